@@ -1,0 +1,1 @@
+// Registration of the game's scene modules.

@@ -1,0 +1,100 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "runtime/node.h"
+
+namespace rt {
+
+// A keyed layout of a timeline child on one frame; values between keyframes are interpolated.
+struct Keyframe {
+    int frame = 1;
+    double x = 0, y = 0, scaleX = 1, scaleY = 1, rotation = 0, alpha = 1;
+};
+
+// A named child placed by the timeline over frames [from, to].
+struct Track {
+    std::string name;
+    std::function<NodePtr()> make;
+    int from = 1, to = 1;
+    std::vector<Keyframe> keys;  // sorted by frame; at least one
+    bool visible = true;
+};
+
+// The timeline of a clip symbol: frames, labels and child tracks. Shared by its instances.
+struct ClipDef {
+    int totalFrames = 1;
+    std::map<std::string, int> labels;
+    std::vector<Track> tracks;
+
+    // Building in code.
+    ClipDef& frames(int n) { totalFrames = n; return *this; }
+    ClipDef& label(const std::string& l, int frame) { labels[l] = frame; return *this; }
+    // A child over [from, to] at a fixed layout.
+    ClipDef& place(const std::string& name, std::function<NodePtr()> make, int from, int to, Keyframe at = {});
+    // Adds a keyframe to the last placed track (motion between keyframes).
+    ClipDef& key(Keyframe k);
+    // The child shows hidden when it enters.
+    ClipDef& hidden();
+};
+
+// A timeline-driven node: numbered frames from 1, labels, play and stop, frame actions, and
+// children created and removed by its tracks.
+//
+// Frame actions run each time their frame is shown, the clip's own before those of the
+// children that the frame creates. Showing the frame already shown runs nothing.
+class Clip : public Container {
+public:
+    Clip();
+    explicit Clip(std::shared_ptr<const ClipDef> def);
+    ~Clip() override;
+    const char* className() const override { return "Clip"; }
+
+    int currentFrame() const { return frame_; }
+    int totalFrames() const { return def_->totalFrames; }
+    std::string currentLabel() const;  // the label of the latest labelled frame at or before the current one
+    int frameOf(const std::string& label) const;  // 0 when missing
+    bool isPlaying() const { return playing_; }
+
+    void play() { playing_ = true; }
+    void stop() { playing_ = false; }
+    void gotoAndStop(int frame);
+    void gotoAndPlay(int frame);
+    void gotoAndStop(const std::string& label);
+    void gotoAndPlay(const std::string& label);
+    // One-frame steps: show the next (previous) frame and stop; at the end nothing changes.
+    void nextFrame();
+    void prevFrame();
+    // Re-enters frame 1 even when it is shown: the timeline's children are made afresh and
+    // frame 1's action runs again.
+    void restartFrame1();
+
+    // Frame actions of this instance (set by the clip's class in its constructor).
+    void addFrameScript(int frame, std::function<void()> fn);
+
+    const ClipDef& def() const { return *def_; }
+
+    // Runtime use: advance one tick when playing; run actions that wait.
+    void advanceTick();
+    void runPendingActions();
+    bool hasPendingAction() const { return actionPending_; }
+
+    void dispose() override;
+
+protected:
+    void showFrame(int frame, bool force);
+    void syncTracks(int oldFrame, bool rebuild);
+    void applyKeys(Node& n, const Track& t, int frame) const;
+
+    std::shared_ptr<const ClipDef> def_;
+    int frame_ = 1;
+    bool playing_ = true;
+    bool actionPending_ = true;
+    std::map<int, std::function<void()>> actions_;
+    std::vector<std::weak_ptr<Node>> trackNodes_;  // by track index
+};
+
+}  // namespace rt

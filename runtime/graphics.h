@@ -1,0 +1,61 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "runtime/geom.h"
+
+typedef struct _cairo cairo_t;
+
+namespace rt {
+
+// Vector drawing of one node: filled and stroked shapes in the node's own coordinates.
+// Colours are 0xRRGGBB with a separate alpha. Lines have round caps and joins.
+class Graphics {
+public:
+    void clear();
+    void beginFill(uint32_t rgb, double alpha = 1.0);
+    void endFill();
+    void lineStyle(double thickness, uint32_t rgb = 0, double alpha = 1.0);
+    void noLine();
+
+    void drawRect(double x, double y, double w, double h);
+    void drawRoundRect(double x, double y, double w, double h, double radius);
+    void drawEllipse(double x, double y, double w, double h);
+    void drawCircle(double cx, double cy, double r);
+    void drawPolygon(const std::vector<Point>& pts);
+    void moveTo(double x, double y);
+    void lineTo(double x, double y);
+
+    bool empty() const { return shapes_.empty(); }
+    // Bounds of everything drawn (strokes included); nullopt when nothing is drawn.
+    std::optional<Rect> bounds() const;
+    // Whether a point in local coordinates lies on a fill or a stroke. A fill with alpha 0 counts.
+    bool hit(Point p) const;
+    void render(cairo_t* cr) const;
+    // Adds the fill outlines as a path (for masks).
+    void appendFillPath(cairo_t* cr) const;
+
+private:
+    enum class Kind { Rect, RoundRect, Ellipse, Polygon, Polyline };
+    struct Style {
+        bool fill = false;
+        uint32_t fillRgb = 0;
+        double fillAlpha = 1;
+        double lineWidth = 0;  // 0: no stroke
+        uint32_t lineRgb = 0;
+        double lineAlpha = 1;
+    };
+    struct Shape {
+        Kind kind;
+        Style style;
+        std::vector<Point> pts;  // rect: [origin, size]; round rect adds [radius, 0]
+    };
+    void add(Shape s);
+    void path(cairo_t* cr, const Shape& s) const;
+    Style style_;
+    std::vector<Shape> shapes_;
+    bool penDown_ = false;
+};
+
+}  // namespace rt

@@ -1,0 +1,170 @@
+#pragma once
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "runtime/event.h"
+#include "runtime/geom.h"
+#include "runtime/graphics.h"
+
+namespace rt {
+
+class Container;
+class Stage;
+class Node;
+class BitmapData;
+class ModuleContext;
+using NodePtr = std::shared_ptr<Node>;
+
+template <class T, class... A> std::shared_ptr<T> make(A&&... args) {
+    return std::make_shared<T>(std::forward<A>(args)...);
+}
+
+// A display node: transform, visibility, alpha, a name, its own vector drawing, pointer
+// input switch, events that bubble up through its containers.
+class Node : public EventDispatcher, public std::enable_shared_from_this<Node> {
+public:
+    Node();
+    ~Node() override;
+
+    double x = 0, y = 0, scaleX = 1, scaleY = 1, rotation = 0, alpha = 1;
+    bool visible = true;
+    std::string name;          // instance name; unnamed nodes get "instanceN"
+    bool mouseEnabled = true;  // false: never the target of pointer events itself
+    Graphics graphics;         // drawn below the children
+
+    virtual const char* className() const { return "Node"; }
+
+    Container* parent() const { return parent_; }
+    Stage* stage() const;
+    // The module root that contains this node (itself if it is one); without one, the
+    // outermost node below the stage.
+    Node* root() const;
+    bool parentIsStage() const;
+    bool onStage() const { return stage() != nullptr; }
+    bool disposed() const { return disposed_; }
+
+    bool isModuleRoot() const { return moduleContext_ != nullptr; }
+    ModuleContext* moduleContext() const;  // of the module this node belongs to
+    void setModuleContext(std::shared_ptr<ModuleContext> ctx) { moduleContext_ = std::move(ctx); }
+
+    // Geometry.
+    Matrix localMatrix() const { return Matrix::transform(x, y, scaleX, scaleY, rotation); }
+    Matrix concatenatedMatrix() const;  // own space to stage space
+    Point localToGlobal(Point p) const;
+    Point globalToLocal(Point p) const;
+    // Bounds of this node's content (itself and all descendants, visible or not) in the
+    // space of `space` (nullptr: stage space). Zero rectangle at the origin when empty.
+    Rect getBounds(const Node* space) const;
+    std::optional<Rect> contentBoundsIn(const Matrix& toSpace) const;
+    // Hit tests in stage coordinates: against the bounds, or against the drawn shapes.
+    bool hitTestPoint(double stageX, double stageY, bool shapeFlag = false) const;
+    bool hitTestObject(const Node& other) const;
+    // Current pointer position in this node's space.
+    double mouseX() const;
+    double mouseY() const;
+
+    // Dragging: the node follows the pointer, keeping the grab offset or with its origin on
+    // the pointer, optionally confined to a rectangle in its container's space.
+    void startDrag(bool lockCenter = false, std::optional<Rect> bounds = std::nullopt);
+    void stopDrag();
+
+    // Masking by a filled shape in this node's own coordinates.
+    void setMask(NodePtr shape) { mask_ = std::move(shape); }
+    const NodePtr& mask() const { return mask_; }
+
+    // Removes the node from its container and disposes it.
+    void destroy();
+    // Ends this node's life and its children's: everything registered under them stops.
+    virtual void dispose();
+
+    // Events on nodes bubble through the containers when the event says so.
+    void dispatchEvent(Event& e) override;
+    using EventDispatcher::dispatch;
+
+    // Own drawing (below children). Subclasses with other content override these.
+    virtual void drawSelf(cairo_t* cr) const { graphics.render(cr); }
+    virtual std::optional<Rect> selfBounds() const { return graphics.bounds(); }
+    virtual bool hitSelf(Point local) const { return graphics.hit(local); }
+
+    NodePtr ptr() { return shared_from_this(); }
+
+protected:
+    friend class Container;
+    Container* parent_ = nullptr;
+    bool disposed_ = false;
+    NodePtr mask_;
+    std::shared_ptr<ModuleContext> moduleContext_;
+};
+
+class Container : public Node {
+public:
+    bool mouseChildren = true;  // false: presses on children make this node the target
+
+    const char* className() const override { return "Container"; }
+
+    Node* addChild(NodePtr child);
+    Node* addChildAt(NodePtr child, size_t index);
+    // Removes without disposing; the node may be added again. Its memory stays valid until
+    // the end of the current frame step, whoever held it.
+    NodePtr removeChild(Node* child);
+    NodePtr removeChildAt(size_t index);
+    void removeChildren();
+    size_t numChildren() const { return children_.size(); }
+    Node* getChildAt(size_t i) const { return i < children_.size() ? children_[i].get() : nullptr; }
+    Node* getChildByName(const std::string& n) const;
+    template <class T> T* child(const std::string& n) const { return dynamic_cast<T*>(getChildByName(n)); }
+    std::optional<size_t> getChildIndex(const Node* c) const;
+    void setChildIndex(Node* c, size_t index);
+    bool contains(const Node* n) const;
+    const std::vector<NodePtr>& children() const { return children_; }
+
+    void dispose() override;
+
+protected:
+    std::vector<NodePtr> children_;
+};
+
+// The outermost node; in screen pixels, never scaled.
+class Stage : public Container {
+public:
+    Stage(int w, int h) : stageWidth(w), stageHeight(h) { name = "stage"; }
+    const char* className() const override { return "Stage"; }
+    int stageWidth, stageHeight;
+};
+
+// A text label drawn with Pango.
+class TextNode : public Node {
+public:
+    TextNode() = default;
+    explicit TextNode(std::string t, double size = 36, uint32_t rgb = 0x000000) : text(std::move(t)), fontSize(size), color(rgb) {}
+    const char* className() const override { return "TextNode"; }
+    std::string text;
+    double fontSize = 36;   // pixels
+    uint32_t color = 0x000000;
+    bool bold = false;
+    double wrapWidth = 0;   // 0: one line per paragraph, no wrapping
+    enum class Align { Left, Center, Right } align = Align::Left;
+    std::string fontFamily = "DejaVu Sans, WenQuanYi Micro Hei";
+
+    void drawSelf(cairo_t* cr) const override;
+    std::optional<Rect> selfBounds() const override;
+    bool hitSelf(Point local) const override;
+};
+
+// Shows a bitmap at its origin, with or without smoothing.
+class BitmapNode : public Node {
+public:
+    BitmapNode() = default;
+    explicit BitmapNode(std::shared_ptr<BitmapData> d, bool smooth = true) : data(std::move(d)), smoothing(smooth) {}
+    const char* className() const override { return "BitmapNode"; }
+    std::shared_ptr<BitmapData> data;
+    bool smoothing = true;
+
+    void drawSelf(cairo_t* cr) const override;
+    std::optional<Rect> selfBounds() const override;
+    bool hitSelf(Point local) const override;
+};
+
+}  // namespace rt

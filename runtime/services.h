@@ -1,0 +1,234 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "runtime/event.h"
+#include "runtime/life.h"
+
+namespace rt {
+
+using Json = nlohmann::json;
+
+// ---------------------------------------------------------------- local stores
+// A named persistent record of fields, written through an explicit flush.
+class LocalStore {
+public:
+    explicit LocalStore(std::string name) : name_(std::move(name)), data_(Json::object()) {}
+    virtual ~LocalStore() = default;
+    const std::string& name() const { return name_; }
+    bool has(const std::string& field) const { return data_.contains(field); }
+    Json get(const std::string& field) const { return has(field) ? data_.at(field) : Json(); }
+    void set(const std::string& field, Json value);
+    const Json& data() const { return data_; }
+    // Writes the record; false (and a debug line) when it could not be written.
+    bool flush();
+
+protected:
+    virtual bool persist(const Json& data) = 0;
+    std::string name_;
+    Json data_;
+};
+
+class StoreService {
+public:
+    virtual ~StoreService() = default;
+    // The same object for the same name during a run; a missing record reads as empty.
+    virtual std::shared_ptr<LocalStore> getLocal(const std::string& name) = 0;
+};
+
+// Keeps flushed records in memory; a new service built on the same backing sees them.
+class MemoryStoreService : public StoreService {
+public:
+    using Backing = std::map<std::string, Json>;
+    explicit MemoryStoreService(std::shared_ptr<Backing> backing = std::make_shared<Backing>()) : backing_(std::move(backing)) {}
+    std::shared_ptr<LocalStore> getLocal(const std::string& name) override;
+    std::shared_ptr<Backing> backing() const { return backing_; }
+
+private:
+    std::shared_ptr<Backing> backing_;
+    std::map<std::string, std::shared_ptr<LocalStore>> open_;
+};
+
+// ---------------------------------------------------------------- sound
+// How a library sound sounds, so that every back end can make it: a short generated tone.
+struct SoundDesc {
+    double durationMs = 200;
+    std::vector<double> notesHz = {440};  // played one after another over the duration
+    enum class Wave { Sine, Square, Triangle, Noise } wave = Wave::Sine;
+    double gain = 0.5;
+};
+
+// Library sounds by module and id ("eat"/"music3", "Main"/"click").
+class SoundLibrary {
+public:
+    void add(const std::string& module, const std::string& id, SoundDesc d) { sounds_[module + "/" + id] = d; }
+    const SoundDesc* find(const std::string& module, const std::string& id) const {
+        auto it = sounds_.find(module + "/" + id);
+        return it == sounds_.end() ? nullptr : &it->second;
+    }
+
+private:
+    std::map<std::string, SoundDesc> sounds_;
+};
+
+class SoundChannel : public EventDispatcher {
+public:
+    // Dispatches ev::Complete ("soundComplete" in the game's words) between frames when the
+    // sound has played out all its loops; never after stop().
+    virtual void stop() = 0;
+    virtual void setVolume(double v) = 0;
+    virtual double volume() const = 0;
+    virtual bool playing() const = 0;
+};
+
+class SoundService {
+public:
+    virtual ~SoundService() = default;
+    // Plays a library sound from startMs, `loops` times in all (at least once). Never null:
+    // an unknown sound gives a silent channel that completes at once (on the next frame).
+    virtual std::shared_ptr<SoundChannel> play(const std::string& module, const std::string& id,
+                                               double startMs = 0, int loops = 1, double volume = 1) = 0;
+    SoundLibrary& library() { return library_; }
+
+protected:
+    SoundLibrary library_;
+};
+
+// Plays nothing aloud: each channel lasts the sound's duration in frame time.
+class SilentSoundService : public SoundService {
+public:
+    std::shared_ptr<SoundChannel> play(const std::string& module, const std::string& id, double startMs, int loops,
+                                       double volume) override;
+};
+
+// ---------------------------------------------------------------- web
+class WebRequestService {
+public:
+    virtual ~WebRequestService() = default;
+    // Fetches a text. Exactly one of the callbacks runs, on the main thread between frames,
+    // and only while the owner lives.
+    virtual void loadText(const std::string& url, const Owner* owner, std::function<void(std::string)> done,
+                          std::function<void(std::string)> fail) = 0;
+};
+
+// Answers from a table; a missing address fails.
+class ScriptedWebRequests : public WebRequestService {
+public:
+    void answer(const std::string& url, std::string text) { answers_[url] = {true, std::move(text)}; }
+    void fail(const std::string& url, std::string why) { answers_[url] = {false, std::move(why)}; }
+    void loadText(const std::string& url, const Owner* owner, std::function<void(std::string)> done,
+                  std::function<void(std::string)> fail) override;
+
+private:
+    std::map<std::string, std::pair<bool, std::string>> answers_;
+};
+
+class WebView {
+public:
+    virtual ~WebView() = default;
+    virtual void loadURL(const std::string& url) = 0;
+    virtual void setOnScreen(bool on) = 0;
+    virtual bool onScreen() const = 0;
+    // Called when a page in the view goes to another address.
+    std::function<void(const std::string& url)> onLocationChanging;
+};
+
+class RecordingWebView : public WebView {
+public:
+    void loadURL(const std::string& url) override;
+    void setOnScreen(bool on) override { onScreen_ = on; }
+    bool onScreen() const override { return onScreen_; }
+    void changeLocation(const std::string& url) { if (onLocationChanging) onLocationChanging(url); }
+    std::vector<std::string> loaded;
+
+private:
+    bool onScreen_ = false;
+};
+
+class LinkOpener {
+public:
+    virtual ~LinkOpener() = default;
+    virtual void open(const std::string& url) = 0;
+};
+
+class RecordingLinkOpener : public LinkOpener {
+public:
+    void open(const std::string& url) override;
+    std::vector<std::string> opened;
+};
+
+// ---------------------------------------------------------------- alert dialog
+struct AlertSpec {
+    std::string title, message;
+    std::string button1, button2;
+    std::function<void()> onButton1, onButton2;
+};
+
+class AlertService {
+public:
+    virtual ~AlertService() = default;
+    virtual void show(AlertSpec spec) = 0;
+    virtual bool isOpen() const = 0;
+    virtual const AlertSpec* current() const = 0;
+    // Presses button 1 or 2 of the open alert (closing it, then running its callback).
+    virtual bool press(int button) = 0;
+};
+
+// Keeps the open alerts in a queue; the newest shown is answered first.
+class RecordingAlertService : public AlertService {
+public:
+    void show(AlertSpec spec) override;
+    bool isOpen() const override { return !open_.empty(); }
+    const AlertSpec* current() const override { return open_.empty() ? nullptr : &open_.back(); }
+    bool press(int button) override;
+
+private:
+    std::vector<AlertSpec> open_;
+};
+
+// ---------------------------------------------------------------- device and lifecycle
+struct DeviceInfo {
+    int screenWidth = 540, screenHeight = 960;
+    std::string manufacturer = "Desktop";
+    std::string language = "en";
+    std::string os = "Linux";
+};
+
+// Activate, deactivate, key presses (ev::KeyDown with keyCode) and the exit request.
+class Lifecycle : public EventDispatcher {
+public:
+    void activate();
+    void deactivate();
+    void keyDown(int code);
+    void exit(int code = 0);
+    bool exitRequested() const { return exitRequested_; }
+    int exitCode() const { return exitCode_; }
+
+private:
+    bool exitRequested_ = false;
+    int exitCode_ = 0;
+};
+
+// ---------------------------------------------------------------- the bundle
+struct Services {
+    std::shared_ptr<StoreService> stores;
+    std::shared_ptr<SoundService> sound;
+    std::shared_ptr<WebRequestService> web;
+    std::shared_ptr<WebView> webView;
+    std::shared_ptr<LinkOpener> links;
+    std::shared_ptr<AlertService> alert;
+    std::shared_ptr<Lifecycle> lifecycle;
+    DeviceInfo device;
+    // Server settings (base addresses; empty: none).
+    std::string privacyServer, gameListServer, adsServer;
+    std::vector<std::string> storeLinks;
+
+    static Services inMemory();
+};
+
+}  // namespace rt
