@@ -302,8 +302,11 @@ CustomerClip::CustomerClip()
               for (int c = 1; c <= kCustomers; ++c) {
                   d->place("body", factory([c] { return makeCustomerBody(c); }), c, c);
                   d->place("hit1", factory([] {
-                      auto n = makeBox("", -170, -650, 340, 650, 0xFFFFFF);
-                      n->alpha = 0;  // an invisible zone; its bounds are the drop test
+                      // An invisible zone: its bounds are the drop test.
+                      auto n = rt::make<rt::Node>();
+                      n->graphics.beginFill(0xFFFFFF, 0);
+                      n->graphics.drawRect(-170, -650, 340, 650);
+                      n->graphics.endFill();
                       n->mouseEnabled = false;
                       return n;
                   }), c, c);

@@ -119,7 +119,11 @@ void RestaurantScene::setUp() {
     roleLeft = pad ? kRoleLeftPad : kRoleLeftPhone;
     roleRight = pad ? kRoleRightPad : kRoleRightPhone;
     shousiTypeNext = 0;
-    if (auto* m = menu()) menuInitY = m->y;
+    if (auto* m = menu()) {
+        menuInitY = m->y;
+        // Hidden, the panel waits above its design place, so that every opening ends there.
+        m->y = menuInitY - MenuPanel::kSlide;
+    }
     if (auto* b = part("menuBtn")) b->addEventListener(rt::ev::Click, this, &RestaurantScene::menuHandler);
 }
 
