@@ -120,7 +120,6 @@ void deliver(const std::weak_ptr<CurlWebRequests::Core>& weak, uint64_t id) {
         core->jobs.erase(it);
     }
     if (job->thread.joinable()) job->thread.join();
-    if (!job->ok) rt::debug("web request " + job->url + " failed: " + job->error);
     if (!job->owner.alive()) return;
     if (job->ok) {
         if (job->done) job->done(std::move(job->body));
