@@ -200,6 +200,13 @@ void Extensions::showPlaceholder(ExtensionContext& ctx, bool video) {
     ad->addChild(note);
 
     stage.addChild(ad);
+    // Whatever the game puts on the stage meanwhile, the ad stays on top.
+    rt::Node* adNode = ad.get();
+    rt::clock().addTick(adNode, [adNode] {
+        auto* st = adNode->parent();
+        if (st && st->numChildren() > 0 && st->getChildAt(st->numChildren() - 1) != adNode)
+            st->setChildIndex(adNode, st->numChildren() - 1);
+    });
 
     std::weak_ptr<Extensions> weak = self_;
     std::weak_ptr<rt::Node> weakAd = ad;

@@ -193,6 +193,9 @@ TEST(AdsPolicyServed, EveryReturnShowsThePlaceholderInterstitial) {
         ASSERT_NE(top, nullptr);
         EXPECT_EQ(top->name, platform::kPlaceholderAdName) << why;
         EXPECT_EQ(w.runtime->pointer().targetAt({270, 480}), top) << why;
+        stage.addChild(rt::make<rt::Container>());  // something the game adds meanwhile
+        w.runtime->step();
+        EXPECT_EQ(stage.getChildAt(stage.numChildren() - 1), top) << why;
         w.runtime->runSeconds(3);
         EXPECT_EQ(stage.getChildByName(platform::kPlaceholderAdName), nullptr) << why;
         EXPECT_FALSE(host.ads().adShowing()) << why;
