@@ -106,9 +106,11 @@ private:
     std::unordered_map<std::string, Layout> cache_;
 };
 
+// Kept for the whole run: fonts and layouts stay reachable, and nothing is torn down while
+// Pango's own caches may still refer to them at exit. Text is laid out on the main thread.
 TextEngine& engine() {
-    thread_local TextEngine e;
-    return e;
+    static TextEngine* e = new TextEngine;
+    return *e;
 }
 
 }  // namespace
