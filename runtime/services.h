@@ -91,19 +91,44 @@ public:
     virtual ~SoundService() = default;
     // Plays a library sound from startMs, `loops` times in all (at least once). Never null:
     // an unknown sound gives a silent channel that completes at once (on the next frame).
-    virtual std::shared_ptr<SoundChannel> play(const std::string& module, const std::string& id,
-                                               double startMs = 0, int loops = 1, double volume = 1) = 0;
+    // Traces "sound <module> <id> <loops> <volume>" and plays through the back end.
+    std::shared_ptr<SoundChannel> play(const std::string& module, const std::string& id, double startMs = 0,
+                                       int loops = 1, double volume = 1);
     SoundLibrary& library() { return library_; }
 
 protected:
+    virtual std::shared_ptr<SoundChannel> doPlay(const std::string& module, const std::string& id, double startMs,
+                                                 int loops, double volume) = 0;
     SoundLibrary library_;
 };
 
 // Plays nothing aloud: each channel lasts the sound's duration in frame time.
 class SilentSoundService : public SoundService {
+protected:
+    std::shared_ptr<SoundChannel> doPlay(const std::string& module, const std::string& id, double startMs, int loops,
+                                         double volume) override;
+};
+
+// Channel bookkeeping shared by the back ends: traces stop and volume changes, and sends the
+// end notice between frames.
+class BasicSoundChannel : public SoundChannel {
 public:
-    std::shared_ptr<SoundChannel> play(const std::string& module, const std::string& id, double startMs, int loops,
-                                       double volume) override;
+    BasicSoundChannel(std::string module, std::string id, double volume) : module_(std::move(module)), id_(std::move(id)), volume_(volume) {}
+    void stop() override;
+    void setVolume(double v) override;
+    double volume() const override { return volume_; }
+    bool playing() const override { return playing_; }
+    // Back ends call this when the sound has played out (from any thread).
+    void finished();
+    const std::string& soundId() const { return id_; }
+    const std::string& module() const { return module_; }
+
+protected:
+    virtual void onStop() {}
+    virtual void onVolume(double) {}
+    std::string module_, id_;
+    double volume_;
+    bool playing_ = true;
 };
 
 // ---------------------------------------------------------------- web
@@ -112,8 +137,13 @@ public:
     virtual ~WebRequestService() = default;
     // Fetches a text. Exactly one of the callbacks runs, on the main thread between frames,
     // and only while the owner lives.
-    virtual void loadText(const std::string& url, const Owner* owner, std::function<void(std::string)> done,
-                          std::function<void(std::string)> fail) = 0;
+    // Traces "webRequest <url>"; the answer is traced as "webResponse <url> ok|error".
+    void loadText(const std::string& url, const Owner* owner, std::function<void(std::string)> done,
+                  std::function<void(std::string)> fail);
+
+protected:
+    virtual void doLoadText(const std::string& url, const Owner* owner, std::function<void(std::string)> done,
+                            std::function<void(std::string)> fail) = 0;
 };
 
 // Answers from a table; a missing address fails.
@@ -121,8 +151,9 @@ class ScriptedWebRequests : public WebRequestService {
 public:
     void answer(const std::string& url, std::string text) { answers_[url] = {true, std::move(text)}; }
     void fail(const std::string& url, std::string why) { answers_[url] = {false, std::move(why)}; }
-    void loadText(const std::string& url, const Owner* owner, std::function<void(std::string)> done,
-                  std::function<void(std::string)> fail) override;
+protected:
+    void doLoadText(const std::string& url, const Owner* owner, std::function<void(std::string)> done,
+                    std::function<void(std::string)> fail) override;
 
 private:
     std::map<std::string, std::pair<bool, std::string>> answers_;
@@ -131,20 +162,26 @@ private:
 class WebView {
 public:
     virtual ~WebView() = default;
-    virtual void loadURL(const std::string& url) = 0;
+    // Traces "loadURL <url>".
+    void loadURL(const std::string& url);
     virtual void setOnScreen(bool on) = 0;
     virtual bool onScreen() const = 0;
     // Called when a page in the view goes to another address.
     std::function<void(const std::string& url)> onLocationChanging;
+
+protected:
+    virtual void doLoadURL(const std::string& url) = 0;
 };
 
 class RecordingWebView : public WebView {
 public:
-    void loadURL(const std::string& url) override;
     void setOnScreen(bool on) override { onScreen_ = on; }
     bool onScreen() const override { return onScreen_; }
     void changeLocation(const std::string& url) { if (onLocationChanging) onLocationChanging(url); }
     std::vector<std::string> loaded;
+
+protected:
+    void doLoadURL(const std::string& url) override { loaded.push_back(url); }
 
 private:
     bool onScreen_ = false;
@@ -153,13 +190,20 @@ private:
 class LinkOpener {
 public:
     virtual ~LinkOpener() = default;
-    virtual void open(const std::string& url) = 0;
+    // Traces "openLink <url>". Only http and https addresses are opened; others are logged.
+    void open(const std::string& url);
+    static bool isWebAddress(const std::string& url);
+
+protected:
+    virtual void doOpen(const std::string& url) = 0;
 };
 
 class RecordingLinkOpener : public LinkOpener {
 public:
-    void open(const std::string& url) override;
     std::vector<std::string> opened;
+
+protected:
+    void doOpen(const std::string& url) override { opened.push_back(url); }
 };
 
 // ---------------------------------------------------------------- alert dialog
@@ -172,20 +216,29 @@ struct AlertSpec {
 class AlertService {
 public:
     virtual ~AlertService() = default;
-    virtual void show(AlertSpec spec) = 0;
+    // Traces "alert <title>|<message>|<button1>|<button2>".
+    void show(AlertSpec spec);
     virtual bool isOpen() const = 0;
     virtual const AlertSpec* current() const = 0;
-    // Presses button 1 or 2 of the open alert (closing it, then running its callback).
-    virtual bool press(int button) = 0;
+    // Presses button 1 or 2 of the open alert: traces "alertAnswer <label>", closes it, then
+    // runs its callback. False when no alert is open or the button does not exist.
+    bool press(int button);
+
+protected:
+    virtual void open(AlertSpec spec) = 0;
+    // Closes the current alert and returns it.
+    virtual AlertSpec close() = 0;
 };
 
 // Keeps the open alerts in a queue; the newest shown is answered first.
 class RecordingAlertService : public AlertService {
 public:
-    void show(AlertSpec spec) override;
     bool isOpen() const override { return !open_.empty(); }
     const AlertSpec* current() const override { return open_.empty() ? nullptr : &open_.back(); }
-    bool press(int button) override;
+
+protected:
+    void open(AlertSpec spec) override { open_.push_back(std::move(spec)); }
+    AlertSpec close() override;
 
 private:
     std::vector<AlertSpec> open_;
