@@ -77,11 +77,14 @@ void DarkScene::dark(double /*speed*/, std::function<void()> /*callback*/) {
     graphics.beginFill(0x000000, 1.0);
     graphics.drawRect(kLeft, kTop, kWidth, kHeight);
     graphics.endFill();
-    // 5. One tick at most.
+    // 5. One tick at most. Tick 1 is the first frame after this one, also when the call comes
+    // from work that runs before the ticks of a frame (a frame action, a load completion).
+    calledFrame_ = rt::clock().frame();
     if (tick_ == 0) tick_ = rt::clock().addTick(this, [this] { onE(); });
 }
 
 void DarkScene::onE() {
+    if (rt::clock().frame() == calledFrame_) return;
     alpha = onGrid(alpha + _speed);
     if (alpha >= 1) {
         alpha = 1;

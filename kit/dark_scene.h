@@ -69,6 +69,7 @@ private:
     double _speed = kStep;
     bool alreadyDisPathed = false;
     rt::Clock::Id tick_ = 0;
+    uint64_t calledFrame_ = 0;  // the frame of the latest dark(): its ticks come after it
 };
 
 }  // namespace kit

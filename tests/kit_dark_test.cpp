@@ -19,7 +19,7 @@ protected:
         overlay->addListener(DarkEvent::DARK_OVER, nullptr, "", [this](rt::Event&) { heard.push_back("dark over"); });
         overlay->addListener(DarkEvent::LIGHT_OVER, nullptr, "", [this](rt::Event&) { heard.push_back("light over"); });
     }
-    bool onTop() const {
+    bool onTop() {
         auto& s = rt_.stage();
         return s.numChildren() > 0 && s.getChildAt(s.numChildren() - 1) == overlay;
     }
@@ -67,6 +67,15 @@ TEST_F(Fade, OneRunFrameByFrame) {
     EXPECT_EQ(step(), (Frame{-1, {"light over"}}));
 }
 
+TEST_F(Fade, CalledFromWorkBeforeTheTicksStillWaitsAFrame) {
+    // Work that runs early in a frame (a load completion, a frame action) calls dark: that
+    // frame shows full black too, and tick 1 is the next frame.
+    rt_.post([this] { overlay->dark(); });
+    EXPECT_EQ(step(), (Frame{1, {}}));
+    EXPECT_EQ(step(), (Frame{1, {"dark over"}}));
+    EXPECT_EQ(step(), (Frame{0.8, {}}));
+}
+
 TEST_F(Fade, SecondCallRestartsTheRunWithoutASecondDarkOver) {
     overlay->dark();
     step();
@@ -95,7 +104,7 @@ TEST_F(Fade, BlocksTouchesWhileItStands) {
     button->addListener(rt::ev::MouseDown, nullptr, "", [&](rt::Event&) { ++taps; });
 
     overlay->dark();
-    for (int tick = 0; tick < 5; ++tick) {
+    for (int tick = 0; tick < 6; ++tick) {  // the call's frame and ticks 1 to 5
         rt_.pointer().touchDown(150, 150);
         rt_.pointer().touchUp(150, 150);
         EXPECT_EQ(rt_.pointer().targetAt({150, 150}), overlay);

@@ -18,12 +18,12 @@ protected:
         rt_.stage().addChild(level01);
         rt_.stage().addChild(level03);
     }
-    size_t played(const std::string& what) const {
+    size_t played(const std::string& what) {
         const auto& lines = rt_.trace().lines();
         return std::count_if(lines.begin(), lines.end(),
                              [&](const std::string& l) { return l.find(" sound " + what + " ") != std::string::npos; });
     }
-    size_t playedAny() const {
+    size_t playedAny() {
         const auto& lines = rt_.trace().lines();
         return std::count_if(lines.begin(), lines.end(),
                              [&](const std::string& l) { return l.find(" sound ") != std::string::npos; });
