@@ -90,7 +90,7 @@ std::shared_ptr<const rt::ClipDef> mailPanelDef() {
     static auto def = [] {
         auto d = std::make_shared<rt::ClipDef>();
         d->frames(9);
-        d->place("", [] { return rt::make<MailCard>(); }, 1, 9, rt::Keyframe{1, 0, 0, 0.3, 0.3, 0, 0});
+        d->place("card", [] { return rt::make<MailCard>(); }, 1, 9, rt::Keyframe{1, 0, 0, 0.3, 0.3, 0, 0});
         d->key(rt::Keyframe{2, 0, 0, 0.3, 0.3, 0, 0.3});
         d->key(rt::Keyframe{5, 0, 0, 1, 1, 0, 1});
         d->key(rt::Keyframe{6, 0, 0, 1, 1, 0, 1});
@@ -105,7 +105,7 @@ std::shared_ptr<const rt::ClipDef> privacyDef() {
     static auto def = [] {
         auto d = std::make_shared<rt::ClipDef>();
         d->frames(1);
-        d->place("", [] {
+        d->place("frame", [] {
             auto n = rt::make<rt::Container>();
             auto& g = n->graphics;
             g.beginFill(0x000000, 0.6);  // takes the taps meant for the cover beneath
@@ -138,11 +138,11 @@ std::shared_ptr<const rt::ClipDef> coverRootDef() {
     static auto def = [] {
         auto d = std::make_shared<rt::ClipDef>();
         d->frames(1);
-        d->place("", [] { return coverBackground(); }, 1, 1);
-        d->place("", [] { return rt::make<CoverPanel>(); }, 1, 1, rt::Keyframe{1, 0, 900});
-        d->place("", [] { return rt::make<ContactButton>(); }, 1, 1, rt::Keyframe{1, 980, 90});
+        d->place("bg", [] { return coverBackground(); }, 1, 1);
+        d->place("cover_mc", [] { return rt::make<CoverPanel>(); }, 1, 1, rt::Keyframe{1, 0, 900});
+        d->place("contact_btn", [] { return rt::make<ContactButton>(); }, 1, 1, rt::Keyframe{1, 980, 90});
         d->place("email_mc", [] { return rt::make<MailPanel>(); }, 1, 1, rt::Keyframe{1, 540, 960});
-        d->place("", [] { return rt::make<PrivacyConsentPanel>(); }, 1, 1);
+        d->place("privacy_mc", [] { return rt::make<PrivacyConsentPanel>(); }, 1, 1);
         return d;
     }();
     return def;

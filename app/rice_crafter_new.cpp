@@ -231,17 +231,14 @@ void RiceCrafterNew::disarmLevel(rt::Node& level) {
 
 void RiceCrafterNew::loadMain() {
     mainRequested_ = true;
-    rt::trace("loadMain");
     rt::runtime().loader().load(
         "Main", this, [this](rt::NodePtr root) { mainLoaded(std::move(root)); },
         [this](const std::string& why) {
-            rt::trace("loadFailed", {"Main"});
             rt::debug("host: the cover module could not be loaded: " + why);
         });
 }
 
 void RiceCrafterNew::mainLoaded(rt::NodePtr root) {
-    rt::trace("mainLoaded");
     if (!root) {
         rt::debug("host: the cover module loaded without a root");
         return;
@@ -260,17 +257,14 @@ void RiceCrafterNew::mainLoaded(rt::NodePtr root) {
 void RiceCrafterNew::loadEat() {
     if (eatRequested_) return;
     eatRequested_ = true;
-    rt::trace("loadEat");
     rt::runtime().loader().load(
         "eat", this, [this](rt::NodePtr root) { eatLoaded(std::move(root)); },
         [this](const std::string& why) {
-            rt::trace("loadFailed", {"eat"});
             rt::debug("host: the restaurant module could not be loaded: " + why);
         });
 }
 
 void RiceCrafterNew::eatLoaded(rt::NodePtr root) {
-    rt::trace("eatLoaded");
     if (!root) {
         rt::debug("host: the restaurant module loaded without a root");
         return;
@@ -386,7 +380,6 @@ void RiceCrafterNew::showLevel(unsigned type, bool again) {
 
 void RiceCrafterNew::levelLoaded(const std::string& moduleName, rt::NodePtr root) {
     levelsLoading_.erase(moduleName);
-    rt::trace("levelLoaded", {moduleName});
     if (!root) {
         levelLoadFailed(moduleName, "no module root");
         return;
@@ -415,7 +408,6 @@ void RiceCrafterNew::levelLoaded(const std::string& moduleName, rt::NodePtr root
 
 void RiceCrafterNew::levelLoadFailed(const std::string& moduleName, const std::string& why) {
     levelsLoading_.erase(moduleName);
-    rt::trace("loadFailed", {moduleName});
     rt::debug("host: level " + moduleName + " could not be loaded: " + why);
     if (moduleName != levelName_) return;
     // Leave the restaurant on screen so that the player can choose again.
