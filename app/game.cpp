@@ -3,6 +3,7 @@
 
 #include "app/cover.h"
 #include "app/rice_crafter_new.h"
+#include "restaurant/restaurant.h"
 #include "runtime/runtime.h"
 
 namespace game {
@@ -11,6 +12,7 @@ void registerModules(rt::Runtime& rt) {
     if (rt.services().sound) registerCoverSounds(rt.services().sound->library());
     rt.modules().add(kCoverModule, [] { return rt::make<CoverRoot>(); });
     // One line per further module below.
+    registerRestaurant(rt);
 }
 
 void bootGame(rt::Runtime& rt) {
