@@ -173,7 +173,7 @@ rt::NodePtr makeSushiLayer(unsigned type) {
         layer->addChild(piece);
     }
     // Where the customer at the counter eats: the mouth, in the layer's space.
-    layer->addChild(makeDot("mouth", 10, -740));
+    layer->addChild(makeDot("mouth", 10, -764));
     return layer;
 }
 
@@ -310,7 +310,7 @@ CustomerClip::CustomerClip()
                       n->mouseEnabled = false;
                       return n;
                   }), c, c);
-                  d->place("mc", factory([c] { return rt::make<StillClip>(moodDef(c)); }), c, c);
+                  d->place("mc", factory([c] { return rt::make<StillClip>(moodDef(c)); }), c, c, rt::Keyframe{c, 0, -640});
               }
               return d;
           }();

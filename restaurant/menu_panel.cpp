@@ -29,6 +29,15 @@ std::shared_ptr<const rt::ClipDef> pageTurnDef() {
     return def;
 }
 
+// A timeline places its children at their keyframes: a label goes inside a holder.
+rt::NodePtr framed(rt::NodePtr inner) {
+    auto holder = rt::make<rt::Container>();
+    holder->mouseEnabled = false;
+    holder->mouseChildren = false;
+    holder->addChild(std::move(inner));
+    return holder;
+}
+
 rt::NodePtr makeItem(unsigned type, double cx) {
     auto item = rt::make<rt::Container>();
     item->name = "m" + std::to_string(type);
@@ -58,7 +67,7 @@ std::shared_ptr<const rt::ClipDef> menuDef() {
         d->frames(MenuPanel::kLastPage);
         const int first = MenuPanel::kFirstPage, last = MenuPanel::kLastPage;
         // The suggestion card.
-        d->place("title", factory([] { return makeLabel("Today's order", 0, 110, 700, 60, 0x5A3A22); }), 1, 1);
+        d->place("title", factory([] { return framed(makeLabel("Today's order", 0, 110, 700, 60, 0x5A3A22)); }), 1, 1);
         d->place("shousi", factory([] { return rt::make<SushiPicture>(); }), 1, 1, rt::Keyframe{1, 0, 420});
         d->place("cookBtn", factory([] { return makeButton("cookBtn", "Cook!", 0, 0, 360, 140, 0xFFB74D); }), 1, 1,
                  rt::Keyframe{1, 0, 820});
@@ -70,7 +79,7 @@ std::shared_ptr<const rt::ClipDef> menuDef() {
         d->place("rightBtn", factory([] { return makeButton("rightBtn", ">", 0, 0, 160, 130, 0xFFE082); }), first, last,
                  rt::Keyframe{first, 280, 900});
         for (int f = first; f <= last; ++f) {
-            d->place("pageNo", factory([f] { return makeLabel("Menu " + std::to_string(f - 1) + "/6", 0, 110, 500, 54, 0x5A3A22); }),
+            d->place("pageNo", factory([f] { return framed(makeLabel("Menu " + std::to_string(f - 1) + "/6", 0, 110, 500, 54, 0x5A3A22)); }),
                      f, f);
             auto types = MenuPanel::itemsOf(f);
             for (size_t i = 0; i < types.size(); ++i) {

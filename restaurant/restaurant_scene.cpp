@@ -89,7 +89,7 @@ void RestaurantScene::build() {
     hand->visible = false;
     addChild(hand);
 
-    auto drag = makeHand("tip_drag", 260, 1560, "Drag to the customer");
+    auto drag = makeHand("tip_drag", 150, 1440, "Drag to the customer");
     drag->rotation = 0;
     drag->visible = false;
     addChild(drag);

@@ -23,7 +23,7 @@ void registerRestaurantSounds(rt::SoundLibrary& lib);
 class SoundManager : public rt::Owner {
 public:
     SoundManager();
-    // The module's one instance (the module of `anyNode`).
+    // The module's one instance.
     static SoundManager& GetInstance(rt::ModuleContext& ctx);
 
     void playEffectSound(int id);
