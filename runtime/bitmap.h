@@ -6,6 +6,7 @@
 #include "runtime/geom.h"
 
 typedef struct _cairo_surface cairo_surface_t;
+typedef struct _cairo cairo_t;
 
 namespace rt {
 

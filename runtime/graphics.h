@@ -9,6 +9,21 @@ typedef struct _cairo cairo_t;
 
 namespace rt {
 
+// Opacity that node drawing multiplies into its colours. The renderer raises it around a node
+// without children drawn at an alpha below 1 (one layer: no offscreen group needed). It is 1
+// outside rendering. Custom drawSelf implementations should honour it.
+double paintAlpha();
+class PaintAlphaScope {
+public:
+    explicit PaintAlphaScope(double alpha);
+    ~PaintAlphaScope();
+    PaintAlphaScope(const PaintAlphaScope&) = delete;
+    PaintAlphaScope& operator=(const PaintAlphaScope&) = delete;
+
+private:
+    double saved_;
+};
+
 // Vector drawing of one node: filled and stroked shapes in the node's own coordinates.
 // Colours are 0xRRGGBB with a separate alpha. Lines have round caps and joins.
 class Graphics {
@@ -56,6 +71,7 @@ private:
     Style style_;
     std::vector<Shape> shapes_;
     bool penDown_ = false;
+    Point pen_{};
 };
 
 }  // namespace rt

@@ -45,6 +45,7 @@ private:
     void updateOver();
     Point pos_{};
     bool pressed_ = false;
+    bool pressedStage_ = false;
     std::weak_ptr<Node> pressTarget_, overTarget_;
     struct Drag {
         std::weak_ptr<Node> node;
@@ -57,12 +58,13 @@ private:
 // The display runtime: the stage, time, tweens, pointer, modules and services.
 //
 // One frame step runs, in this order:
+//   0. the clock advances one frame (trace lines of the step carry its number)
 //   1. work posted from other threads and service completions (loads, web answers, reports)
 //   2. the timelines: each playing clip on the stage advances one frame, parents first,
 //      running the actions of the frames they show
 //   3. frame actions still waiting (clips newly put on the stage), parents first
 //   4. per-frame ticks
-//   5. the clock advances one frame; delays that fall due run
+//   5. delays that fall due run
 //   6. tweens advance one frame
 //   7. nodes removed during the step are released
 // Input (pointer, keys, lifecycle) is handled between steps as it arrives; rendering is

@@ -58,7 +58,7 @@ private:
         const Node* raw;
         TweenSpec spec;
         OwnerRef owner;
-        double elapsed = 0;  // seconds, delay included
+        long frames = 0;  // frames advanced, delay included
         bool started = false;
         bool dead = false;
         TweenProps from;

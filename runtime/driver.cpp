@@ -1,0 +1,364 @@
+#include "runtime/driver.h"
+
+#include <cmath>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "runtime/bitmap.h"
+
+namespace rt {
+
+namespace {
+
+std::vector<std::string> split(const std::string& s, char sep) {
+    std::vector<std::string> out;
+    std::string cur;
+    for (char c : s) {
+        if (c == sep) { out.push_back(cur); cur.clear(); }
+        else cur += c;
+    }
+    out.push_back(cur);
+    return out;
+}
+
+bool segmentMatches(const Node& n, const std::string& seg) {
+    if (!seg.empty() && seg[0] == ':') return seg.substr(1) == n.className();
+    return n.name == seg;
+}
+
+Node* matchFrom(Node& n, const std::vector<std::string>& segs, size_t i) {
+    if (i == segs.size()) return &n;
+    auto* c = dynamic_cast<Container*>(&n);
+    if (!c) return nullptr;
+    const std::string& seg = segs[i];
+    if (seg == "**") {
+        if (i + 1 == segs.size()) return &n;
+        for (auto& k : c->children()) {
+            if (segmentMatches(*k, segs[i + 1])) {
+                if (Node* r = matchFrom(*k, segs, i + 2)) return r;
+            }
+            if (Node* r = matchFrom(*k, segs, i)) return r;
+        }
+        return nullptr;
+    }
+    for (auto& k : c->children()) {
+        if (segmentMatches(*k, seg)) {
+            if (Node* r = matchFrom(*k, segs, i + 1)) return r;
+        }
+    }
+    return nullptr;
+}
+
+Node* findModuleRoot(Node& n, const std::string& module) {
+    if (n.isModuleRoot() && n.moduleContext()->name() == module) return &n;
+    if (auto* c = dynamic_cast<Container*>(&n)) {
+        for (auto& k : c->children()) {
+            if (Node* r = findModuleRoot(*k, module)) return r;
+        }
+    }
+    return nullptr;
+}
+
+bool parseNumber(const std::string& s, double& out) {
+    try {
+        size_t used = 0;
+        out = std::stod(s, &used);
+        return used == s.size() && std::isfinite(out);
+    } catch (...) {
+        return false;
+    }
+}
+
+bool parseAt(const std::string& s, Point& p) {
+    if (s.size() < 2 || s[0] != '@') return false;
+    auto parts = split(s.substr(1), ',');
+    return parts.size() == 2 && parseNumber(parts[0], p.x) && parseNumber(parts[1], p.y);
+}
+
+bool shownOnStage(const Node& n) {
+    if (!n.onStage()) return false;
+    for (const Node* p = &n; p; p = p->parent()) {
+        if (!p->visible) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+Node* findPath(Node& stage, const std::string& path) {
+    auto segs = split(path, '/');
+    if (segs.empty() || segs[0].empty()) return nullptr;
+    Node* root = segs[0] == "stage" ? &stage : findModuleRoot(stage, segs[0]);
+    if (!root) return nullptr;
+    return matchFrom(*root, segs, 1);
+}
+
+std::string dumpField(const Node& n, const std::string& field) {
+    if (field == "class") return n.className();
+    if (field == "frame") {
+        if (auto* c = dynamic_cast<const Clip*>(&n)) return std::to_string(c->currentFrame()) + "/" + std::to_string(c->totalFrames());
+        return "1/1";
+    }
+    if (field == "visible") return n.visible ? "1" : "0";
+    if (field == "x") return Trace::num(n.x);
+    if (field == "y") return Trace::num(n.y);
+    if (field == "alpha") return Trace::num(n.alpha);
+    if (field == "scaleX") return Trace::num(n.scaleX);
+    if (field == "scaleY") return Trace::num(n.scaleY);
+    if (field == "currentFrame") {
+        if (auto* c = dynamic_cast<const Clip*>(&n)) return std::to_string(c->currentFrame());
+        return "1";
+    }
+    return "";
+}
+
+std::string dumpNode(const Node& n, const std::string& path) {
+    std::string s = path;
+    for (const char* f : {"class", "frame", "visible", "x", "y", "alpha", "scaleX", "scaleY"}) {
+        s += ' ';
+        s += f;
+        s += '=';
+        s += dumpField(n, f);
+    }
+    return s;
+}
+
+int ScriptDriver::runFile(const std::string& path) {
+    std::ifstream in(path);
+    if (!in) {
+        std::cerr << "script: cannot open " << path << "\n";
+        return 2;
+    }
+    return run(in);
+}
+
+int ScriptDriver::run(std::istream& script) {
+    rt_.trace().setOutput(&out_);
+    std::string line;
+    int lineNo = 0;
+    while (std::getline(script, line)) {
+        ++lineNo;
+        auto hash = line.find('#');
+        if (hash != std::string::npos) line.erase(hash);
+        std::istringstream ws(line);
+        std::vector<std::string> words;
+        for (std::string w; ws >> w;) words.push_back(w);
+        if (words.empty()) continue;
+        std::string error;
+        if (!command(words, error)) {
+            std::string msg = "script line " + std::to_string(lineNo) + ": " + error;
+            out_ << msg << "\n" << std::flush;
+            std::cerr << msg << "\n";
+            rt_.trace().setOutput(nullptr);
+            return 2;
+        }
+        if (rt_.services().lifecycle && rt_.services().lifecycle->exitRequested()) break;
+    }
+    rt_.trace().setOutput(nullptr);
+    return 0;
+}
+
+void ScriptDriver::stepFrames(int n) {
+    for (int i = 0; i < n; ++i) {
+        rt_.step();
+        if (afterFrame) afterFrame();
+        if (rt_.services().lifecycle && rt_.services().lifecycle->exitRequested()) return;
+    }
+}
+
+bool ScriptDriver::tapPoint(Node& n, Point& p) const {
+    if (!shownOnStage(n)) return false;
+    Rect b = n.getBounds(nullptr);
+    Point c = b.center();
+    auto* cont = dynamic_cast<Container*>(&n);
+    auto takes = [&](Point q) {
+        Node* t = rt_.pointer().targetAt(q);
+        if (!t) return false;
+        return t == &n || (cont && cont->contains(t));
+    };
+    if (takes(c)) { p = c; return true; }
+    const int N = 24;
+    double best = INFINITY;
+    for (int i = 0; i <= N; ++i) {
+        for (int j = 0; j <= N; ++j) {
+            Point q{b.x + b.width * i / N, b.y + b.height * j / N};
+            double d = std::hypot(q.x - c.x, q.y - c.y);
+            if (d < best && takes(q)) { best = d; p = q; }
+        }
+    }
+    return std::isfinite(best);
+}
+
+bool ScriptDriver::pointAt(const std::string& what, Point& p, std::string& error) {
+    if (!what.empty() && what[0] == '@') {
+        if (!parseAt(what, p)) { error = "bad point \"" + what + "\" (want @X,Y)"; return false; }
+        return true;
+    }
+    Node* n = findPath(rt_.stage(), what);
+    if (!n) { error = "no node at path \"" + what + "\""; return false; }
+    if (!shownOnStage(*n)) { error = "node \"" + what + "\" is hidden"; return false; }
+    if (!tapPoint(*n, p)) { error = "no point of \"" + what + "\" takes pointer input"; return false; }
+    return true;
+}
+
+bool ScriptDriver::command(const std::vector<std::string>& w, std::string& error) {
+    const std::string& c = w[0];
+    auto need = [&](size_t n) {
+        if (w.size() < n + 1) { error = "\"" + c + "\" needs " + std::to_string(n) + " argument(s)"; return false; }
+        return true;
+    };
+    auto& ptr = rt_.pointer();
+    const int kDragSteps = 8;
+    if (c == "frames" || c == "seconds") {
+        if (!need(1)) return false;
+        double v;
+        if (!parseNumber(w[1], v) || v < 0) { error = "bad count \"" + w[1] + "\""; return false; }
+        stepFrames(c == "frames" ? static_cast<int>(v) : static_cast<int>(std::lround(v * kFrameRate)));
+        return true;
+    }
+    if (c == "tap") {
+        if (!need(1)) return false;
+        Point p;
+        if (!pointAt(w[1], p, error)) return false;
+        ptr.move(p.x, p.y);
+        ptr.down();
+        ptr.up();
+        stepFrames(1);
+        return true;
+    }
+    if (c == "press" || c == "release" || c == "move") {
+        if (!need(1)) return false;
+        Point p;
+        if (c == "move" ? !parseAt(w[1], p) : !pointAt(w[1], p, error)) {
+            if (error.empty()) error = "bad point \"" + w[1] + "\"";
+            return false;
+        }
+        ptr.move(p.x, p.y);
+        if (c == "press") ptr.down();
+        if (c == "release") ptr.up();
+        stepFrames(1);
+        return true;
+    }
+    auto glide = [&](Point a, Point b) {
+        ptr.move(a.x, a.y);
+        ptr.down();
+        stepFrames(1);
+        for (int i = 1; i <= kDragSteps; ++i) {
+            ptr.move(a.x + (b.x - a.x) * i / kDragSteps, a.y + (b.y - a.y) * i / kDragSteps);
+            stepFrames(1);
+        }
+        ptr.up();
+        stepFrames(1);
+    };
+    if (c == "drag") {
+        if (!need(2)) return false;
+        Point a, b;
+        if (!pointAt(w[1], a, error)) return false;
+        if (w[2][0] == '@') {
+            if (!parseAt(w[2], b)) { error = "bad point \"" + w[2] + "\""; return false; }
+        } else {
+            Node* n = findPath(rt_.stage(), w[2]);
+            if (!n) { error = "no node at path \"" + w[2] + "\""; return false; }
+            b = n->getBounds(nullptr).center();
+        }
+        glide(a, b);
+        return true;
+    }
+    if (c == "swipe") {
+        if (!need(1)) return false;
+        Point a, b;
+        if (w[1][0] == '@') {
+            if (!need(2) || !parseAt(w[1], a) || !parseAt(w[2], b)) {
+                if (error.empty()) error = "bad swipe points";
+                return false;
+            }
+        } else {
+            Node* n = findPath(rt_.stage(), w[1]);
+            if (!n) { error = "no node at path \"" + w[1] + "\""; return false; }
+            if (!shownOnStage(*n)) { error = "node \"" + w[1] + "\" is hidden"; return false; }
+            Rect r = n->getBounds(nullptr);
+            Point m = r.center();
+            const double out = 20;
+            bool vertical = w.size() > 2 && w[2] == "v";
+            a = vertical ? Point{m.x, r.top() - out} : Point{r.left() - out, m.y};
+            b = vertical ? Point{m.x, r.bottom() + out} : Point{r.right() + out, m.y};
+        }
+        glide(a, b);
+        return true;
+    }
+    if (c == "moves") {
+        if (!need(2)) return false;
+        Node* n = findPath(rt_.stage(), w[1]);
+        double count;
+        if (!n) { error = "no node at path \"" + w[1] + "\""; return false; }
+        if (!parseNumber(w[2], count) || count < 0) { error = "bad count \"" + w[2] + "\""; return false; }
+        Rect r = n->getBounds(nullptr);
+        Point p1{r.x + r.width * 0.3, r.y + r.height * 0.5}, p2{r.x + r.width * 0.7, r.y + r.height * 0.5};
+        for (int i = 0; i < static_cast<int>(count); ++i) {
+            Point p = (i % 2) ? p2 : p1;
+            ptr.move(p.x, p.y);
+            stepFrames(1);
+        }
+        return true;
+    }
+    if (c == "until") {
+        if (!need(2)) return false;
+        auto eq = w[2].find('=');
+        if (eq == std::string::npos) { error = "want FIELD=VALUE"; return false; }
+        std::string field = w[2].substr(0, eq), value = w[2].substr(eq + 1);
+        double limit = 10;
+        if (w.size() > 3 && (!parseNumber(w[3], limit) || limit < 0)) { error = "bad time \"" + w[3] + "\""; return false; }
+        int maxFrames = static_cast<int>(std::lround(limit * kFrameRate));
+        for (int i = 0;; ++i) {
+            Node* n = findPath(rt_.stage(), w[1]);
+            if (n && dumpField(*n, field) == value) return true;
+            if (i >= maxFrames) {
+                error = "timed out waiting for " + w[1] + " " + w[2] + (n ? " (it is " + dumpField(*n, field) + ")" : " (no such node)");
+                return false;
+            }
+            stepFrames(1);
+        }
+    }
+    if (c == "key") {
+        if (!need(1)) return false;
+        if (w[1] != "back") { error = "unknown key \"" + w[1] + "\""; return false; }
+        rt_.services().lifecycle->keyDown(key::Back);
+        rt_.endOfInput();
+        stepFrames(1);
+        return true;
+    }
+    if (c == "deactivate" || c == "activate") {
+        if (c == "activate") rt_.services().lifecycle->activate();
+        else rt_.services().lifecycle->deactivate();
+        rt_.endOfInput();
+        stepFrames(1);
+        return true;
+    }
+    if (c == "alert") {
+        if (!need(1)) return false;
+        double n;
+        if (!parseNumber(w[1], n)) { error = "bad button \"" + w[1] + "\""; return false; }
+        if (!rt_.services().alert->press(static_cast<int>(n))) { error = "no open alert with button " + w[1]; return false; }
+        rt_.endOfInput();
+        stepFrames(1);
+        return true;
+    }
+    if (c == "dump") {
+        if (!need(1)) return false;
+        Node* n = findPath(rt_.stage(), w[1]);
+        if (!n) { error = "no node at path \"" + w[1] + "\""; return false; }
+        out_ << dumpNode(*n, w[1]) << "\n" << std::flush;
+        return true;
+    }
+    if (c == "shot") {
+        if (!need(1)) return false;
+        auto img = renderStage(rt_.stage(), rt_.stage().stageWidth, rt_.stage().stageHeight);
+        if (!img->writePng(w[1])) { error = "cannot write " + w[1]; return false; }
+        return true;
+    }
+    error = "unknown command \"" + c + "\"";
+    return false;
+}
+
+}  // namespace rt
