@@ -102,7 +102,9 @@ std::shared_ptr<const rt::ClipDef> rootDef(const LevelTable& table, const std::v
     def->frames(frames);
     for (int k = 1; k <= frames; ++k) {
         PageFactory f = k <= static_cast<int>(pages.size()) ? pages[k - 1] : PageFactory();
-        def->place("", [f]() -> rt::NodePtr { return f ? f() : rt::make<rt::Clip>(); }, k, k,
+        // Pages stand on the root without an instance name of their own: their names carry
+        // "instance", so a press on a page's own art does not click.
+        def->place("instance_page" + std::to_string(k), [f]() -> rt::NodePtr { return f ? f() : rt::make<rt::Clip>(); }, k, k,
                    {1, kPageX, kPageY, 1, 1, 0, 1});
     }
     // Above the pages on every frame, so it answers at every moment.
