@@ -191,10 +191,11 @@ TEST_F(Roots, RestartFromALaterFrameAndFromFrameOneBringsAFreshFirstPage) {
         }
         root->setDevice(true);
         root->jiangNumArray->at(0) = 3;
-        int dark = traceCount("dark");
+        rt.run(10);  // an earlier flash is over
+        ASSERT_FALSE(darkShown());
         Leftovers before = l;
         root->restart();
-        EXPECT_EQ(traceCount("dark"), dark + 1);
+        EXPECT_TRUE(darkShown());
         EXPECT_EQ(root->currentFrame(), 1);
         EXPECT_FALSE(root->isIpad);
         EXPECT_EQ(*root->jiangNumArray, (std::vector<int>{0, 0}));
@@ -221,7 +222,7 @@ TEST_F(Roots, RestartWithoutAFadeShowsTheFirstPageAtOnce) {
     auto root = addLevel(buildLevelRoot("07", simplePages(6)));
     root->nextFrame();
     root->restart();
-    EXPECT_EQ(traceCount("dark"), 0);
+    EXPECT_FALSE(darkShown());
     EXPECT_EQ(root->currentFrame(), 1);
     EXPECT_EQ(page(*root)->entered, std::vector<int>{1});
 }
@@ -233,7 +234,7 @@ TEST_F(Roots, RunAloneTheLastPageStartsTheLevelAgain) {
     root->piNum = 5;
     page(*root)->sendSushiData();
     EXPECT_TRUE(host->got.empty());
-    EXPECT_EQ(traceCount("dark"), 1);
+    EXPECT_TRUE(darkShown());
     EXPECT_EQ(root->currentFrame(), 1);
     EXPECT_NE(root->jiangNumArray, old);
     EXPECT_EQ(root->piNum, 2u);

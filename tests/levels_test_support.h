@@ -157,6 +157,12 @@ protected:
             if (l.find(" sound ") != std::string::npos && l.find(" " + id + " ") != std::string::npos) ++n;
         return n;
     }
+    // The level's fade overlay stands on the stage (a black flash is running).
+    bool darkShown() {
+        for (const auto& c : rt.stage().children())
+            if (std::string(c->className()) == "DarkScene") return true;
+        return false;
+    }
     int traceCount(const std::string& kind) {
         int n = 0;
         for (const auto& l : rt.trace().lines())
