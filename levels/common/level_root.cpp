@@ -187,7 +187,8 @@ void LevelRoot::sendSushiData() {
     }
     handedOver_ = true;
     SushiData r = buildRecord();
-    host->receiveSushiData(r.jiangNumArray, r.piArr, r.leavesType);
+    // Named as the sender, so that the host can refuse a record from a level not on screen.
+    host->receiveSushiDataFrom(static_cast<const rt::Node*>(this), r.jiangNumArray, r.piArr, r.leavesType);
 }
 
 void LevelRoot::restart() {
