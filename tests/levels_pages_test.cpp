@@ -416,6 +416,74 @@ TEST_F(Pages, ScrollingStripMovesSidewaysWithinItsBounds) {
     EXPECT_FALSE(pullTest(100, 520, nullptr, "c"));
 }
 
+TEST_F(Pages, PullingAnIconOutOfTheStripDragsTheCursor) {
+    auto extra = [](rt::ClipDef& d) {
+        d.place("tool3", [] {
+            auto holder = std::static_pointer_cast<rt::Container>(boxContainer(1000, 120, 0xDDDDDD));
+            auto icons = rt::make<rt::Container>();
+            icons->name = "icons";
+            for (int i = 1; i <= 4; ++i) {
+                auto icon = boxContainer(100, 100, 0x4466AA);
+                icon->name = "c" + std::to_string(i);
+                icon->x = -450 + (i - 1) * 130;
+                icons->addChild(icon);
+            }
+            holder->addChild(icons);
+            return holder;
+        }, 1, 1, {1, 0, 600, 1, 1, 0, 1});
+    };
+    std::vector<int> chosen;
+    auto root = addLevel(buildLevelRoot(testTable(1), {pageFactory(1, [&](TestPage& p, int) {
+        auto* holder = p.as<rt::Container>("tool3");
+        p.strip.attach(p, *holder, *static_cast<rt::Container*>(holder->getChildByName("icons")), -300);
+        auto pressed = std::make_shared<rt::Node*>(nullptr);
+        auto pulled = std::make_shared<bool>(false);
+        StripHandlers h;
+        h.onPress = [pressed, pulled](rt::Node* n) {
+            *pressed = n;
+            *pulled = false;
+        };
+        h.onMove = [&p, pressed, pulled](rt::Event&) {
+            if (*pulled || !pullTest(p.pointer().y, 520, *pressed, "c")) return;
+            *pulled = true;
+            p.strip.stopScrolling();
+            auto* cursor = p.as<rt::Clip>("cai_mouse");
+            showFrame(*cursor, *itemNumber((*pressed)->name, "c", 4));
+            followPointer(*cursor);
+        };
+        h.onRelease = [&p, &chosen, pulled](rt::Node* n, bool) {
+            auto* cursor = p.as<rt::Clip>("cai_mouse");
+            cursor->stopDrag();
+            bool hit = *pulled && overlapTest(*cursor, *p.get("wan"));
+            cursor->x = kCursorParkX;
+            if (!hit) return;
+            if (auto num = itemNumber(n->name, "c", 4)) chosen.push_back(*num);
+        };
+        p.strip.arm(h);
+    }, extra)}));
+    TestPage* p = page(*root);
+    auto* icons = static_cast<rt::Container*>(p->as<rt::Container>("tool3")->getChildByName("icons"));
+    // c3 stands at root x 540 - 190 = 350, y 1800. Pulled up past the line, then sideways:
+    // the strip stays where the pull began and the cursor follows.
+    press(350, 1800);
+    moveTo(340, 1750);
+    EXPECT_EQ(icons->x, -10);
+    moveTo(340, kPageY + 519);
+    moveTo(kWanX, kWanY);
+    EXPECT_EQ(icons->x, -10);
+    EXPECT_EQ(p->as<rt::Clip>("cai_mouse")->currentFrame(), 3);
+    EXPECT_DOUBLE_EQ(p->get("cai_mouse")->x, 0);
+    release(kWanX, kWanY);
+    EXPECT_EQ(chosen, std::vector<int>{3});
+    EXPECT_EQ(p->get("cai_mouse")->x, kCursorParkX);
+    // Pressing the strip and moving sideways below the line only scrolls it.
+    press(350, 1800);
+    moveTo(200, 1790);
+    release(200, 1790);
+    EXPECT_EQ(chosen, std::vector<int>{3});
+    EXPECT_EQ(p->get("cai_mouse")->x, kCursorParkX);
+}
+
 TEST(PageNames, ItemNumberOnlyForThePrefixFollowedByDigitsInRange) {
     struct Case {
         const char* name;
