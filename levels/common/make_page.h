@@ -178,7 +178,7 @@ public:
     // Puts the button at its parking height at once.
     void park();
     // Listens for clicks on it; a click tweens it to its return height, plays the sound
-    // when the spec says so, ends the listening unless kept, then calls `onConfirm`.
+    // when the button's settings say so, ends the listening unless kept, then calls `onConfirm`.
     void arm(std::function<void()> onConfirm);
     void disarm();
     // Brings it to y -836 with a back-out ease.
