@@ -226,6 +226,11 @@ TEST_F(RestaurantFixture, EmptyServingRecordEndsThePlateAtOnce) {
     servingTurn(1, 5, {}, {});
     EXPECT_EQ(host->calls, std::vector<std::string>{"sushiComplete 6"});
     EXPECT_TRUE(coin(1).visible);
+    // No lists at all: the same.
+    root->setIsFromStart(false);
+    root->setInfo(1, 7, nullptr, nullptr, 1, false, "android");
+    EXPECT_EQ(host->calls.back(), "sushiComplete 8");
+    EXPECT_TRUE(root->jiangNumArray && root->jiangNumArray->empty());
 }
 
 TEST_F(RestaurantFixture, CoinTappedWhileAppearingIsCollected) {
