@@ -1,9 +1,11 @@
 // Registration of the game's scene modules and the boot of the host.
 #include "app/game.h"
 
+#include "app/ads_access.h"
 #include "app/cover.h"
 #include "app/rice_crafter_new.h"
 #include "runtime/runtime.h"
+#include "services/tuvo_ads_manager.h"
 
 namespace game {
 
@@ -15,6 +17,7 @@ void registerModules(rt::Runtime& rt) {
 
 void bootGame(rt::Runtime& rt) {
     registerModules(rt);
+    setAdsPolicyProvider([]() -> AdsPolicy* { return &TuvoAdsManager::getInstance(); });
     RiceCrafterNew::launch(rt);
 }
 

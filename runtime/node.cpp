@@ -4,6 +4,7 @@
 #include <atomic>
 
 #include "runtime/module.h"
+#include "runtime/bitmap.h"
 #include "runtime/runtime.h"
 
 namespace rt {
@@ -75,7 +76,7 @@ namespace {
 bool shapeHit(const Node& n, Point stagePt) {
     if (!n.visible) return false;
     Point local = n.globalToLocal(stagePt);
-    if (n.mask() && !n.mask()->hitSelf(n.mask()->localMatrix().inverted().apply(local))) return false;
+    if (n.mask() && !n.mask()->hitSelf(maskPlacement(n, *n.mask()).inverted().apply(local))) return false;
     if (n.hitSelf(local)) return true;
     if (auto c = dynamic_cast<const Container*>(&n)) {
         for (auto& ch : c->children()) {

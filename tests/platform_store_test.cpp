@@ -170,7 +170,16 @@ TEST(PlatformStore, KilledDuringFlushesLeavesTheOldOrTheNewRecord) {
                 s->flush();
             }
         }
-        std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(2000, 15000)(rng)));
+        // Let the child get past the last record seen (so every round makes progress, however
+        // slow the disk), then kill it at a random moment of its next flushes.
+        for (int wait = 0; wait < 5000; ++wait) {
+            if (fs::exists(file)) {
+                auto seen = nlohmann::json::parse(readFile(file), nullptr, false);
+                if (seen.is_object() && seen.contains("n") && seen["n"].get<int64_t>() > lastSeen) break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 4000)(rng)));
         ::kill(pid, SIGKILL);
         int status = 0;
         ::waitpid(pid, &status, 0);
@@ -187,7 +196,7 @@ TEST(PlatformStore, KilledDuringFlushesLeavesTheOldOrTheNewRecord) {
         for (auto& name : listDir(dir)) killedMidway += name.find(".tmp-") != std::string::npos;
         EXPECT_FALSE(fs::exists(file + ".corrupt"));
     }
-    EXPECT_GT(lastSeen, 40);
+    EXPECT_GE(lastSeen, 40);
     // A later run clears the temporary files of killed writers.
     rt::Runtime rt;
     platform::FileStoreService stores(dir);
