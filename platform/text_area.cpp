@@ -2,9 +2,6 @@
 
 #include <algorithm>
 
-#include <cairo.h>
-#include <pango/pangocairo.h>
-
 #include "runtime/runtime.h"
 
 namespace platform {
@@ -117,36 +114,8 @@ void TextArea::redraw() {
 }
 
 double TextArea::contentHeight() const {
-    std::string key = text_->text + '\x01' + text_->fontFamily + '\x01' + std::to_string(text_->fontSize) + '\x01' +
-                      std::to_string(text_->wrapWidth) + '\x01' + std::to_string(text_->letterSpacing) + '\x01' +
-                      std::to_string(text_->leading);
-    if (key == measuredFor_) return measured_;
-    measuredFor_ = key;
-    // The same layout as the text node draws: wrapped at its width, with its spacing.
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
-    cairo_t* cr = cairo_create(surface);
-    PangoLayout* layout = pango_cairo_create_layout(cr);
-    PangoFontDescription* font = pango_font_description_from_string(text_->fontFamily.c_str());
-    pango_font_description_set_absolute_size(font, text_->fontSize * PANGO_SCALE);
-    if (text_->bold) pango_font_description_set_weight(font, PANGO_WEIGHT_BOLD);
-    pango_layout_set_font_description(layout, font);
-    pango_layout_set_width(layout, static_cast<int>(text_->wrapWidth * PANGO_SCALE));
-    pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
-    pango_layout_set_spacing(layout, static_cast<int>(text_->leading * PANGO_SCALE));
-    PangoAttrList* attrs = pango_attr_list_new();
-    pango_attr_list_insert(attrs, pango_attr_letter_spacing_new(static_cast<int>(text_->letterSpacing * PANGO_SCALE)));
-    pango_layout_set_attributes(layout, attrs);
-    pango_layout_set_text(layout, text_->text.c_str(), -1);
-    int w = 0, h = 0;
-    pango_layout_get_pixel_size(layout, &w, &h);
-    pango_attr_list_unref(attrs);
-    pango_font_description_free(font);
-    g_object_unref(layout);
-    cairo_destroy(cr);
-    cairo_surface_destroy(surface);
     auto b = text_->selfBounds();
-    measured_ = std::max(static_cast<double>(h), b ? b->bottom() : 0.0);
-    return measured_;
+    return b ? std::max(0.0, b->bottom()) : 0.0;
 }
 
 double TextArea::maxScroll() const { return std::max(0.0, contentHeight() + 2 * kPadding - height_); }

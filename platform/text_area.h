@@ -49,7 +49,7 @@ public:
     // Scroll offset in pixels from the top, 0 ... maxScroll().
     double scrollV() const { return scroll_; }
     double maxScroll() const;
-    // Height of the laid-out text.
+    // Height of the laid-out text, as the text node lays it out.
     double contentHeight() const;
     void setScroll(double v);
 
@@ -68,8 +68,6 @@ private:
     std::shared_ptr<rt::TextNode> text_;
     std::shared_ptr<rt::Node> maskShape_;
     double scroll_ = 0;
-    mutable std::string measuredFor_;
-    mutable double measured_ = 0;
     bool dragging_ = false;
     double dragStartY_ = 0, dragStartScroll_ = 0;
 };

@@ -79,3 +79,19 @@ TEST(TextAreaTest, ALongTextScrollsByDragWithinItsLength) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TextAreaTest, LeadingAndLetterSpacingWidenTheLayout) {
+    rt::Runtime rt({540, 960});
+    rt::TextNode plain("one\ntwo\nthree", 40);
+    rt::TextNode spaced("one\ntwo\nthree", 40);
+    spaced.leading = 25;
+    spaced.letterSpacing = 2;
+    auto a = plain.selfBounds(), b = spaced.selfBounds();
+    ASSERT_TRUE(a && b);
+    EXPECT_NEAR(b->height - a->height, 50, 1);  // two gaps between three lines
+    EXPECT_GT(b->width, a->width);
+}
+
+}  // namespace
