@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 #include "runtime/bitmap.h"
@@ -38,8 +39,23 @@ GameWindow::GameWindow(rt::Runtime& rt)
     : rt_(rt), stageW_(rt.stage().stageWidth), stageH_(rt.stage().stageHeight) {}
 
 std::unique_ptr<GameWindow> GameWindow::open(rt::Runtime& rt, std::string& error) {
+    // Without a display server SDL would fall back to drivers that show nothing (or print
+    // the wayland client's complaints); an explicit SDL_VIDEODRIVER is always honoured.
+    const char* driverWanted = std::getenv("SDL_VIDEODRIVER");
+    bool explicitDriver = driverWanted && *driverWanted;
+    auto set = [](const char* v) { const char* s = std::getenv(v); return s && *s; };
+    if (!explicitDriver && !set("DISPLAY") && !set("WAYLAND_DISPLAY")) {
+        error = "neither DISPLAY nor WAYLAND_DISPLAY is set";
+        return nullptr;
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = SDL_GetError();
+        return nullptr;
+    }
+    std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (!explicitDriver && (driver == "offscreen" || driver == "dummy" || driver == "evdev")) {
+        error = "no display server (only the " + driver + " video driver)";
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return nullptr;
     }
     if (SDL_GetNumVideoDisplays() < 1) {

@@ -155,9 +155,12 @@ TEST(PlatformStore, KilledDuringFlushesLeavesTheOldOrTheNewRecord) {
     int64_t lastSeen = -1;
     int killedMidway = 0;
     for (int round = 0; round < 40; ++round) {
+        int ready[2];
+        ASSERT_EQ(::pipe(ready), 0);
         pid_t pid = ::fork();
         ASSERT_GE(pid, 0);
         if (pid == 0) {
+            ::close(ready[0]);
             // The child goes on from the stored count and flushes as fast as it can until killed.
             rt::Runtime crt;
             platform::FileStoreService stores(dir);
@@ -168,23 +171,22 @@ TEST(PlatformStore, KilledDuringFlushesLeavesTheOldOrTheNewRecord) {
                 s->set("n", n);
                 s->set("pad", std::string(static_cast<size_t>(n % 97) * 211, 'x'));
                 s->flush();
+                if (ready[1] >= 0) {  // tell the parent that the loop runs
+                    (void)!::write(ready[1], "x", 1);
+                    ::close(ready[1]);
+                    ready[1] = -1;
+                }
             }
         }
-        // Let the child get past the last record seen (so every round makes progress, however
-        // slow the disk), then kill it at a random moment of its next flushes.
-        for (int wait = 0; wait < 5000; ++wait) {
-            if (fs::exists(file)) {
-                auto seen = nlohmann::json::parse(readFile(file), nullptr, false);
-                if (seen.is_object() && seen.contains("n") && seen["n"].get<int64_t>() > lastSeen) break;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
+        ::close(ready[1]);
+        char byte;
+        ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+        ::close(ready[0]);
         std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 4000)(rng)));
         ::kill(pid, SIGKILL);
         int status = 0;
         ::waitpid(pid, &status, 0);
         ASSERT_TRUE(WIFSIGNALED(status));
-        if (!fs::exists(file)) continue;  // killed before its first flush
         std::string text = readFile(file);
         auto j = nlohmann::json::parse(text, nullptr, false);
         ASSERT_FALSE(j.is_discarded()) << "round " << round << ": " << text.substr(0, 80);
@@ -196,7 +198,7 @@ TEST(PlatformStore, KilledDuringFlushesLeavesTheOldOrTheNewRecord) {
         for (auto& name : listDir(dir)) killedMidway += name.find(".tmp-") != std::string::npos;
         EXPECT_FALSE(fs::exists(file + ".corrupt"));
     }
-    EXPECT_GE(lastSeen, 40);
+    EXPECT_GE(lastSeen, 40);  // every child flushed at least once
     // A later run clears the temporary files of killed writers.
     rt::Runtime rt;
     platform::FileStoreService stores(dir);
