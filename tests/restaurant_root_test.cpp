@@ -334,3 +334,18 @@ TEST_F(RestaurantFixture, EffectButtonSwitchesTheEffectsOff) {
     EXPECT_TRUE(sm.isEffect());
     EXPECT_EQ(effectBtn->currentFrame(), 1);
 }
+
+TEST_F(RestaurantFixture, HandOverDuringADragDropsTheDrag) {
+    servingTurn(1, 3, {1, 1, 1}, {1, 1, 1});
+    frames(7);
+    rt::Point from = centre(*piece(1)), to = centre(*role().getChildByName("hit1"));
+    rt.pointer().move(from.x, from.y);
+    rt.pointer().down();
+    rt.pointer().move(to.x, to.y);
+    servingTurn(1, 8, {2, 2, 2, 2, 2}, {1, 1, 1, 1, 1});  // another tray: the dragged piece is gone
+    frames(2);
+    rt.pointer().up();
+    EXPECT_EQ(view().shousiCount, 5u);
+    EXPECT_TRUE(view().canEat);
+    EXPECT_EQ(sounds("EatSound"), 0u);
+}
