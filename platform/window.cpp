@@ -157,8 +157,9 @@ void GameWindow::handle(const SDL_Event& e, bool feedInput) {
         if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return;
         {
             rt::Point p = eventToStage(e.button.x, e.button.y);
-            if (e.type == SDL_MOUSEBUTTONDOWN) ptr.touchDown(p.x, p.y);
-            else ptr.touchUp(p.x, p.y);
+            if (!(p == ptr.position())) ptr.move(p.x, p.y);
+            if (e.type == SDL_MOUSEBUTTONDOWN) ptr.down();
+            else ptr.up();
         }
         break;
     case SDL_FINGERDOWN:
