@@ -95,7 +95,8 @@ GameWindow::~GameWindow() {
     if (texture_) SDL_DestroyTexture(texture_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    // The video system stays up: quitting it unloads the display libraries, whose caches
+    // then look like leaks to the sanitizers, and the process ends soon after anyway.
 }
 
 rt::Point GameWindow::eventToStage(double winX, double winY) const {
