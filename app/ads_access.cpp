@@ -1,10 +1,12 @@
 #include "app/ads_access.h"
 
+#include "services/tuvo_ads_manager.h"
+
 namespace game {
 
 namespace {
 AdsPolicyProvider& slot() {
-    static AdsPolicyProvider provider;
+    static AdsPolicyProvider provider = []() -> AdsPolicy* { return &TuvoAdsManager::getInstance(); };
     return provider;
 }
 }  // namespace

@@ -5,8 +5,9 @@
 
 namespace game {
 
-// How the host reaches the one ads policy. The game installs the real policy at boot; tests
-// install a double. Without one, every ads call is skipped with a debug line.
+// How the host reaches the one ads policy: by default TuvoAdsManager::getInstance(); a host
+// made with its own provider (tests: a double) uses that. With an empty provider, or one that
+// gives nothing, every ads call is skipped with a debug line.
 using AdsPolicyProvider = std::function<AdsPolicy*()>;
 
 void setAdsPolicyProvider(AdsPolicyProvider provider);

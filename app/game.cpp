@@ -4,6 +4,7 @@
 #include "app/ads_access.h"
 #include "app/cover.h"
 #include "app/rice_crafter_new.h"
+#include "restaurant/restaurant.h"
 #include "runtime/runtime.h"
 #include "services/tuvo_ads_manager.h"
 
@@ -13,6 +14,7 @@ void registerModules(rt::Runtime& rt) {
     if (rt.services().sound) registerCoverSounds(rt.services().sound->library());
     rt.modules().add(kCoverModule, [] { return rt::make<CoverRoot>(); });
     // One line per further module below.
+    registerRestaurant(rt);
 }
 
 void bootGame(rt::Runtime& rt) {

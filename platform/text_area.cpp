@@ -113,11 +113,12 @@ void TextArea::redraw() {
     graphics.endFill();
 }
 
-double TextArea::maxScroll() const {
+double TextArea::contentHeight() const {
     auto b = text_->selfBounds();
-    double content = b ? b->bottom() : 0;
-    return std::max(0.0, content + 2 * kPadding - height_);
+    return b ? std::max(0.0, b->bottom()) : 0.0;
 }
+
+double TextArea::maxScroll() const { return std::max(0.0, contentHeight() + 2 * kPadding - height_); }
 
 void TextArea::setScroll(double v) {
     scroll_ = std::clamp(v, 0.0, maxScroll());

@@ -49,6 +49,8 @@ public:
     // Scroll offset in pixels from the top, 0 ... maxScroll().
     double scrollV() const { return scroll_; }
     double maxScroll() const;
+    // Height of the laid-out text, as the text node lays it out.
+    double contentHeight() const;
     void setScroll(double v);
 
     const rt::TextNode& textNode() const { return *text_; }

@@ -75,6 +75,8 @@ Rect Node::getBounds(const Node* space) const {
 namespace {
 bool shapeHit(const Node& n, Point stagePt) {
     if (!n.visible) return false;
+    // A node squashed to nothing (scale 0) covers no point.
+    if (n.concatenatedMatrix().determinant() == 0) return false;
     Point local = n.globalToLocal(stagePt);
     if (n.mask() && !n.mask()->hitSelf(maskPlacement(n, *n.mask()).inverted().apply(local))) return false;
     if (n.hitSelf(local)) return true;

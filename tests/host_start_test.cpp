@@ -150,8 +150,10 @@ TEST(HostStart, WithoutAnAdsLayerEveryCallIsSkippedWithADebugLine) {
     rt::Services sv = rt::Services::inMemory();
     sv.stores = std::make_shared<rt::MemoryStoreService>(rig.backing);
     rig.rt = std::make_unique<rt::Runtime>(rt::RuntimeConfig{}, sv);
+    game::AdsPolicyProvider saved = game::adsPolicyProvider();
     game::setAdsPolicyProvider({});
     auto host = game::RiceCrafterNew::launch(*rig.rt);
+    game::setAdsPolicyProvider(saved);
     EXPECT_TRUE(rig.logged("no ads layer, init skipped"));
     EXPECT_TRUE(rig.logged("no ads layer, continueInit skipped"));
 }

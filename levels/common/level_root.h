@@ -1,0 +1,110 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/module_api.h"
+#include "runtime/clip.h"
+
+// The module root of the recipe levels "02" ... "11": one make page on each of its frames,
+// the level's part of the finished sushi, the hand-over to the host, the restart, the click
+// sound for named presses low on the screen and the exit button.
+
+namespace levels {
+
+class MakePage;
+
+// The finished sushi that a level hands back, and that travels on to the restaurant.
+//   jiangNumArray: the sauce of each piece (0 none, 1 ... 3); its length is the number of
+//                  pieces. Entry i belongs to piece ss(i+1).
+//   piArr:         the look of each piece (a frame from 1), at least as long as the sauces.
+//   leavesType:    the look of the garnish (a frame from 1).
+// The lists are the very objects that the level root handed over; a level never changes a
+// list after handing it over (its next start makes new ones).
+struct SushiData {
+    game::IntList jiangNumArray = game::makeList();
+    game::IntList piArr = game::makeList();
+    unsigned leavesType = 1;
+    // No sushi: both lists empty, garnish 1 (the start of the game, after a give-up).
+    static SushiData none() { return {}; }
+};
+
+// What a level sends as its sauce list and its look list.
+enum class SauceSent { JiangNumArray, WrapJiangNum };
+enum class LooksSent { PiArr, NewOnes, PiNumCopies };
+
+// One level, as its root is set up.
+struct LevelTable {
+    std::string module;              // "02" ... "11"
+    std::vector<std::string> pages;  // the page on each frame, frame 1 first
+    int pieces = 1;
+    // Frame-1 values of the level data; levels without a field leave it at its default.
+    std::vector<int> jiangNumArray;  // 02 has none: its single sauce is jiangNum
+    std::vector<int> piArr;          // 04, 07 and 08 have none
+    unsigned jiangNum = 1;           // 02
+    unsigned piNum = 2;              // 04
+    SauceSent sauceSent = SauceSent::JiangNumArray;
+    LooksSent looksSent = LooksSent::PiArr;
+    std::vector<int> addAdFrames;    // frames whose action dispatches "addAd" on the root
+    std::vector<int> stopFrames;     // frames whose action stops the root (no visible effect)
+    bool fadeOnRestart = false;      // restart first flashes the screen black
+    int frames() const { return static_cast<int>(pages.size()); }
+};
+
+// The tables of the levels "02" ... "11".
+const std::vector<LevelTable>& levelTables();
+// The table of a level module; nullptr for any other name.
+const LevelTable* levelTable(std::string_view module);
+
+using PageFactory = std::function<rt::NodePtr()>;
+
+// Event that level roots dispatch on themselves when some pages arrive; nothing hears it.
+inline constexpr const char* kAddAd = "addAd";
+
+class LevelRoot : public rt::Clip, public game::LevelApi {
+public:
+    // One page factory per frame of the table; frame k makes its page afresh each time the
+    // root shows it.
+    LevelRoot(const LevelTable& table, const std::vector<PageFactory>& pages);
+    const char* className() const override { return "LevelRoot"; }
+
+    // ---- the level data, written by the pages and reset by frame 1
+    unsigned jiangNum = 1;                   // level 02: the sauce of its single roll
+    game::IntList jiangNumArray = game::makeList();
+    game::IntList piArr = game::makeList();  // levels 02, 03, 05, 06, 09, 10, 11
+    unsigned piNum = 2;                      // level 04: the wrapper of its roll
+    unsigned leavesType = 1;
+    bool isIpad = false;                     // the host's tablet flag; nothing reads it
+
+    // The level's last page calls this once its closing sparkle has run: hands the record
+    // to the host (the container), or restarts the level when the module runs alone.
+    void sendSushiData();
+    // The level again from its first page with its data reset, also when it stands on its
+    // first page (with the black flash where the level has one).
+    void restart() override;
+    void setDevice(bool isIpad) override;
+    // The press listener: the click sound for presses on named nodes below the click line.
+    void handler(rt::Event& e);
+
+    // The record as sendSushiData builds it now (new lists where the level makes them).
+    SushiData buildRecord() const;
+    const LevelTable& table() const { return table_; }
+    // The make page on the frame shown; nullptr when none.
+    MakePage* page() const;
+
+private:
+    void frame1();
+    LevelTable table_;
+    bool handedOver_ = false;
+};
+
+// Builds the root of a level from its table and one page factory per frame; nullptr (and a
+// debug line) for an unknown module or a wrong number of factories. The root gets its own
+// module context, named after the module, unless it is given one later.
+std::shared_ptr<LevelRoot> buildLevelRoot(std::string_view module, std::vector<PageFactory> pages);
+std::shared_ptr<LevelRoot> buildLevelRoot(const LevelTable& table, std::vector<PageFactory> pages);
+
+}  // namespace levels

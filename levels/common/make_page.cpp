@@ -1,0 +1,408 @@
+#include "levels/common/make_page.h"
+
+#include <cctype>
+#include <climits>
+
+#include "levels/common/effects.h"
+#include "levels/common/level_root.h"
+#include "runtime/runtime.h"
+
+namespace levels {
+
+namespace {
+constexpr const char* kToolKey = "toolPress";
+constexpr const char* kStepKey = "okFun";
+constexpr const char* kTapRunKey = "tapRun";
+constexpr const char* kOkKey = "okBtn";
+constexpr const char* kStripKey = "strip";
+}  // namespace
+
+MakePage* enclosingPage(const rt::Node& from) {
+    for (rt::Container* p = from.parent(); p; p = p->parent())
+        if (auto* page = dynamic_cast<MakePage*>(p)) return page;
+    return nullptr;
+}
+
+bool stepEnclosingPage(const rt::Node& from) {
+    MakePage* page = enclosingPage(from);
+    if (!page) {
+        rt::debug("levels: no make page above " + from.name + " to step");
+        return false;
+    }
+    page->okFun();
+    return true;
+}
+
+rt::Stage& displayRoot() { return rt::runtime().stage(); }
+
+// ---------------------------------------------------------------- drop tests
+
+bool overlapTest(const rt::Node& dragged, const rt::Node& target) {
+    return dragged.getBounds(nullptr).intersects(target.getBounds(nullptr));
+}
+
+bool liftTest(const rt::Node& dragged, const rt::Node& page, double threshold) {
+    const rt::Container* parent = dragged.parent();
+    if (!parent) return false;
+    double y = dragged.y;
+    if (parent != &page) y = page.globalToLocal(parent->localToGlobal({dragged.x, dragged.y})).y;
+    return y < threshold;
+}
+
+bool pullTest(double pointerPageY, double threshold, const rt::Node* pressed, std::string_view iconPrefix) {
+    if (!pressed || !itemNumber(pressed->name, iconPrefix, INT_MAX)) return false;
+    return pointerPageY < threshold;
+}
+
+// ---------------------------------------------------------------- names and frames
+
+std::optional<int> itemNumber(std::string_view name, std::string_view prefix, int maxNumber) {
+    if (name.size() <= prefix.size() || name.substr(0, prefix.size()) != prefix) return std::nullopt;
+    std::string_view digits = name.substr(prefix.size());
+    if (digits.size() > 9) return std::nullopt;
+    long long n = 0;
+    for (char c : digits) {
+        if (!std::isdigit(static_cast<unsigned char>(c))) return std::nullopt;
+        n = n * 10 + (c - '0');
+    }
+    if (n < 1 || n > maxNumber) return std::nullopt;
+    return static_cast<int>(n);
+}
+
+int clampFrame(const rt::Clip& clip, long long value) {
+    long long total = std::max(1, clip.totalFrames());
+    return static_cast<int>(std::clamp<long long>(value, 1, total));
+}
+
+void showFrame(rt::Clip& clip, long long value) {
+    int f = clampFrame(clip, value);
+    if (f != value) rt::debug("levels: frame " + std::to_string(value) + " of " + clip.name + " shown as " + std::to_string(f));
+    clip.gotoAndStop(f);
+}
+
+void makeWholePressTarget(rt::Node& node) {
+    if (auto* c = dynamic_cast<rt::Container*>(&node)) c->mouseChildren = false;
+}
+
+void makeCursor(rt::Node& node) {
+    node.mouseEnabled = false;
+    makeWholePressTarget(node);
+}
+
+void followPointer(rt::Node& cursor) {
+    makeCursor(cursor);
+    if (rt::Container* parent = cursor.parent()) {
+        rt::Point p = parent->globalToLocal(rt::runtime().pointer().position());
+        cursor.x = p.x;
+        cursor.y = p.y;
+    }
+    cursor.startDrag(true);
+}
+
+// ---------------------------------------------------------------- hints
+
+void showHint(rt::Node* hint, int fromFrame) {
+    if (!hint) return;
+    hint->visible = true;
+    if (auto* clip = dynamic_cast<rt::Clip*>(hint)) clip->gotoAndPlay(clampFrame(*clip, fromFrame));
+}
+
+void hideHint(rt::Node* hint) {
+    if (hint) hint->visible = false;
+}
+
+// ---------------------------------------------------------------- the page
+
+MakePage::MakePage(std::shared_ptr<const rt::ClipDef> def) : rt::Clip(std::move(def)) {}
+
+LevelRoot* MakePage::levelRoot() const { return dynamic_cast<LevelRoot*>(parent()); }
+
+void MakePage::stepRoot() {
+    if (disposed()) return;
+    if (auto* clip = dynamic_cast<rt::Clip*>(parent())) clip->nextFrame();
+    else rt::debug("levels: page " + name + " has no root to step");
+}
+
+void MakePage::sendSushiData() {
+    if (disposed()) return;
+    if (LevelRoot* root = levelRoot()) root->sendSushiData();
+    else rt::debug("levels: page " + name + " has no level root to hand the sushi to");
+}
+
+void MakePage::okFun(rt::Node*) {
+    if (disposed()) return;
+    nextFrame();
+}
+
+void MakePage::wpMoveFun1(rt::Node& node, double x) {
+    if (slide_.alphaOneOnIn) node.alpha = 1;
+    rt::TweenSpec spec;
+    spec.seconds = 1;
+    spec.to.x = x;
+    spec.ease = rt::Ease::BackOut;
+    std::weak_ptr<rt::Node> w = node.ptr();
+    spec.onComplete = [this, w] {
+        if (auto n = w.lock()) slideInDone(*n);
+    };
+    spec.owner = this;
+    rt::tweens().to(node, std::move(spec));
+}
+
+void MakePage::wpMoveFun2(rt::Node& node, double x) {
+    rt::TweenSpec spec;
+    spec.seconds = 1;
+    spec.to.x = x;
+    if (slide_.fadeOnOut) spec.to.alpha = 0;
+    spec.ease = rt::Ease::QuadOut;
+    std::weak_ptr<rt::Node> w = node.ptr();
+    spec.onComplete = [this, w] {
+        if (auto n = w.lock()) slideOutDone(*n);
+    };
+    spec.owner = this;
+    rt::tweens().to(node, std::move(spec));
+}
+
+void MakePage::slideInDone(rt::Node&) { okFun(); }
+void MakePage::slideOutDone(rt::Node&) { okFun(); }
+
+void MakePage::armStepOnPress(rt::Node& node) {
+    node.addListener(rt::ev::MouseDown, this, kStepKey, [this](rt::Event&) { okFun(); });
+}
+
+void MakePage::disarmStepOnPress(rt::Node& node) { node.removeListener(rt::ev::MouseDown, this, kStepKey); }
+
+void MakePage::armTapRun(rt::Node& node, int taps, std::function<bool(rt::Event&)> test, std::function<void()> done) {
+    tapRun_ = 0;
+    if (taps <= 0) return;
+    std::weak_ptr<rt::Node> w = node.ptr();
+    node.addListener(rt::ev::MouseDown, this, kTapRunKey, [this, w, taps, test, done](rt::Event& e) {
+        if (test && !test(e)) return;
+        bool last = ++tapRun_ >= taps;
+        if (last) {
+            if (auto n = w.lock()) n->removeListener(rt::ev::MouseDown, this, kTapRunKey);
+        }
+        okFun();
+        if (last && done && !disposed()) done();
+    });
+}
+
+rt::Point MakePage::pointer() const { return globalToLocal(rt::runtime().pointer().position()); }
+
+void MakePage::beginDrag(rt::Node& tool, rt::Node& dragged, bool lockCenter, std::function<bool()> test,
+                         std::function<void(bool hit)> finish) {
+    endDrag();
+    dragged_ = dragged.ptr();
+    dragTool_ = tool.ptr();
+    dragged.startDrag(lockCenter);
+    dragKey_ = displayRoot().addListener(rt::ev::MouseUp, this, "", [this, test, finish](rt::Event&) {
+        endDrag();
+        bool hit = test && test();
+        finish(hit);
+    });
+}
+
+void MakePage::endDrag() {
+    if (!dragKey_.empty()) displayRoot().removeListener(rt::ev::MouseUp, this, dragKey_);
+    dragKey_.clear();
+    if (auto d = dragged_.lock()) d->stopDrag();
+    dragged_.reset();
+    dragTool_.reset();
+}
+
+Home MakePage::armToolDrag(rt::Node& tool, std::function<bool()> test, std::function<void()> onHit, DragOptions opts,
+                           int hintFrame) {
+    Home home{tool.x, tool.y};
+    showHint(opts.hint, hintFrame);
+    std::weak_ptr<rt::Node> hint = opts.hint ? opts.hint->ptr() : nullptr;
+    std::weak_ptr<rt::Node> w = tool.ptr();
+    tool.addListener(rt::ev::MouseDown, this, kToolKey, [this, w, home, hint, test, onHit, opts](rt::Event&) {
+        auto t = w.lock();
+        if (!t || dragging()) return;
+        if (opts.hintHide == HintHide::OnPress) hideHint(hint.lock().get());
+        if (opts.onPress) opts.onPress();
+        if (disposed()) return;
+        beginDrag(*t, *t, false, test, [this, w, home, hint, onHit, opts](bool hit) {
+            auto t = w.lock();
+            if (!t) return;
+            if (opts.hintHide == HintHide::OnRelease) hideHint(hint.lock().get());
+            if (hit) {
+                t->removeListener(rt::ev::MouseDown, this, kToolKey);
+                if (onHit) onHit();
+            } else {
+                t->x = home.x;
+                t->y = home.y;
+                if (opts.onMiss) opts.onMiss();
+            }
+        });
+    });
+    return home;
+}
+
+void MakePage::armCursorDrag(rt::Container& tool, rt::Clip& cursor, int cursorFrame, std::function<bool()> test,
+                             std::function<void()> onHit, DragOptions opts, int hintFrame) {
+    makeCursor(cursor);
+    showHint(opts.hint, hintFrame);
+    std::weak_ptr<rt::Node> hint = opts.hint ? opts.hint->ptr() : nullptr;
+    std::weak_ptr<rt::Node> w = tool.ptr();
+    std::weak_ptr<rt::Node> wc = cursor.ptr();
+    tool.addListener(rt::ev::MouseDown, this, kToolKey,
+                     [this, w, wc, cursorFrame, hint, test, onHit, opts](rt::Event&) {
+        auto t = std::dynamic_pointer_cast<rt::Container>(w.lock());
+        auto c = std::dynamic_pointer_cast<rt::Clip>(wc.lock());
+        if (!t || !c || dragging()) return;
+        if (opts.hintHide == HintHide::OnPress) hideHint(hint.lock().get());
+        if (opts.onPress) opts.onPress();
+        if (disposed()) return;
+        if (rt::Node* mc = t->getChildByName("mc")) mc->visible = false;
+        c->gotoAndStop(clampFrame(*c, cursorFrame));
+        followPointer(*c);
+        beginDrag(*t, *c, true, test, [this, w, wc, hint, onHit, opts](bool hit) {
+            auto t = std::dynamic_pointer_cast<rt::Container>(w.lock());
+            auto c = wc.lock();
+            if (!t) return;
+            if (opts.hintHide == HintHide::OnRelease) hideHint(hint.lock().get());
+            if (c) c->x = kCursorParkX;
+            if (hit) {
+                t->removeListener(rt::ev::MouseDown, this, kToolKey);
+                if (onHit) onHit();
+            } else {
+                if (rt::Node* mc = t->getChildByName("mc")) mc->visible = true;
+                if (opts.onMiss) opts.onMiss();
+            }
+        });
+    });
+}
+
+void MakePage::disarmTool(rt::Node& tool) {
+    tool.removeListener(rt::ev::MouseDown, this, kToolKey);
+    tool.removeListener(rt::ev::MouseDown, this, kStepKey);
+    tool.removeListener(rt::ev::MouseDown, this, kTapRunKey);
+    if (dragTool_.lock().get() == &tool) endDrag();
+}
+
+// ---------------------------------------------------------------- OK button
+
+void OkButton::attach(MakePage& page, rt::Node& button, OkSpec spec) {
+    disarm();
+    page_ = &page;
+    button_ = button.ptr();
+    spec_ = spec;
+    makeWholePressTarget(button);
+}
+
+void OkButton::park() {
+    auto b = button_.lock();
+    if (!b) return;
+    rt::tweens().killTweensOf(*b);
+    b->y = spec_.parkY;
+}
+
+void OkButton::arm(std::function<void()> onConfirm) {
+    auto b = button_.lock();
+    if (!b || !page_) return;
+    onConfirm_ = std::move(onConfirm);
+    b->addListener(rt::ev::Click, page_, kOkKey, [this](rt::Event& e) { clicked(e); });
+    armed_ = true;
+}
+
+void OkButton::disarm() {
+    if (auto b = button_.lock(); b && page_) b->removeListener(rt::ev::Click, page_, kOkKey);
+    armed_ = false;
+}
+
+void OkButton::show() {
+    auto b = button_.lock();
+    if (!b || !page_) return;
+    rt::TweenSpec s;
+    s.seconds = spec_.seconds;
+    s.to.y = kOkShowY;
+    s.ease = rt::Ease::BackOut;
+    s.owner = page_;
+    rt::tweens().to(*b, std::move(s));
+}
+
+void OkButton::clicked(rt::Event&) {
+    auto b = button_.lock();
+    if (!b || !page_) return;
+    rt::TweenSpec s;
+    s.seconds = spec_.seconds;
+    s.to.y = spec_.returnY;
+    s.ease = rt::Ease::BackOut;
+    s.owner = page_;
+    rt::tweens().to(*b, std::move(s));
+    if (spec_.sound) playEffect(*page_, kEffectClick);
+    if (!spec_.keepListener) disarm();
+    auto confirm = onConfirm_;  // the confirm action may re-arm the button
+    if (confirm) confirm();
+}
+
+// ---------------------------------------------------------------- scrolling strip
+
+void ScrollStrip::attach(MakePage& page, rt::Container& holder, rt::Container& icons, double bound) {
+    disarm();
+    page_ = &page;
+    holder_ = std::static_pointer_cast<rt::Container>(holder.ptr());
+    icons_ = std::static_pointer_cast<rt::Container>(icons.ptr());
+    bound_ = std::min(0.0, bound);
+}
+
+void ScrollStrip::arm(StripHandlers h) {
+    auto holder = holder_.lock();
+    auto icons = icons_.lock();
+    if (!holder || !icons || !page_) return;
+    h_ = std::move(h);
+    for (const auto& icon : icons->children()) makeWholePressTarget(*icon);
+    holder->addListener(rt::ev::MouseDown, page_, kStripKey, [this](rt::Event& e) { pressed(e); });
+}
+
+void ScrollStrip::disarm() {
+    if (!page_) return;
+    if (auto holder = holder_.lock()) holder->removeListener(rt::ev::MouseDown, page_, kStripKey);
+    if (!moveKey_.empty()) displayRoot().removeListener(rt::ev::MouseMove, page_, moveKey_);
+    if (!upKey_.empty()) displayRoot().removeListener(rt::ev::MouseUp, page_, upKey_);
+    moveKey_.clear();
+    upKey_.clear();
+    stopScrolling();
+}
+
+void ScrollStrip::stopScrolling() {
+    if (scrolling_) {
+        if (auto icons = icons_.lock()) icons->stopDrag();
+    }
+    scrolling_ = false;
+}
+
+rt::Node* ScrollStrip::iconOf(rt::Node* pressed) const {
+    auto icons = icons_.lock();
+    if (!icons) return nullptr;
+    for (rt::Node* n = pressed; n; n = n->parent())
+        if (n->parent() == icons.get()) return n;
+    return nullptr;
+}
+
+void ScrollStrip::pressed(rt::Event& e) {
+    auto icons = icons_.lock();
+    if (!icons || !page_ || !upKey_.empty()) return;
+    pressed_ = e.target ? e.target->ptr() : nullptr;
+    pressX_ = icons->x;
+    scrolling_ = true;
+    icons->startDrag(false, rt::Rect{bound_, icons->y, -bound_, 0});
+    moveKey_ = displayRoot().addListener(rt::ev::MouseMove, page_, "", [this](rt::Event& m) {
+        if (h_.onMove) h_.onMove(m);
+    });
+    upKey_ = displayRoot().addListener(rt::ev::MouseUp, page_, "", [this](rt::Event&) {
+        auto icons = icons_.lock();
+        bool scrolled = icons && icons->x != pressX_;
+        stopScrolling();
+        displayRoot().removeListener(rt::ev::MouseMove, page_, moveKey_);
+        displayRoot().removeListener(rt::ev::MouseUp, page_, upKey_);
+        moveKey_.clear();
+        upKey_.clear();
+        auto p = pressed_.lock();
+        pressed_.reset();
+        if (h_.onRelease) h_.onRelease(p.get(), scrolled);
+    });
+    if (h_.onPress) h_.onPress(e.target);
+}
+
+}  // namespace levels

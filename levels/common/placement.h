@@ -1,0 +1,42 @@
+#pragma once
+
+// Where every make page stands on its level root, and the page-space positions that the
+// pages share. The level root is laid out on the 1080 x 1920 design canvas; each page is
+// placed with its origin at (kPageX, kPageY) of the root and unscaled, so that in page
+// coordinates:
+//   - x runs from -540 (left edge of the canvas) to 540 (right edge): a tool's slide-in
+//     start (x 950 and beyond) lies out of view at the right, its slide-out target
+//     (x -1200 and beyond) out of view at the left, and the cursor parking x 2000 far out
+//     at the right;
+//   - y runs from -1200 (top of the canvas) to 720 (bottom): the OK button shown at y -836
+//     stands high in view, parked at y -1350 or -1400 it lies wholly above the canvas;
+//   - the tool and strip area lies low on the page (page y above 270), the work area above
+//     it, so the lift lines (page y 270, 320, 420) and the pull lines (470, 520) separate
+//     the two; the level root's click line (root y 1364) is page y 164.
+// Page art is drawn around the page origin within these limits: an item's drawing stays
+// within 400 units of its own origin, so the positions above keep it out of view.
+
+namespace levels {
+
+inline constexpr double kCanvasWidth = 1080;
+inline constexpr double kCanvasHeight = 1920;
+
+inline constexpr double kPageX = 540;
+inline constexpr double kPageY = 1200;
+
+// Cursor clips wait here (page x) when idle.
+inline constexpr double kCursorParkX = 2000;
+
+// The OK button (page y): shown, and its two parking heights.
+inline constexpr double kOkShowY = -836;
+inline constexpr double kOkParkY = -1400;
+inline constexpr double kOkParkYLow = -1350;
+
+// The level root's click line (root y): presses on named nodes below it click.
+inline constexpr double kClickLineY = 1364;
+
+// Where the exit button stands on the level root (above the click line: it does not click).
+inline constexpr double kExitButtonX = 90;
+inline constexpr double kExitButtonY = 90;
+
+}  // namespace levels
