@@ -49,6 +49,11 @@ private:
 // Draws a node and its visible descendants into a Cairo context already set to the node's
 // parent space.
 void renderNode(cairo_t* cr, const Node& node, bool applyOwnTransform = true);
+// Where a node's mask stands, as a transform from the mask's space to the node's own space.
+// A mask inside a display tree is placed by its own containers (a mask that is a sibling of
+// the node masks in their container's space); a mask outside any tree is placed by its own
+// transform in the node's space.
+Matrix maskPlacement(const Node& masked, const Node& mask);
 // Renders the stage into an image of the screen's size (opaque, white background).
 std::shared_ptr<BitmapData> renderStage(const Node& stage, int width, int height, uint32_t background = 0xFFFFFFFF);
 

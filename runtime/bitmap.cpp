@@ -1,0 +1,323 @@
+#include "runtime/bitmap.h"
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#include "runtime/node.h"
+#include "runtime/render_internal.h"
+
+namespace rt {
+
+namespace {
+
+constexpr int kMaxSide = 32767;  // cairo's limit for image surfaces
+
+bool usable(const Matrix& m) {
+    double det = m.determinant();
+    return det != 0 && std::isfinite(det) && std::isfinite(m.tx) && std::isfinite(m.ty);
+}
+
+cairo_matrix_t toCairo(const Matrix& m) {
+    cairo_matrix_t cm;
+    cairo_matrix_init(&cm, m.a, m.b, m.c, m.d, m.tx, m.ty);
+    return cm;
+}
+
+// Straight 0xAARRGGBB to Cairo's premultiplied form.
+uint32_t premultiply(uint32_t argb) {
+    uint32_t a = argb >> 24;
+    if (a == 255) return argb;
+    if (a == 0) return 0;
+    auto ch = [a](uint32_t c) { return (c * a + 127) / 255; };
+    return (a << 24) | (ch((argb >> 16) & 0xFF) << 16) | (ch((argb >> 8) & 0xFF) << 8) | ch(argb & 0xFF);
+}
+
+uint32_t unpremultiply(uint32_t p) {
+    uint32_t a = p >> 24;
+    if (a == 255) return p;
+    if (a == 0) return 0;
+    auto ch = [a](uint32_t c) { return std::min<uint32_t>(255, (c * 255 + a / 2) / a); };
+    return (a << 24) | (ch((p >> 16) & 0xFF) << 16) | (ch((p >> 8) & 0xFF) << 8) | ch(p & 0xFF);
+}
+
+int roundPx(double v) {
+    if (!std::isfinite(v)) return 0;
+    return static_cast<int>(std::clamp(std::floor(v + 0.5), -1e9, 1e9));
+}
+
+// Pixel span of a rectangle: its corner and its size, each rounded to whole pixels.
+struct Span {
+    int x, y, w, h;
+};
+Span spanOf(const Rect& r) {
+    if (!std::isfinite(r.x) || !std::isfinite(r.y) || !std::isfinite(r.width) || !std::isfinite(r.height))
+        return {0, 0, 0, 0};
+    return {roundPx(r.x), roundPx(r.y), std::max(0, roundPx(r.width)), std::max(0, roundPx(r.height))};
+}
+
+// The transform from a node's space to its outermost container's space.
+Matrix chainToTop(const Node& n) {
+    Matrix m = n.localMatrix();
+    for (const Node* p = n.parent(); p; p = p->parent()) m = m.then(p->localMatrix());
+    return m;
+}
+
+// Bounds of what drawing a subtree can touch, in the node's own space (visible parts only).
+std::optional<Rect> paintBounds(const Node& n) {
+    std::optional<Rect> out = n.selfBounds();
+    if (auto t = dynamic_cast<const TextNode*>(&n))
+        if (auto ink = render_detail::textPaintBounds(*t)) out = out ? out->united(*ink) : *ink;
+    if (auto c = dynamic_cast<const Container*>(&n)) {
+        for (const NodePtr& ch : c->children()) {
+            if (!ch->visible || !(ch->alpha > 0)) continue;
+            Matrix m = ch->localMatrix();
+            if (!usable(m)) continue;
+            if (auto b = paintBounds(*ch)) {
+                Rect r = m.applyRect(*b);
+                out = out ? out->united(r) : r;
+            }
+        }
+    }
+    return out;
+}
+
+// Clips to the device-pixel rectangle around a rectangle in user space.
+void clipToDeviceBox(cairo_t* cr, const Rect& r) {
+    double xs[4] = {r.x, r.right(), r.right(), r.x};
+    double ys[4] = {r.y, r.y, r.bottom(), r.bottom()};
+    double l = 1e300, t = 1e300, rr = -1e300, b = -1e300;
+    for (int i = 0; i < 4; ++i) {
+        cairo_user_to_device(cr, &xs[i], &ys[i]);
+        l = std::min(l, xs[i]), rr = std::max(rr, xs[i]);
+        t = std::min(t, ys[i]), b = std::max(b, ys[i]);
+    }
+    if (!std::isfinite(l) || !std::isfinite(t) || !std::isfinite(rr) || !std::isfinite(b)) return;
+    l = std::floor(l) - 1, t = std::floor(t) - 1, rr = std::ceil(rr) + 1, b = std::ceil(b) + 1;
+    cairo_matrix_t saved;
+    cairo_get_matrix(cr, &saved);
+    cairo_identity_matrix(cr);
+    cairo_new_path(cr);
+    cairo_rectangle(cr, l, t, rr - l, b - t);
+    cairo_clip(cr);
+    cairo_set_matrix(cr, &saved);
+}
+
+// Adds the filled outlines of a mask subtree (visible or not), under a transform into the
+// current user space.
+void appendMaskPath(cairo_t* cr, const Node& n, const Matrix& m) {
+    if (!usable(m)) return;
+    cairo_save(cr);
+    cairo_matrix_t cm = toCairo(m);
+    cairo_transform(cr, &cm);
+    n.graphics.appendFillPath(cr);
+    cairo_restore(cr);  // the path stays, in device space
+    if (auto c = dynamic_cast<const Container*>(&n))
+        for (const NodePtr& ch : c->children()) appendMaskPath(cr, *ch, ch->localMatrix().then(m));
+}
+
+bool isUsedAsMask(const Node* n, const std::vector<const Node*>& masks) {
+    return std::find(masks.begin(), masks.end(), n) != masks.end();
+}
+
+void drawContent(cairo_t* cr, const Node& node) {
+    node.drawSelf(cr);
+    auto c = dynamic_cast<const Container*>(&node);
+    if (!c || c->children().empty()) return;
+    // A node that serves as a mask of its container or of a sibling shapes them; it is not
+    // drawn itself.
+    std::vector<const Node*> masks;
+    if (node.mask()) masks.push_back(node.mask().get());
+    for (const NodePtr& ch : c->children())
+        if (ch->mask()) masks.push_back(ch->mask().get());
+    for (const NodePtr& ch : c->children()) {
+        if (!masks.empty() && isUsedAsMask(ch.get(), masks)) continue;
+        renderNode(cr, *ch, true);
+    }
+}
+
+}  // namespace
+
+Matrix maskPlacement(const Node& masked, const Node& mask) {
+    if (!mask.parent()) return mask.localMatrix();
+    return chainToTop(mask).then(chainToTop(masked).inverted());
+}
+
+void renderNode(cairo_t* cr, const Node& node, bool applyOwnTransform) {
+    double alpha = 1;
+    if (applyOwnTransform) {
+        if (!node.visible || !(node.alpha > 0)) return;
+        alpha = std::min(node.alpha, 1.0);
+    }
+    cairo_save(cr);
+    if (applyOwnTransform) {
+        Matrix m = node.localMatrix();
+        if (!usable(m)) {  // scaled to nothing (or broken numbers): nothing to see
+            cairo_restore(cr);
+            return;
+        }
+        cairo_matrix_t cm = toCairo(m);
+        cairo_transform(cr, &cm);
+    }
+    if (const NodePtr& mask = node.mask()) {
+        cairo_new_path(cr);
+        appendMaskPath(cr, *mask, maskPlacement(node, *mask));
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+        cairo_clip(cr);  // an empty mask shows nothing
+    }
+    auto c = dynamic_cast<const Container*>(&node);
+    if (alpha < 1 && c && !c->children().empty()) {
+        // One layer for the whole subtree, so that overlapping children are not doubled.
+        auto b = paintBounds(node);
+        if (b && !b->isEmpty()) {
+            clipToDeviceBox(cr, *b);
+            cairo_push_group(cr);
+            drawContent(cr, node);
+            cairo_pop_group_to_source(cr);
+            cairo_paint_with_alpha(cr, alpha);
+        }
+    } else if (alpha < 1) {
+        PaintAlphaScope scope(alpha);
+        drawContent(cr, node);
+    } else {
+        drawContent(cr, node);
+    }
+    cairo_restore(cr);
+}
+
+BitmapData::BitmapData(int width, int height, bool transparent, uint32_t fillArgb)
+    : width_(std::clamp(width, 0, kMaxSide)), height_(std::clamp(height, 0, kMaxSide)), transparent_(transparent) {
+    surface_ = cairo_image_surface_create(transparent_ ? CAIRO_FORMAT_ARGB32 : CAIRO_FORMAT_RGB24, width_, height_);
+    if (cairo_surface_status(surface_) != CAIRO_STATUS_SUCCESS) {
+        // Out of memory: keep a valid, empty image.
+        cairo_surface_destroy(surface_);
+        width_ = height_ = 0;
+        surface_ = cairo_image_surface_create(transparent_ ? CAIRO_FORMAT_ARGB32 : CAIRO_FORMAT_RGB24, 0, 0);
+    }
+    fillRect(rect(), fillArgb);
+}
+
+BitmapData::~BitmapData() { cairo_surface_destroy(surface_); }
+
+uint32_t BitmapData::getPixel32(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
+    cairo_surface_flush(surface_);
+    const unsigned char* data = cairo_image_surface_get_data(surface_);
+    int stride = cairo_image_surface_get_stride(surface_);
+    uint32_t p;
+    std::memcpy(&p, data + size_t(y) * stride + size_t(x) * 4, 4);
+    return transparent_ ? unpremultiply(p) : (0xFF000000u | (p & 0xFFFFFF));
+}
+
+void BitmapData::setPixel32(int x, int y, uint32_t argb) {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    cairo_surface_flush(surface_);
+    unsigned char* data = cairo_image_surface_get_data(surface_);
+    int stride = cairo_image_surface_get_stride(surface_);
+    uint32_t p = transparent_ ? premultiply(argb) : (0xFF000000u | (argb & 0xFFFFFF));
+    std::memcpy(data + size_t(y) * stride + size_t(x) * 4, &p, 4);
+    cairo_surface_mark_dirty_rectangle(surface_, x, y, 1, 1);
+}
+
+void BitmapData::fillRect(const Rect& r, uint32_t argb) {
+    Span s = spanOf(r);
+    int x0 = std::max(0, s.x), y0 = std::max(0, s.y);
+    int x1 = std::min(width_, s.x + s.w), y1 = std::min(height_, s.y + s.h);
+    if (x0 >= x1 || y0 >= y1) return;
+    cairo_surface_flush(surface_);
+    unsigned char* data = cairo_image_surface_get_data(surface_);
+    int stride = cairo_image_surface_get_stride(surface_);
+    uint32_t p = transparent_ ? premultiply(argb) : (0xFF000000u | (argb & 0xFFFFFF));
+    for (int y = y0; y < y1; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(data + size_t(y) * stride);
+        std::fill(row + x0, row + x1, p);
+    }
+    cairo_surface_mark_dirty_rectangle(surface_, x0, y0, x1 - x0, y1 - y0);
+}
+
+void BitmapData::draw(const Node& node, const Matrix& m) {
+    if (width_ == 0 || height_ == 0 || !usable(m)) return;
+    cairo_t* cr = cairo_create(surface_);
+    cairo_matrix_t cm = toCairo(m);
+    cairo_set_matrix(cr, &cm);
+    renderNode(cr, node, false);
+    cairo_destroy(cr);
+    cairo_surface_flush(surface_);
+}
+
+void BitmapData::copyPixels(const BitmapData& src, const Rect& srcRect, Point dest) {
+    Span s = spanOf(srcRect);
+    int sx = s.x, sy = s.y, w = s.w, h = s.h;
+    int dx = roundPx(dest.x), dy = roundPx(dest.y);
+    // Clip to the source, then to this image.
+    if (sx < 0) dx -= sx, w += sx, sx = 0;
+    if (sy < 0) dy -= sy, h += sy, sy = 0;
+    w = std::min(w, src.width_ - sx);
+    h = std::min(h, src.height_ - sy);
+    if (dx < 0) sx -= dx, w += dx, dx = 0;
+    if (dy < 0) sy -= dy, h += dy, dy = 0;
+    w = std::min(w, width_ - dx);
+    h = std::min(h, height_ - dy);
+    if (w <= 0 || h <= 0) return;
+
+    cairo_surface_flush(src.surface_);
+    cairo_surface_flush(surface_);
+    const unsigned char* sdata = cairo_image_surface_get_data(src.surface_);
+    int sstride = cairo_image_surface_get_stride(src.surface_);
+    unsigned char* ddata = cairo_image_surface_get_data(surface_);
+    int dstride = cairo_image_surface_get_stride(surface_);
+
+    // Rows in an order that is safe when an image copies onto itself.
+    bool up = &src == this && dy > sy;
+    for (int i = 0; i < h; ++i) {
+        int row = up ? h - 1 - i : i;
+        const auto* from = reinterpret_cast<const uint32_t*>(sdata + size_t(sy + row) * sstride) + sx;
+        auto* to = reinterpret_cast<uint32_t*>(ddata + size_t(dy + row) * dstride) + dx;
+        if (src.transparent_ == transparent_) {
+            std::memmove(to, from, size_t(w) * 4);
+            if (!transparent_)
+                for (int k = 0; k < w; ++k) to[k] |= 0xFF000000u;
+        } else if (transparent_) {  // opaque source: every pixel is fully opaque
+            for (int k = 0; k < w; ++k) to[k] = 0xFF000000u | (from[k] & 0xFFFFFF);
+        } else {  // into an opaque image: the colour is kept, the alpha dropped
+            for (int k = 0; k < w; ++k) to[k] = 0xFF000000u | (unpremultiply(from[k]) & 0xFFFFFF);
+        }
+    }
+    cairo_surface_mark_dirty_rectangle(surface_, dx, dy, w, h);
+}
+
+bool BitmapData::writePng(const std::string& path) const {
+    if (width_ == 0 || height_ == 0) return false;
+    cairo_surface_flush(surface_);
+    return cairo_surface_write_to_png(surface_, path.c_str()) == CAIRO_STATUS_SUCCESS;
+}
+
+double BitmapData::nonUniformFraction() const {
+    if (width_ == 0 || height_ == 0) return 0;
+    cairo_surface_flush(surface_);
+    const unsigned char* data = cairo_image_surface_get_data(surface_);
+    int stride = cairo_image_surface_get_stride(surface_);
+    uint32_t mask = transparent_ ? 0xFFFFFFFFu : 0x00FFFFFFu;
+    uint32_t first = *reinterpret_cast<const uint32_t*>(data) & mask;
+    size_t differ = 0;
+    for (int y = 0; y < height_; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(data + size_t(y) * stride);
+        for (int x = 0; x < width_; ++x) differ += (row[x] & mask) != first;
+    }
+    return double(differ) / (double(width_) * height_);
+}
+
+std::shared_ptr<BitmapData> renderStage(const Node& stage, int width, int height, uint32_t background) {
+    auto img = std::make_shared<BitmapData>(width, height, (background >> 24) != 0xFF, background);
+    if (img->width() == 0 || img->height() == 0) return img;
+    cairo_t* cr = cairo_create(img->surface());
+    renderNode(cr, stage, false);
+    cairo_destroy(cr);
+    cairo_surface_flush(img->surface());
+    return img;
+}
+
+}  // namespace rt
