@@ -108,3 +108,16 @@ rt::NodePtr caption(const std::string& text, double y, double size) {
 }
 
 }  // namespace levels::parts
+
+#include "levels/common/make_page.h"
+
+namespace levels::parts {
+
+void PageFrameArt::drawSelf(cairo_t* cr) const {
+    MakePage* page = enclosingPage(*this);
+    rt::Graphics g;
+    draw_(g, page ? page->currentFrame() : 1);
+    g.render(cr);
+}
+
+}  // namespace levels::parts

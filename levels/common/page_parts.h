@@ -54,3 +54,22 @@ rt::NodePtr handHint();
 rt::NodePtr caption(const std::string& text, double y, double size = 30);
 
 }  // namespace levels::parts
+
+namespace levels::parts {
+
+// Decoration whose drawing follows the frame of the make page above it (progress art: the
+// rice spread so far, the fillings laid, the roll). Drawn afresh at each render.
+class PageFrameArt : public rt::Node {
+public:
+    PageFrameArt(FrameDraw draw, rt::Rect bounds) : draw_(std::move(draw)), bounds_(bounds) { mouseEnabled = false; }
+    const char* className() const override { return "PageFrameArt"; }
+    std::optional<rt::Rect> selfBounds() const override { return bounds_; }
+    bool hitSelf(rt::Point) const override { return false; }
+    void drawSelf(cairo_t* cr) const override;
+
+private:
+    FrameDraw draw_;
+    rt::Rect bounds_;
+};
+
+}  // namespace levels::parts
