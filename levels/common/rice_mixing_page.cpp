@@ -16,7 +16,7 @@ constexpr double kToolStartX = 1050;
 constexpr double kToolY = 470;
 constexpr double kBowlX = 0, kBowlY = -300;
 
-// Looks of the variants (frames 2, 3, 4 of a group).
+// Looks of the variants (frames 1, 2, 3 of a group).
 constexpr uint32_t kRiceLooks[3] = {0xFFFDF5, 0xF3EBD3, 0xFFF4E0};
 
 double random01() { return rt::runtime().random().next(); }
@@ -142,8 +142,9 @@ public:
 
 std::shared_ptr<const rt::ClipDef> lookDef(const std::function<rt::NodePtr(int variant)>& make) {
     auto def = std::make_shared<rt::ClipDef>();
-    def->frames(4);
-    for (int v = 0; v < 3; ++v) def->place("instanceLook" + std::to_string(v + 1), [make, v] { return make(v); }, v + 2, v + 2);
+    // Look v (0 ... 2) on frame v + 1.
+    def->frames(3);
+    for (int v = 0; v < 3; ++v) def->place("instanceLook" + std::to_string(v + 1), [make, v] { return make(v); }, v + 1, v + 1);
     return def;
 }
 
