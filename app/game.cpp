@@ -1,1 +1,26 @@
-// Registration of the game's scene modules.
+// Registration of the game's scene modules and the boot of the host.
+#include "app/game.h"
+
+#include "app/ads_access.h"
+#include "app/cover.h"
+#include "app/rice_crafter_new.h"
+#include "restaurant/restaurant.h"
+#include "runtime/runtime.h"
+#include "services/tuvo_ads_manager.h"
+
+namespace game {
+
+void registerModules(rt::Runtime& rt) {
+    if (rt.services().sound) registerCoverSounds(rt.services().sound->library());
+    rt.modules().add(kCoverModule, [] { return rt::make<CoverRoot>(); });
+    // One line per further module below.
+    registerRestaurant(rt);
+}
+
+void bootGame(rt::Runtime& rt) {
+    registerModules(rt);
+    setAdsPolicyProvider([]() -> AdsPolicy* { return &TuvoAdsManager::getInstance(); });
+    RiceCrafterNew::launch(rt);
+}
+
+}  // namespace game

@@ -1,1 +1,4 @@
-int main() { return 0; }
+#include "app/game.h"
+#include "platform/frontend.h"
+
+int main(int argc, char** argv) { return platform::runApp(argc, argv, game::bootGame); }

@@ -21,6 +21,12 @@ public:
     virtual void beginCook(unsigned roleId, unsigned shousiType) = 0;
     virtual void receiveSushiData(IntList jiangArr, IntList piArr, unsigned leavesType) = 0;
     virtual void sushiComplete(unsigned nextTypes) = 0;
+    // The same hand-over, naming the level root that sends it, so that the host can refuse a
+    // record from a level that is not on screen. Hosts that cannot tell forward it.
+    virtual void receiveSushiDataFrom(const void* levelRoot, IntList jiangArr, IntList piArr, unsigned leavesType) {
+        (void)levelRoot;
+        receiveSushiData(std::move(jiangArr), std::move(piArr), leavesType);
+    }
 };
 
 // The restaurant module root, as the host calls it.

@@ -134,6 +134,8 @@ int ScriptDriver::runFile(const std::string& path) {
 }
 
 int ScriptDriver::run(std::istream& script) {
+    // What happened before the script (the boot) belongs to the trace too.
+    for (auto& l : rt_.trace().lines()) out_ << l << '\n';
     rt_.trace().setOutput(&out_);
     std::string line;
     int lineNo = 0;

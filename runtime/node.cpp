@@ -4,6 +4,7 @@
 #include <atomic>
 
 #include "runtime/module.h"
+#include "runtime/bitmap.h"
 #include "runtime/runtime.h"
 
 namespace rt {
@@ -74,8 +75,10 @@ Rect Node::getBounds(const Node* space) const {
 namespace {
 bool shapeHit(const Node& n, Point stagePt) {
     if (!n.visible) return false;
+    // A node squashed to nothing (scale 0) covers no point.
+    if (n.concatenatedMatrix().determinant() == 0) return false;
     Point local = n.globalToLocal(stagePt);
-    if (n.mask() && !n.mask()->hitSelf(n.mask()->localMatrix().inverted().apply(local))) return false;
+    if (n.mask() && !n.mask()->hitSelf(maskPlacement(n, *n.mask()).inverted().apply(local))) return false;
     if (n.hitSelf(local)) return true;
     if (auto c = dynamic_cast<const Container*>(&n)) {
         for (auto& ch : c->children()) {

@@ -145,6 +145,8 @@ public:
     uint32_t color = 0x000000;
     bool bold = false;
     double wrapWidth = 0;   // 0: one line per paragraph, no wrapping
+    double letterSpacing = 0;  // extra space between characters, pixels
+    double leading = 0;        // extra space between lines, pixels
     enum class Align { Left, Center, Right } align = Align::Left;
     std::string fontFamily = "DejaVu Sans, WenQuanYi Micro Hei";
 

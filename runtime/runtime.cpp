@@ -1,3 +1,4 @@
+#include "runtime/bitmap.h"
 #include "runtime/runtime.h"
 
 #include <algorithm>
@@ -126,8 +127,10 @@ bool anyShapeHit(const Node& n, Point p);
 
 Node* findTarget(Node& n, Point p) {
     if (!n.visible) return nullptr;
+    // A node squashed to nothing (scale 0) covers no point.
+    if (n.concatenatedMatrix().determinant() == 0) return nullptr;
     Point local = n.globalToLocal(p);
-    if (n.mask() && !n.mask()->hitSelf(n.mask()->localMatrix().inverted().apply(local))) return nullptr;
+    if (n.mask() && !n.mask()->hitSelf(maskPlacement(n, *n.mask()).inverted().apply(local))) return nullptr;
     auto* c = dynamic_cast<Container*>(&n);
     if (c && !c->mouseChildren) {
         if (!n.mouseEnabled) return nullptr;

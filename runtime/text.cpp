@@ -58,7 +58,10 @@ public:
         double wrap = std::isfinite(t.wrapWidth) && t.wrapWidth > 0 ? std::min(t.wrapWidth, 1e6) : 0;
 
         char head[96];
-        std::snprintf(head, sizeof head, "%.4f|%d|%.4f|%d|", size, int(t.bold), wrap, int(t.align));
+        double spacing = std::isfinite(t.letterSpacing) ? std::clamp(t.letterSpacing, -kMaxFontSize, kMaxFontSize) : 0;
+        double leading = std::isfinite(t.leading) ? std::clamp(t.leading, -kMaxFontSize, kMaxFontSize) : 0;
+        std::snprintf(head, sizeof head, "%.4f|%d|%.4f|%d|%.3f|%.3f|", size, int(t.bold), wrap, int(t.align), spacing,
+                      leading);
         std::string key = head;
         key += t.fontFamily;
         key += '\x1f';
@@ -81,6 +84,13 @@ public:
         pango_layout_set_alignment(out.layout, t.align == TextNode::Align::Center  ? PANGO_ALIGN_CENTER
                                                : t.align == TextNode::Align::Right ? PANGO_ALIGN_RIGHT
                                                                                    : PANGO_ALIGN_LEFT);
+        if (leading != 0) pango_layout_set_spacing(out.layout, int(leading * PANGO_SCALE));
+        if (spacing != 0) {
+            PangoAttrList* attrs = pango_attr_list_new();
+            pango_attr_list_insert(attrs, pango_attr_letter_spacing_new(int(spacing * PANGO_SCALE)));
+            pango_layout_set_attributes(out.layout, attrs);
+            pango_attr_list_unref(attrs);
+        }
         // Broken UTF-8 shows as replacement characters rather than being refused.
         gchar* valid = g_utf8_make_valid(t.text.data(), gssize(t.text.size()));
         pango_layout_set_text(out.layout, valid, -1);

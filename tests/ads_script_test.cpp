@@ -55,16 +55,10 @@ TEST(AdsScript, StartConsentAndQuitOnAServedDevice) {
     const auto dataDir = std::filesystem::temp_directory_path() / ("sushi_ads_script_" + std::to_string(::getpid()));
     std::filesystem::remove_all(dataDir);
     std::filesystem::create_directories(dataDir);
-    const std::string script = std::string(SUSHI_TEST_DATA) + "/../scripts/ads_start_consent_quit.txt";
+    const std::string script = std::string(SUSHI_TEST_DIR) + "/scripts/ads_start_consent_quit.txt";
     const auto r = runGame("--headless --script \"" + script + "\" --manufacturer Android --data-dir \"" +
                            dataDir.string() + "\"");
     std::filesystem::remove_all(dataDir);
-
-    // Until the host registers its cover module there is no game to play the script against.
-    if (r.output.find("no module named \"Main\"") != std::string::npos ||
-        r.output.find("loadError Main") != std::string::npos ||
-        (r.output.find(" load Main") == std::string::npos && r.output.find(" loaded Main") == std::string::npos))
-        GTEST_SKIP() << "the game binary does not run the cover module \"Main\" yet:\n" << r.output;
 
     ASSERT_EQ(r.exitCode, 0) << r.output;
     const auto ls = lines(r.output);

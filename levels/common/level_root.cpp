@@ -102,7 +102,9 @@ std::shared_ptr<const rt::ClipDef> rootDef(const LevelTable& table, const std::v
     def->frames(frames);
     for (int k = 1; k <= frames; ++k) {
         PageFactory f = k <= static_cast<int>(pages.size()) ? pages[k - 1] : PageFactory();
-        def->place("", [f]() -> rt::NodePtr { return f ? f() : rt::make<rt::Clip>(); }, k, k,
+        // Pages stand on the root without an instance name of their own: their names carry
+        // "instance", so a press on a page's own art does not click.
+        def->place("instance_page" + std::to_string(k), [f]() -> rt::NodePtr { return f ? f() : rt::make<rt::Clip>(); }, k, k,
                    {1, kPageX, kPageY, 1, 1, 0, 1});
     }
     // Above the pages on every frame, so it answers at every moment.
@@ -185,7 +187,8 @@ void LevelRoot::sendSushiData() {
     }
     handedOver_ = true;
     SushiData r = buildRecord();
-    host->receiveSushiData(r.jiangNumArray, r.piArr, r.leavesType);
+    // Named as the sender, so that the host can refuse a record from a level not on screen.
+    host->receiveSushiDataFrom(static_cast<const rt::Node*>(this), r.jiangNumArray, r.piArr, r.leavesType);
 }
 
 void LevelRoot::restart() {

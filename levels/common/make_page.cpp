@@ -89,6 +89,16 @@ void makeCursor(rt::Node& node) {
     makeWholePressTarget(node);
 }
 
+void followPointer(rt::Node& cursor) {
+    makeCursor(cursor);
+    if (rt::Container* parent = cursor.parent()) {
+        rt::Point p = parent->globalToLocal(rt::runtime().pointer().position());
+        cursor.x = p.x;
+        cursor.y = p.y;
+    }
+    cursor.startDrag(true);
+}
+
 // ---------------------------------------------------------------- hints
 
 void showHint(rt::Node* hint, int fromFrame) {
@@ -245,11 +255,7 @@ void MakePage::armCursorDrag(rt::Container& tool, rt::Clip& cursor, int cursorFr
         if (disposed()) return;
         if (rt::Node* mc = t->getChildByName("mc")) mc->visible = false;
         c->gotoAndStop(clampFrame(*c, cursorFrame));
-        if (rt::Container* cp = c->parent()) {
-            rt::Point p = cp->globalToLocal(rt::runtime().pointer().position());
-            c->x = p.x;
-            c->y = p.y;
-        }
+        followPointer(*c);
         beginDrag(*t, *c, true, test, [this, w, wc, hint, onHit, opts](bool hit) {
             auto t = std::dynamic_pointer_cast<rt::Container>(w.lock());
             auto c = wc.lock();

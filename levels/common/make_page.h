@@ -57,6 +57,10 @@ void makeWholePressTarget(rt::Node& node);
 // Makes a cursor clip take no pointer input at all, so that presses reach what lies beneath.
 void makeCursor(rt::Node& node);
 
+// Puts a cursor at the pointer and has it follow the pointer (its origin on the pointer)
+// until its stopDrag(); the cursor takes no pointer input.
+void followPointer(rt::Node& cursor);
+
 // ---------------------------------------------------------------- hints
 // Shows a hint clip and plays it from the given frame.
 void showHint(rt::Node* hint, int fromFrame = 1);
@@ -117,7 +121,7 @@ public:
 
     // Tap run: each press on the node that passes the test (none: every press) is one
     // one-frame step; after `taps` of them the run stops listening and calls `done`, if
-    // given, after the last step.
+    // given, after the last step. One tap run at a time per page.
     void armTapRun(rt::Node& node, int taps, std::function<bool(rt::Event&)> test = {},
                    std::function<void()> done = {});
 
@@ -130,7 +134,8 @@ public:
     // Cursor drag: a press on the tool hides its contents `mc`, puts the cursor at the
     // pointer on `cursorFrame` (clamped) and drags it. At the release: a hit parks the
     // cursor at x 2000, leaves the contents hidden, stops the presses on the tool and calls
-    // `onHit`; a miss shows the contents again and parks the cursor.
+    // `onHit` (which may put the cursor elsewhere, or play it where it stands); a miss shows
+    // the contents again and parks the cursor.
     void armCursorDrag(rt::Container& tool, rt::Clip& cursor, int cursorFrame, std::function<bool()> test,
                        std::function<void()> onHit, DragOptions opts = {}, int hintFrame = 1);
     // Ends the presses on a tool (drag or step on press) and a drag of it in progress.
@@ -173,7 +178,7 @@ public:
     // Puts the button at its parking height at once.
     void park();
     // Listens for clicks on it; a click tweens it to its return height, plays the sound
-    // when the spec says so, ends the listening unless kept, then calls `onConfirm`.
+    // when the button's settings say so, ends the listening unless kept, then calls `onConfirm`.
     void arm(std::function<void()> onConfirm);
     void disarm();
     // Brings it to y -836 with a back-out ease.

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace rt {
+class Runtime;
+}
+
+namespace game {
+
+// Registers the scene modules by name ("Main", "eat", "01" ... "11") and their sounds.
+void registerModules(rt::Runtime& rt);
+// Registers the modules and puts the host on the stage; the host loads the cover.
+void bootGame(rt::Runtime& rt);
+
+}  // namespace game

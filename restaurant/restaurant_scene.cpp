@@ -1,0 +1,452 @@
+#include "restaurant/restaurant_scene.h"
+
+#include <algorithm>
+
+#include "restaurant/clips.h"
+#include "restaurant/menu_panel.h"
+#include "restaurant/restaurant_root.h"
+#include "restaurant/sounds.h"
+#include "runtime/module.h"
+#include "runtime/runtime.h"
+
+namespace game::eat {
+
+namespace {
+
+// A hint that shows but never takes a press: presses go to what lies beneath it.
+void makeTransparent(rt::Node& n) {
+    n.mouseEnabled = false;
+    if (auto* c = dynamic_cast<rt::Container*>(&n)) c->mouseChildren = false;
+}
+
+std::shared_ptr<rt::Container> makeHand(const std::string& name, double x, double y, const std::string& text) {
+    auto h = rt::make<rt::Container>();
+    h->name = name;
+    h->x = x;
+    h->y = y;
+    h->graphics.lineStyle(5, 0x6D4C41);
+    h->graphics.beginFill(0xFFE0BD);
+    h->graphics.drawPolygon({{0, -60}, {40, 0}, {18, 0}, {18, 70}, {-18, 70}, {-18, 0}, {-40, 0}});
+    h->graphics.endFill();
+    h->addChild(makeLabel(text, 0, 110, 260, 40, 0x6D4C41));
+    makeTransparent(*h);
+    return h;
+}
+
+unsigned pieceLook(const game::IntList& pi, size_t i, int looks) {
+    if (!pi || i >= pi->size()) return 1;  // a missing look is look 1
+    int v = (*pi)[i];
+    if (v < 1 || v > looks) {
+        rt::debug("restaurant: piece " + std::to_string(i + 1) + " has look " + std::to_string(v) + ", showing look 1");
+        return 1;
+    }
+    return static_cast<unsigned>(v);
+}
+
+}  // namespace
+
+RestaurantScene::RestaurantScene() {
+    stop();
+    addFrameScript(1, [this] { stop(); });
+}
+
+std::shared_ptr<RestaurantScene> RestaurantScene::create() {
+    auto v = rt::make<RestaurantScene>();
+    v->build();
+    v->setUp();
+    return v;
+}
+
+void RestaurantScene::build() {
+    drawRestaurantBackground(*this);
+
+    auto role = rt::make<CustomerClip>();
+    role->name = "role";
+    role->x = kRoleLeftPhone;  // no customer until the first turn
+    role->y = 1150;
+    addChild(role);
+
+    auto tray = rt::make<TrayClip>();
+    tray->name = "sushiColl";
+    tray->y = 1440;
+    tray->visible = false;
+    addChild(tray);
+
+    auto coins = rt::make<CoinPairClip>();
+    coins->name = "coins";
+    coins->x = 10;
+    coins->y = 1260;
+    addChild(coins);
+
+    auto bubble = rt::make<OrderBubble>();
+    bubble->name = "order_mc";
+    bubble->x = 300;
+    bubble->y = 420;
+    bubble->scaleX = bubble->scaleY = 0;
+    addChild(bubble);
+
+    auto hand = makeHand("handView", 380, 600, "Tap!");
+    hand->visible = false;
+    addChild(hand);
+
+    auto drag = makeHand("tip_drag", 150, 1440, "Drag to the customer");
+    drag->rotation = 0;
+    drag->visible = false;
+    addChild(drag);
+
+    auto re = rt::make<RecommendHolder>();
+    re->name = "re";
+    re->x = 420;
+    re->y = 1800;
+    addChild(re);
+
+    addChild(makeButton("menuBtn", "MENU", -400, 170, 200, 120, 0xFFCC80));
+    addChild(makeButton("moreBtn", "MORE", 400, 170, 200, 120, 0xB3E5FC));
+
+    auto menu = rt::make<MenuPanel>();
+    menu->name = "menu";
+    menu->y = kMenuDesignY;
+    menu->visible = false;
+    addChild(menu);
+}
+
+void RestaurantScene::setUp() {
+    roleCenter = kRoleCenter;
+    // The positions are fixed here, when the module is made; nothing has told the module
+    // that it runs on a pad by then.
+    auto* r = restaurantRoot();
+    bool pad = r && r->isIpad;
+    roleLeft = pad ? kRoleLeftPad : kRoleLeftPhone;
+    roleRight = pad ? kRoleRightPad : kRoleRightPhone;
+    shousiTypeNext = 0;
+    if (auto* m = menu()) {
+        menuInitY = m->y;
+        // Hidden, the panel waits above its design place, so that every opening ends there.
+        m->y = menuInitY - MenuPanel::kSlide;
+    }
+    if (auto* b = part("menuBtn")) b->addEventListener(rt::ev::Click, this, &RestaurantScene::menuHandler);
+}
+
+MenuPanel* RestaurantScene::menu() const { return child<MenuPanel>("menu"); }
+CustomerClip* RestaurantScene::role() const { return child<CustomerClip>("role"); }
+rt::Clip* RestaurantScene::orderMc() const { return child<rt::Clip>("order_mc"); }
+TrayClip* RestaurantScene::sushiColl() const { return child<TrayClip>("sushiColl"); }
+CoinPairClip* RestaurantScene::coins() const { return child<CoinPairClip>("coins"); }
+RestaurantRoot* RestaurantScene::restaurantRoot() const { return dynamic_cast<RestaurantRoot*>(parent()); }
+
+void RestaurantScene::effect(int id) {
+    if (auto* ctx = moduleContext()) SoundManager::GetInstance(*ctx).playEffectSound(id);
+}
+
+void RestaurantScene::slideMenu(double dy, std::function<void()> done) {
+    auto* m = menu();
+    if (!m) return;
+    rt::tweens().to(*m, {MenuPanel::kSlideSeconds, toY(m->y + dy), rt::Ease::QuadOut, 0, std::move(done), this});
+}
+
+// ---------------------------------------------------------------- turn start
+
+void RestaurantScene::resetCoins() {
+    auto* c = coins();
+    if (!c) return;
+    for (const char* n : {"coin1", "coin2"}) {
+        if (auto* coin = c->child<rt::Clip>(n)) {
+            coin->removeEventListener(rt::ev::Click, this, &RestaurantScene::coinHandler);
+            coin->gotoAndStop(1);
+            coin->visible = false;
+        }
+    }
+    c->gotoAndStop(1);
+}
+
+void RestaurantScene::initSelf() {
+    auto* r = restaurantRoot();
+    if (!r) return;
+    roleNum = r->roleId;
+    shousiCount = static_cast<uint32_t>(r->jiangNumArray ? r->jiangNumArray->size() : 0);
+
+    // What the last turn left running ends here.
+    rt::clock().cancel(checkOverId_);
+    checkOverId_ = 0;
+    resetCoins();
+
+    if (auto* bubble = orderMc()) {
+        rt::tweens().killTweensOf(*bubble);
+        bubble->scaleX = bubble->scaleY = 0;
+    }
+    auto* tip = part("tip_drag");
+    if (tip) {
+        makeTransparent(*tip);
+        tip->visible = true;
+    }
+    if (auto* m = menu()) {
+        rt::tweens().killTweensOf(*m);
+        m->visible = false;
+        m->y = menuInitY - MenuPanel::kSlide;
+    }
+    if (auto* hand = part("handView")) hand->visible = false;
+
+    auto* tray = sushiColl();
+    auto* customer = role();
+    if (!r->isFromStart) {
+        if (tip) tip->visible = true;
+        if (tray) tray->visible = true;
+        if (customer) {
+            rt::tweens().killTweensOf(*customer);
+            customer->x = roleCenter;
+            int shown = static_cast<int>(r->roleId);
+            if (shown < 1 || shown > kCustomers) {
+                rt::debug("restaurant: customer " + std::to_string(r->roleId) + " is not 1-4, showing customer 1");
+                shown = 1;
+            }
+            customer->gotoAndStop(shown);
+        }
+        if (tray) tray->gotoAndStop(static_cast<int>(r->shousiType));
+        initSushi();
+    } else {
+        if (tip) tip->visible = false;
+        if (tray) tray->visible = false;
+        roleComein();
+    }
+    if (tray)
+        if (auto* leaves = tray->child<rt::Clip>("leaves")) {
+            int f = static_cast<int>(r->leavesType);
+            if (f < 1 || f > leaves->totalFrames()) {
+                rt::debug("restaurant: garnish " + std::to_string(r->leavesType) + " is unknown, showing garnish 1");
+                f = 1;
+            }
+            leaves->gotoAndStop(f);
+        }
+    canEat = true;
+    coinNum = 2;
+    if (auto* more = part("moreBtn")) more->addEventListener(rt::ev::Click, this, &RestaurantScene::moreHandler);
+
+    // A serving turn with nothing on the plate: the plate is eaten at once, so the customer
+    // pays and the next one comes.
+    if (!r->isFromStart && shousiCount == 0) {
+        rt::debug("restaurant: nothing to serve; the plate counts as eaten");
+        finishPlate();
+    }
+}
+
+void RestaurantScene::moreHandler(rt::Event&) {
+    if (auto* r = restaurantRoot()) r->dispatch("clickMore");
+}
+
+// ---------------------------------------------------------------- serving
+
+void RestaurantScene::initSushi() {
+    auto* r = restaurantRoot();
+    auto* tray = sushiColl();
+    if (!r || !tray) return;
+    auto* layer = tray->child<rt::Container>("sushi");
+    if (!layer) return;
+    rt::tweens().killTweensOf(*layer);
+    layer->alpha = 1;
+
+    std::vector<SushiPiece*> pieces;
+    for (int i = 1;; ++i) {
+        auto* p = layer->child<SushiPiece>("ss" + std::to_string(i));
+        if (!p) break;
+        pieces.push_back(p);
+    }
+    const auto& jiang = *r->jiangNumArray;
+    size_t served = std::min(pieces.size(), jiang.size());
+    if (jiang.size() != pieces.size())
+        rt::debug("restaurant: the record has " + std::to_string(jiang.size()) + " pieces, the tray of type " +
+                  std::to_string(r->shousiType) + " holds " + std::to_string(pieces.size()) + "; serving " +
+                  std::to_string(served));
+    if (r->piArr && r->piArr->size() < served)
+        rt::debug("restaurant: the look list is shorter than the plate; missing looks are look 1");
+    shousiCount = static_cast<uint32_t>(served);
+
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        SushiPiece* p = pieces[i];
+        rt::tweens().killTweensOf(*p);
+        p->stopDrag();
+        p->removeEventListener(rt::ev::MouseDown, this, &RestaurantScene::downHandler);
+        p->x = p->initX;
+        p->y = p->initY;
+        p->scaleX = p->scaleY = 1;
+        p->visible = i < served;
+        if (i >= served) continue;
+        int s = jiang[i];
+        auto* sauce = p->child<rt::Clip>("jiang");
+        if (sauce) {
+            if (s >= 1 && s <= 3) {
+                sauce->visible = true;
+                sauce->gotoAndStop(s);
+            } else {
+                if (s != 0) rt::debug("restaurant: piece " + std::to_string(i + 1) + " has sauce " + std::to_string(s) + ", showing none");
+                sauce->visible = false;
+            }
+        }
+        p->mouseChildren = false;
+        p->gotoAndStop(static_cast<int>(pieceLook(r->piArr, i, p->totalFrames())));
+        p->addEventListener(rt::ev::MouseDown, this, &RestaurantScene::downHandler);
+    }
+}
+
+void RestaurantScene::downHandler(rt::Event& e) {
+    auto* piece = dynamic_cast<rt::Node*>(e.currentTarget);
+    if (!piece) return;
+    piece->startDrag(false);
+    if (auto* tip = part("tip_drag")) tip->visible = false;
+    if (auto* st = stage()) st->addEventListener(rt::ev::MouseUp, this, &RestaurantScene::upHdndler);
+    currentShousi = piece;
+}
+
+void RestaurantScene::upHdndler(rt::Event&) {
+    if (auto* st = stage()) st->removeEventListener(rt::ev::MouseUp, this, &RestaurantScene::upHdndler);
+    auto* piece = dynamic_cast<SushiPiece*>(currentShousi);
+    currentShousi = nullptr;
+    if (!piece) return;
+    piece->stopDrag();
+    auto* customer = role();
+    rt::Node* hit = customer ? customer->getChildByName("hit1") : nullptr;
+    if (hit && canEat && piece->hitTestObject(*hit)) {
+        auto* sauce = piece->child<rt::Clip>("jiang");
+        unsigned s = (sauce && sauce->visible) ? static_cast<unsigned>(sauce->currentFrame()) : 0;
+        if (auto* layer = dynamic_cast<rt::Container*>(piece->parent()))
+            if (auto* mouth = layer->getChildByName("mouth")) {
+                piece->x = mouth->x;
+                piece->y = mouth->y;
+            }
+        effect(10);
+        rt::tweens().to(*piece, {kShrinkSeconds, toScale(0), rt::Ease::QuadOut, 0, [this, s] { roleEat(s); }, this});
+        piece->removeEventListener(rt::ev::MouseDown, this, &RestaurantScene::downHandler);
+        if (shousiCount > 0) --shousiCount;
+        canEat = false;
+    } else {
+        piece->x = piece->initX;
+        piece->y = piece->initY;
+    }
+}
+
+void RestaurantScene::roleEat(unsigned sauce) {
+    if (auto* customer = role())
+        if (auto* mc = customer->child<rt::Clip>("mc")) mc->gotoAndStop(static_cast<int>(std::min(sauce, 3u)) + 1);
+    checkOverId_ = rt::clock().delay(this, kReactionMs, [this] { checkOver(); });
+    switch (sauce) {
+        case 1: effect(6); break;
+        case 2: effect(5); break;
+        case 3: effect(7); break;
+        default: break;
+    }
+}
+
+void RestaurantScene::checkOver() {
+    checkOverId_ = 0;
+    canEat = true;
+    if (shousiCount == 0) finishPlate();
+}
+
+void RestaurantScene::finishPlate() {
+    auto* r = restaurantRoot();
+    orderGo();
+    if (auto* c = coins()) {
+        c->gotoAndPlay(2);
+        for (const char* n : {"coin1", "coin2"})
+            if (auto* coin = c->getChildByName(n)) coin->addEventListener(rt::ev::Click, this, &RestaurantScene::coinHandler);
+    }
+    if (auto* tray = sushiColl())
+        if (auto* layer = tray->getChildByName("sushi"))
+            rt::tweens().to(*layer, {kFadeSeconds, toAlpha(0), rt::Ease::QuadOut, 0, nullptr, this});
+    unsigned type = r ? r->shousiType : 1;
+    shousiTypeNext = type >= kSushiTypes ? 1 : type + 1;
+    if (r) r->shousiComplete(shousiTypeNext);
+}
+
+void RestaurantScene::coinHandler(rt::Event& e) {
+    auto* coin = dynamic_cast<rt::Clip*>(e.currentTarget);
+    if (!coin) return;
+    if (coin->name == "coin1" || coin->name == "coin2") {
+        if (coinNum > 0) --coinNum;
+        coin->removeEventListener(rt::ev::Click, this, &RestaurantScene::coinHandler);
+    }
+    // A coin still coming up goes straight to its collect animation.
+    if (coin->currentFrame() < CoinClip::kAppearEnd) coin->gotoAndPlay(CoinClip::kCollectStart);
+    else coin->play();
+    effect(4);
+    if (coinNum == 0) roleGoOut();
+}
+
+// ---------------------------------------------------------------- order
+
+void RestaurantScene::orderCome() {
+    auto* r = restaurantRoot();
+    auto* bubble = orderMc();
+    if (!r || !bubble) return;
+    bubble->scaleX = bubble->scaleY = 0;
+    bubble->alpha = 1;
+    if (r->isFromStart) shousiTypeNext = r->shousiType;
+    bubble->gotoAndStop(static_cast<int>(std::clamp<uint32_t>(shousiTypeNext, 1, kSushiTypes)));
+    bubble->addEventListener(rt::ev::Click, this, &RestaurantScene::orderHandler);
+    rt::tweens().to(*bubble, {kPopSeconds, toScale(1), rt::Ease::QuadOut, 0, [this] { orderComeComplete(); }, this});
+}
+
+void RestaurantScene::orderComeComplete() {
+    if (auto* hand = part("handView")) hand->visible = true;
+}
+
+void RestaurantScene::orderGo() {
+    if (auto* bubble = orderMc()) rt::tweens().to(*bubble, {kFadeSeconds, toAlpha(0), rt::Ease::QuadOut, 0, nullptr, this});
+}
+
+void RestaurantScene::orderHandler(rt::Event&) {
+    if (auto* hand = part("handView")) hand->visible = false;
+    effect(1);
+    if (auto* bubble = orderMc()) bubble->removeEventListener(rt::ev::Click, this, &RestaurantScene::orderHandler);
+    auto* m = menu();
+    if (!m) return;
+    m->visible = true;
+    m->gotoAndStop(MenuPanel::kCardFrame);
+    if (auto* pic = m->child<rt::Clip>("shousi"))
+        pic->gotoAndStop(static_cast<int>(std::clamp<uint32_t>(shousiTypeNext, 1, kSushiTypes)));
+    slideMenu(MenuPanel::kSlide, nullptr);
+}
+
+// ---------------------------------------------------------------- walks
+
+void RestaurantScene::roleComein() {
+    auto* r = restaurantRoot();
+    auto* customer = role();
+    if (!r || !customer) return;
+    effect(2);
+    roleNum = r->roleId < 4 ? r->roleId + 1 : 1;
+    customer->gotoAndStop(static_cast<int>(roleNum));
+    customer->x = roleLeft;
+    rt::tweens().to(*customer, {kWalkSeconds, toX(roleCenter), rt::Ease::QuadOut, 0, [this] { roleComeInComplete(); }, this});
+}
+
+void RestaurantScene::roleComeInComplete() { orderCome(); }
+
+void RestaurantScene::roleGoOut() {
+    auto* customer = role();
+    if (!customer) return;
+    customer->x = roleCenter;
+    rt::tweens().to(*customer, {kWalkSeconds, toX(roleRight), rt::Ease::QuadOut, 0, [this] { roleGoOutComplete(); }, this});
+}
+
+void RestaurantScene::roleGoOutComplete() { roleComein(); }
+
+// ---------------------------------------------------------------- menu and hand-off
+
+void RestaurantScene::menuHandler(rt::Event&) {
+    effect(1);
+    auto* m = menu();
+    if (!m) return;
+    m->visible = true;
+    m->gotoAndStop(MenuPanel::kFirstPage);
+    slideMenu(MenuPanel::kSlide, nullptr);
+}
+
+void RestaurantScene::startCook() {
+    slideMenu(-MenuPanel::kSlide, [this] { startCookReal(); });
+}
+
+void RestaurantScene::startCookReal() {
+    if (auto* r = restaurantRoot()) r->startCook(roleNum, shousiTypeNext);
+}
+
+}  // namespace game::eat

@@ -1,0 +1,87 @@
+#pragma once
+#include <cstdint>
+
+#include "runtime/clip.h"
+#include "runtime/clock.h"
+
+namespace game::eat {
+
+class RestaurantRoot;
+class MenuPanel;
+class CustomerClip;
+class CoinPairClip;
+class TrayClip;
+
+// The restaurant view `game`: one customer at a time at the counter, the order bubble, the
+// menu (suggestion card and six pages), the serving tray, the coins and the hints.
+class RestaurantScene : public rt::Clip {
+public:
+    RestaurantScene();
+    static std::shared_ptr<RestaurantScene> create();
+    const char* className() const override { return "RestaurantScene"; }
+
+    // Design numbers.
+    static constexpr double kRoleCenter = 10, kRoleLeftPhone = -830, kRoleRightPhone = 780;
+    static constexpr double kRoleLeftPad = -1100, kRoleRightPad = 1050;
+    static constexpr double kWalkSeconds = 3, kPopSeconds = 0.5, kFadeSeconds = 1, kShrinkSeconds = 0.5;
+    static constexpr double kReactionMs = 1300;
+    static constexpr double kMenuDesignY = 300;
+
+    // Turn start (every hand-over).
+    void initSelf();
+    void moreHandler(rt::Event& e);
+    // Serving.
+    void initSushi();
+    void downHandler(rt::Event& e);
+    void upHdndler(rt::Event& e);
+    // Order.
+    void orderCome();
+    void orderComeComplete();
+    void orderGo();
+    void orderHandler(rt::Event& e);
+    // Eating and paying.
+    void roleEat(unsigned sauce);
+    void checkOver();
+    void coinHandler(rt::Event& e);
+    // Walks.
+    void roleComein();
+    void roleComeInComplete();
+    void roleGoOut();
+    void roleGoOutComplete();
+    // Menu and hand-off.
+    void menuHandler(rt::Event& e);
+    void startCook();
+    void startCookReal();
+
+    // Fields.
+    uint32_t shousiCount = 0;
+    bool canEat = true;
+    uint32_t roleNum = 0;
+    double roleLeft = kRoleLeftPhone, roleRight = kRoleRightPhone, roleCenter = kRoleCenter;
+    uint32_t shousiTypeNext = 0;
+    rt::Node* currentShousi = nullptr;
+    uint32_t coinNum = 2;
+    double menuInitY = kMenuDesignY;
+
+    // Children by instance name.
+    MenuPanel* menu() const;
+    CustomerClip* role() const;
+    rt::Clip* orderMc() const;
+    TrayClip* sushiColl() const;
+    CoinPairClip* coins() const;
+    rt::Node* part(const char* name) const { return getChildByName(name); }
+
+    RestaurantRoot* restaurantRoot() const;
+    void effect(int id);
+
+private:
+    void build();
+    void setUp();
+    void slideMenu(double dy, std::function<void()> done);
+    void resetCoins();
+    void finishPlate();
+
+    rt::Clock::Id checkOverId_ = 0;
+};
+
+}  // namespace game::eat

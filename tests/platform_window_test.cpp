@@ -1,0 +1,248 @@
+#include <cairo.h>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "platform/frontend.h"
+#include "platform/window.h"
+#include "runtime/runtime.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+TEST(PlatformWindow, StageFitsTheWindowWithBars) {
+    struct Case {
+        int sw, sh, ow, oh;
+        platform::Viewport v;
+    };
+    const Case cases[] = {
+        {540, 960, 540, 960, {0, 0, 540, 960}},
+        {540, 960, 405, 720, {0, 0, 405, 720}},   // scaled down, same shape
+        {540, 960, 1000, 960, {230, 0, 540, 960}}, // bars left and right
+        {540, 960, 540, 1200, {0, 120, 540, 960}}, // bars above and below
+        {540, 960, 270, 1000, {0, 260, 270, 480}},
+        {540, 960, 0, 100, {0, 0, 0, 0}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(platform::fitStage(c.sw, c.sh, c.ow, c.oh), c.v) << c.ow << "x" << c.oh;
+
+    platform::Viewport v{230, 0, 540, 960};
+    EXPECT_EQ(platform::toStage(v, 540, 960, 230, 0), (rt::Point{0, 0}));
+    EXPECT_EQ(platform::toStage(v, 540, 960, 500, 480), (rt::Point{270, 480}));
+    platform::Viewport half{0, 0, 270, 480};
+    EXPECT_EQ(platform::toStage(half, 540, 960, 135, 240), (rt::Point{270, 480}));
+
+    int w = 0, h = 0;
+    platform::initialWindowSize(540, 960, 1920, 1080, w, h);  // 960 fits: unscaled
+    EXPECT_EQ(w, 540);
+    EXPECT_EQ(h, 960);
+    platform::initialWindowSize(540, 960, 1024, 720, w, h);
+    EXPECT_EQ(w, 405);
+    EXPECT_EQ(h, 720);
+    platform::initialWindowSize(1080, 1920, 1920, 1080, w, h);
+    EXPECT_EQ(h, 1080);
+    EXPECT_EQ(w, 607);
+}
+
+// A private X server for the window tests.
+class Xvfb {
+public:
+    Xvfb() {
+        if (::access("/usr/bin/Xvfb", X_OK) != 0) return;
+        int fds[2];
+        if (::pipe(fds) != 0) return;
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            ::close(fds[0]);
+            int devnull = ::open("/dev/null", O_WRONLY);
+            ::dup2(devnull, 2);
+            std::string fd = std::to_string(fds[1]);
+            ::execl("/usr/bin/Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24", "-nolisten", "tcp",
+                    "-noreset", static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        ::close(fds[1]);
+        std::string num;
+        char c;
+        while (::read(fds[0], &c, 1) == 1 && c != '\n') num += c;
+        ::close(fds[0]);
+        if (!num.empty()) display_ = ":" + num;
+    }
+    ~Xvfb() {
+        if (pid_ > 0) {
+            ::kill(pid_, SIGTERM);
+            ::waitpid(pid_, nullptr, 0);
+        }
+    }
+    const std::string& display() const { return display_; }
+
+private:
+    pid_t pid_ = -1;
+    std::string display_;
+};
+
+struct TempDir {
+    fs::path path;
+    TempDir() {
+        std::string tmpl = (fs::temp_directory_path() / "sushi-window-XXXXXX").string();
+        path = ::mkdtemp(tmpl.data());
+    }
+    ~TempDir() { fs::remove_all(path); }
+};
+
+struct ChildResult {
+    int code = -1;
+    std::string err;
+};
+
+// Runs the front end in a child process (SDL's video state stays out of the test process).
+ChildResult runAppInChild(const std::string& display, std::vector<std::string> args,
+                          std::function<void(rt::Runtime&)> boot, const fs::path& errFile) {
+    pid_t pid = ::fork();
+    if (pid == 0) {
+        int fd = ::open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        ::dup2(fd, 2);
+        if (display.empty()) ::unsetenv("DISPLAY");
+        else ::setenv("DISPLAY", display.c_str(), 1);
+        ::unsetenv("WAYLAND_DISPLAY");
+        args.insert(args.begin(), "sushi");
+        std::vector<char*> argv;
+        for (auto& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        int code = platform::runApp(static_cast<int>(args.size()), argv.data(), boot);
+        std::fflush(nullptr);
+        ::_exit(code);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    ChildResult r;
+    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    std::ifstream in(errFile);
+    r.err.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return r;
+}
+
+struct Png {
+    int w = 0, h = 0;
+    std::vector<uint32_t> px;
+    uint32_t at(int x, int y) const { return px[static_cast<size_t>(y) * w + x] & 0xFFFFFF; }
+    double nonUniform() const {
+        size_t n = 0;
+        for (uint32_t p : px) n += (p & 0xFFFFFF) != (px[0] & 0xFFFFFF);
+        return px.empty() ? 0 : double(n) / px.size();
+    }
+};
+
+Png loadPng(const fs::path& p) {
+    Png out;
+    cairo_surface_t* s = cairo_image_surface_create_from_png(p.c_str());
+    if (cairo_surface_status(s) == CAIRO_STATUS_SUCCESS) {
+        out.w = cairo_image_surface_get_width(s);
+        out.h = cairo_image_surface_get_height(s);
+        int stride = cairo_image_surface_get_stride(s);
+        auto* data = cairo_image_surface_get_data(s);
+        for (int y = 0; y < out.h; ++y)
+            for (int x = 0; x < out.w; ++x) out.px.push_back(reinterpret_cast<uint32_t*>(data + y * stride)[x]);
+    }
+    cairo_surface_destroy(s);
+    return out;
+}
+
+bool near(uint32_t rgb, uint32_t want, int tol = 40) {
+    for (int sh : {0, 8, 16}) {
+        if (std::abs(int((rgb >> sh) & 255) - int((want >> sh) & 255)) > tol) return false;
+    }
+    return true;
+}
+
+// Draws a red block and a blue disc, so that a screenshot shows where the stage went.
+void drawingBoot(rt::Runtime& rt) {
+    auto n = rt::make<rt::Container>();
+    n->graphics.beginFill(0xDD2222);
+    n->graphics.drawRect(100, 100, 200, 300);
+    n->graphics.endFill();
+    n->graphics.beginFill(0x2244DD);
+    n->graphics.drawCircle(270, 700, 120);
+    n->graphics.endFill();
+    rt.stage().addChild(n);
+}
+
+TEST(PlatformWindow, ScreenshotThroughTheRealWindowShowsTheScaledStage) {
+    Xvfb x;
+    if (x.display().empty()) GTEST_SKIP() << "Xvfb is not installed";
+    TempDir tmp;
+    fs::path shot = tmp.path / "shot.png";
+    auto r = runAppInChild(x.display(), {"--screenshot", shot.string(), "--frames", "3", "--data-dir", tmp.path.string()},
+                           drawingBoot, tmp.path / "err.txt");
+    ASSERT_EQ(r.code, 0) << r.err;
+    Png png = loadPng(shot);
+    // 1024x768 desktop: the 540x960 stage is scaled by 0.75 to fit below a title bar.
+    ASSERT_EQ(png.w, 405);
+    ASSERT_EQ(png.h, 720);
+    EXPECT_GT(png.nonUniform(), 0.05);
+    EXPECT_TRUE(near(png.at(150, 187), 0xDD2222)) << std::hex << png.at(150, 187);
+    EXPECT_TRUE(near(png.at(202, 525), 0x2244DD)) << std::hex << png.at(202, 525);
+    EXPECT_TRUE(near(png.at(20, 20), 0xFFFFFF)) << std::hex << png.at(20, 20);
+    EXPECT_TRUE(near(png.at(380, 300), 0xFFFFFF)) << std::hex << png.at(380, 300);
+}
+
+TEST(PlatformWindow, GameExitEndsTheWindowLoop) {
+    Xvfb x;
+    if (x.display().empty()) GTEST_SKIP() << "Xvfb is not installed";
+    TempDir tmp;
+    auto boot = [](rt::Runtime& rt) {
+        drawingBoot(rt);
+        rt.clock().delay(nullptr, 200, [&rt] { rt.services().lifecycle->exit(7); });
+    };
+    auto r = runAppInChild(x.display(), {"--data-dir", tmp.path.string()}, boot, tmp.path / "err.txt");
+    EXPECT_EQ(r.code, 7) << r.err;
+}
+
+TEST(PlatformWindow, WithoutADisplayItSaysSoInOneLine) {
+    TempDir tmp;
+    auto r = runAppInChild("", {"--data-dir", tmp.path.string()}, drawingBoot, tmp.path / "err.txt");
+    EXPECT_EQ(r.code, 2);
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    EXPECT_NE(r.err.find("--headless"), std::string::npos) << r.err;
+}
+
+// The game's own binary, once it runs through the desktop front end: its first frames in
+// the real window are not blank.
+TEST(PlatformWindow, GameBinaryOpensItsWindow) {
+    std::string help;
+    {
+        std::string cmd = std::string(SUSHI_BINARY) + " --help 2>/dev/null";
+        FILE* p = ::popen(cmd.c_str(), "r");
+        ASSERT_NE(p, nullptr);
+        char buf[4096];
+        size_t n;
+        while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) help.append(buf, n);
+        ::pclose(p);
+    }
+    if (help.find("--screenshot") == std::string::npos) GTEST_SKIP() << "the game binary does not run the front end yet";
+    Xvfb x;
+    if (x.display().empty()) GTEST_SKIP() << "Xvfb is not installed";
+    TempDir tmp;
+    fs::path shot = tmp.path / "game.png";
+    std::string cmd = "DISPLAY=" + x.display() + " " + SUSHI_BINARY + " --screenshot " + shot.string() +
+                      " --frames 60 --seed 1 --data-dir " + (tmp.path / "data").string() + " 2>" +
+                      (tmp.path / "err.txt").string();
+    int status = std::system(cmd.c_str());
+    std::ifstream errIn(tmp.path / "err.txt");
+    std::string err((std::istreambuf_iterator<char>(errIn)), std::istreambuf_iterator<char>());
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << err;
+    Png png = loadPng(shot);
+    EXPECT_EQ(png.w, 405);
+    EXPECT_EQ(png.h, 720);
+    EXPECT_GT(png.nonUniform(), 0.01) << "the game window is blank";
+}
+
+}  // namespace
