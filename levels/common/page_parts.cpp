@@ -102,9 +102,18 @@ rt::NodePtr handHint() {
 }
 
 rt::NodePtr caption(const std::string& text, double y, double size) {
-    auto t = art::label(text, size, 0x3A2A1A);
-    t->y += y;
-    return t;
+    // A holder, so that a timeline placing the caption keeps the text's own offset.
+    auto holder = rt::make<rt::Container>();
+    holder->mouseEnabled = false;
+    holder->mouseChildren = false;
+    auto t = rt::make<rt::TextNode>(text, size, 0x3A2A1A);
+    t->mouseEnabled = false;
+    t->align = rt::TextNode::Align::Center;
+    t->wrapWidth = 900;
+    t->x = -450;
+    t->y = y - size * 0.6;
+    holder->addChild(t);
+    return holder;
 }
 
 }  // namespace levels::parts
