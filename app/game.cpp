@@ -4,6 +4,7 @@
 #include "app/ads_access.h"
 #include "app/cover.h"
 #include "app/rice_crafter_new.h"
+#include "levels/common/level08.h"
 #include "restaurant/restaurant.h"
 #include "runtime/runtime.h"
 #include "services/tuvo_ads_manager.h"
@@ -15,6 +16,7 @@ void registerModules(rt::Runtime& rt) {
     rt.modules().add(kCoverModule, [] { return rt::make<CoverRoot>(); });
     // One line per further module below.
     registerRestaurant(rt);
+    levels::registerLevel08(rt);
 }
 
 void bootGame(rt::Runtime& rt) {

@@ -1,0 +1,69 @@
+#include "levels/assembly/rice_scoop_clip.h"
+
+#include <algorithm>
+#include <map>
+
+#include "levels/common/clips.h"
+#include "levels/common/page_parts.h"
+
+namespace levels {
+
+int riceScoopStopFrame(const std::string& module) {
+    static const std::map<std::string, int> frames = {{"02", 16}, {"03", 15}, {"05", 10}, {"11", 12}};
+    auto it = frames.find(module);
+    return it == frames.end() ? 14 : it->second;
+}
+
+namespace {
+std::shared_ptr<const rt::ClipDef> scoopDef(int stop) {
+    static std::map<int, std::shared_ptr<const rt::ClipDef>> cache;
+    auto& slot = cache[stop];
+    if (slot) return slot;
+    auto def = std::make_shared<rt::ClipDef>();
+    def->frames(stop);
+    auto spoon = [](bool full) {
+        return [full] {
+            return parts::deco([full](rt::Graphics& g) {
+                g.lineStyle(4, 0x6B4A2A);
+                g.beginFill(0xC89B63);
+                g.drawRoundRect(-18, -190, 36, 140, 12);
+                g.drawEllipse(-70, -60, 140, 100);
+                g.endFill();
+                g.noLine();
+                if (full) {
+                    g.beginFill(0xFFFDF5);
+                    g.drawEllipse(-60, -70, 120, 70);
+                    g.endFill();
+                }
+            });
+        };
+    };
+    def->place("instanceIdle", spoon(true), 1, 1);
+    // The scoop tips over and the rice drops onto the spot.
+    def->place("instanceSpoon", spoon(false), 2, stop, {2, 0, -40, 1, 1, 0, 1});
+    def->key({stop, 0, -80, 1, 1, -70, 1});
+    def->place("instanceRice", [] {
+        return parts::deco([](rt::Graphics& g) {
+            g.noLine();
+            g.beginFill(0xFFFDF5);
+            g.drawEllipse(-70, -40, 140, 80);
+            g.endFill();
+        });
+    }, 2, stop, {2, 0, -60, 0.8, 0.8, 0, 1});
+    def->key({stop, 0, 20, 1.2, 0.8, 0, 1});
+    slot = def;
+    return slot;
+}
+}  // namespace
+
+RiceScoopClip::RiceScoopClip(int stopFrame) : rt::Clip(scoopDef(std::max(2, stopFrame))) {
+    mouseEnabled = false;
+    mouseChildren = false;
+    addFrameScript(1, [this] { stop(); });
+    addFrameScript(totalFrames(), [this] {
+        stop();
+        stepPageOf(*this);
+    });
+}
+
+}  // namespace levels

@@ -1,0 +1,24 @@
+#pragma once
+#include <string>
+
+#include "runtime/clip.h"
+
+// The rice scoop cursor `shaozi`: it waits on its frame 1; played from frame 2 at the spot
+// where the rice lands, it runs one scoop and, on its stop frame (its last frame), stops and
+// moves its page one frame on.
+
+namespace levels {
+
+// The stop frame of a level's scoop: 02: 16, 03: 15, 05: 10, 11: 12. Levels 07 to 10 stop on
+// frame 14 (a scoop of 13 frames, a little under half a second, between the others' lengths);
+// any other module gets that too.
+int riceScoopStopFrame(const std::string& module);
+
+class RiceScoopClip : public rt::Clip {
+public:
+    explicit RiceScoopClip(int stopFrame);
+    const char* className() const override { return "RiceScoopClip"; }
+    int stopFrame() const { return totalFrames(); }
+};
+
+}  // namespace levels

@@ -1,0 +1,655 @@
+#include "levels/assembly/roll_assembly_page.h"
+
+#include <algorithm>
+
+#include "levels/assembly/rice_scoop_clip.h"
+#include "levels/common/art.h"
+#include "levels/common/clips.h"
+#include "levels/common/page_parts.h"
+#include "levels/common/placement.h"
+#include "runtime/runtime.h"
+
+namespace levels {
+
+namespace {
+
+constexpr double kToolStartX = 1050;
+constexpr double kToolY = 470;
+constexpr double kWorkX = 0, kWorkY = -250;
+constexpr const char* kRollPressKey = "tapToRoll";
+constexpr const char* kShousiKey = "shousiHandler";
+
+constexpr uint32_t kFillings[3] = {0x7CB342, 0xFFD54F, 0xEF6C57};
+
+struct Plan {
+    int frames = 80;
+    std::vector<std::pair<int, int>> lifted;  // tool number, first frame (two frames each)
+    int riceFrom = 4;                          // tool2's three frames
+    std::string scoopTarget = "mo";
+    int targetFrom = 3, targetTo = 77;
+    int spatulaToolFrom = 0;                   // level 07's tool4 (two frames)
+    std::vector<std::pair<int, int>> fillings; // tool number, first frame (three frames each)
+    int mifanFrom = 6, mifanTo = 22;
+    std::string riceName = "mifan";
+    int rollFrom = 22, rollTo = 77;            // shousi
+    int juanFrom = 78;                         // 0: none
+    int scoopStop = 14;
+};
+
+Plan planOf(RollMember m) {
+    Plan p;
+    switch (m) {
+        case RollMember::L08:
+            p.frames = 80;
+            p.lifted = {{1, 1}, {3, 11}};
+            p.riceFrom = 4;
+            p.scoopTarget = "mo";
+            p.targetFrom = 3;
+            p.targetTo = 77;
+            p.fillings = {{4, 13}, {5, 16}, {6, 19}};
+            p.mifanFrom = 6;
+            p.mifanTo = 22;
+            p.rollFrom = 22;
+            p.rollTo = 77;
+            p.juanFrom = 78;
+            p.scoopStop = riceScoopStopFrame("08");
+            break;
+        case RollMember::L07:
+            p.frames = 48;
+            p.lifted = {{1, 1}};
+            p.riceFrom = 3;
+            p.scoopTarget = "zicai";
+            p.targetFrom = 3;
+            p.targetTo = 45;
+            p.spatulaToolFrom = 6;
+            p.fillings = {{3, 13}};
+            p.mifanFrom = 5;
+            p.mifanTo = 16;
+            p.rollFrom = 16;
+            p.rollTo = 45;
+            p.juanFrom = 46;
+            p.scoopStop = riceScoopStopFrame("07");
+            break;
+        case RollMember::L02:
+            p.frames = 17;
+            p.lifted = {{1, 1}};
+            p.riceFrom = 3;
+            p.scoopTarget = "anban";
+            p.targetFrom = 3;
+            p.targetTo = 17;
+            p.fillings = {{3, 7}, {4, 10}, {5, 13}};
+            p.mifanFrom = 5;
+            p.mifanTo = 16;
+            p.riceName = "mi";
+            p.rollFrom = 17;
+            p.rollTo = 17;
+            p.juanFrom = 0;
+            p.scoopStop = riceScoopStopFrame("02");
+            break;
+    }
+    return p;
+}
+
+// ---- placeholder art
+
+rt::NodePtr wholeTool(const std::string& text, uint32_t rgb, double w, double h) {
+    auto c = rt::make<rt::Container>();
+    c->mouseChildren = false;
+    art::panel(c->graphics, w, h, rgb, 0x5A3A1A);
+    c->addChild(parts::caption(text, h / 2 + 40));
+    return c;
+}
+
+rt::NodePtr containerTool(const std::string& text, uint32_t contents) {
+    auto c = rt::make<rt::Container>();
+    c->mouseChildren = false;
+    art::panel(c->graphics, 260, 200, 0xE8D8C0, 0x7A5A3A);
+    auto mc = parts::deco([contents](rt::Graphics& g) {
+        g.noLine();
+        g.beginFill(contents);
+        g.drawEllipse(-100, -70, 200, 120);
+        g.endFill();
+    });
+    mc->name = "mc";
+    c->addChild(mc);
+    c->addChild(parts::caption(text, 140));
+    return c;
+}
+
+rt::NodePtr fillingCursor() {
+    auto def = parts::framesDef(3, [](rt::Graphics& g, int f) {
+        g.lineStyle(4, 0x333333);
+        g.beginFill(kFillings[(f - 1) % 3]);
+        g.drawRoundRect(-150, -30, 300, 60, 30);
+        g.endFill();
+        g.noLine();
+    });
+    auto c = rt::make<parts::RestClip>(def);
+    makeCursor(*c);
+    return c;
+}
+
+rt::NodePtr spatula() {
+    auto def = parts::framesDef(2, [](rt::Graphics& g, int f) {
+        g.lineStyle(4, 0x555555);
+        g.beginFill(f == 1 ? 0xD0D6DA : 0xB0B6BA);
+        g.drawRoundRect(-50, -40, 100, 80, 14);
+        g.endFill();
+        g.beginFill(0x6B4A2A);
+        g.drawRoundRect(-12, -160, 24, 120, 8);
+        g.endFill();
+        g.noLine();
+    });
+    auto c = rt::make<parts::RestClip>(def);
+    makeCursor(*c);
+    return c;
+}
+
+// The surface that the rice lands on (mat, sheet or board), 700 x 420 around its origin.
+rt::NodePtr riceSurface(uint32_t rgb, bool takesInput) {
+    auto c = rt::make<rt::Container>();
+    c->mouseEnabled = takesInput;
+    c->mouseChildren = false;
+    c->graphics.lineStyle(5, 0x5A4A2A);
+    c->graphics.beginFill(rgb);
+    c->graphics.drawRoundRect(-350, -210, 700, 420, 20);
+    c->graphics.endFill();
+    c->graphics.noLine();
+    return c;
+}
+
+}  // namespace
+
+RollMember rollMember(const std::string& module) {
+    if (module == "02") return RollMember::L02;
+    if (module == "07") return RollMember::L07;
+    return RollMember::L08;
+}
+
+namespace {
+
+std::shared_ptr<const rt::ClipDef> pageDef(RollMember m) {
+    const Plan p = planOf(m);
+    auto def = std::make_shared<rt::ClipDef>();
+    def->frames(p.frames);
+    parts::addInputSurface(*def, p.frames);
+    def->place("instanceTitle", [] { return parts::caption("卷寿司", -1020, 44); }, 1, p.frames);
+    // The rice surface.
+    uint32_t surfaceRgb = m == RollMember::L08 ? 0xC9B37A : (m == RollMember::L07 ? 0x2E4A2E : 0xE9C99A);
+    def->place(p.scoopTarget, [surfaceRgb] { return riceSurface(surfaceRgb, false); }, p.targetFrom, p.targetTo,
+               {1, kWorkX, kWorkY, 1, 1, 0, 1});
+    if (m == RollMember::L08) {
+        // The film spreads over the mat; when it ends it moves the page on.
+        def->place("film", [] {
+            auto d = std::make_shared<rt::ClipDef>();
+            d->frames(20);
+            d->place("instanceFilm", [] {
+                return parts::deco([](rt::Graphics& g) {
+                    g.noLine();
+                    g.beginFill(0xDDEEFF, 0.6);
+                    g.drawRect(-360, -220, 720, 440);
+                    g.endFill();
+                });
+            }, 1, 20, {1, 0, 0, 0.1, 1, 0, 1});
+            d->key({20, 0, 0, 1, 1, 0, 1});
+            auto c = rt::make<PourClip>(d);
+            c->mouseEnabled = false;
+            c->mouseChildren = false;
+            return c;
+        }, 3, 3, {1, kWorkX, kWorkY, 1, 1, 0, 1});
+        // The sheet laid by the second lift.
+        def->place("instanceSheet", [] {
+            return parts::deco([](rt::Graphics& g) {
+                g.noLine();
+                g.beginFill(0x2E4A2E, 0.85);
+                g.drawRect(-300, -170, 600, 340);
+                g.endFill();
+            });
+        }, 13, 22, {1, kWorkX, kWorkY, 1, 1, 0, 1});
+    }
+    // The rice being spread; on level 02 it takes a click.
+    const bool l02 = m == RollMember::L02;
+    const int spreadFrom = p.mifanFrom;
+    def->place(p.riceName, [l02, spreadFrom] {
+        auto c = rt::make<rt::Container>();
+        c->mouseEnabled = l02;
+        c->mouseChildren = false;
+        c->graphics.noLine();
+        c->graphics.beginFill(0xFFFFFF, 0.0);
+        c->graphics.drawRect(-260, -150, 520, 300);
+        c->graphics.endFill();
+        c->addChild(rt::make<parts::PageFrameArt>([spreadFrom](rt::Graphics& g, int frame) {
+            double grow = std::clamp((frame - spreadFrom) / 5.0, 0.0, 1.0);
+            double w = 160 + 360 * grow, h = 100 + 180 * grow;
+            g.noLine();
+            g.beginFill(0xFFFDF5);
+            g.drawRoundRect(-w / 2, -h / 2, w, h, 30);
+            g.endFill();
+        }, rt::Rect{-260, -150, 520, 300}));
+        return c;
+    }, p.mifanFrom, p.mifanTo, {1, kWorkX, kWorkY, 1, 1, 0, 1});
+    // The fillings: the target and what has been laid.
+    if (!p.fillings.empty()) {
+        int from = p.fillings.front().second, to = p.fillings.back().second + 2;
+        def->place("mi1", [] {
+            auto c = rt::make<rt::Container>();
+            c->mouseEnabled = false;
+            c->mouseChildren = false;
+            c->graphics.lineStyle(3, 0xE2574C, 0.6);
+            c->graphics.beginFill(0xFFFFFF, 0.15);
+            c->graphics.drawRoundRect(-250, -60, 500, 120, 30);
+            c->graphics.endFill();
+            c->graphics.noLine();
+            return c;
+        }, from, to, {1, kWorkX, kWorkY, 1, 1, 0, 1});
+        int i = 0;
+        for (auto [tool, first] : p.fillings) {
+            uint32_t rgb = kFillings[i % 3];
+            double dy = -30 + 30.0 * i;
+            def->place("instanceLaid" + std::to_string(tool), [rgb] {
+                return parts::deco([rgb](rt::Graphics& g) {
+                    g.noLine();
+                    g.beginFill(rgb);
+                    g.drawRoundRect(-230, -14, 460, 28, 14);
+                    g.endFill();
+                });
+            }, first + 2, p.rollFrom, {1, kWorkX, kWorkY + dy, 1, 1, 0, 1});
+            ++i;
+        }
+    }
+    // The roll.
+    if (m != RollMember::L07) {
+        int rollFrom = p.rollFrom;
+        def->place("shousi", [rollFrom] {
+            auto c = rt::make<rt::Container>();
+            c->mouseChildren = false;
+            c->graphics.noLine();
+            c->graphics.beginFill(0xFFFFFF, 0.0);
+            c->graphics.drawRect(-360, -160, 720, 320);
+            c->graphics.endFill();
+            c->addChild(rt::make<parts::PageFrameArt>([rollFrom](rt::Graphics& g, int frame) {
+                double t = std::clamp((frame - rollFrom) / 28.0, 0.0, 1.0);
+                double h = 300 - 160 * t;
+                g.lineStyle(6, 0x1B2A1B);
+                g.beginFill(0x2E4A2E);
+                g.drawRoundRect(-340, -h / 2, 680, h, 20 + 50 * t);
+                g.endFill();
+                g.noLine();
+            }, rt::Rect{-360, -160, 720, 320}));
+            return c;
+        }, p.rollFrom, p.rollTo, {1, kWorkX, kWorkY, 1, 1, 0, 1});
+    } else {
+        int rollFrom = p.rollFrom;
+        def->place("instanceRolling", [rollFrom] {
+            return rt::make<parts::PageFrameArt>([rollFrom](rt::Graphics& g, int frame) {
+                double t = std::clamp((frame - rollFrom) / 29.0, 0.0, 1.0);
+                double h = 300 - 160 * t;
+                g.lineStyle(6, 0x1B2A1B);
+                g.beginFill(0x2E4A2E);
+                g.drawRoundRect(-340, -h / 2, 680, h, 20 + 50 * t);
+                g.endFill();
+                g.noLine();
+            }, rt::Rect{-360, -160, 720, 320});
+        }, p.rollFrom + 1, p.rollTo, {1, kWorkX, kWorkY, 1, 1, 0, 1});
+    }
+    if (p.juanFrom > 0) {
+        def->place("juan", [] {
+            auto c = rt::make<rt::Container>();
+            c->mouseEnabled = false;
+            c->mouseChildren = false;
+            c->graphics.lineStyle(6, 0x1B2A1B);
+            c->graphics.beginFill(0x2E4A2E);
+            c->graphics.drawRoundRect(-340, -70, 680, 140, 70);
+            c->graphics.endFill();
+            c->graphics.noLine();
+            return c;
+        }, p.juanFrom, p.frames, {1, kWorkX, kWorkY, 1, 1, 0, 1});
+    }
+    // The tools, each over its frames.
+    for (auto [tool, first] : p.lifted) {
+        std::string text = tool == 1 ? (m == RollMember::L08 ? "竹帘" : (m == RollMember::L07 ? "海苔" : "竹帘")) : "海苔";
+        uint32_t rgb = tool == 1 && m != RollMember::L07 ? 0xC9B37A : 0x2E4A2E;
+        def->place("tool" + std::to_string(tool), [text, rgb] { return wholeTool(text, rgb, 360, 160); }, first,
+                   first + 1, {1, kToolStartX, kToolY, 1, 1, 0, 1});
+    }
+    def->place("tool2", [] { return containerTool("米饭", 0xFFFDF5); }, p.riceFrom, p.riceFrom + 2,
+               {1, kToolStartX, kToolY, 1, 1, 0, 1});
+    if (p.spatulaToolFrom > 0) {
+        def->place("tool4", [] { return wholeTool("饭铲", 0xD0D6DA, 160, 200); }, p.spatulaToolFrom,
+                   p.spatulaToolFrom + 1, {1, kToolStartX, kToolY, 1, 1, 0, 1});
+    }
+    static const char* fillingNames[3] = {"黄瓜", "蛋卷", "蟹棒"};
+    int i = 0;
+    for (auto [tool, first] : p.fillings) {
+        std::string text = fillingNames[i % 3];
+        uint32_t rgb = kFillings[i % 3];
+        def->place("tool" + std::to_string(tool), [text, rgb] { return containerTool(text, rgb); }, first, first + 2,
+                   {1, kToolStartX, kToolY, 1, 1, 0, 1});
+        ++i;
+    }
+    // Cursor clips, parked; the hint and the sparkle.
+    int stop = p.scoopStop;
+    def->place("shaozi", [stop] { return rt::make<RiceScoopClip>(stop); }, 1, p.frames,
+               {1, kCursorParkX, kWorkY, 1, 1, 0, 1});
+    def->place("cai_mouse", [] { return fillingCursor(); }, 1, p.frames, {1, kCursorParkX, kWorkY, 1, 1, 0, 1});
+    if (m != RollMember::L02)
+        def->place("chanzi", [] { return spatula(); }, 1, p.frames, {1, kCursorParkX, kWorkY, 1, 1, 0, 1});
+    def->place("tip_drag", [] { return parts::dragHint(); }, 1, p.frames, {1, 0, 330, 1, 1, 0, 1}).hidden();
+    def->place("shan", [] { return rt::make<BigSparkleClip>(); }, 1, p.frames, {1, kWorkX, kWorkY, 1, 1, 0, 1});
+    return def;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- the page
+
+RollAssemblyPage::RollAssemblyPage(RollMember member) : MakePage(pageDef(member)), member_(member) {
+    switch (member_) {
+        case RollMember::L08: frames08(); break;
+        case RollMember::L07: frames07(); break;
+        case RollMember::L02: frames02(); break;
+    }
+}
+
+void RollAssemblyPage::slideIn(const std::string& tool, double x) {
+    if (rt::Node* t = at(tool)) wpMoveFun1(*t, x);
+}
+
+void RollAssemblyPage::slideOut(const std::string& tool, double x) {
+    if (rt::Node* t = at(tool)) wpMoveFun2(*t, x);
+}
+
+Home RollAssemblyPage::toolLift(const std::string& tool, double threshold, int hintFrame) {
+    rt::Node* t = at(tool);
+    if (!t) return {};
+    std::weak_ptr<rt::Node> wt = t->ptr();
+    DragOptions opts;
+    opts.hintHide = HintHide::OnPress;
+    rt::Node* hint = at("tip_drag");
+    if (hintFrame > 0) opts.hint = hint;
+    else if (hint) hint->visible = true;  // shown where it stands, not restarted
+    if (hintFrame <= 0 && hint) {
+        // The press still hides it.
+        std::weak_ptr<rt::Node> wh = hint->ptr();
+        opts.onPress = [wh] {
+            if (auto h = wh.lock()) h->visible = false;
+        };
+    }
+    return armToolDrag(*t, [this, wt, threshold] {
+        auto n = wt.lock();
+        return n && liftTest(*n, *this, threshold);
+    }, [this, wt] {
+        if (auto n = wt.lock()) n->visible = false;
+        okFun();
+    }, opts, std::max(1, hintFrame));
+}
+
+void RollAssemblyPage::scoopDrop(const std::string& target, rt::Point spot) {
+    auto* tool = as<rt::Container>("tool2");
+    auto* scoop = as<rt::Clip>("shaozi");
+    rt::Node* goal = at(target);
+    if (!tool || !scoop || !goal) return;
+    std::weak_ptr<rt::Node> ws = scoop->ptr(), wg = goal->ptr();
+    DragOptions opts;
+    opts.hint = at("tip_drag");
+    armCursorDrag(*tool, *scoop, 1, [ws, wg] {
+        auto s = ws.lock();
+        auto g = wg.lock();
+        return s && g && overlapTest(*s, *g);
+    }, [ws, spot] {
+        // Played at the fixed spot; its stop frame moves the page on.
+        if (auto s = std::dynamic_pointer_cast<rt::Clip>(ws.lock())) {
+            s->x = spot.x;
+            s->y = spot.y;
+            s->gotoAndPlay(2);
+        }
+    }, opts, 1);
+}
+
+void RollAssemblyPage::openSpatulaTaps(bool showFrame1) {
+    spatulaFrame1_ = showFrame1;
+    hits_ = 0;
+    displayRoot().addEventListener(rt::ev::Click, this, &RollAssemblyPage::puHandler);
+}
+
+void RollAssemblyPage::closeSpatulaTaps() {
+    displayRoot().removeEventListener(rt::ev::Click, this, &RollAssemblyPage::puHandler);
+    if (rt::Node* c = at("chanzi")) c->x = kCursorParkX;
+}
+
+void RollAssemblyPage::puHandler(rt::Event&) {
+    auto* spat = as<rt::Clip>("chanzi");
+    if (!spat) return;
+    rt::Point p = pointer();
+    spat->x = p.x;
+    spat->y = p.y;
+    if (spatulaFrame1_) spat->gotoAndStop(1);
+    hideHint(at("tip_drag"));
+    rt::Node* rice = at("mifan");
+    if (rice && overlapTest(*spat, *rice)) {
+        ++hits_;
+        okFun();
+    }
+}
+
+void RollAssemblyPage::fillingDrop(const std::string& tool, int cursorFrame, int hintFrame) {
+    auto* t = as<rt::Container>(tool);
+    auto* cursor = as<rt::Clip>("cai_mouse");
+    rt::Node* goal = at("mi1");
+    if (!t || !cursor || !goal) return;
+    std::weak_ptr<rt::Node> wc = cursor->ptr(), wg = goal->ptr();
+    DragOptions opts;
+    opts.hint = at("tip_drag");
+    armCursorDrag(*t, *cursor, cursorFrame, [wc, wg] {
+        auto c = wc.lock();
+        auto g = wg.lock();
+        return c && g && overlapTest(*c, *g);
+    }, [this] { okFun(); }, opts, hintFrame);
+}
+
+void RollAssemblyPage::tapToRoll(bool anywhere, std::function<void()> then) {
+    rt::Node& where = anywhere ? static_cast<rt::Node&>(displayRoot()) : static_cast<rt::Node&>(*this);
+    const char* type = anywhere ? rt::ev::Click : rt::ev::MouseDown;
+    std::weak_ptr<rt::Node> w = where.ptr();
+    where.addListener(type, this, kRollPressKey, [this, w, type, then](rt::Event&) {
+        if (auto n = w.lock()) n->removeListener(type, this, kRollPressKey);
+        if (then) then();
+    });
+}
+
+void RollAssemblyPage::sparkleThenNext(int fromFrame, std::function<void()> then) {
+    auto* s = as<rt::Clip>("shan");
+    if (!s) return;
+    afterSparkle_ = std::move(then);
+    s->visible = true;
+    s->addEventListener(kShanOver, this, &RollAssemblyPage::shanOverHandler);
+    if (fromFrame <= 1) s->play();
+    else s->gotoAndPlay(fromFrame);
+}
+
+void RollAssemblyPage::shanOverHandler(rt::Event&) {
+    if (rt::Node* s = at("shan")) s->removeEventListener(kShanOver, this, &RollAssemblyPage::shanOverHandler);
+    auto then = afterSparkle_;
+    afterSparkle_ = nullptr;
+    if (then) then();
+}
+
+// Level 08.
+void RollAssemblyPage::frames08() {
+    addFrameScript(1, [this] {
+        stop();
+        slideIn("tool1");
+    });
+    addFrameScript(2, [this] {
+        Home h = toolLift("tool1", 320, 1);
+        tool1_x = h.x;
+        tool1_y = h.y;
+    });
+    // Frame 3 waits for the film.
+    addFrameScript(4, [this] { slideIn("tool2"); });
+    addFrameScript(5, [this] {
+        scoopDrop("mo", {170, -200});
+        showHint(at("tip_drag"), 1);
+    });
+    addFrameScript(6, [this] { slideOut("tool2"); });
+    addFrameScript(7, [this] {
+        if (rt::Node* c = at("chanzi")) {
+            c->x = 46;
+            c->y = -125;
+        }
+        openSpatulaTaps(false);
+    });
+    addFrameScript(11, [this] {
+        closeSpatulaTaps();
+        slideIn("tool3");
+    });
+    addFrameScript(12, [this] {
+        Home h = toolLift("tool3", 270, 1);
+        tool3_x = h.x;
+        tool3_y = h.y;
+    });
+    const int first[3] = {13, 16, 19};
+    for (int i = 0; i < 3; ++i) {
+        std::string tool = "tool" + std::to_string(4 + i);
+        int f = first[i];
+        addFrameScript(f, [this, tool] { slideIn(tool); });
+        addFrameScript(f + 1, [this, tool, i] { fillingDrop(tool, i + 1, 1); });
+        addFrameScript(f + 2, [this, tool] { slideOut(tool); });
+    }
+    addFrameScript(22, [this] {
+        tapToRoll(false, [this] { play(); });
+    });
+    addFrameScript(50, [this] {
+        stop();
+        rt::Node* roll = at("shousi");
+        if (!roll) return;
+        std::weak_ptr<rt::Node> w = roll->ptr();
+        roll->addListener(rt::ev::MouseDown, this, kShousiKey, [this, w](rt::Event&) {
+            if (auto n = w.lock()) n->removeListener(rt::ev::MouseDown, this, kShousiKey);
+            play();
+        });
+    });
+    addFrameScript(78, [this] {
+        stop();
+        sparkleThenNext(1, [this] { okFun(); });
+    });
+    addFrameScript(79, [this] { slideOut("juan", -1150); });
+    addFrameScript(80, [this] {
+        stop();
+        stepRoot();
+    });
+}
+
+// Level 07.
+void RollAssemblyPage::frames07() {
+    addFrameScript(1, [this] {
+        stop();
+        slideIn("tool1");
+    });
+    addFrameScript(2, [this] {
+        Home h = toolLift("tool1", 270, 0);
+        tool1_x = h.x;
+        tool1_y = h.y;
+    });
+    addFrameScript(3, [this] { slideIn("tool2"); });
+    addFrameScript(4, [this] {
+        scoopDrop("zicai", {170, -200});
+        showHint(at("tip_drag"), 1);
+    });
+    addFrameScript(5, [this] { slideOut("tool2"); });
+    addFrameScript(6, [this] { slideIn("tool4", -200); });
+    addFrameScript(7, [this] {
+        rt::Node* tool = at("tool4");
+        if (!tool) return;
+        std::weak_ptr<rt::Node> w = tool->ptr();
+        tool->addListener(rt::ev::MouseDown, this, "spatulaTool", [this, w](rt::Event&) {
+            auto t = w.lock();
+            if (!t) return;
+            t->removeListener(rt::ev::MouseDown, this, "spatulaTool");
+            t->visible = false;
+            if (auto* c = as<rt::Clip>("chanzi")) {
+                c->gotoAndStop(1);
+                if (rt::Node* rice = at("mifan")) {
+                    c->x = rice->x;
+                    c->y = rice->y;
+                }
+            }
+            hideHint(at("tip_drag"));
+            okFun();
+        });
+    });
+    addFrameScript(8, [this] { openSpatulaTaps(true); });
+    addFrameScript(13, [this] {
+        closeSpatulaTaps();
+        slideIn("tool3");
+    });
+    addFrameScript(14, [this] { fillingDrop("tool3", 1, 1); });
+    addFrameScript(15, [this] { slideOut("tool3"); });
+    addFrameScript(16, [this] {
+        tapToRoll(false, [this] { play(); });
+    });
+    addFrameScript(46, [this] {
+        stop();
+        sparkleThenNext(1, [this] { okFun(); });
+    });
+    addFrameScript(47, [this] { slideOut("juan", -1200); });
+    addFrameScript(48, [this] {
+        stop();
+        stepRoot();
+    });
+}
+
+// Level 02.
+void RollAssemblyPage::frames02() {
+    addFrameScript(1, [this] {
+        stop();
+        slideIn("tool1");
+    });
+    addFrameScript(2, [this] {
+        Home h = toolLift("tool1", 270, 0);
+        tool1_x = h.x;
+        tool1_y = h.y;
+    });
+    addFrameScript(3, [this] { slideIn("tool2"); });
+    addFrameScript(4, [this] {
+        scoopDrop("anban", {218, -120});
+        showHint(at("tip_drag"), 1);
+    });
+    addFrameScript(5, [this] { slideOut("tool2"); });
+    addFrameScript(6, [this] {
+        rt::Node* rice = at("mi");
+        if (!rice) return;
+        std::weak_ptr<rt::Node> w = rice->ptr();
+        rice->addListener(rt::ev::Click, this, "miFun", [this, w](rt::Event&) {
+            if (auto n = w.lock()) n->removeListener(rt::ev::Click, this, "miFun");
+            okFun();
+        });
+    });
+    const int first[3] = {7, 10, 13};
+    for (int i = 0; i < 3; ++i) {
+        std::string tool = "tool" + std::to_string(3 + i);
+        int f = first[i];
+        addFrameScript(f, [this, tool] { slideIn(tool); });
+        addFrameScript(f + 1, [this, tool, i] { fillingDrop(tool, i + 1, 2); });
+        addFrameScript(f + 2, [this, tool] { slideOut(tool); });
+    }
+    addFrameScript(16, [this] {
+        tapToRoll(true, [this] { okFun(); });
+    });
+    addFrameScript(17, [this] {
+        rt::Node* roll = at("shousi");
+        if (!roll) return;
+        roll->alpha = 0;
+        rt::TweenSpec t;
+        t.seconds = 1;
+        t.to.alpha = 1;
+        t.ease = rt::Ease::QuadOut;
+        t.owner = this;
+        t.onComplete = [this] { sparkleThenNext(2, [this] { stepRoot(); }); };
+        rt::tweens().to(*roll, std::move(t));
+    });
+}
+
+rt::NodePtr makeRollAssemblyPage(RollMember member) { return rt::make<RollAssemblyPage>(member); }
+
+}  // namespace levels

@@ -1,0 +1,132 @@
+#include "levels/common/page_parts.h"
+
+#include <cmath>
+
+#include "levels/common/art.h"
+#include "levels/common/placement.h"
+
+namespace levels::parts {
+
+rt::NodePtr deco(const Draw& draw) {
+    auto n = rt::make<rt::Node>();
+    n->mouseEnabled = false;
+    if (draw) draw(n->graphics);
+    return n;
+}
+
+rt::NodePtr surface(const Draw& draw) {
+    auto n = rt::make<rt::Node>();
+    if (draw) draw(n->graphics);
+    return n;
+}
+
+std::shared_ptr<rt::ClipDef> framesDef(int frames, const FrameDraw& draw) {
+    auto def = std::make_shared<rt::ClipDef>();
+    def->frames(frames);
+    for (int k = 1; k <= frames; ++k) {
+        def->place("instanceArt" + std::to_string(k), [draw, k] {
+            return deco([&](rt::Graphics& g) { draw(g, k); });
+        }, k, k);
+    }
+    return def;
+}
+
+RestClip::RestClip(std::shared_ptr<const rt::ClipDef> def) : rt::Clip(std::move(def)) {
+    addFrameScript(1, [this] { stop(); });
+}
+
+EffectClip::EffectClip(std::shared_ptr<const rt::ClipDef> def) : rt::Clip(std::move(def)) {
+    mouseEnabled = false;
+    mouseChildren = false;
+    addFrameScript(1, [this] { stop(); });
+}
+
+std::shared_ptr<const rt::ClipDef> burstDef(int frames, double size, uint32_t rgb) {
+    auto def = std::make_shared<rt::ClipDef>();
+    def->frames(frames);
+    def->place("instanceBurst", [size, rgb] {
+        return deco([&](rt::Graphics& g) { art::star(g, size, size * 0.45, rgb, 6); });
+    }, 2, frames, {2, 0, 0, 0.3, 0.3, 0, 1});
+    def->key({frames, 0, 0, 1.2, 1.2, 60, 0});
+    return def;
+}
+
+void addInputSurface(rt::ClipDef& def, int frames) {
+    def.place("instanceSurface", [] {
+        return surface([](rt::Graphics& g) {
+            g.noLine();
+            g.beginFill(0xFFFFFF, 0.0);
+            g.drawRect(-kPageX, -kPageY, kCanvasWidth, kCanvasHeight);
+            g.endFill();
+        });
+    }, 1, frames);
+}
+
+rt::NodePtr dragHint() {
+    auto def = std::make_shared<rt::ClipDef>();
+    def->frames(20);
+    def->place("instanceArrow", [] {
+        return deco([](rt::Graphics& g) {
+            g.noLine();
+            g.beginFill(0xE2574C, 0.85);
+            g.drawPolygon({{0, 0}, {-40, -50}, {-15, -50}, {-15, -110}, {15, -110}, {15, -50}, {40, -50}});
+            g.endFill();
+        });
+    }, 1, 20, {1, 0, 0, 1, 1, 0, 1});
+    def->key({10, 0, -30, 1, 1, 0, 1});
+    def->key({20, 0, 0, 1, 1, 0, 1});
+    auto c = rt::make<rt::Clip>(def);
+    c->mouseEnabled = false;
+    c->mouseChildren = false;
+    return c;
+}
+
+rt::NodePtr handHint() {
+    auto def = std::make_shared<rt::ClipDef>();
+    def->frames(30);
+    def->place("instanceHand", [] {
+        return deco([](rt::Graphics& g) {
+            g.lineStyle(6, 0x7A4A2A);
+            g.beginFill(0xF7D7B5);
+            g.drawRoundRect(-35, -45, 70, 90, 25);
+            g.endFill();
+            g.noLine();
+        });
+    }, 1, 30, {1, -220, 0, 1, 1, 0, 1});
+    def->key({24, 220, 0, 1, 1, 0, 1});
+    def->key({30, 220, 0, 1, 1, 0, 0});
+    auto c = rt::make<rt::Clip>(def);
+    c->mouseEnabled = false;
+    c->mouseChildren = false;
+    return c;
+}
+
+rt::NodePtr caption(const std::string& text, double y, double size) {
+    // A holder, so that a timeline placing the caption keeps the text's own offset.
+    auto holder = rt::make<rt::Container>();
+    holder->mouseEnabled = false;
+    holder->mouseChildren = false;
+    auto t = rt::make<rt::TextNode>(text, size, 0x3A2A1A);
+    t->mouseEnabled = false;
+    t->align = rt::TextNode::Align::Center;
+    t->wrapWidth = 900;
+    t->x = -450;
+    t->y = y - size * 0.6;
+    holder->addChild(t);
+    return holder;
+}
+
+}  // namespace levels::parts
+
+#include "levels/common/make_page.h"
+
+namespace levels::parts {
+
+void PageFrameArt::drawSelf(cairo_t* cr) const {
+    MakePage* page = enclosingPage(*this);
+    rt::Graphics g;
+    draw_(g, page ? page->currentFrame() : 1);
+    g.render(cr);
+}
+
+}  // namespace levels::parts

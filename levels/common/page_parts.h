@@ -1,0 +1,75 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "runtime/clip.h"
+
+// Small building blocks of the common make pages: placeholder art nodes, clips that rest on
+// their frame 1, per-frame art, the page's input surface and the variant groups that show the
+// look drawn by the rice mixing page.
+
+namespace levels::parts {
+
+using Draw = std::function<void(rt::Graphics&)>;
+using FrameDraw = std::function<void(rt::Graphics&, int frame)>;
+
+// A drawn node that takes no pointer input (decoration). Its name contains "instance", so a
+// press on it never clicks.
+rt::NodePtr deco(const Draw& draw);
+// A drawn node that takes pointer input (a surface that a named parent reads presses from).
+rt::NodePtr surface(const Draw& draw);
+
+// A timeline of `frames` frames whose frame k shows draw(g, k), one decoration per frame.
+std::shared_ptr<rt::ClipDef> framesDef(int frames, const FrameDraw& draw);
+
+// A clip that stops on its frame 1 as soon as it shows.
+class RestClip : public rt::Clip {
+public:
+    explicit RestClip(std::shared_ptr<const rt::ClipDef> def);
+    const char* className() const override { return "RestClip"; }
+};
+
+// A one-shot effect: rests on frame 1, is played from frame 2, wraps to frame 1 and rests.
+class EffectClip : public rt::Clip {
+public:
+    explicit EffectClip(std::shared_ptr<const rt::ClipDef> def);
+    const char* className() const override { return "EffectClip"; }
+};
+// A burst of `frames` frames (frame 1 empty) of the given colour.
+std::shared_ptr<const rt::ClipDef> burstDef(int frames, double size, uint32_t rgb);
+
+// The page's input surface: a transparent, input-taking rectangle over the whole design canvas
+// in page coordinates, so that presses, moves and releases anywhere on the canvas reach the
+// page (and bubble on to the display root). Placed first, under everything else.
+void addInputSurface(rt::ClipDef& def, int frames);
+
+// The drag hint: an arrow that bobs while it plays.
+rt::NodePtr dragHint();
+// The swipe hand hint.
+rt::NodePtr handHint();
+
+// A label below a tool or a target, for playing by hand.
+rt::NodePtr caption(const std::string& text, double y, double size = 30);
+
+}  // namespace levels::parts
+
+namespace levels::parts {
+
+// Decoration whose drawing follows the frame of the make page above it (progress art: the
+// rice spread so far, the fillings laid, the roll). Drawn afresh at each render.
+class PageFrameArt : public rt::Node {
+public:
+    PageFrameArt(FrameDraw draw, rt::Rect bounds) : draw_(std::move(draw)), bounds_(bounds) { mouseEnabled = false; }
+    const char* className() const override { return "PageFrameArt"; }
+    std::optional<rt::Rect> selfBounds() const override { return bounds_; }
+    bool hitSelf(rt::Point) const override { return false; }
+    void drawSelf(cairo_t* cr) const override;
+
+private:
+    FrameDraw draw_;
+    rt::Rect bounds_;
+};
+
+}  // namespace levels::parts

@@ -1,0 +1,552 @@
+#include "levels/common/rice_mixing_page.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "levels/common/art.h"
+#include "levels/common/clips.h"
+#include "levels/common/page_parts.h"
+#include "runtime/runtime.h"
+
+namespace levels {
+
+namespace {
+
+constexpr double kToolStartX = 1050;
+constexpr double kToolY = 470;
+constexpr double kBowlX = 0, kBowlY = -300;
+
+// Looks of the variants (frames 1, 2, 3 of a group).
+constexpr uint32_t kRiceLooks[3] = {0xFFFDF5, 0xF3EBD3, 0xFFF4E0};
+
+double random01() { return rt::runtime().random().next(); }
+
+unsigned draw(unsigned n) { return static_cast<unsigned>(std::floor(random01() * n)) % n; }
+
+uint32_t shade(uint32_t rgb, int variant) {
+    // Variant 0 as given, 1 a little darker, 2 a little lighter.
+    auto ch = [&](int s) { return static_cast<int>((rgb >> s) & 0xFF); };
+    int r = ch(16), g = ch(8), b = ch(0);
+    auto adj = [&](int v) {
+        if (variant == 1) return std::max(0, v - 40);
+        if (variant == 2) return std::min(255, v + 40);
+        return v;
+    };
+    return static_cast<uint32_t>((adj(r) << 16) | (adj(g) << 8) | adj(b));
+}
+
+struct Ingredient {
+    const char* label;
+    uint32_t rgb;
+};
+Ingredient ingredientOf(int tool) {
+    switch (tool) {
+        case 1: return {"米饭", 0xFFFFFF};
+        case 2: return {"醋", 0xD9A441};
+        case 3: return {"糖", 0xF2F2F2};
+        case 4: return {"盐", 0xBFD7EA};
+        case 6: return {"樱花粉", 0xF4A7B9};
+        default: return {"", 0xCCCCCC};
+    }
+}
+
+// ---- art of the containers and pours
+
+std::shared_ptr<const rt::ClipDef> toolDef(int tool) {
+    auto def = std::make_shared<rt::ClipDef>();
+    def->frames(2);
+    Ingredient ing = ingredientOf(tool);
+    // Frame 1: resting; frame 2: held (tilted, outlined).
+    def->place("instanceRest", [] {
+        return parts::deco([](rt::Graphics& g) { art::panel(g, 240, 300, 0xE8D8C0, 0x7A5A3A); });
+    }, 1, 1);
+    def->place("instanceHeld", [] {
+        return parts::deco([](rt::Graphics& g) {
+            g.lineStyle(8, 0xE2574C);
+            g.beginFill(0xE8D8C0);
+            g.drawRoundRect(-120, -150, 240, 300, 48);
+            g.endFill();
+            g.noLine();
+        });
+    }, 2, 2);
+    if (tool == 1) {
+        def->place("mc", [] {
+            return parts::deco([](rt::Graphics& g) {
+                g.noLine();
+                g.beginFill(0xFFFFFF);
+                g.drawEllipse(-95, -110, 190, 150);
+                g.endFill();
+            });
+        }, 1, 2);
+    } else {
+        uint32_t rgb = ing.rgb;
+        def->place("aa", [rgb] { return rt::make<OilBottleGroup>(rgb); }, 1, 2, {1, 0, -30, 1, 1, 0, 1});
+    }
+    std::string text = ing.label;
+    def->place("instanceLabel", [text] { return parts::caption(text, 100); }, 1, 2);
+    return def;
+}
+
+class ContainerTool : public rt::Clip {
+public:
+    explicit ContainerTool(int tool) : rt::Clip(toolDef(tool)) {
+        mouseChildren = false;
+        addFrameScript(1, [this] { stop(); });
+    }
+    const char* className() const override { return "ContainerTool"; }
+};
+
+std::shared_ptr<const rt::ClipDef> paddleDef() {
+    auto def = std::make_shared<rt::ClipDef>();
+    def->place("instancePaddle", [] {
+        return parts::deco([](rt::Graphics& g) {
+            g.lineStyle(4, 0x6B4A2A);
+            g.beginFill(0xC89B63);
+            g.drawRoundRect(-30, -140, 60, 220, 20);
+            g.drawEllipse(-70, 60, 140, 90);
+            g.endFill();
+            g.noLine();
+        });
+    }, 1, 1);
+    def->place("instanceLabel", [] { return parts::caption("饭勺", 170); }, 1, 1);
+    return def;
+}
+
+// A falling stream of grains or drops from above the bowl into it.
+std::shared_ptr<rt::ClipDef> streamDef(int frames, uint32_t rgb, double width) {
+    auto def = std::make_shared<rt::ClipDef>();
+    def->frames(frames);
+    def->place("instanceStream", [rgb, width] {
+        return parts::deco([&](rt::Graphics& g) {
+            g.noLine();
+            g.beginFill(rgb, 0.9);
+            g.drawRoundRect(-width / 2, -160, width, 160, width / 2);
+            g.endFill();
+            g.lineStyle(3, 0x555555, 0.5);
+            g.drawRoundRect(-width / 2, -160, width, 160, width / 2);
+            g.noLine();
+        });
+    }, 1, frames, {1, 0, -120, 1, 0.2, 0, 1});
+    def->key({frames / 2, 0, -40, 1, 1, 0, 1});
+    def->key({frames, 0, 40, 1, 0.2, 0, 0.2});
+    return def;
+}
+
+class StreamPour : public PourClip {
+public:
+    StreamPour(int frames, uint32_t rgb, double width) : PourClip(streamDef(frames, rgb, width)) {
+        mouseEnabled = false;
+        mouseChildren = false;
+    }
+};
+
+std::shared_ptr<const rt::ClipDef> lookDef(const std::function<rt::NodePtr(int variant)>& make) {
+    auto def = std::make_shared<rt::ClipDef>();
+    // Look v (0 ... 2) on frame v + 1.
+    def->frames(3);
+    for (int v = 0; v < 3; ++v) def->place("instanceLook" + std::to_string(v + 1), [make, v] { return make(v); }, v + 1, v + 1);
+    return def;
+}
+
+}  // namespace
+
+RiceMixingForm riceMixingFourContainers() { return {{1, 2, 3, 4}, {}}; }
+RiceMixingForm riceMixingFiveContainers() { return {{1, 2, 3, 6, 4}, {3}}; }
+
+// ---------------------------------------------------------------- clip classes
+
+MixingBowl::MixingBowl() : rt::Clip([] {
+      auto def = std::make_shared<rt::ClipDef>();
+      def->frames(2);
+      for (int f = 1; f <= 2; ++f) {
+          uint32_t rgb = f == 1 ? 0x3F6E9E : 0x9E3F4C;
+          def->place("instanceBowl" + std::to_string(f), [rgb] {
+              return parts::deco([rgb](rt::Graphics& g) {
+                  g.lineStyle(6, 0x222222);
+                  g.beginFill(rgb);
+                  g.drawPolygon({{-310, -60}, {310, -60}, {230, 150}, {-230, 150}});
+                  g.endFill();
+                  g.beginFill(0xF5F0E6);
+                  g.drawEllipse(-310, -150, 620, 180);
+                  g.endFill();
+                  g.noLine();
+              });
+          }, f, f);
+      }
+      return std::shared_ptr<const rt::ClipDef>(def);
+  }()) {
+    mouseEnabled = false;
+    mouseChildren = false;
+    addFrameScript(1, [this] {
+        stop();
+        wanRandom = draw(3);
+        if (wanRandom == 0) gotoAndStop(2);
+    });
+}
+
+VariantGroup::VariantGroup(std::shared_ptr<const rt::ClipDef> def) : rt::Clip(std::move(def)) {
+    mouseEnabled = false;
+    mouseChildren = false;
+    addFrameScript(1, [this] {
+        unsigned look = 0;
+        for (rt::Container* p = parent(); p; p = p->parent()) {
+            if (auto* page = dynamic_cast<RiceMixingPage*>(p)) {
+                look = page->heziRandom;
+                break;
+            }
+        }
+        gotoAndStop(clampFrame(*this, static_cast<long long>(look) + 1));
+    });
+}
+
+OilBottleGroup::OilBottleGroup(uint32_t rgb) : VariantGroup(lookDef([rgb](int v) {
+      uint32_t c = shade(rgb, v);
+      return parts::deco([c](rt::Graphics& g) {
+          g.lineStyle(3, 0x444444);
+          g.beginFill(c);
+          g.drawRoundRect(-60, -70, 120, 150, 24);
+          g.drawRect(-20, -110, 40, 40);
+          g.endFill();
+          g.noLine();
+      });
+  })) {}
+
+OilPourGroup::OilPourGroup(uint32_t rgb) : VariantGroup(lookDef([rgb](int v) {
+      return rt::make<StreamPour>(30, shade(rgb, v), 40);
+  })) {}
+
+RicePourGroup::RicePourGroup() : VariantGroup(lookDef([](int v) {
+      uint32_t c = kRiceLooks[v];
+      return parts::deco([c](rt::Graphics& g) {
+          g.lineStyle(3, 0x888888);
+          g.beginFill(c);
+          g.drawEllipse(-90, -60, 180, 120);
+          g.endFill();
+          g.noLine();
+      });
+  })) {}
+
+RiceTool::RiceTool() : rt::Clip(toolDef(1)) {
+    mouseChildren = false;
+    addFrameScript(1, [this] { stop(); });
+}
+
+RicePourClip::RicePourClip() : PourClip([] {
+      auto def = std::make_shared<rt::ClipDef>();
+      def->frames(31);
+      // The rice lump falls from above into the bowl.
+      def->place("instanceRice", [] { return rt::make<RicePourGroup>(); }, 1, 31, {1, 0, -260, 1, 1, 0, 1});
+      def->key({24, 0, -20, 1, 1, 0, 1});
+      def->key({31, 0, -20, 1, 1, 0, 0});
+      return std::shared_ptr<const rt::ClipDef>(def);
+  }()) {
+    mouseEnabled = false;
+    mouseChildren = false;
+}
+
+SakuraPowderPourClip::SakuraPowderPourClip() : PourClip(streamDef(36, 0xF4A7B9, 90)) {
+    mouseEnabled = false;
+    mouseChildren = false;
+}
+
+// ---------------------------------------------------------------- the page
+
+namespace {
+
+std::shared_ptr<const rt::ClipDef> pageDef(const RiceMixingForm& form) {
+    auto def = std::make_shared<rt::ClipDef>();
+    const int n = static_cast<int>(form.tools.size());
+    const int frames = 4 * n + 5;
+    def->frames(frames);
+    parts::addInputSurface(*def, frames);
+    def->place("instanceTitle", [] { return parts::caption("拌饭：把配料拖进碗里", -1020, 44); }, 1, frames);
+    def->place("wan", [] { return rt::make<MixingBowl>(); }, 1, frames, {1, kBowlX, kBowlY, 1, 1, 0, 1});
+    // The bowl contents: frame 1 empty, one more ingredient per pour, then the stirring frame.
+    const int contents = n + 2;
+    def->place("rice", [contents] {
+        auto d = std::make_shared<rt::ClipDef>();
+        d->frames(contents);
+        for (int f = 2; f < contents; ++f) {
+            d->place("instanceLayer" + std::to_string(f), [f] {
+                return parts::deco([f](rt::Graphics& g) {
+                    g.noLine();
+                    for (int i = 1; i < f; ++i) {
+                        uint32_t rgb = 0xFFFFFF - static_cast<uint32_t>(i) * 0x0A0A14;
+                        g.beginFill(rgb);
+                        g.drawEllipse(-240 + i * 12, -70 + i * 6, 480 - i * 24, 110 - i * 6);
+                        g.endFill();
+                    }
+                });
+            }, f, f);
+        }
+        d->place("rice", [] {
+            return parts::deco([](rt::Graphics& g) {
+                g.noLine();
+                g.beginFill(0xFFFDF5);
+                g.drawEllipse(-250, -70, 500, 130);
+                g.endFill();
+                g.beginFill(0xD9C7A0);
+                g.drawCircle(-120, -10, 14);
+                g.drawCircle(60, -30, 12);
+                g.drawCircle(150, 10, 10);
+                g.endFill();
+            });
+        }, contents, contents);
+        d->place("rice_gai", [] {
+            return parts::deco([](rt::Graphics& g) {
+                g.noLine();
+                g.beginFill(0xF4C9A8, 0.8);
+                g.drawEllipse(-240, -65, 480, 120);
+                g.endFill();
+            });
+        }, contents, contents);
+        auto c = rt::make<parts::RestClip>(d);
+        c->mouseEnabled = false;
+        return c;
+    }, 1, frames, {1, kBowlX, kBowlY - 40, 1, 1, 0, 1});
+    // Effect clips around the bowl.
+    static const double ax[6] = {-300, -150, 0, 150, 300, 0};
+    static const double ay[6] = {-420, -480, -500, -480, -420, -200};
+    for (int i = 0; i < 6; ++i) {
+        def->place("a" + std::to_string(i + 1), [] {
+            return rt::make<parts::EffectClip>(parts::burstDef(15, 60, 0xFFD54A));
+        }, 1, frames, {1, ax[i], ay[i], 1, 1, 0, 1});
+    }
+    // The containers, each over its four frames.
+    for (int t = 0; t < n; ++t) {
+        int tool = form.tools[static_cast<size_t>(t)];
+        int from = 4 * t + 1;
+        def->place("tool" + std::to_string(tool), [tool]() -> rt::NodePtr {
+            if (tool == 1) return rt::make<RiceTool>();
+            return rt::make<ContainerTool>(tool);
+        }, from, from + 3, {1, kToolStartX, kToolY, 1, 1, 0, 1});
+        // The pour on its waiting frame.
+        int wait = from + 2;
+        uint32_t rgb = ingredientOf(tool).rgb;
+        std::function<rt::NodePtr()> pour;
+        if (tool == 1) pour = [] { return rt::make<RicePourClip>(); };
+        else if (tool == 6) pour = [] { return rt::make<SakuraPowderPourClip>(); };
+        else pour = [rgb] { return rt::make<OilPourGroup>(rgb); };
+        def->place(tool == 1 ? "ricePour" : (tool == 6 ? "sakuraPour" : "pour" + std::to_string(tool)), pour, wait, wait,
+                   {1, kBowlX, kBowlY - 150, 1, 1, 0, 1});
+    }
+    // The paddle, the stirring cursor, the hint and the bar.
+    const int paddleIn = 4 * n + 1, stir = 4 * n + 3;
+    def->place("tool5", [] {
+        auto c = rt::make<parts::RestClip>(paddleDef());
+        c->mouseChildren = false;
+        return c;
+    }, paddleIn, paddleIn + 3, {1, kToolStartX, kToolY, 1, 1, 0, 1});
+    def->place("jdt_mc", [] {
+        auto d = parts::framesDef(20, [](rt::Graphics& g, int f) {
+            g.lineStyle(4, 0x5A3A1A);
+            g.beginFill(0xFFFFFF);
+            g.drawRoundRect(-300, -25, 600, 50, 20);
+            g.endFill();
+            g.noLine();
+            g.beginFill(0x6CC04A);
+            g.drawRoundRect(-296, -21, 592.0 * f / 20, 42, 18);
+            g.endFill();
+        });
+        auto c = rt::make<parts::RestClip>(d);
+        c->mouseEnabled = false;
+        c->mouseChildren = false;
+        return c;
+    }, stir, frames, {1, 0, -700, 1, 1, 0, 1});
+    def->place("zhuan", [] {
+        return parts::deco([](rt::Graphics& g) {
+            g.lineStyle(10, 0xE2574C, 0.8);
+            g.moveTo(-200, 0);
+            g.lineTo(-140, -140);
+            g.lineTo(0, -200);
+            g.lineTo(140, -140);
+            g.lineTo(200, 0);
+            g.noLine();
+            g.beginFill(0xE2574C, 0.8);
+            g.drawPolygon({{200, 30}, {170, -20}, {235, -20}});
+            g.endFill();
+        });
+    }, stir, stir, {1, kBowlX, kBowlY, 1, 1, 0, 1});
+    def->place("dao5", [] {
+        auto c = rt::make<rt::Clip>(paddleDef());
+        makeCursor(*c);
+        return c;
+    }, stir, stir, {1, 200, -200, 1, 1, 0, 1});
+    def->place("tip_drag", [] { return parts::dragHint(); }, 1, frames, {1, RiceMixingPage::kToolInX, 300, 1, 1, 0, 1}).hidden();
+    def->place("shan", [] { return rt::make<BigSparkleClip>(); }, 1, frames, {1, kBowlX, kBowlY, 1, 1, 0, 1});
+    return def;
+}
+
+}  // namespace
+
+RiceMixingPage::RiceMixingPage(RiceMixingForm form) : MakePage(pageDef(form)), form_(std::move(form)) {
+    setSlideVariant({false, false});
+    const int n = containers();
+    for (int t = 0; t < n; ++t) {
+        int from = 4 * t + 1;
+        addFrameScript(from, [this, t] { containerIn(t); });
+        addFrameScript(from + 1, [this, t] { containerDrag(t); });
+        addFrameScript(from + 2, [this, t] { containerPour(t); });
+        addFrameScript(from + 3, [this, t] { containerOut(t); });
+    }
+    const int paddleIn = 4 * n + 1;
+    addFrameScript(paddleIn, [this] {
+        if (rt::Node* p = at("tool5")) wpMoveFun1(*p, kToolInX);
+    });
+    addFrameScript(paddleIn + 1, [this] { paddleTap(); });
+    addFrameScript(paddleIn + 2, [this] { stirStart(); });
+    addFrameScript(paddleIn + 3, [this] {
+        if (rt::Node* p = at("tool5")) {
+            p->visible = true;
+            wpMoveFun2(*p, kToolOutX);
+        }
+    });
+    addFrameScript(paddleIn + 4, [this] {
+        if (auto* s = as<rt::Clip>("shan")) {
+            s->addEventListener(kShanOver, this, &RiceMixingPage::shanOverHandler);
+            s->gotoAndPlay(2);
+        }
+    });
+}
+
+void RiceMixingPage::containerIn(int turn) {
+    if (turn == 0) stop();
+    bool keep = std::count(form_.keepLook.begin(), form_.keepLook.end(), turn) > 0;
+    if (!keep) heziRandom = draw(turn < 2 ? 3u : 2u);
+    if (turn == 0) {
+        // The bowl rises into place; then the rice container comes in.
+        rt::Node* bowl = at("wan");
+        if (!bowl) return;
+        double placed = bowl->y;
+        bowl->y = placed + kBowlRise;
+        rt::TweenSpec s;
+        s.seconds = 1;
+        s.to.y = placed;
+        s.ease = rt::Ease::QuadOut;
+        s.owner = this;
+        s.onComplete = [this] { tool1Out(); };
+        rt::tweens().to(*bowl, std::move(s));
+        return;
+    }
+    if (rt::Node* tool = at(toolName(turn))) wpMoveFun1(*tool, kToolInX);
+}
+
+void RiceMixingPage::tool1Out() {
+    if (rt::Node* tool = at("tool1")) wpMoveFun1(*tool, kToolInX);
+}
+
+void RiceMixingPage::containerDrag(int turn) {
+    auto* tool = as<rt::Clip>(toolName(turn));
+    rt::Node* bowl = at("wan");
+    if (!tool || !bowl) return;
+    int number = form_.tools[static_cast<size_t>(turn)];
+    std::weak_ptr<rt::Node> wt = tool->ptr(), wb = bowl->ptr();
+    DragOptions opts;
+    opts.hint = at("tip_drag");
+    opts.hintHide = HintHide::OnRelease;
+    opts.onPress = [wt] {
+        if (auto t = std::dynamic_pointer_cast<rt::Clip>(wt.lock())) t->gotoAndStop(2);
+    };
+    Home home;
+    auto test = [wt, wb] {
+        auto t = wt.lock();
+        auto b = wb.lock();
+        return t && b && overlapTest(*t, *b);
+    };
+    // The home is known only once armToolDrag has recorded it; the hit puts the container back.
+    auto homeCell = std::make_shared<Home>();
+    home = armToolDrag(*tool, test, [this, wt, homeCell] {
+        if (auto t = wt.lock()) {
+            t->x = homeCell->x;
+            t->y = homeCell->y;
+        }
+        okFun();
+    }, opts, 1);
+    *homeCell = home;
+    toolX[number] = home.x;
+    toolY[number] = home.y;
+}
+
+void RiceMixingPage::containerPour(int turn) {
+    if (rt::Node* tool = at(toolName(turn))) tool->visible = false;
+    if (auto* rice = as<rt::Clip>("rice")) rice->nextFrame();
+}
+
+void RiceMixingPage::containerOut(int turn) {
+    rt::Node* tool = at(toolName(turn));
+    if (!tool) return;
+    tool->visible = true;
+    if (auto* c = dynamic_cast<rt::Container*>(tool)) {
+        if (rt::Node* mc = c->getChildByName("mc")) mc->visible = false;
+    }
+    wpMoveFun2(*tool, kToolOutX);
+}
+
+void RiceMixingPage::paddleTap() {
+    rt::Node* paddle = at("tool5");
+    if (!paddle) return;
+    paddle->addListener(rt::ev::MouseDown, this, "paddleTap", [this](rt::Event& e) {
+        if (auto* node = dynamic_cast<rt::Node*>(e.currentTarget)) node->removeListener(rt::ev::MouseDown, this, "paddleTap");
+        okFun();
+    });
+}
+
+void RiceMixingPage::stirStart() {
+    if (rt::Node* paddle = at("tool5")) {
+        paddle->visible = false;
+        paddle->removeListener(rt::ev::MouseDown, this, "paddleTap");
+    }
+    if (auto* bar = as<rt::Clip>("jdt_mc")) bar->gotoAndStop(1);
+    if (auto* rice = as<rt::Clip>("rice")) {
+        // Four pours leave the contents on their frame 5: the stirring frame is set; after five
+        // the contents simply move on to theirs.
+        if (containers() == 4) rice->gotoAndStop(6);
+        else rice->nextFrame();
+        makeWholePressTarget(*rice);
+        if (rt::Node* gai = rice->getChildByName("rice_gai")) gai->alpha = 0;
+    }
+    num = 0;
+    jshiNum = 0;
+    addEventListener(rt::ev::MouseMove, this, &RiceMixingPage::tfMoveHandler);
+}
+
+void RiceMixingPage::tfMoveHandler(rt::Event&) {
+    if (jshiNum >= static_cast<unsigned>(kSteps)) return;
+    ++num;
+    auto* rice = as<rt::Clip>("rice");
+    if (rice) {
+        if (rt::Node* r = rice->getChildByName("rice")) r->rotation += 1;
+        if (rt::Node* gai = rice->getChildByName("rice_gai")) {
+            gai->rotation += 1;
+            gai->alpha = std::min(1.0, gai->alpha + 0.005);
+        }
+    }
+    if (rt::Node* cursor = at("dao5")) {
+        rt::Point p = pointer();
+        cursor->x = p.x;
+        cursor->y = p.y;
+    }
+    if (rt::Node* hint = at("zhuan")) hint->rotation += 1;
+    if (num >= static_cast<unsigned>(kMovesPerStep)) {
+        ++jshiNum;
+        num = 0;
+        int effect = static_cast<int>(std::floor(random01() * 6)) + 1;
+        effect = std::clamp(effect, 1, 6);
+        if (auto* a = as<rt::Clip>("a" + std::to_string(effect))) a->gotoAndPlay(2);
+        if (auto* bar = as<rt::Clip>("jdt_mc")) bar->gotoAndStop(clampFrame(*bar, jshiNum));
+        if (jshiNum >= static_cast<unsigned>(kSteps)) {
+            removeEventListener(rt::ev::MouseMove, this, &RiceMixingPage::tfMoveHandler);
+            if (rt::Node* hint = at("zhuan")) hint->visible = false;
+            okFun();
+        }
+    }
+}
+
+void RiceMixingPage::shanOverHandler(rt::Event&) {
+    if (auto* s = as<rt::Clip>("shan")) s->removeEventListener(kShanOver, this, &RiceMixingPage::shanOverHandler);
+    stepRoot();
+}
+
+rt::NodePtr makeRiceMixingPage(RiceMixingForm form) { return rt::make<RiceMixingPage>(std::move(form)); }
+
+}  // namespace levels

@@ -1,0 +1,314 @@
+#include "levels/common/slicing_pages.h"
+
+#include <vector>
+
+#include "kit/sound_manager.h"
+#include "levels/common/art.h"
+#include "levels/common/clips.h"
+#include "levels/common/page_parts.h"
+#include "runtime/runtime.h"
+
+namespace levels {
+
+namespace {
+
+constexpr double kWorkY = -300;
+constexpr double kRollW = 700, kRollH = 160;
+constexpr double kZone = 70;
+constexpr double kZoneGap = 150;  // zones stand this far above and below the roll's middle
+
+// The roll with the cuts made so far: the page's frame minus the first frame of cutting.
+class SliceArt : public rt::Node {
+public:
+    SliceArt(int pieces, int firstCutFrame, uint32_t rgb) : pieces_(pieces), first_(firstCutFrame), rgb_(rgb) {
+        mouseEnabled = false;
+    }
+    const char* className() const override { return "SliceArt"; }
+    std::optional<rt::Rect> selfBounds() const override {
+        return rt::Rect{-kRollW / 2 - 4, -kRollH / 2 - 4, kRollW + 8, kRollH + 8};
+    }
+    bool hitSelf(rt::Point) const override { return false; }
+    void drawSelf(cairo_t* cr) const override {
+        int cuts = 0;
+        if (MakePage* page = enclosingPage(*this)) cuts = std::max(0, page->currentFrame() - first_);
+        cuts = std::min(cuts, pieces_ - 1);
+        rt::Graphics g;
+        g.lineStyle(6, 0x1B2A1B);
+        g.beginFill(0x2E4A2E);
+        g.drawRoundRect(-kRollW / 2, -kRollH / 2, kRollW, kRollH, 60);
+        g.endFill();
+        g.noLine();
+        g.beginFill(0xFFFDF5);
+        g.drawRoundRect(-kRollW / 2 + 14, -kRollH / 2 + 14, kRollW - 28, kRollH - 28, 50);
+        g.endFill();
+        g.beginFill(rgb_);
+        g.drawRoundRect(-kRollW / 2 + 40, -20, kRollW - 80, 40, 20);
+        g.endFill();
+        g.lineStyle(8, 0xF6EBD9);
+        for (int j = 1; j <= cuts; ++j) {
+            double x = -kRollW / 2 + kRollW * j / pieces_;
+            g.moveTo(x, -kRollH / 2 - 6);
+            g.lineTo(x, kRollH / 2 + 6);
+        }
+        g.noLine();
+        g.render(cr);
+    }
+
+private:
+    int pieces_, first_;
+    uint32_t rgb_;
+};
+
+rt::NodePtr zone(double x, double y) {
+    auto n = rt::make<rt::Node>();
+    n->mouseEnabled = false;
+    n->x = x;
+    n->y = y;
+    n->graphics.lineStyle(4, 0xE2574C, 0.9);
+    n->graphics.beginFill(0xE2574C, 0.25);
+    n->graphics.drawCircle(0, 0, kZone / 2);
+    n->graphics.endFill();
+    n->graphics.noLine();
+    return n;
+}
+
+// The zones of cut j (1-based) of a roll of `pieces` pieces.
+rt::NodePtr zonesOfCut(int j, int pieces) {
+    auto holder = rt::make<rt::Container>();
+    holder->mouseEnabled = false;
+    holder->mouseChildren = false;
+    double x = -kRollW / 2 + kRollW * j / pieces;
+    auto a = zone(x, -kZoneGap);
+    a->name = "hit1";
+    auto b = zone(x, kZoneGap);
+    b->name = "hit2";
+    holder->graphics.lineStyle(3, 0xE2574C, 0.5);
+    holder->graphics.moveTo(x, -kZoneGap);
+    holder->graphics.lineTo(x, kZoneGap);
+    holder->graphics.noLine();
+    holder->addChild(a);
+    holder->addChild(b);
+    return holder;
+}
+
+rt::NodePtr knife() {
+    auto c = rt::make<rt::Clip>();
+    c->graphics.lineStyle(3, 0x555555);
+    c->graphics.beginFill(0xE0E6EA);
+    c->graphics.drawPolygon({{-14, -70}, {14, -70}, {14, 40}, {0, 70}, {-14, 40}});
+    c->graphics.endFill();
+    c->graphics.beginFill(0x6B4A2A);
+    c->graphics.drawRoundRect(-16, -150, 32, 80, 10);
+    c->graphics.endFill();
+    c->graphics.noLine();
+    makeCursor(*c);
+    return c;
+}
+
+// Knife, zones per cut frame and sparkle, from the first frame of cutting on.
+void placeKnifeParts(rt::ClipDef& def, int firstCutFrame, int cuts, int frames, bool small) {
+    for (int j = 1; j <= cuts; ++j) {
+        int f = firstCutFrame + j - 1;
+        def.place("hit_mc1", [j, cuts] { return zonesOfCut(j, cuts + 1); }, f, f, {1, 0, kWorkY, 1, 1, 0, 1});
+    }
+    def.place("sb", [] { return knife(); }, 1, frames, {1, 420, kWorkY - 120, 1, 1, 0, 1});
+    if (small)
+        def.place("shan", [] { return rt::make<SmallSparkleClip>(); }, 1, frames, {1, 0, kWorkY, 1, 1, 0, 1});
+    else
+        def.place("shan", [] { return rt::make<BigSparkleClip>(); }, 1, frames, {1, 0, kWorkY, 1, 1, 0, 1});
+}
+
+std::shared_ptr<const rt::ClipDef> slicingDef(const SlicingMember& m) {
+    auto def = std::make_shared<rt::ClipDef>();
+    const int last = m.cuts + 1;
+    const int frames = m.smallSparkle ? last + 1 : last;
+    def->frames(frames);
+    parts::addInputSurface(*def, frames);
+    def->place("instanceTitle", [] { return parts::caption("切块：用刀划过两个红圈", -1020, 44); }, 1, frames);
+    int pieces = m.cuts + 1;
+    def->place("sushi", [pieces] {
+        auto c = rt::make<rt::Container>();
+        c->mouseEnabled = false;
+        c->mouseChildren = false;
+        c->addChild(rt::make<SliceArt>(pieces, 1, 0xEF6C57));
+        return c;
+    }, 1, frames, {1, 0, kWorkY, 1, 1, 0, 1});
+    placeKnifeParts(*def, 1, m.cuts, frames, m.smallSparkle);
+    return def;
+}
+
+std::shared_ptr<const rt::ClipDef> placeAndSliceDef() {
+    auto def = std::make_shared<rt::ClipDef>();
+    const int frames = 5;
+    def->frames(frames);
+    parts::addInputSurface(*def, frames);
+    def->place("instanceTitle", [] { return parts::caption("把食材举到上方，再切两刀", -1020, 44); }, 1, frames);
+    def->place("instanceMat", [] {
+        return parts::deco([](rt::Graphics& g) {
+            g.lineStyle(4, 0x8A6A3A, 0.6);
+            g.beginFill(0xE9C99A, 0.6);
+            g.drawRoundRect(-400, -140, 800, 280, 30);
+            g.endFill();
+            g.noLine();
+        });
+    }, 1, frames, {1, 0, kWorkY, 1, 1, 0, 1});
+    def->place("tool1", [] {
+        auto c = rt::make<rt::Container>();
+        c->mouseChildren = false;
+        c->graphics.lineStyle(6, 0x1B2A1B);
+        c->graphics.beginFill(0x2E4A2E);
+        c->graphics.drawRoundRect(-200, -60, 400, 120, 50);
+        c->graphics.endFill();
+        c->graphics.noLine();
+        c->addChild(parts::caption("拖上去", 110));
+        return c;
+    }, 1, 2, {1, 1050, 470, 1, 1, 0, 1});
+    def->place("sushi", [] {
+        auto c = rt::make<rt::Container>();
+        c->mouseEnabled = false;
+        c->mouseChildren = false;
+        c->addChild(rt::make<SliceArt>(3, 3, 0x7CB342));
+        return c;
+    }, 3, frames, {1, 0, kWorkY, 1, 1, 0, 1});
+    def->place("tip_drag", [] { return parts::dragHint(); }, 1, frames, {1, 0, 300, 1, 1, 0, 1}).hidden();
+    placeKnifeParts(*def, 3, 2, frames, false);
+    return def;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- knife stroke
+
+KnifeStrokePage::KnifeStrokePage(std::shared_ptr<const rt::ClipDef> def, int lastCutFrame)
+    : MakePage(std::move(def)), lastCutFrame_(lastCutFrame) {}
+
+void KnifeStrokePage::armStroke() {
+    isDown1 = false;
+    hbFlag1_1 = false;
+    hbFlag1_2 = false;
+    addEventListener(rt::ev::MouseDown, this, &KnifeStrokePage::onDown1);
+    addEventListener(rt::ev::MouseMove, this, &KnifeStrokePage::onMove1);
+    addEventListener(rt::ev::MouseUp, this, &KnifeStrokePage::onUp1);
+    armed_ = true;
+}
+
+void KnifeStrokePage::disarmStroke() {
+    removeEventListener(rt::ev::MouseDown, this, &KnifeStrokePage::onDown1);
+    removeEventListener(rt::ev::MouseMove, this, &KnifeStrokePage::onMove1);
+    removeEventListener(rt::ev::MouseUp, this, &KnifeStrokePage::onUp1);
+    armed_ = false;
+}
+
+void KnifeStrokePage::onDown1(rt::Event&) { isDown1 = true; }
+
+void KnifeStrokePage::onMove1(rt::Event&) {
+    if (!isDown1) return;
+    rt::Node* sb = getChildByName("sb");
+    if (!sb) return;
+    rt::Point p = pointer();
+    sb->x = p.x;
+    sb->y = p.y;
+    auto* holder = dynamic_cast<rt::Container*>(getChildByName("hit_mc1"));
+    if (!holder) return;
+    if (rt::Node* z = holder->getChildByName("hit1"); z && overlapTest(*z, *sb)) hbFlag1_1 = true;
+    if (rt::Node* z = holder->getChildByName("hit2"); z && overlapTest(*z, *sb)) hbFlag1_2 = true;
+}
+
+void KnifeStrokePage::onUp1(rt::Event&) {
+    isDown1 = false;
+    if (!(hbFlag1_1 && hbFlag1_2)) return;
+    nextFrame();
+    kit::SoundManager::GetInstance(*this).playEffectSound(9);
+    hbFlag1_1 = false;
+    hbFlag1_2 = false;
+    if (currentFrame() >= lastCutFrame_) {
+        disarmStroke();
+        closeAfterLastCut();
+    }
+}
+
+void KnifeStrokePage::playBigSparkle() {
+    auto* s = dynamic_cast<rt::Clip*>(getChildByName("shan"));
+    if (!s) return;
+    s->addEventListener(kShanOver, this, &KnifeStrokePage::shanOverHandler);
+    s->play();
+}
+
+void KnifeStrokePage::shanOverHandler(rt::Event&) {
+    if (rt::Node* s = getChildByName("shan")) s->removeEventListener(kShanOver, this, &KnifeStrokePage::shanOverHandler);
+    stepRoot();
+}
+
+// ---------------------------------------------------------------- SlicingPage
+
+SlicingMember slicingMember(const std::string& module) {
+    if (module == "06") return {6, true};
+    if (module == "08") return {4, false};
+    return {3, false};  // 07, 11
+}
+
+SlicingPage::SlicingPage(SlicingMember member) : KnifeStrokePage(slicingDef(member), member.cuts + 1), member_(member) {
+    addFrameScript(1, [this] {
+        stop();
+        if (rt::Node* h = getChildByName("hit_mc1")) h->visible = false;
+        if (rt::Node* s = getChildByName("sushi")) {
+            double placed = s->x;
+            s->x = kStartX;
+            rt::TweenSpec t;
+            t.seconds = 1;
+            t.to.x = placed;
+            t.ease = rt::Ease::BackOut;
+            t.owner = this;
+            t.onComplete = [this] { comFun(); };
+            rt::tweens().to(*s, std::move(t));
+        }
+        armStroke();
+    });
+    if (member_.smallSparkle) addFrameScript(member_.cuts + 2, [this] { stepRoot(); });
+}
+
+void SlicingPage::comFun() {
+    if (rt::Node* h = getChildByName("hit_mc1")) h->visible = true;
+}
+
+void SlicingPage::closeAfterLastCut() {
+    if (member_.smallSparkle) {
+        if (auto* s = dynamic_cast<rt::Clip*>(getChildByName("shan"))) s->play();
+        return;
+    }
+    playBigSparkle();
+}
+
+// ---------------------------------------------------------------- PlaceAndSlicePage
+
+PlaceAndSlicePage::PlaceAndSlicePage() : KnifeStrokePage(placeAndSliceDef(), 5) {
+    addFrameScript(1, [this] {
+        stop();
+        if (rt::Node* t = getChildByName("tool1")) wpMoveFun1(*t, 0);
+    });
+    addFrameScript(2, [this] {
+        rt::Node* t = getChildByName("tool1");
+        if (!t) return;
+        std::weak_ptr<rt::Node> wt = t->ptr();
+        DragOptions opts;
+        opts.hint = getChildByName("tip_drag");
+        opts.hintHide = HintHide::OnPress;
+        Home home = armToolDrag(*t, [this, wt] {
+            auto n = wt.lock();
+            return n && liftTest(*n, *this, kLiftLine);
+        }, [this, wt] {
+            if (auto n = wt.lock()) n->visible = false;
+            okFun();
+        }, opts, 1);
+        tool1_x = home.x;
+        tool1_y = home.y;
+    });
+    addFrameScript(3, [this] { armStroke(); });
+}
+
+void PlaceAndSlicePage::closeAfterLastCut() { playBigSparkle(); }
+
+rt::NodePtr makeSlicingPage(SlicingMember member) { return rt::make<SlicingPage>(member); }
+rt::NodePtr makePlaceAndSlicePage() { return rt::make<PlaceAndSlicePage>(); }
+
+}  // namespace levels

@@ -1,0 +1,83 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "levels/common/make_page.h"
+
+// The knife stroke and the two slicing pages built on it. The player draws the knife `sb`
+// through the two hit zones `hit1` and `hit2` of the holder `hit_mc1` that the page's frame
+// shows; the release after the press that touched the last of the two makes one cut, which
+// moves the page one frame on (each frame shows one more cut).
+//
+//   SlicingPage (levels 06, 07, 08, 11): the sushi slides in and takes 6, 3, 4 or 3 cuts.
+//   PlaceAndSlicePage (level 09): the item is lifted into place, then takes two cuts.
+
+namespace levels {
+
+// A make page that cuts with knife strokes.
+class KnifeStrokePage : public MakePage {
+public:
+    explicit KnifeStrokePage(std::shared_ptr<const rt::ClipDef> def, int lastCutFrame);
+    const char* className() const override { return "KnifeStrokePage"; }
+
+    bool isDown1 = false;
+    bool hbFlag1_1 = false, hbFlag1_2 = false;
+
+    void onDown1(rt::Event& e);
+    void onMove1(rt::Event& e);
+    void onUp1(rt::Event& e);
+    bool strokeArmed() const { return armed_; }
+    int lastCutFrame() const { return lastCutFrame_; }
+
+protected:
+    void armStroke();
+    void disarmStroke();
+    // After each cut: at the last-cut frame the stroke is disarmed and the close begins.
+    virtual void closeAfterLastCut() = 0;
+    // The big sparkle's close: its "shanOver" moves the level root on.
+    void playBigSparkle();
+
+public:
+    void shanOverHandler(rt::Event& e);
+
+private:
+    int lastCutFrame_;
+    bool armed_ = false;
+};
+
+struct SlicingMember {
+    int cuts = 4;
+    bool smallSparkle = false;  // level 06: the sparkle moves the page to its frame after the last cut
+};
+SlicingMember slicingMember(const std::string& module);
+
+class SlicingPage : public KnifeStrokePage {
+public:
+    static constexpr double kStartX = 1200;
+    explicit SlicingPage(SlicingMember member);
+    const char* className() const override { return "SlicingPage"; }
+    void comFun();
+    const SlicingMember& member() const { return member_; }
+
+protected:
+    void closeAfterLastCut() override;
+
+private:
+    SlicingMember member_;
+};
+
+class PlaceAndSlicePage : public KnifeStrokePage {
+public:
+    static constexpr double kLiftLine = 320;
+    PlaceAndSlicePage();
+    const char* className() const override { return "PlaceAndSlicePage"; }
+    double tool1_x = 0, tool1_y = 0;
+
+protected:
+    void closeAfterLastCut() override;
+};
+
+rt::NodePtr makeSlicingPage(SlicingMember member);
+rt::NodePtr makePlaceAndSlicePage();
+
+}  // namespace levels
