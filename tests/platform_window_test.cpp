@@ -333,10 +333,7 @@ TEST(PlatformWindow, GameBinaryOpensItsWindow) {
     if (x.display().empty()) GTEST_SKIP() << "Xvfb is not installed";
     TempDir tmp;
     fs::path shot = tmp.path / "game.png";
-    // Under the sanitizers: the font and desktop-bus libraries keep caches until exit.
-    fs::path supp = tmp.path / "lsan.supp";
-    std::ofstream(supp) << "leak:libfontconfig.so\nleak:libdbus-1.so\n";
-    std::string cmd = "LSAN_OPTIONS=suppressions=" + supp.string() + " DISPLAY=" + x.display() + " " + SUSHI_BINARY + " --screenshot " + shot.string() +
+    std::string cmd = "DISPLAY=" + x.display() + " " + SUSHI_BINARY + " --screenshot " + shot.string() +
                       " --frames 60 --seed 1 --data-dir " + (tmp.path / "data").string() + " 2>" +
                       (tmp.path / "err.txt").string();
     int status = std::system(cmd.c_str());
