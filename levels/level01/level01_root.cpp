@@ -1,0 +1,860 @@
+// Level 01's root: the make pages clip and its transition, the tool cursor, the motion
+// counter, the language art, the sauce step (frame 2) and the serving plate (frame 3).
+#include <cmath>
+#include <cstdlib>
+#include <exception>
+
+#include "levels/common/clips.h"
+#include "levels/common/effects.h"
+#include "levels/level01/art01.h"
+#include "levels/level01/level01.h"
+#include "levels/level01/still.h"
+#include "runtime/module.h"
+#include "runtime/runtime.h"
+
+namespace levels::l01 {
+
+namespace {
+
+constexpr const char* kSauceKey = "sauceMove";
+
+rt::Point rootPointer(const rt::Node& root) { return root.globalToLocal(rt::runtime().pointer().position()); }
+
+// The sound toggle `music_mc`: frame 1 sound on, frame 2 off; it rests where it is shown.
+std::shared_ptr<const rt::ClipDef> musicDef() {
+    static auto d = art01::looks(2, [](int f) -> rt::NodePtr {
+        auto c = art01::item(100, 100, f == 1 ? 0xB8E08A : 0xCCCCCC, f == 1 ? "♪" : "×", 44);
+        return c;
+    });
+    return d;
+}
+
+std::shared_ptr<const rt::ClipDef> sauceLooks(double w, double h) {
+    return art01::looks(3, [w, h](int f) -> rt::NodePtr {
+        static const uint32_t c[] = {0x8B2E16, 0xE8B830, 0x4E8F2F};
+        auto n = rt::make<rt::Node>();
+        n->graphics.beginFill(c[f - 1]);
+        n->graphics.drawEllipse(-w / 2, -h / 2, w, h);
+        n->graphics.endFill();
+        n->mouseEnabled = false;
+        return n;
+    });
+}
+
+std::shared_ptr<rt::Container> pieceArt() {
+    auto c = rt::make<rt::Container>();
+    c->graphics.lineStyle(3, 0x333333);
+    c->graphics.beginFill(0xFFFFFF);
+    c->graphics.drawRoundRect(-65, -45, 130, 90, 20);
+    c->graphics.endFill();
+    c->graphics.noLine();
+    c->graphics.beginFill(0xF08060);
+    c->graphics.drawRect(-50, -40, 100, 30);
+    c->graphics.endFill();
+    return c;
+}
+
+// Where the seven pieces lie on a plate: four above, three below.
+rt::Point piecePlace(int k) {
+    if (k <= 4) return {-270.0 + 180.0 * (k - 1), -70};
+    return {-180.0 + 180.0 * (k - 5), 80};
+}
+
+std::shared_ptr<rt::ClipDef> plateDef(bool servePlate) {
+    auto d = std::make_shared<rt::ClipDef>();
+    d->frames(1);
+    d->place("dish", [servePlate] {
+        auto n = rt::make<rt::Node>();
+        n->graphics.lineStyle(6, 0x9AA7B0);
+        n->graphics.beginFill(servePlate ? 0xE9F1F5 : 0xF8FBFC);
+        n->graphics.drawEllipse(-460, -210, 920, 420);
+        n->graphics.endFill();
+        return n;
+    }, 1, 1);
+    for (int k = 1; k <= kPieces; ++k) {
+        rt::Point at = piecePlace(k);
+        d->place("p" + std::to_string(k), [] { return rt::make<SushiPieceClip>(); }, 1, 1, {1, at.x, at.y, 1, 1, 0, 1});
+    }
+    return d;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- Language
+
+const std::string& Language::language(const rt::Node& moduleNode) {
+    rt::ModuleContext* ctx = rt::moduleOf(moduleNode);
+    if (!ctx) {
+        // Outside every module (a node not yet on a module root): read the device each time.
+        static thread_local std::string loose;
+        loose = rt::services().device.language;
+        return loose;
+    }
+    if (auto* l = ctx->find<Language>()) return l->code;
+    auto& l = ctx->singleton<Language>();
+    l.code = rt::services().device.language;
+    return l.code;
+}
+
+LevelRoot* rootOf(const rt::Node& n) {
+    for (const rt::Node* p = &n; p; p = p->parent())
+        if (auto* r = dynamic_cast<const LevelRoot*>(p)) return const_cast<LevelRoot*>(r);
+    return nullptr;
+}
+
+// ---------------------------------------------------------------- MakePagesClip
+
+MakePagesClip::MakePagesClip(std::vector<levels::PageFactory> pages) : rt::Clip([&pages] {
+      auto d = std::make_shared<rt::ClipDef>();
+      d->frames(kPages);
+      for (int k = 1; k <= kPages; ++k) {
+          levels::PageFactory f = k <= static_cast<int>(pages.size()) ? pages[k - 1] : levels::PageFactory();
+          d->place("p", [f]() -> rt::NodePtr { return f ? f() : rt::make<rt::Clip>(); }, k, k);
+      }
+      return std::shared_ptr<const rt::ClipDef>(d);
+  }()) {
+    // It never plays by itself: every move is a one-frame step. (Stopped from the start, so
+    // that no timeline tick can carry it past page 1 before the root's marker check runs.)
+    stop();
+    auto ad = [this](bool addAd, bool park, bool claw) {
+        return [this, addAd, park, claw] {
+            LevelRoot* r = rootOf(*this);
+            if (!r) return;
+            if (addAd) r->dispatch("addAd");
+            if (claw) r->okFlag = 1;
+            if (park) {
+                if (ToolCursor* c = r->toolCursor()) c->gotoAndStop(2);
+            }
+        };
+    };
+    addFrameScript(2, ad(true, true, true));
+    addFrameScript(3, ad(false, true, false));
+    addFrameScript(4, ad(true, true, false));
+    addFrameScript(5, ad(true, true, false));
+    addFrameScript(6, ad(false, true, false));
+    addFrameScript(7, ad(true, false, false));
+}
+
+// ---------------------------------------------------------------- PageTransition
+
+PageTransition::PageTransition() : rt::Clip([] {
+      static auto d = [] {
+          auto def = std::make_shared<rt::ClipDef>();
+          def->frames(kFrames);
+          // A band of light that sweeps across the screen while the pages change.
+          def->place("sweep", [] {
+              auto n = rt::make<rt::Node>();
+              n->graphics.beginFill(0xFFF8E0, 0.8);
+              n->graphics.drawRect(-200, 0, 400, 1920);
+              n->graphics.endFill();
+              n->mouseEnabled = false;
+              return n;
+          }, 2, kFrames, {2, -300, 0, 1, 1, 0, 0.2});
+          def->key({4, 540, 0, 1, 1, 0, 0.8});
+          def->key({kFrames, 1400, 0, 1, 1, 0, 0});
+          return std::shared_ptr<const rt::ClipDef>(def);
+      }();
+      return d;
+  }()) {
+    mouseEnabled = false;
+    mouseChildren = false;
+    addFrameScript(1, [this] { stop(); });
+    addFrameScript(3, [this] {
+        LevelRoot* r = rootOf(*this);
+        if (!r) return;
+        MakePagesClip* game = r->gameMc();
+        if (game && game->currentFrame() < game->totalFrames()) game->nextFrame();
+        else r->nextFrame();
+    });
+}
+
+// ---------------------------------------------------------------- ToolCursor
+
+ToolCursor::ToolCursor() : rt::Clip([] {
+      static auto d = [] {
+          auto def = std::make_shared<rt::ClipDef>();
+          def->frames(2);
+          // Tool pictures: 2 rinsing hand, 5 knife, 6 and 7 paddle left and right, 8 spoon,
+          // 9 press; the others are plain marks.
+          def->place("aa_mc", [] {
+              auto c = rt::make<StillClip>(art01::looks(kTools, [](int f) -> rt::NodePtr {
+                  auto n = rt::make<rt::Node>();
+                  n->mouseEnabled = false;
+                  auto& g = n->graphics;
+                  switch (f) {
+                      case 5:  // the knife: a long blade
+                          g.beginFill(0xC9D2D8);
+                          g.drawRect(-18, -150, 36, 200);
+                          g.endFill();
+                          g.beginFill(0x6B4A2A);
+                          g.drawRect(-20, 50, 40, 90);
+                          g.endFill();
+                          break;
+                      case 6:
+                      case 7:
+                          g.beginFill(0xB07A48);
+                          g.drawRect(-14, -160, 28, 200);
+                          g.endFill();
+                          g.beginFill(0xB07A48);
+                          g.drawEllipse(f == 6 ? -70 : -10, 20, 80, 60);
+                          g.endFill();
+                          break;
+                      default:
+                          g.lineStyle(4, 0x555555);
+                          g.beginFill(f == 2 ? 0xF2C9A0 : 0xD9D9F0);
+                          g.drawCircle(0, 0, 50);
+                          g.endFill();
+                          break;
+                  }
+                  return n;
+              }));
+              c->mouseEnabled = false;
+              c->mouseChildren = false;
+              return c;
+          }, 1, 1);
+          return std::shared_ptr<const rt::ClipDef>(def);
+      }();
+      return d;
+  }()) {
+    levels::makeCursor(*this);
+    addFrameScript(1, [this] {
+        LevelRoot* r = rootOf(*this);
+        auto* pic = child<rt::Clip>("aa_mc");
+        if (pic) {
+            int tool = r ? r->sbFlag : 0;
+            pic->visible = tool != 0;
+            levels::showFrame(*pic, tool == 0 ? 1 : tool);
+        }
+        levels::followPointer(*this);
+    });
+    addFrameScript(2, [this] {
+        stop();
+        stopDrag();
+    });
+}
+
+// ---------------------------------------------------------------- MotionCounter
+
+MotionCounter::MotionCounter() : rt::Clip([] {
+      static auto d = [] {
+          auto def = std::make_shared<rt::ClipDef>();
+          def->frames(6);
+          return std::shared_ptr<const rt::ClipDef>(def);
+      }();
+      return d;
+  }()) {
+    mouseEnabled = false;
+    addFrameScript(1, [this] { stop(); });
+    addFrameScript(2, [this] {
+        LevelRoot* r = rootOf(*this);
+        if (!r) return;
+        rt::Point p = rootPointer(*r);
+        r->oldX = static_cast<int>(p.x);
+        r->oldY = static_cast<int>(p.y);
+    });
+    addFrameScript(5, [this] {
+        LevelRoot* r = rootOf(*this);
+        if (!r) return;
+        rt::Point p = rootPointer(*r);
+        r->newX = static_cast<int>(p.x);
+        r->newY = static_cast<int>(p.y);
+        if (std::abs(r->newX - r->oldX) > 10 || std::abs(r->newY - r->oldY) > 10) ++r->numCartoon;
+        gotoAndPlay(2);
+    });
+}
+
+// ---------------------------------------------------------------- language art, decoration
+
+SauceLabel::SauceLabel() : rt::Clip([] {
+      static auto d = art01::looks(2, [](int f) -> rt::NodePtr {
+          auto c = rt::make<rt::Container>();
+          c->addChild(levels::art::label(f == 2 ? "选择酱汁" : "Pick a sauce", 44, 0x6B3A1A));
+          c->mouseChildren = false;
+          return c;
+      });
+      return d;
+  }()) {
+    mouseEnabled = false;
+    mouseChildren = false;
+    addFrameScript(1, [this] {
+        stop();
+        if (Language::chinese(Language::language(*this))) gotoAndStop(2);
+    });
+}
+
+LanguageArtClip::LanguageArtClip() : rt::Clip([] {
+      static auto d = art01::looks(2, [](int f) -> rt::NodePtr {
+          auto c = rt::make<rt::Container>();
+          c->addChild(levels::art::label(f == 2 ? "寿司" : "Sushi", 52, 0x8B2E16));
+          return c;
+      });
+      return d;
+  }()) {
+    mouseEnabled = false;
+    mouseChildren = false;
+    addFrameScript(1, [this] {
+        LevelRoot* r = rootOf(*this);
+        levels::showFrame(*this, r ? r->zyFlag : 1);
+    });
+}
+
+RedSpinner::RedSpinner() : rt::Clip([] {
+      static auto d = [] {
+          auto def = std::make_shared<rt::ClipDef>();
+          def->frames(60);
+          def->place("wheel", [] {
+              auto n = rt::make<rt::Node>();
+              levels::art::star(n->graphics, 40, 16, 0xD03020, 6);
+              return n;
+          }, 1, 60, {1, 0, 0, 1, 1, 0, 1});
+          def->key({60, 0, 0, 1, 1, 354, 1});
+          return std::shared_ptr<const rt::ClipDef>(def);
+      }();
+      return d;
+  }()) {
+    addFrameScript(1, [this] { levels::makeCursor(*this); });
+}
+
+// ---------------------------------------------------------------- sauce step pieces
+
+SushiPieceClip::SushiPieceClip() : rt::Clip([] {
+      static auto d = [] {
+          auto def = std::make_shared<rt::ClipDef>();
+          def->frames(1);
+          def->place("look", [] { return pieceArt(); }, 1, 1);
+          def->place("jiang", [] { return rt::make<StillClip>(sauceLooks(90, 34)); }, 1, 1, {1, 0, -25, 1, 1, 0, 1});
+          return std::shared_ptr<const rt::ClipDef>(def);
+      }();
+      return d;
+  }()) {
+    addFrameScript(1, [this] {
+        stop();
+        initX = x;
+        initY = y;
+        mouseChildren = false;
+    });
+}
+
+SauceBottle::SauceBottle(int sauce) : rt::Clip([sauce] {
+      auto def = std::make_shared<rt::ClipDef>();
+      def->frames(1);
+      def->place("look", [sauce] {
+          static const uint32_t c[] = {0x8B2E16, 0xE8B830, 0x4E8F2F};
+          return art01::item(140, 240, c[(sauce - 1) % 3], std::to_string(sauce), 40);
+      }, 1, 1);
+      return std::shared_ptr<const rt::ClipDef>(def);
+  }()) {
+    mouseChildren = false;
+    stop();
+}
+
+ServePlate::ServePlate() : rt::Clip([] {
+      static auto d = [] {
+          auto def = std::make_shared<rt::ClipDef>();
+          def->frames(1);
+          def->place("p1", [] { return rt::make<StillClip>(plateDef(true)); }, 1, 1, {1, 0, -120, 1, 1, 0, 1});
+          // The garnish looks, in the restaurant tray's order.
+          def->place("p2n", [] {
+              return rt::make<StillClip>(art01::looks(kGarnishLooks, [](int f) -> rt::NodePtr {
+                  static const uint32_t c[] = {0x3F9B3A, 0x7BC043, 0x2E7D32, 0xA5D6A7};
+                  auto n = rt::make<rt::Node>();
+                  n->graphics.lineStyle(4, 0x1B5E20);
+                  n->graphics.beginFill(c[f - 1]);
+                  n->graphics.drawEllipse(-150, -50, 300, 100);
+                  n->graphics.endFill();
+                  return n;
+              }));
+          }, 1, 1, {1, 0, 260, 1, 1, 0, 1});
+          def->place("handView", [] {
+              auto c = art01::item(90, 90, 0xFFE0B0, "☝", 44);
+              c->mouseEnabled = false;
+              c->mouseChildren = false;
+              return c;
+          }, 1, 1, {1, 200, 340, 1, 1, 0, 1});
+          return std::shared_ptr<const rt::ClipDef>(def);
+      }();
+      return d;
+  }()) {
+    addFrameScript(1, [this] {
+        stop();
+        LevelRoot* r = rootOf(*this);
+        auto* p2n = child<rt::Clip>("p2n");
+        auto* p1 = child<rt::Clip>("p1");
+        if (p2n) {
+            p2n->mouseChildren = false;
+            p2n->addEventListener(rt::ev::Click, this, &ServePlate::clickHanler);
+        }
+        for (rt::Node* n : {static_cast<rt::Node*>(p1), static_cast<rt::Node*>(p2n)}) {
+            if (!n) continue;
+            double home = n->x;
+            n->x = home + 150;
+            rt::TweenSpec s;
+            s.seconds = 1;
+            s.to.x = home;
+            s.owner = this;
+            rt::tweens().to(*n, std::move(s));
+        }
+        if (!p1 || !r) return;
+        const auto& sauces = *r->jiangNumArray;
+        for (size_t k = 0; k < sauces.size(); ++k) {
+            auto* piece = p1->child<rt::Clip>("p" + std::to_string(k + 1));
+            auto* layer = piece ? piece->child<rt::Clip>("jiang") : nullptr;
+            if (!layer) continue;
+            if (sauces[k] < 1) {
+                layer->visible = false;  // no sauce: nothing to show
+                continue;
+            }
+            layer->visible = true;
+            levels::showFrame(*layer, sauces[k]);
+        }
+    });
+}
+
+void ServePlate::clickHanler(rt::Event&) {
+    LevelRoot* r = rootOf(*this);
+    auto* p2n = child<rt::Clip>("p2n");
+    if (!p2n) return;
+    if (r) r->soundHandler();
+    int next = p2n->currentFrame() >= p2n->totalFrames() ? 1 : p2n->currentFrame() + 1;
+    p2n->gotoAndStop(next);
+    if (rt::Node* hand = getChildByName("handView")) hand->visible = false;
+    if (r) r->caiType = p2n->currentFrame();
+}
+
+// ---------------------------------------------------------------- the root
+
+namespace {
+std::shared_ptr<const rt::ClipDef> rootDef(levels::PageFactory page5);
+}  // namespace
+
+LevelRoot::LevelRoot(levels::PageFactory page5) : rt::Clip(rootDef(std::move(page5))) {
+    mouseEnabled = false;
+    graphics.noLine();
+    graphics.beginFill(0xF3E6CF);
+    graphics.drawRect(0, 0, levels::kCanvasWidth, levels::kCanvasHeight);
+    graphics.endFill();
+    addFrameScript(1, [this] { frame1(); });
+    addFrameScript(2, [this] { frame2(); });
+    addFrameScript(3, [this] { frame3(); });
+}
+
+void LevelRoot::endRootListeners() {
+    levels::displayRoot().removeListenersOf(this);
+    if (musicCheck_) rt::clock().cancel(musicCheck_);
+    if (pagesCheck_) rt::clock().cancel(pagesCheck_);
+    musicCheck_ = pagesCheck_ = 0;
+}
+
+void LevelRoot::frame1() {
+    // Whatever the last visit left armed on the display root (knife stroke, sauce cursor)
+    // ends here; the pages' own listeners and ticks ended with the pages.
+    endRootListeners();
+    stop();
+    zyFlag = Language::chinese(Language::language(*this)) ? 2 : 1;
+    caiType = 1;
+    jiangNumArray = game::makeList(std::vector<int>(kPieces, 0));
+    piArr = game::makeList(std::vector<int>(kPieces, 1));
+    isIpad = false;
+    handedOver_ = false;
+
+    musicCheck_ = rt::clock().addTick(this, [this] {
+        if (!getChildByName("detectMcC")) return;
+        rt::clock().cancel(musicCheck_);
+        musicCheck_ = 0;
+        if (auto* music = child<rt::Clip>("music_mc")) {
+            music->mouseChildren = false;
+            music->gotoAndStop(1);
+            // A press on the toggle changes nothing: the click stays on.
+        }
+    });
+
+    sbFlag = 0;
+    numCartoon = 0;
+    oldX = oldY = newX = newY = 0;
+    okFlag = 0;
+    numFlag = 0;
+    hitFlag = hitFlag1 = false;
+    delFlag = 0;
+    arr = {0, 1, 2, 3, 4, 5, 6, 7};
+    tempSwapDepth1 = 0;
+    pfFlag = 0;
+    isDown1 = hbFlag1_1 = false;
+    num = 1;
+
+    pagesCheck_ = rt::clock().addTick(this, [this] {
+        if (!getChildByName("detectMcM")) return;
+        rt::clock().cancel(pagesCheck_);
+        pagesCheck_ = 0;
+        try {
+            if (MakePagesClip* game = gameMc()) game->gotoAndStop(1);
+            if (ToolCursor* c = toolCursor()) c->gotoAndStop(2);
+        } catch (const std::exception& e) {
+            rt::debug(std::string("level 01: page set-up failed: ") + e.what());
+        }
+    });
+}
+
+void LevelRoot::setDevice(bool flag) { isIpad = flag; }
+
+void LevelRoot::restart() {
+    if (onStage()) levels::flashDark(*this);
+    // Always afresh: on frame 1 too (the player gave up on a make page), frame 1 is entered
+    // again, the pages are made anew and everything they armed ends.
+    if (currentFrame() == 1) restartFrame1();
+    else gotoAndStop(1);
+}
+
+void LevelRoot::sendSushiData() {
+    if (parentIsStage()) {
+        restart();
+        return;
+    }
+    auto* host = dynamic_cast<game::HostApi*>(parent());
+    if (!host) {
+        rt::debug("level 01: no host to hand the sushi to");
+        return;
+    }
+    if (handedOver_) {
+        rt::debug("level 01: sushi already handed over; not sent again");
+        return;
+    }
+    handedOver_ = true;
+    host->receiveSushiDataFrom(static_cast<const rt::Node*>(this), jiangNumArray, piArr,
+                               static_cast<unsigned>(caiType < 1 ? 1 : caiType));
+}
+
+void LevelRoot::soundHandler() {
+    auto* music = child<rt::Clip>("music_mc");
+    if (music && music->currentFrame() == 1) levels::playEffect(*this, levels::kEffectClick);
+}
+
+void LevelRoot::wpMoveFun(rt::Node& clip, double y) {
+    clip.y = 1200;
+    rt::TweenSpec s;
+    s.seconds = 1;
+    s.to.y = y;
+    s.ease = rt::Ease::BackOut;
+    s.delay = 0.1;
+    s.owner = this;
+    s.onComplete = [this] { okFun(); };
+    rt::tweens().to(clip, std::move(s));
+}
+
+void LevelRoot::wpMoveFun1(rt::Node& clip, double y) {
+    rt::TweenSpec s;
+    s.seconds = 1;
+    s.to.y = y;
+    s.ease = rt::Ease::BackOut;
+    s.owner = this;
+    s.onComplete = [this] { okFun(); };
+    rt::tweens().to(clip, std::move(s));
+}
+
+void LevelRoot::okFun() {
+    if (rt::Clip* p = page()) p->nextFrame();
+}
+
+MakePagesClip* LevelRoot::gameMc() const { return child<MakePagesClip>("game_mc"); }
+PageTransition* LevelRoot::transition() const { return child<PageTransition>("zc_mc"); }
+ToolCursor* LevelRoot::toolCursor() const { return child<ToolCursor>("sb_mc"); }
+
+rt::Clip* LevelRoot::page() const {
+    MakePagesClip* game = gameMc();
+    return game ? game->child<rt::Clip>("p") : nullptr;
+}
+
+void LevelRoot::pickTool(int tool) {
+    ToolCursor* c = toolCursor();
+    if (!c) return;
+    c->gotoAndStop(2);
+    sbFlag = tool;
+    c->gotoAndStop(1);
+}
+
+void LevelRoot::parkTool() {
+    if (ToolCursor* c = toolCursor()) c->gotoAndStop(2);
+    sbFlag = 0;
+}
+
+// ---- knife stroke
+
+void LevelRoot::armKnifeStroke() {
+    rt::Stage& s = levels::displayRoot();
+    s.addEventListener(rt::ev::MouseDown, this, &LevelRoot::onDown1);
+    s.addEventListener(rt::ev::MouseUp, this, &LevelRoot::onUp1);
+    s.addEventListener(rt::ev::MouseMove, this, &LevelRoot::onMove1);
+}
+
+void LevelRoot::disarmKnifeStroke() {
+    rt::Stage& s = levels::displayRoot();
+    s.removeEventListener(rt::ev::MouseDown, this, &LevelRoot::onDown1);
+    s.removeEventListener(rt::ev::MouseUp, this, &LevelRoot::onUp1);
+    s.removeEventListener(rt::ev::MouseMove, this, &LevelRoot::onMove1);
+}
+
+void LevelRoot::onDown1(rt::Event&) {
+    soundHandler();
+    isDown1 = true;
+}
+
+void LevelRoot::onMove1(rt::Event&) {
+    if (!isDown1 || sbFlag == 0) return;
+    rt::Clip* p = page();
+    ToolCursor* c = toolCursor();
+    auto* zone = p ? p->child<rt::Container>("hit_mc1") : nullptr;
+    rt::Node* hit = zone ? zone->getChildByName("hit1") : nullptr;
+    if (c && hit && levels::overlapTest(*c, *hit)) hbFlag1_1 = true;
+}
+
+void LevelRoot::onUp1(rt::Event&) {
+    isDown1 = false;
+    if (!hbFlag1_1) return;
+    hbFlag1_1 = false;
+    if (rt::Clip* p = page()) p->nextFrame();
+}
+
+// ---- frame 2: the sauce step
+
+void LevelRoot::frame2() {
+    stop();
+    if (rt::Node* j = getChildByName("jiang")) j->visible = false;
+    if (rt::Node* ok = getChildByName("okBtn")) ok->y = -400;
+    if (rt::Node* ping = getChildByName("ping")) ping->addEventListener(rt::ev::MouseDown, this, &LevelRoot::jiangHandler);
+    if (rt::Node* h = getChildByName("hand2")) h->visible = false;
+    auto* plate = child<rt::Container>("p");
+    if (plate) {
+        double home = plate->x;
+        plate->x = home + 200;
+        rt::TweenSpec s;
+        s.seconds = 1;
+        s.to.x = home;
+        s.owner = this;
+        rt::tweens().to(*plate, std::move(s));
+        for (int k = 1; k <= kPieces; ++k) {
+            auto* piece = plate->child<rt::Container>("p" + std::to_string(k));
+            if (!piece) continue;
+            if (rt::Node* layer = piece->getChildByName("jiang")) layer->visible = false;
+            piece->mouseChildren = false;
+        }
+    }
+    if (rt::Node* ok = getChildByName("okBtn")) ok->addEventListener(rt::ev::Click, this, &LevelRoot::continueHandler);
+}
+
+void LevelRoot::jiangHandler(rt::Event& e) {
+    auto* ping = child<rt::Container>("ping");
+    if (!ping || !e.target) return;
+    rt::Node* bottle = e.target;
+    while (bottle && bottle->parent() != ping) bottle = bottle->parent();
+    if (!bottle) return;
+    auto n = levels::itemNumber(bottle->name, "p", 3);
+    if (!n) return;
+    num = static_cast<unsigned>(*n);
+    for (int k = 1; k <= 3; ++k)
+        if (rt::Node* b = ping->getChildByName("p" + std::to_string(k))) b->visible = true;
+    bottle->visible = false;
+    if (auto* j = child<rt::Clip>("jiang")) {
+        levels::makeCursor(*j);
+        j->visible = true;
+        levels::showFrame(*j, num);
+        rt::Point p = rootPointer(*this);
+        j->x = p.x;
+        j->y = p.y;
+    }
+    levels::displayRoot().addEventListener(rt::ev::MouseMove, this, &LevelRoot::moveHandler);
+    if (rt::Node* plate = getChildByName("p")) plate->addEventListener(rt::ev::Click, this, &LevelRoot::clickHandler);
+    if (rt::Node* h = getChildByName("hand1")) h->visible = false;
+    if (rt::Node* h = getChildByName("hand2")) h->visible = true;
+}
+
+void LevelRoot::moveHandler(rt::Event&) {
+    rt::Node* j = getChildByName("jiang");
+    if (!j) return;
+    rt::Point p = rootPointer(*this);
+    j->x = p.x;
+    j->y = p.y;
+}
+
+void LevelRoot::clickHandler(rt::Event& e) {
+    auto* plate = child<rt::Container>("p");
+    if (!plate || !e.target) return;
+    rt::Node* piece = e.target;
+    while (piece && piece->parent() != plate) piece = piece->parent();
+    if (!piece) return;
+    auto n = levels::itemNumber(piece->name, "p", static_cast<int>(jiangNumArray->size()));
+    if (!n) return;
+    if (rt::Node* h = getChildByName("hand2")) h->visible = false;
+    soundHandler();
+    if (auto* layer = static_cast<rt::Container*>(piece)->child<rt::Clip>("jiang")) {
+        layer->visible = true;
+        levels::showFrame(*layer, num);
+    }
+    (*jiangNumArray)[static_cast<size_t>(*n - 1)] = static_cast<int>(num);
+    if (checkOK()) {
+        if (rt::Node* ok = getChildByName("okBtn")) {
+            rt::TweenSpec s;
+            s.seconds = 1;
+            s.to.y = 150;
+            s.ease = rt::Ease::BackOut;
+            s.owner = this;
+            rt::tweens().to(*ok, std::move(s));
+        }
+    }
+}
+
+bool LevelRoot::checkOK() const {
+    auto* plate = child<rt::Container>("p");
+    if (!plate) return false;
+    for (size_t k = 1; k <= jiangNumArray->size(); ++k) {
+        auto* piece = plate->child<rt::Container>("p" + std::to_string(k));
+        rt::Node* layer = piece ? piece->getChildByName("jiang") : nullptr;
+        if (!layer || !layer->visible) return false;
+    }
+    return true;
+}
+
+void LevelRoot::continueHandler(rt::Event&) {
+    rt::Node* ok = getChildByName("okBtn");
+    if (ok) {
+        rt::TweenSpec s;
+        s.seconds = 1;
+        s.to.y = -400;
+        s.ease = rt::Ease::BackOut;
+        s.owner = this;
+        rt::tweens().to(*ok, std::move(s));
+    }
+    soundHandler();
+    if (ok) ok->removeEventListener(rt::ev::Click, this, &LevelRoot::continueHandler);
+    levels::displayRoot().removeEventListener(rt::ev::MouseMove, this, &LevelRoot::moveHandler);
+    if (rt::Node* ping = getChildByName("ping"))
+        ping->removeEventListener(rt::ev::MouseDown, this, &LevelRoot::jiangHandler);
+    if (rt::Node* plate = getChildByName("p")) plate->removeEventListener(rt::ev::Click, this, &LevelRoot::clickHandler);
+    if (auto* shan = child<rt::Clip>("shan")) {
+        shan->addEventListener(levels::kShanOver, this, &LevelRoot::shanOver);
+        shan->gotoAndPlay(2);
+    }
+}
+
+void LevelRoot::shanOver(rt::Event&) {
+    if (rt::Node* shan = getChildByName("shan")) shan->removeEventListener(levels::kShanOver, this, &LevelRoot::shanOver);
+    nextFrame();
+}
+
+// ---- frame 3: the serving plate
+
+void LevelRoot::frame3() {
+    stop();
+    if (rt::Node* ok = getChildByName("okBtn")) {
+        ok->y = -400;
+        rt::TweenSpec s;
+        s.seconds = 1;
+        s.to.y = 150;
+        s.ease = rt::Ease::BackOut;
+        s.owner = this;
+        rt::tweens().to(*ok, std::move(s));
+        ok->addEventListener(rt::ev::Click, this, &LevelRoot::continueHandler1);
+    }
+}
+
+void LevelRoot::continueHandler1(rt::Event&) {
+    rt::Node* ok = getChildByName("okBtn");
+    if (!ok) return;
+    ok->removeEventListener(rt::ev::Click, this, &LevelRoot::continueHandler1);
+    rt::TweenSpec s;
+    s.seconds = 1;
+    s.to.y = -400;
+    s.ease = rt::Ease::BackOut;
+    s.owner = this;
+    rt::tweens().to(*ok, std::move(s));
+    if (auto* shan = child<rt::Clip>("shan")) {
+        shan->addEventListener(levels::kShanOver, this, &LevelRoot::shanOverOver);
+        shan->gotoAndPlay(2);
+    }
+}
+
+void LevelRoot::shanOverOver(rt::Event&) {
+    if (rt::Node* shan = getChildByName("shan"))
+        shan->removeEventListener(levels::kShanOver, this, &LevelRoot::shanOverOver);
+    sendSushiData();
+}
+
+// ---- the root's timeline
+
+namespace {
+
+std::shared_ptr<rt::Container> okButtonArt() {
+    auto c = art01::item(300, 120, 0x7CC576, "OK", 52);
+    c->mouseChildren = false;
+    return c;
+}
+
+std::shared_ptr<rt::Node> handArt() {
+    auto c = art01::item(90, 90, 0xFFE0B0, "☝", 44);
+    c->mouseEnabled = false;
+    c->mouseChildren = false;
+    return c;
+}
+
+std::shared_ptr<const rt::ClipDef> rootDef(levels::PageFactory page5) {
+    auto d = std::make_shared<rt::ClipDef>();
+    d->frames(3);
+    // Frame 1: the make pages.
+    d->place("game_mc", [page5] {
+        std::vector<levels::PageFactory> pages = {
+            [] { return rt::make<RinseRicePage>(); },
+            [] { return rt::make<ClawPickPage>(); },
+            [] { return rt::make<PourStirPage>(); },
+            [] { return rt::make<TapStirPage>(); },
+            page5,
+            [] { return rt::make<SpreadRicePage>(); },
+            [] { return rt::make<SlicingTapPage>(); },
+        };
+        return rt::make<MakePagesClip>(std::move(pages));
+    }, 1, 1, {1, kGameX, kGameY, 1, 1, 0, 1});
+    d->place("detectMcC", [] { return rt::make<rt::Node>(); }, 1, 1);
+    d->place("detectMcM", [] { return rt::make<rt::Node>(); }, 1, 1);
+    d->place("title", [] { return rt::make<LanguageArtClip>(); }, 1, 1, {1, 540, 60, 1, 1, 0, 1});
+    d->place("spinner", [] { return rt::make<RedSpinner>(); }, 1, 3, {1, 860, 90, 1, 1, 0, 1});
+
+    // Frame 2: the sauce step.
+    d->place("p", [] { return rt::make<StillClip>(plateDef(false)); }, 2, 2, {2, 540, 820, 1, 1, 0, 1});
+    d->place("label", [] { return rt::make<SauceLabel>(); }, 2, 2, {2, 540, 1230, 1, 1, 0, 1});
+    d->place("ping", [] {
+        auto c = rt::make<rt::Container>();
+        for (int k = 1; k <= 3; ++k) {
+            auto b = rt::make<SauceBottle>(k);
+            b->name = "p" + std::to_string(k);
+            b->x = -260.0 + 260.0 * (k - 1);
+            c->addChild(b);
+        }
+        return c;
+    }, 2, 2, {2, 540, 1500, 1, 1, 0, 1});
+    d->place("hand1", [] { return handArt(); }, 2, 2, {2, 680, 1680, 1, 1, 0, 1});
+    d->place("hand2", [] { return handArt(); }, 2, 2, {2, 680, 1060, 1, 1, 0, 1});
+    d->place("okBtn", [] { return okButtonArt(); }, 2, 2, {2, 540, -400, 1, 1, 0, 1});
+    d->place("shan", [] { return rt::make<levels::BigSparkleClip>(); }, 2, 2, {2, 540, 820, 1, 1, 0, 1});
+    d->place("jiang", [] {
+        auto j = rt::make<StillClip>(sauceLooks(110, 50));
+        levels::makeCursor(*j);
+        return j;
+    }, 2, 2, {2, 540, 1500, 1, 1, 0, 1});
+
+    // Frame 3: the serving plate.
+    d->place("servePlate", [] { return rt::make<ServePlate>(); }, 3, 3, {3, 540, 900, 1, 1, 0, 1});
+    d->place("okBtn", [] { return okButtonArt(); }, 3, 3, {3, 540, -400, 1, 1, 0, 1});
+    d->place("shan", [] { return rt::make<levels::BigSparkleClip>(); }, 3, 3, {3, 540, 800, 1, 1, 0, 1});
+
+    // Every frame: the transition, the tool cursor, the sound toggle and the exit button.
+    d->place("zc_mc", [] { return rt::make<PageTransition>(); }, 1, 3);
+    d->place("sb_mc", [] { return rt::make<ToolCursor>(); }, 1, 3, {1, 540, 960, 1, 1, 0, 1});
+    d->place("music_mc", [] {
+        auto m = rt::make<StillClip>(musicDef());
+        return m;
+    }, 1, 3, {1, 990, 90, 1, 1, 0, 1});
+    d->place("exitBtn", [] { return rt::make<levels::ExitButton>(); }, 1, 3,
+             {1, levels::kExitButtonX, levels::kExitButtonY, 1, 1, 0, 1});
+    return d;
+}
+
+}  // namespace
+
+}  // namespace levels::l01
