@@ -4,6 +4,7 @@
 #include <cmath>
 #include <exception>
 
+#include "levels/common/board_cutting_page.h"
 #include "levels/level01/art01.h"
 #include "levels/level01/still.h"
 #include "runtime/bitmap.h"
@@ -163,8 +164,16 @@ void RiceSpreadClip01::check_bmp() {
 // ---------------------------------------------------------------- the module
 
 levels::PageFactory boardCuttingFactory() {
-    // Stand-in until the board cutting page is there.
-    return [] { return rt::make<BoardCuttingPlaceholderPage>(); };
+    return [] {
+        return levels::makeBoardCuttingPage(levels::boardCuttingMember01(
+            [](levels::BoardCuttingPage& page) {
+                if (LevelRoot* r = rootOf(page)) r->soundHandler();
+            },
+            [](levels::BoardCuttingPage& page) {
+                LevelRoot* r = rootOf(page);
+                if (rt::Clip* t = r ? r->transition() : nullptr) t->gotoAndPlay(2);
+            }));
+    };
 }
 
 std::shared_ptr<LevelRoot> buildLevel01() {
