@@ -93,7 +93,9 @@ TEST(PagesRiceMixing, PaddleAndStirringBar) {
         return n;
     };
     EXPECT_EQ(bar->currentFrame(), 1);
-    w.stirMoves(19);
+    // The tap's release already moved the pointer once over the page.
+    ASSERT_EQ(p->num, 1u);
+    w.stirMoves(18);
     EXPECT_EQ(effectsPlaying(), 0);
     w.stirMoves(1);
     EXPECT_EQ(bar->currentFrame(), 1);
