@@ -98,7 +98,8 @@ TEST(PagesRollAssembly, SpatulaHitsFourOnLevelEightFiveOnLevelSeven) {
         ASSERT_TRUE(w.untilFrame(7));
         w.tap(w.centre("tool4"));
         EXPECT_EQ(w.frame(), 8);
-        EXPECT_FALSE(w.child("tool4")->visible);
+        rt::Node* spat = w.child("chanzi");
+        EXPECT_EQ((rt::Point{spat->x, spat->y}), (rt::Point{w.child("mifan")->x, w.child("mifan")->y}));
         for (int i = 0; i < 5; ++i) w.tap(w.centre("mifan"));
         EXPECT_EQ(w.frame(), 13);
     }
@@ -155,7 +156,7 @@ TEST(PagesRollAssembly, LevelTwoEndsOnAClickAnywhere) {
     // The last click falls on the level root's exit button.
     w.tap(World::centre(*w.root->getChildByName("exitBtn")));
     EXPECT_EQ(w.frame(), 17);
-    EXPECT_EQ(w.child("shousi")->alpha, 0);
+    EXPECT_LT(w.child("shousi")->alpha, 0.1) << "made transparent, fading in";
     ASSERT_TRUE(w.untilRootFrame(4, 120));
 }
 
