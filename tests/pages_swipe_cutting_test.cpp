@@ -147,5 +147,18 @@ TEST(PagesSwipeCutting, TheHandHintShowsForTheFirstIngredientOnly) {
     EXPECT_FALSE(hand->visible);
 }
 
+TEST(PagesSwipeCutting, AParkedPageTakesNoSwipes) {
+    SwipeWorld w;
+    ASSERT_TRUE(w.ready(1));
+    // Parked by the host: invisible (and moved aside); swipes elsewhere are not its own.
+    w.root->visible = false;
+    w.swipeAt(0);
+    w.steps(12);
+    EXPECT_EQ(w.cuts(), 0);
+    w.root->visible = true;
+    w.swipeAt(0);
+    EXPECT_EQ(w.cuts(), 1);
+}
+
 }  // namespace
 }  // namespace pages_test

@@ -167,7 +167,7 @@ void SwipeCuttingPage::outFun() {
 }
 
 void SwipeCuttingPage::downHandler(rt::Event&) {
-    if (!canCut) return;
+    if (!canCut || !parts::shownOnScreen(*this)) return;
     point1 = pointer();
 }
 
@@ -194,7 +194,7 @@ std::optional<std::pair<rt::Point, rt::Point>> SwipeCuttingPage::cutLine(rt::Poi
 }
 
 void SwipeCuttingPage::upHandler(rt::Event&) {
-    if (!canCut) return;
+    if (!canCut || !parts::shownOnScreen(*this)) return;
     point2 = pointer();
     if (!point1 || !point2 || !contro) return;
     auto line = cutLine(localToGlobal(*point1), localToGlobal(*point2));
