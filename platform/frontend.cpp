@@ -15,6 +15,12 @@
 #include "platform/window.h"
 #include "runtime/driver.h"
 
+// Sanitizer builds: the font and desktop-bus libraries keep caches until the process ends,
+// which the leak checker would report at exit. Weak, so that a program may give its own.
+extern "C" __attribute__((weak, visibility("default"))) const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\nleak:libdbus-1.so\n";
+}
+
 namespace platform {
 
 namespace {

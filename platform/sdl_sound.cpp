@@ -36,7 +36,7 @@ struct SdlSoundService::Impl {
     bool open = false;
     int rate = 44100, channels = 2;
     int allocated = 0;
-    rt::Runtime* runtime = nullptr;
+    rt::Runtime* runtime = nullptr;  // guarded by gMutex
     std::map<int, std::shared_ptr<MixerChannel>> playing;  // guarded by gMutex
 
     struct Sound {
@@ -172,9 +172,9 @@ bool SdlSoundService::open(std::string& why) {
     impl_->rate = rate;
     impl_->channels = channels;
     impl_->allocated = Mix_AllocateChannels(16);
-    impl_->runtime = rt::Runtime::exists() ? &rt::runtime() : nullptr;
     {
         std::lock_guard lock(gMutex);
+        impl_->runtime = rt::Runtime::exists() ? &rt::runtime() : nullptr;
         gActive = impl_.get();
     }
     Mix_ChannelFinished(onChannelFinished);
@@ -209,7 +209,10 @@ std::shared_ptr<rt::SoundChannel> SdlSoundService::doPlay(const std::string& mod
                                                           double startMs, int loops, double volume) {
     const rt::SoundDesc* d = library_.find(module, id);
     if (!impl_->open || !d) return SilentSoundService::doPlay(module, id, startMs, loops, volume);
-    impl_->runtime = &rt::runtime();
+    {
+        std::lock_guard lock(gMutex);
+        impl_->runtime = &rt::runtime();  // the finished notices go to the runtime that plays
+    }
     Mix_Chunk* chunk = impl_->chunkFor(module, id, *d, startMs);
     if (!chunk) return SilentSoundService::doPlay(module, id, startMs, loops, volume);
 

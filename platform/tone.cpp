@@ -7,7 +7,7 @@ namespace platform {
 
 std::vector<int16_t> synthesize(const rt::SoundDesc& d, int rate, int channels, double startMs, uint32_t noiseSeed) {
     if (rate <= 0 || channels <= 0 || !(d.durationMs > 0)) return {};
-    const size_t total = static_cast<size_t>(std::llround(std::min(d.durationMs, 600000.0) * rate / 1000.0));
+    const size_t total = static_cast<size_t>(std::llround(std::min(d.durationMs, 120000.0) * rate / 1000.0));
     const size_t first = startMs > 0 ? static_cast<size_t>(std::llround(startMs * rate / 1000.0)) : 0;
     if (first >= total) return {};
     const std::vector<double> notes = d.notesHz.empty() ? std::vector<double>{440} : d.notesHz;

@@ -95,7 +95,8 @@ GameWindow::~GameWindow() {
     if (texture_) SDL_DestroyTexture(texture_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    // The video system stays up: quitting it unloads the display libraries, whose caches
+    // then look like leaks to the sanitizers, and the process ends soon after anyway.
 }
 
 rt::Point GameWindow::eventToStage(double winX, double winY) const {
@@ -157,8 +158,9 @@ void GameWindow::handle(const SDL_Event& e, bool feedInput) {
         if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return;
         {
             rt::Point p = eventToStage(e.button.x, e.button.y);
-            if (e.type == SDL_MOUSEBUTTONDOWN) ptr.touchDown(p.x, p.y);
-            else ptr.touchUp(p.x, p.y);
+            if (!(p == ptr.position())) ptr.move(p.x, p.y);
+            if (e.type == SDL_MOUSEBUTTONDOWN) ptr.down();
+            else ptr.up();
         }
         break;
     case SDL_FINGERDOWN:

@@ -169,6 +169,9 @@ void RestaurantScene::initSelf() {
     rt::clock().cancel(checkOverId_);
     checkOverId_ = 0;
     resetCoins();
+    if (auto dragged = currentShousi.lock()) dragged->stopDrag();
+    currentShousi.reset();
+    if (auto* st = stage()) st->removeEventListener(rt::ev::MouseUp, this, &RestaurantScene::upHdndler);
 
     if (auto* bubble = orderMc()) {
         rt::tweens().killTweensOf(*bubble);
@@ -293,13 +296,14 @@ void RestaurantScene::downHandler(rt::Event& e) {
     piece->startDrag(false);
     if (auto* tip = part("tip_drag")) tip->visible = false;
     if (auto* st = stage()) st->addEventListener(rt::ev::MouseUp, this, &RestaurantScene::upHdndler);
-    currentShousi = piece;
+    currentShousi = piece->weak_from_this();
 }
 
 void RestaurantScene::upHdndler(rt::Event&) {
     if (auto* st = stage()) st->removeEventListener(rt::ev::MouseUp, this, &RestaurantScene::upHdndler);
-    auto* piece = dynamic_cast<SushiPiece*>(currentShousi);
-    currentShousi = nullptr;
+    auto held = currentShousi.lock();
+    currentShousi.reset();
+    auto* piece = dynamic_cast<SushiPiece*>(held.get());
     if (!piece) return;
     piece->stopDrag();
     auto* customer = role();

@@ -59,7 +59,7 @@ public:
     uint32_t roleNum = 0;
     double roleLeft = kRoleLeftPhone, roleRight = kRoleRightPhone, roleCenter = kRoleCenter;
     uint32_t shousiTypeNext = 0;
-    rt::Node* currentShousi = nullptr;
+    std::weak_ptr<rt::Node> currentShousi;  // the piece being dragged
     uint32_t coinNum = 2;
     double menuInitY = kMenuDesignY;
 

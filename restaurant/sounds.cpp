@@ -1,5 +1,6 @@
 #include "restaurant/sounds.h"
 
+#include "runtime/clip.h"
 #include "runtime/module.h"
 #include "runtime/runtime.h"
 
@@ -52,6 +53,31 @@ void SoundManager::playEffectSound(int id) {
     std::string sound = soundOf(id);
     if (!sound.empty()) rt::services().sound->play(kModule, sound);
     rt::clock().delay(this, 20, [this] { initEffectId(); });
+}
+
+void SoundManager::initBtn(rt::Clip& soundBtn, rt::Clip& effectBtn) {
+    _soundBtn = std::static_pointer_cast<rt::Clip>(soundBtn.ptr());
+    _effectBtn = std::static_pointer_cast<rt::Clip>(effectBtn.ptr());
+    soundBtn.mouseChildren = false;
+    effectBtn.mouseChildren = false;
+    soundBtn.addListener(rt::ev::Click, this, "soundBtn", [this](rt::Event&) { goShoundClick(); });
+    effectBtn.addListener(rt::ev::Click, this, "effectBtn", [this](rt::Event&) { goEffectClick(); });
+    changeEffectState();
+}
+
+void SoundManager::goEffectClick() {
+    playEffectSound(1);
+    _isEffect = !_isEffect;
+    changeEffectState();
+}
+
+void SoundManager::changeEffectState() {
+    if (auto b = _effectBtn.lock()) b->gotoAndStop(_isEffect ? 1 : 2);
+}
+
+void SoundManager::goShoundClick() {
+    playEffectSound(1);
+    _isSound = !_isSound;
 }
 
 // ---------------------------------------------------------------- music

@@ -6,6 +6,7 @@
 #include "runtime/services.h"
 
 namespace rt {
+class Clip;
 class Runtime;
 class ModuleContext;
 }
@@ -27,19 +28,27 @@ public:
     static SoundManager& GetInstance(rt::ModuleContext& ctx);
 
     void playEffectSound(int id);
+    // Arms a music button (flips the music switch) and an effect button (switches the
+    // effects on and off, frame 1 on, frame 2 off). Nothing in the restaurant shows them.
+    void initBtn(rt::Clip& soundBtn, rt::Clip& effectBtn);
     // Library sound id of an effect number; empty for none.
     static std::string soundOf(int id);
 
     bool isEffect() const { return _isEffect; }
+    bool isSound() const { return _isSound; }
     int effectId() const { return _effectId; }
 
 private:
     void initAllSound();
     void initEffectId() { _effectId = 0; }
+    void goEffectClick();
+    void changeEffectState();
+    void goShoundClick();
 
     bool _isEffect = true;
     bool _isSound = true;
     int _effectId = 0;
+    std::weak_ptr<rt::Clip> _effectBtn, _soundBtn;
 };
 
 // The restaurant music: one of three tracks by sushi type, looped at half volume.

@@ -2,6 +2,7 @@
 #include <pango/pangocairo.h>
 
 #include "platform/alert_overlay.h"
+#include "runtime/bitmap.h"
 #include "runtime/runtime.h"
 
 namespace {
@@ -48,6 +49,14 @@ TEST_F(PlatformAlert, ModalOverlayTakesThePointerAndAButtonAnswers) {
     auto& stage = runtime->stage();
     EXPECT_EQ(stage.getChildAt(stage.numChildren() - 1), overlay);
     EXPECT_EQ(overlay->graphics.bounds(), (rt::Rect{0, 0, 540, 960}));  // the dim layer
+
+    // Drawn: the game shows dimmed around a white box.
+    auto img = rt::renderStage(stage, 540, 960);
+    uint32_t dim = img->getPixel32(20, 20) & 0xFFFFFF, gameColor = 0x3366CC;
+    EXPECT_LT(dim & 0xFF, gameColor & 0xFF);
+    EXPECT_GT(dim & 0xFF, 0x20u);
+    rt::Rect box = alerts->overlay()->getChildByName("alertBox")->getBounds(nullptr);
+    EXPECT_EQ(img->getPixel32(static_cast<int>(box.x + 12), static_cast<int>(box.center().y)) & 0xFFFFFF, 0xFFFFFFu);
 
     int stagePresses = 0;
     stage.addListener(rt::ev::MouseDown, nullptr, "", [&](rt::Event&) { ++stagePresses; });

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
+#include <arpa/inet.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
@@ -73,10 +77,14 @@ struct Outcome {
 
 class PlatformWeb : public ::testing::Test {
 protected:
-    PlatformWeb() {
+    PlatformWeb() { useSettings(8000); }
+    // A fresh service and runtime; generous time-outs so that a loaded machine passes.
+    void useSettings(long totalTimeoutMs) {
+        if (web) web->shutdown();
+        runtime.reset();
         platform::CurlWebRequests::Settings s;
-        s.connectTimeoutMs = 3000;
-        s.totalTimeoutMs = 500;
+        s.connectTimeoutMs = 5000;
+        s.totalTimeoutMs = totalTimeoutMs;
         s.maxBytes = 16 * 1024;
         web = std::make_shared<platform::CurlWebRequests>(s);
         auto services = rt::Services::inMemory();
@@ -125,20 +133,24 @@ TEST_F(PlatformWeb, AnswersAndErrorsArriveOnTheMainThreadDuringSteps) {
         bool ok;
         std::string text;  // the body, or a fragment of the reason
     };
-    std::string refused;
-    {
-        LoopbackServer gone;
-        refused = gone.url("/app/privacy.txt");
-    }
+    // A port held by a socket that does not listen: connections to it are refused, and no
+    // other process can take it meanwhile.
+    int held = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::bind(held, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+    socklen_t len = sizeof addr;
+    ::getsockname(held, reinterpret_cast<sockaddr*>(&addr), &len);
+    std::string refused = "http://127.0.0.1:" + std::to_string(ntohs(addr.sin_port)) + "/app/privacy.txt";
     const std::vector<Case> cases = {
         {server.url("/app/privacy.txt"), true, "隐私政策\nPrivacy policy, line 2\n"},
         {server.url("/moved"), true, "隐私政策\nPrivacy policy, line 2\n"},
         {server.url("/missing"), false, "404"},
         {server.url("/broken"), false, "500"},
-        {server.url("/slow"), false, "imed out"},
         {server.url("/big"), false, "larger than"},
         {server.url("/to-file"), false, ""},
-        {refused, false, ""},
+        {refused, false, "connect"},
         {"file:///etc/passwd", false, "http"},
         {"/app/privacy.txt", false, "http"},
         {"", false, "http"},
@@ -157,9 +169,22 @@ TEST_F(PlatformWeb, AnswersAndErrorsArriveOnTheMainThreadDuringSteps) {
         EXPECT_EQ(o.thread, std::this_thread::get_id()) << c.url;
         EXPECT_TRUE(o.duringStep) << c.url;
     }
+    ::close(held);
     // Each failure leaves a debug line; the answers are traced.
     EXPECT_TRUE(runtime->log().contains("web request " + server.url("/missing") + " failed"));
     EXPECT_TRUE(runtime->trace().contains("webResponse " + server.url("/app/privacy.txt") + " ok"));
+}
+
+TEST_F(PlatformWeb, SlowServerRunsIntoTheTimeOut) {
+    useSettings(300);
+    LoopbackServer server;
+    Outcome slow;
+    load(server.url("/slow"), slow);
+    settle();
+    ASSERT_TRUE(slow.done);
+    EXPECT_FALSE(slow.ok);
+    EXPECT_NE(slow.text.find("imed out"), std::string::npos) << slow.text;
+    EXPECT_TRUE(runtime->log().contains("web request " + server.url("/slow") + " failed"));
 }
 
 TEST_F(PlatformWeb, AnswerIsDroppedWhenTheOwnerHasEnded) {

@@ -11,6 +11,8 @@
 #include <fstream>
 #include <thread>
 
+#include <SDL.h>
+
 #include "platform/frontend.h"
 #include "platform/window.h"
 #include "runtime/runtime.h"
@@ -204,6 +206,105 @@ TEST(PlatformWindow, GameExitEndsTheWindowLoop) {
     };
     auto r = runAppInChild(x.display(), {"--data-dir", tmp.path.string()}, boot, tmp.path / "err.txt");
     EXPECT_EQ(r.code, 7) << r.err;
+}
+
+// Input through the window's event queue reaches the stage and the lifecycle: mouse and
+// touch in stage coordinates (the window shows the stage at 0.75), Escape as the back key,
+// focus as deactivate and activate, and closing as exit.
+TEST(PlatformWindow, WindowEventsBecomeStageInputAndLifecycle) {
+    Xvfb x;
+    if (x.display().empty()) GTEST_SKIP() << "Xvfb is not installed";
+    TempDir tmp;
+    fs::path log = tmp.path / "input.txt";
+    auto boot = [log](rt::Runtime& rt) {
+        drawingBoot(rt);
+        auto lines = std::make_shared<std::vector<std::string>>();
+        auto note = [lines](std::string s) { lines->push_back(std::move(s)); };
+        for (const char* type : {rt::ev::MouseDown, rt::ev::MouseUp, rt::ev::MouseMove}) {
+            rt.stage().addListener(type, nullptr, "", [note, type, &rt](rt::Event&) {
+                auto p = rt.pointer().position();
+                note(std::string(type) + " " + rt::Trace::num(p.x) + " " + rt::Trace::num(p.y));
+            });
+        }
+        auto& life = *rt.services().lifecycle;
+        life.addListener(rt::ev::KeyDown, nullptr, "", [note](rt::Event& e) { note("key " + std::to_string(e.keyCode)); });
+        life.addListener(rt::ev::Deactivate, nullptr, "", [note](rt::Event&) { note("deactivate"); });
+        life.addListener(rt::ev::Activate, nullptr, "", [note](rt::Event&) { note("activate"); });
+        life.addListener(rt::ev::Exiting, nullptr, "", [note, lines, log](rt::Event&) {
+            note("exiting");
+            std::ofstream out(log);
+            for (auto& l : *lines) out << l << "\n";
+        });
+        auto push = [](SDL_Event e) { SDL_PushEvent(&e); };
+        SDL_Event e{};
+        e.type = SDL_MOUSEMOTION;
+        e.motion.x = 75;
+        e.motion.y = 75;
+        push(e);
+        e = {};
+        e.type = SDL_MOUSEBUTTONDOWN;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.x = 150;
+        e.button.y = 300;
+        push(e);
+        e.type = SDL_MOUSEBUTTONUP;
+        push(e);
+        e = {};
+        e.type = SDL_MOUSEBUTTONDOWN;  // made from a touch: the finger events below count instead
+        e.button.which = SDL_TOUCH_MOUSEID;
+        e.button.button = SDL_BUTTON_LEFT;
+        push(e);
+        e = {};
+        e.type = SDL_FINGERDOWN;
+        e.tfinger.fingerId = 4;
+        e.tfinger.x = 0.5f;
+        e.tfinger.y = 0.25f;
+        push(e);
+        e.tfinger.fingerId = 5;  // a second finger is ignored
+        e.tfinger.x = 0.9f;
+        push(e);
+        e.tfinger.fingerId = 4;
+        e.type = SDL_FINGERUP;
+        e.tfinger.x = 0.5f;
+        e.tfinger.y = 0.5f;
+        push(e);
+        e = {};
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.sym = SDLK_ESCAPE;
+        push(e);
+        e.key.keysym.sym = SDLK_AC_BACK;
+        push(e);
+        e.key.keysym.sym = SDLK_a;
+        push(e);
+        e = {};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+        push(e);
+        e.window.event = SDL_WINDOWEVENT_MINIMIZED;  // already inactive: once only
+        push(e);
+        e.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
+        push(e);
+        e = {};
+        e.type = SDL_QUIT;
+        push(e);
+    };
+    auto r = runAppInChild(x.display(), {"--data-dir", tmp.path.string()}, boot, tmp.path / "err.txt");
+    EXPECT_EQ(r.code, 0) << r.err;
+    std::ifstream in(log);
+    std::vector<std::string> lines;
+    for (std::string l; std::getline(in, l);) {
+        // The X server may add focus changes of its own; only changes count.
+        bool focus = l == "activate" || l == "deactivate";
+        if (focus && !lines.empty() && lines.back() == l) continue;
+        lines.push_back(l);
+    }
+    const std::vector<std::string> want = {
+        "mouseMove 100 100", "mouseMove 200 400", "mouseDown 200 400", "mouseUp 200 400",
+        "mouseMove 270 240", "mouseDown 270 240", "mouseMove 270 480", "mouseUp 270 480",
+        "key 16777238",      "key 16777238",      "deactivate",        "activate",
+        "exiting",
+    };
+    EXPECT_EQ(lines, want) << r.err;
 }
 
 TEST(PlatformWindow, WithoutADisplayItSaysSoInOneLine) {

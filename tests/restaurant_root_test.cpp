@@ -226,6 +226,11 @@ TEST_F(RestaurantFixture, EmptyServingRecordEndsThePlateAtOnce) {
     servingTurn(1, 5, {}, {});
     EXPECT_EQ(host->calls, std::vector<std::string>{"sushiComplete 6"});
     EXPECT_TRUE(coin(1).visible);
+    // No lists at all: the same.
+    root->setIsFromStart(false);
+    root->setInfo(1, 7, nullptr, nullptr, 1, false, "android");
+    EXPECT_EQ(host->calls.back(), "sushiComplete 8");
+    EXPECT_TRUE(root->jiangNumArray && root->jiangNumArray->empty());
 }
 
 TEST_F(RestaurantFixture, CoinTappedWhileAppearingIsCollected) {
@@ -298,4 +303,49 @@ TEST_F(RestaurantFixture, ShrunkPiecesDoNotCatchPresses) {
     // The eaten piece stands at the mouth at scale 0; presses elsewhere go where they belong.
     EXPECT_EQ(rt.pointer().targetAt(centre(*piece(2))), piece(2));
     EXPECT_EQ(rt.pointer().targetAt(centre(*part("menuBtn"))), part("menuBtn"));
+}
+
+TEST_F(RestaurantFixture, EffectButtonSwitchesTheEffectsOff) {
+    auto& sm = SoundManager::GetInstance(root->context());
+    auto def = std::make_shared<rt::ClipDef>();
+    def->frames(2);
+    auto effectBtn = rt::make<rt::Clip>(def);
+    auto soundBtn = rt::make<rt::Clip>(def);
+    effectBtn->graphics.beginFill(0xFF0000);
+    effectBtn->graphics.drawRect(0, 0, 50, 50);
+    soundBtn->graphics.beginFill(0x00FF00);
+    soundBtn->graphics.drawRect(100, 0, 50, 50);
+    rt.stage().addChild(effectBtn);
+    rt.stage().addChild(soundBtn);
+    sm.initBtn(*soundBtn, *effectBtn);
+    EXPECT_EQ(effectBtn->currentFrame(), 1);
+
+    tap(*effectBtn);  // its own click still sounds, then the effects are off
+    EXPECT_EQ(sounds("ClickSound"), 1u);
+    EXPECT_FALSE(sm.isEffect());
+    EXPECT_EQ(effectBtn->currentFrame(), 2);
+    frames(1);
+    sm.playEffectSound(4);
+    EXPECT_EQ(sounds("MoneySound"), 0u);
+    tap(*soundBtn);  // silent now, and the music switch changes nothing else
+    EXPECT_FALSE(sm.isSound());
+    EXPECT_EQ(sounds("ClickSound"), 1u);
+    tap(*effectBtn);
+    EXPECT_TRUE(sm.isEffect());
+    EXPECT_EQ(effectBtn->currentFrame(), 1);
+}
+
+TEST_F(RestaurantFixture, HandOverDuringADragDropsTheDrag) {
+    servingTurn(1, 3, {1, 1, 1}, {1, 1, 1});
+    frames(7);
+    rt::Point from = centre(*piece(1)), to = centre(*role().getChildByName("hit1"));
+    rt.pointer().move(from.x, from.y);
+    rt.pointer().down();
+    rt.pointer().move(to.x, to.y);
+    servingTurn(1, 8, {2, 2, 2, 2, 2}, {1, 1, 1, 1, 1});  // another tray: the dragged piece is gone
+    frames(2);
+    rt.pointer().up();
+    EXPECT_EQ(view().shousiCount, 5u);
+    EXPECT_TRUE(view().canEat);
+    EXPECT_EQ(sounds("EatSound"), 0u);
 }

@@ -270,3 +270,35 @@ TEST_F(RestaurantFixture, MenuItemDuringEatingOrdersForTheEatingCustomer) {
     seconds(0.6);
     EXPECT_EQ(host->calls, std::vector<std::string>{"beginCook 2 1"});
 }
+
+TEST_F(RestaurantFixture, ReactionAnimationsEndByThemselvesOnTheirLastFrame) {
+    struct Case {
+        int customer, mcFrame;
+        const char* cls;
+        int lastFrame;
+    };
+    const Case cases[] = {{1, 2, "Customer1LaughClip", 14}, {1, 3, "Customer1ChiliClip", 32},
+                          {1, 4, "Customer1WasabiClip", 53}, {2, 4, "Customer2WasabiClip", 51},
+                          {3, 4, "Customer3WasabiClip", 50},  {4, 4, "Customer4WasabiClip", 46}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cls);
+        role().gotoAndStop(c.customer);
+        mc().gotoAndStop(c.mcFrame);
+        ASSERT_GT(mc().numChildren(), 0u);
+        auto* anim = dynamic_cast<rt::Clip*>(mc().getChildAt(mc().numChildren() - 1));
+        ASSERT_NE(anim, nullptr);
+        EXPECT_STREQ(anim->className(), c.cls);
+        EXPECT_EQ(anim->totalFrames(), c.lastFrame);
+        frames(c.lastFrame - 2);
+        EXPECT_EQ(mc().currentFrame(), c.mcFrame);
+        frames(1);
+        EXPECT_EQ(mc().currentFrame(), 1);
+        frames(5);
+        EXPECT_EQ(mc().currentFrame(), 1);  // it stays idle
+    }
+    // The other reactions of customers 2-4 are still looks that stay.
+    role().gotoAndStop(2);
+    mc().gotoAndStop(2);
+    frames(60);
+    EXPECT_EQ(mc().currentFrame(), 2);
+}
