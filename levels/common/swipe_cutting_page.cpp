@@ -88,6 +88,8 @@ std::shared_ptr<const rt::ClipDef> pageDef(const SwipeCuttingMember& m) {
         return c;
     }, 1, 1);
     def->place("handView", [] { return parts::handHint(); }, 1, 1, {1, 0, kCaiY + 40, 1, 1, 0, 1});
+    // The page waits for nothing its sparkle does; a big sparkle's "shanOver" has no listener
+    // here (a small one would step this one-frame page, which changes nothing either).
     def->place("shan", [] { return rt::make<BigSparkleClip>(); }, 1, 1, {1, 0, kCaiY, 1, 1, 0, 1});
     return def;
 }
