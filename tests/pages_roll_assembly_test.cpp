@@ -102,6 +102,15 @@ TEST(PagesRollAssembly, SpatulaHitsFourOnLevelEightFiveOnLevelSeven) {
         EXPECT_EQ((rt::Point{spat->x, spat->y}), (rt::Point{w.child("mifan")->x, w.child("mifan")->y}));
         for (int i = 0; i < 5; ++i) w.tap(w.centre("mifan"));
         EXPECT_EQ(w.frame(), 13);
+        // On to the end: the filling, the tap to roll, the sparkle and the roll leaving.
+        ASSERT_TRUE(w.untilFrame(14));
+        w.drag(w.centre("tool3"), w.centre("mi1"));
+        ASSERT_TRUE(w.untilFrame(16));
+        w.tapAt(0, 600);
+        ASSERT_TRUE(w.untilFrame(46, 40));
+        EXPECT_FALSE(w.roll()->isPlaying());
+        ASSERT_TRUE(w.untilFrame(47, 40));
+        ASSERT_TRUE(w.untilRootFrame(4, 40));
     }
 }
 
