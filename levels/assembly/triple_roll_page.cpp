@@ -358,6 +358,8 @@ void TripleRollPage::closeSpatulaTaps() {
 }
 
 void TripleRollPage::puHandler(rt::Event&) {
+    // A parked level (given up during the taps) still hears the display root's clicks.
+    if (!parts::shownOnScreen(*this)) return;
     rt::Node* spat = at("chanzi");
     auto* riceClip = as<rt::Clip>("mifan");
     if (!spat || !riceClip) return;
