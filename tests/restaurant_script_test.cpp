@@ -26,13 +26,14 @@ TEST(RestaurantScript, CoverToRestaurantOrderFromTheCardAndTheMenu) {
     EXPECT_GE(findLine(ls, "sound eat CustomerSound", start), 0) << r.output;
     EXPECT_NE(r.output.find("eat/**/role class=CustomerClip frame=1/4 visible=1 x=10 "), std::string::npos) << r.output;
     EXPECT_NE(r.output.find("eat/**/order_mc class=OrderBubble frame=1/11 visible=1"), std::string::npos) << r.output;
-    // The card shows after the bubble tap and hands over type 1; then the menu hands over 2.
+    // The card shows after the bubble tap and hands over type 1; after giving that level up,
+    // the menu hands over type 2 for the next customer.
     EXPECT_NE(r.output.find("eat/**/menu class=MenuPanel frame=1/7 visible=1"), std::string::npos) << r.output;
     const long click = findLine(ls, "sound eat ClickSound", start);
     ASSERT_GE(click, 0) << r.output;
     const long card = findLine(ls, "beginCook 1 1", click);
     ASSERT_GE(card, 0) << r.output;
-    EXPECT_GE(findLine(ls, "beginCook 1 2", card), 0) << r.output;
+    EXPECT_GE(findLine(ls, "beginCook 2 2", card), 0) << r.output;
 }
 
 }  // namespace
