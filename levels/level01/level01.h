@@ -381,16 +381,8 @@ public:
     void xmnHandler(rt::Event& e);
 };
 
-// A stand-in for make page 5 while the board cutting page is not built: one tap on its
-// button plays the page transition.
-class BoardCuttingPlaceholderPage : public levels::MakePage {
-public:
-    BoardCuttingPlaceholderPage();
-    const char* className() const override { return "BoardCuttingPlaceholderPage"; }
-};
-
 // ---------------------------------------------------------------- the module
-// The factory of make page 5 that the level uses.
+// Make page 5: the board cutting page, level 01's member (its click and its page transition).
 levels::PageFactory boardCuttingFactory();
 std::shared_ptr<LevelRoot> buildLevel01();
 

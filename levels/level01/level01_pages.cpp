@@ -1,5 +1,5 @@
 // Level 01's make pages: rinse rice (1), claw pick (2), pour and stir (3), tap and stir (4),
-// spread rice (6) and slicing taps (7), and the stand-in of page 5.
+// spread rice (6) and slicing taps (7). Page 5 is the shared board cutting page.
 #include <algorithm>
 #include <cmath>
 
@@ -1032,32 +1032,6 @@ void SlicingTapPage::xmnHandler(rt::Event& e) {
         if (m && m->visible) return;
     }
     nextFrame();
-}
-
-// ---------------------------------------------------------------- page 5 stand-in
-
-namespace {
-Def placeholderDef() {
-    auto d = std::make_shared<rt::ClipDef>();
-    d->frames(1);
-    backdrop(*d, 1, 0xECEFF1);
-    d->place("note", [] { return levels::art::label("Board cutting (stand-in)", 40); }, 1, 1, at(1, 0, -300));
-    d->place("doneBtn", [] { return pressable(300, 140, 0xB0BEC5, "Done"); }, 1, 1, at(1, 0, 0));
-    return d;
-}
-}  // namespace
-
-BoardCuttingPlaceholderPage::BoardCuttingPlaceholderPage() : levels::MakePage(placeholderDef()) {
-    addFrameScript(1, [this] {
-        stop();
-        rt::Node* b = getChildByName("doneBtn");
-        if (!b) return;
-        b->addListener(rt::ev::MouseDown, this, "done", [this](rt::Event&) {
-            if (rt::Node* btn = getChildByName("doneBtn")) btn->removeListener(rt::ev::MouseDown, this, "done");
-            if (LevelRoot* r = rootOf(*this)) r->soundHandler();
-            playTransition(*this);
-        });
-    });
 }
 
 }  // namespace levels::l01
