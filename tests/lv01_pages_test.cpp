@@ -319,6 +319,7 @@ TEST(Lv01Pages, RiceSpreadShowsThePercentAndEndsAboveTheThreshold) {
     auto* clip = w.child<RiceSpreadClip01>("p");
     auto* bar = w.child<rt::Clip>("jdt_mc");
     ASSERT_TRUE(clip && bar);
+    const rt::NodePtr keep = clip->ptr();  // the clip leaves with its frame
     rt::Node* match = clip->child<rt::Container>("mo2_mc")->getChildByName("match_mc");
     rt::Rect r = match->getBounds(nullptr);
     // Painting outside the target counts for nothing, however long it goes on.
