@@ -194,6 +194,21 @@ TEST(Lv01Pages, TapSixClipNeedsExactlySixPresses) {
     ASSERT_TRUE(w.untilFrame(5, 40));
 }
 
+TEST(Lv01Pages, TapAwayChildrenShrinkAndComeBackWithFrameOne) {
+    World w;
+    w.start();
+    showPage(w, 3);
+    auto* deco = w.child<TapAwayClip>("bubbles");
+    ASSERT_TRUE(deco);
+    rt::Node* b2 = deco->getChildByName("p2");
+    w.tap(*b2);
+    w.rt.run(16);
+    EXPECT_EQ(b2->scaleX, 0);
+    EXPECT_EQ(deco->getChildByName("p1")->scaleX, 1);
+    deco->restartFrame1();
+    EXPECT_EQ(deco->getChildByName("p2")->scaleX, 1);
+}
+
 TEST(Lv01Pages, TrayInStartsBelowAndMovesThePageOnlyWhenTheSlideEnds) {
     World w;
     w.start();

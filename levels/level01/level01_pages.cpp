@@ -699,6 +699,8 @@ Def pourDef() {
     stirChildren(*d, 17, 19, true, 0xFFFFFF, 0xFFECB3);
     d->place("adv18", [] { return rt::make<AdvanceClip>(40); }, 18, 18, at(18, 0, -150));
     d->place("shan", [] { return rt::make<levels::BigSparkleClip>(); }, 1, 19, at(1, 0, -150));
+    // Decoration: three bubbles that pop when pressed.
+    d->place("bubbles", [] { return rt::make<TapAwayClip>(3); }, 1, 19, at(1, -330, -800));
     return d;
 }
 
@@ -880,6 +882,7 @@ Def spreadDef() {
     }
     d->place("jdt_mc", [] { return rt::make<StillClip>(art01::bar(100, 600, 40, 0xFFFFFF)); }, 15, 16, at(15, 0, 300));
     d->place("p", [] { return rt::make<RiceSpreadClip01>(); }, 15, 15, at(15, 0, -190));
+    d->place("deco", [] { return rt::make<InertDecor>(); }, 1, 16, at(1, 400, -800));
     return d;
 }
 }  // namespace
@@ -984,6 +987,7 @@ Def slicingDef() {
     }
     d->place("rs_mc", [] { return rt::make<StillClip>(art01::bar(8, 600, 40, 0xFFB74D)); }, 9, 11, at(9, 0, 350));
     d->place("adv10", [] { return rt::make<AdvanceClip>(50); }, 10, 10, at(10, 0, -150));
+    d->place("bubbles", [] { return rt::make<TapAwayClip>(2); }, 1, 11, at(1, -380, -800));
     return d;
 }
 }  // namespace
