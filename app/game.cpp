@@ -5,6 +5,7 @@
 #include "app/cover.h"
 #include "app/rice_crafter_new.h"
 #include "levels/common/level08.h"
+#include "levels/common/level10.h"
 #include "restaurant/restaurant.h"
 #include "runtime/runtime.h"
 #include "services/tuvo_ads_manager.h"
@@ -17,6 +18,7 @@ void registerModules(rt::Runtime& rt) {
     // One line per further module below.
     registerRestaurant(rt);
     levels::registerLevel08(rt);
+    levels::registerLevel10(rt);
 }
 
 void bootGame(rt::Runtime& rt) {
