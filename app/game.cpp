@@ -6,6 +6,7 @@
 #include "app/rice_crafter_new.h"
 #include "levels/common/level08.h"
 #include "levels/common/level10.h"
+#include "levels/common/level11.h"
 #include "restaurant/restaurant.h"
 #include "runtime/runtime.h"
 #include "services/tuvo_ads_manager.h"
@@ -19,6 +20,7 @@ void registerModules(rt::Runtime& rt) {
     registerRestaurant(rt);
     levels::registerLevel08(rt);
     levels::registerLevel10(rt);
+    levels::registerLevel11(rt);
 }
 
 void bootGame(rt::Runtime& rt) {

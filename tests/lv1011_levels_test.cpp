@@ -104,7 +104,8 @@ TEST_P(LevelRoads, FromTheMenuOrderToTheNextCustomer) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lv1011, LevelRoads,
-                         ::testing::Values(LevelRoad{"lv1011_level10.txt", "10", 10, "[1,2,3] [1,1,1] 1", 3, 12, 1}),
+                         ::testing::Values(LevelRoad{"lv1011_level10.txt", "10", 10, "[1,2,3] [1,1,1] 1", 3, 12, 1},
+                                           LevelRoad{"lv1011_level11.txt", "11", 11, "[1,2,3,1] [6,3,8,7] 1", 4, 0, 3}),
                          [](const ::testing::TestParamInfo<LevelRoad>& info) {
                              return std::string("Level") + info.param.module;
                          });
