@@ -4,6 +4,7 @@
 #include "app/ads_access.h"
 #include "app/cover.h"
 #include "app/rice_crafter_new.h"
+#include "levels/common/level06.h"
 #include "levels/common/level08.h"
 #include "restaurant/restaurant.h"
 #include "runtime/runtime.h"
@@ -16,6 +17,7 @@ void registerModules(rt::Runtime& rt) {
     rt.modules().add(kCoverModule, [] { return rt::make<CoverRoot>(); });
     // One line per further module below.
     registerRestaurant(rt);
+    levels::registerLevel06(rt);
     levels::registerLevel08(rt);
 }
 

@@ -63,7 +63,7 @@ rt::NodePtr wrapperTool() {
         icon->name = "z" + std::to_string(n);
         icon->mouseChildren = false;
         art::panel(icon->graphics, 200, 150, kWrapperRgb[n - 1], 0x333333);
-        icon->addChild(art::label(kWrapperNames[n - 1], 34, n == 1 ? 0xFFFFFF : 0x222222));
+        icon->addChild(parts::caption(kWrapperNames[n - 1], 34 * 0.6, 34));
         icon->x = mid + (n - 2) * 260;
         c->addChild(icon);
     }
@@ -117,7 +117,7 @@ rt::NodePtr okButton() {
     auto c = rt::make<rt::Container>();
     c->mouseChildren = false;
     art::panel(c->graphics, 240, 120, 0x8BC34A, 0x33691E);
-    c->addChild(art::label("OK", 48, 0xFFFFFF));
+    c->addChild(parts::caption("OK", 48 * 0.6, 48));
     return c;
 }
 
