@@ -320,8 +320,9 @@ TEST(Lv06Roll, TheFilmGoesBackFromTheLineAndIsTakenAboveIt) {
     // Above the line: taken, and the film plays; it moves the page on once, on its frame 36.
     w.drag(w.centre("tool1"), w.at(0, -250), 3);
     ASSERT_EQ(w.frame(), 3);
-    auto* anim = w.child<levels::WrapFilmClip>("film");
-    ASSERT_TRUE(anim);
+    ASSERT_TRUE(w.child<levels::WrapFilmClip>("film"));
+    // Held here, so that its last frame can be read after the page has let it go.
+    auto anim = std::static_pointer_cast<levels::WrapFilmClip>(w.child("film")->ptr());
     EXPECT_TRUE(w.until([&] { return w.frame() == 4; }, 40));
     EXPECT_EQ(anim->currentFrame(), levels::WrapFilmClip::kStepFrame);
     w.steps(40);

@@ -99,8 +99,6 @@ void SwipeCutClip::cutSuccHandler(rt::Event&) {
         trail->rotation = angle + 90;
         trail->x = point1->x;
         trail->y = point1->y;
-        // The trail stays on top of the halves that the cut put into the clip.
-        setChildIndex(trail, numChildren() - 1);
         rt::TweenSpec s;
         s.seconds = kTrailSeconds;
         s.to.x = point2->x;
