@@ -5,7 +5,9 @@
 #include "app/cover.h"
 #include "app/rice_crafter_new.h"
 #include "levels/common/level06.h"
+#include "levels/common/level07.h"
 #include "levels/common/level08.h"
+#include "levels/common/level09.h"
 #include "restaurant/restaurant.h"
 #include "runtime/runtime.h"
 #include "services/tuvo_ads_manager.h"
@@ -18,7 +20,9 @@ void registerModules(rt::Runtime& rt) {
     // One line per further module below.
     registerRestaurant(rt);
     levels::registerLevel06(rt);
+    levels::registerLevel07(rt);
     levels::registerLevel08(rt);
+    levels::registerLevel09(rt);
 }
 
 void bootGame(rt::Runtime& rt) {

@@ -9,20 +9,13 @@ namespace levels {
 
 namespace {
 
-// Placeholder pictures of the three ingredients of each level.
-const IngredientLook kLooks05[3] = {
-    {"三文鱼", 540, 130, 0xFF8A65, 0xBF360C},
-    {"牛油果", 500, 140, 0x9CCC65, 0x558B2F},
-    {"黄瓜", 560, 110, 0x7CB342, 0x33691E},
-};
-const IngredientLook kLooks06[3] = {
-    {"黄瓜", 560, 110, 0x7CB342, 0x33691E},
-    {"牛油果", 500, 140, 0x9CCC65, 0x558B2F},
-    {"蟹棒", 540, 90, 0xEF6C57, 0xB23A2A},
-};
+// The pictures of the three ingredients of each level (placeholder looks of the swipe-cut
+// clip): 05 salmon, avocado, cucumber; 06 cucumber, avocado, crab stick.
+constexpr int kLooks05[3] = {5, 6, 1};
+constexpr int kLooks06[3] = {1, 6, 3};
 
 std::shared_ptr<const rt::ClipDef> pageDef(const IngredientCuttingMember& m) {
-    const IngredientLook* looks = m.module == "05" ? kLooks05 : kLooks06;
+    const int* looks = m.module == "05" ? kLooks05 : kLooks06;
     auto def = std::make_shared<rt::ClipDef>();
     def->frames(IngredientCuttingPage::kFrames);
     const int last = IngredientCuttingPage::kFrames;
@@ -42,8 +35,9 @@ std::shared_ptr<const rt::ClipDef> pageDef(const IngredientCuttingMember& m) {
     // Each picture stands at page x 0 once its clip has reached its slide-in target.
     const int from[3] = {1, 5, 8}, to[3] = {4, 7, 10};
     for (int k = 0; k < 3; ++k) {
-        auto clipDef = swipeCutClipDef(looks[k], -m.inX[static_cast<size_t>(k)]);
-        def->place("cai", [clipDef] { return rt::make<SwipeCutClip>(clipDef); }, from[k], to[k],
+        const int look = looks[k];
+        const rt::Point at{-m.inX[static_cast<size_t>(k)], 0};
+        def->place("cai", [look, at] { return makeSwipeCutClip(look, at); }, from[k], to[k],
                    {1, IngredientCuttingPage::kInStartX, y, 1, 1, 0, 1});
     }
     def->place("handView", [] { return parts::handHint(); }, 1, last, {1, 0, y + 40, 1, 1, 0, 1});

@@ -2,88 +2,129 @@
 
 #include <cmath>
 
-#include "kit/sound_manager.h"
 #include "levels/common/effects.h"
 #include "levels/common/make_page.h"
-#include "levels/common/page_parts.h"
 #include "levels/common/swipe_cutting_page.h"
 #include "runtime/runtime.h"
 
 namespace levels {
 
-std::shared_ptr<const rt::ClipDef> swipeCutClipDef(const IngredientLook& look, double pictureX) {
+namespace {
+
+struct Look {
+    const char* label;
+    double w, h;
+    uint32_t rgb, rim;
+};
+constexpr Look kLooks[8] = {
+    {"黄瓜", 560, 110, 0x7CB342, 0x33691E},
+    {"蛋卷", 520, 140, 0xFFD54F, 0xC79A00},
+    {"蟹棒", 540, 90, 0xEF6C57, 0xB23A2A},
+    {"金枪鱼", 500, 150, 0xC62828, 0x7F1D1D},
+    {"三文鱼", 500, 140, 0xFF8A65, 0xBF5A3A},
+    {"牛油果", 480, 130, 0x9CCC65, 0x558B2F},
+    {"胡萝卜", 560, 100, 0xFF9800, 0xB26A00},
+    {"鳗鱼", 520, 120, 0x8D5A3B, 0x4E2E1A},
+};
+
+std::shared_ptr<const rt::ClipDef> clipDef(SwipeCutArt art, rt::Point at) {
     auto def = std::make_shared<rt::ClipDef>();
     def->frames(1);
-    def->place("cai", [look] {
-        auto c = rt::make<rt::Container>();
-        c->mouseEnabled = false;
-        c->mouseChildren = false;
-        const double w = look.width, h = look.height;
-        c->graphics.lineStyle(6, look.rim);
-        c->graphics.beginFill(look.rgb);
-        c->graphics.drawRoundRect(-w / 2, -h / 2, w, h, h / 2);
-        c->graphics.endFill();
-        c->graphics.noLine();
-        c->graphics.beginFill(0xFFFFFF, 0.35);
-        c->graphics.drawRoundRect(-w / 2 + 30, -h / 2 + 14, w - 60, h / 4, h / 8);
-        c->graphics.endFill();
+    def->place("cai", [art]() -> rt::NodePtr {
+        std::shared_ptr<rt::Container> c = art ? art() : nullptr;
+        if (!c) c = rt::make<rt::Container>();
         return c;
-    }, 1, 1, {1, pictureX, 0, 1, 1, 0, 1});
-    std::string text = look.label;
-    const double below = look.height / 2 + 40;
-    def->place("instanceLabel", [text, below] { return parts::caption(text, below); }, 1, 1,
-               {1, pictureX, 0, 1, 1, 0, 1});
+    }, 1, 1, {1, at.x, at.y, 1, 1, 0, 1});
+    // The trail lies along its own vertical axis.
     def->place("aline", [] {
         auto c = rt::make<rt::Container>();
         c->mouseEnabled = false;
         c->mouseChildren = false;
-        c->graphics.lineStyle(10, 0xFFFFFF, 0.9);
-        c->graphics.moveTo(0, -160);
-        c->graphics.lineTo(0, 160);
+        c->graphics.lineStyle(12, 0xFFFFFF, 0.9);
+        c->graphics.moveTo(0, -170);
+        c->graphics.lineTo(0, 170);
+        c->graphics.lineStyle(4, 0xB0BEC5, 0.9);
+        c->graphics.moveTo(0, -150);
+        c->graphics.lineTo(0, 150);
         c->graphics.noLine();
         return c;
     }, 1, 1);
     return def;
 }
 
-SwipeCutClip::SwipeCutClip(std::shared_ptr<const rt::ClipDef> def) : rt::Clip(std::move(def)) {
-    mouseEnabled = false;
-    mouseChildren = false;
-    // One frame and no stop: the arming must run once per clip, when it first shows.
-    addFrameScript(1, [this] { arm(); });
+}  // namespace
+
+SwipeCutArt swipeCutArt(int look) {
+    const Look l = kLooks[static_cast<size_t>(((look - 1) % 8 + 8) % 8)];
+    return [l] {
+        auto c = rt::make<rt::Container>();
+        c->mouseEnabled = false;
+        c->mouseChildren = false;
+        c->graphics.lineStyle(6, l.rim);
+        c->graphics.beginFill(l.rgb);
+        c->graphics.drawRoundRect(-l.w / 2, -l.h / 2, l.w, l.h, l.h / 2);
+        c->graphics.endFill();
+        c->graphics.noLine();
+        c->graphics.beginFill(0xFFFFFF, 0.35);
+        c->graphics.drawRoundRect(-l.w / 2 + 30, -l.h / 2 + 14, l.w - 60, l.h / 4, l.h / 8);
+        c->graphics.endFill();
+        auto t = rt::make<rt::TextNode>(l.label, 40, 0x3A2A1A);
+        t->mouseEnabled = false;
+        t->align = rt::TextNode::Align::Center;
+        t->wrapWidth = l.w - 40;
+        t->x = -(l.w - 40) / 2;
+        t->y = -26;
+        c->addChild(t);
+        return c;
+    };
 }
 
-SwipeCutClip::~SwipeCutClip() = default;
+std::shared_ptr<SwipeCutClip> makeSwipeCutClip(int look, rt::Point at) {
+    return rt::make<SwipeCutClip>(swipeCutArt(look), at);
+}
 
-void SwipeCutClip::arm() {
+SwipeCutClip::SwipeCutClip(SwipeCutArt art, rt::Point at) : rt::Clip(clipDef(std::move(art), at)) {
+    // Presses go through to what lies beneath; the stage hears them all the same.
+    mouseEnabled = false;
+    mouseChildren = false;
+    addFrameScript(1, [this] { frame1(); });
+}
+
+bool SwipeCutClip::onScreen() const {
+    if (!onStage()) return false;
+    for (const rt::Node* n = this; n; n = n->parent())
+        if (!n->visible) return false;
+    return true;
+}
+
+void SwipeCutClip::frame1() {
+    // A one-frame clip shows its frame once; the guard keeps the arming to that first time.
     if (armed_) return;
     armed_ = true;
     if (rt::Node* trail = getChildByName("aline")) trail->visible = false;
     cutTimes = 0;
-    auto* picture = dynamic_cast<rt::Container*>(getChildByName("cai"));
-    cuto = picture ? kit::CutItem::parseItem(std::static_pointer_cast<rt::Container>(picture->ptr())) : nullptr;
+    rt::Node* art = getChildByName("cai");
+    auto view = art ? std::dynamic_pointer_cast<rt::Container>(art->ptr()) : nullptr;
+    cuto = view ? kit::CutItem::parseItem(view) : nullptr;
     contro = std::make_unique<kit::ExCutterController>();
     contro->addEventListener(kit::ExCutterController::CUTTER, this, &SwipeCutClip::cutSuccHandler);
     if (cuto) contro->addItem(cuto);
-    else rt::debug("levels: swipe-cut clip " + name + " has no picture to cut");
+    else rt::debug("SwipeCutClip: " + name + " has no picture to cut");
     canCut = true;
     displayRoot().addEventListener(rt::ev::MouseDown, this, &SwipeCutClip::downHandler);
     displayRoot().addEventListener(rt::ev::MouseUp, this, &SwipeCutClip::upHandler);
 }
 
-rt::Point SwipeCutClip::pointerHere() const { return globalToLocal(rt::runtime().pointer().position()); }
-
-void SwipeCutClip::downHandler(rt::Event&) {
-    if (!canCut) return;
-    point1 = pointerHere();
+void SwipeCutClip::downHandler(rt::Event& e) {
+    if (!canCut || !onScreen()) return;
+    point1 = globalToLocal({e.stageX, e.stageY});
 }
 
-void SwipeCutClip::upHandler(rt::Event&) {
-    if (!canCut) return;
-    point2 = pointerHere();
+void SwipeCutClip::upHandler(rt::Event& e) {
+    if (!canCut || !onScreen()) return;
+    point2 = globalToLocal({e.stageX, e.stageY});
     if (!point1 || !contro) return;
-    // The same lengthening as on the swipe cutting page (a vertical swipe along y, a tap
-    // cuts nothing).
+    // The swipe lengthened at both ends, in screen pixels (a tap gives no line).
     auto line = SwipeCuttingPage::cutLine(localToGlobal(*point1), localToGlobal(*point2));
     if (!line) return;
     contro->doCut(line->first, line->second);
@@ -91,7 +132,7 @@ void SwipeCutClip::upHandler(rt::Event&) {
 
 void SwipeCutClip::cutSuccHandler(rt::Event&) {
     canCut = false;
-    kit::SoundManager::GetInstance(*this).playEffectSound(kEffectCut);
+    playEffect(*this, kEffectCut);
     rt::Node* trail = getChildByName("aline");
     if (trail && point1 && point2) {
         double angle = std::atan2(point2->y - point1->y, point2->x - point1->x) * 180 / M_PI;
@@ -108,11 +149,10 @@ void SwipeCutClip::cutSuccHandler(rt::Event&) {
         s.onComplete = [this] { moveEnd(); };
         rt::tweens().to(*trail, std::move(s));
     } else {
-        // Without a trail the cut counts at once.
+        rt::debug("SwipeCutClip: " + name + " has no knife trail");
         rt::clock().delay(this, kTrailSeconds * 1000, [this] { moveEnd(); });
     }
-    if (rt::Container* page = parent())
-        if (rt::Node* hand = page->getChildByName("handView")) hand->visible = false;
+    if (rt::Container* page = parent()) hideHint(page->getChildByName("handView"));
 }
 
 void SwipeCutClip::moveEnd() {
@@ -121,32 +161,21 @@ void SwipeCutClip::moveEnd() {
     canCut = true;
     ++cutTimes;
     if (cutTimes < kValidCuts) return;
-    release();
+    done_ = true;
+    stopListening();
     if (rt::Container* page = parent()) {
         if (auto* shan = dynamic_cast<rt::Clip*>(page->getChildByName("shan"))) shan->play();
-        else rt::debug("levels: swipe-cut clip " + name + " finds no sparkle to play");
+        else rt::debug("SwipeCutClip: " + name + " finds no sparkle to play");
     }
 }
 
-void SwipeCutClip::release() {
-    done_ = true;
-    canCut = false;
+void SwipeCutClip::stopListening() {
     displayRoot().removeEventListener(rt::ev::MouseDown, this, &SwipeCutClip::downHandler);
     displayRoot().removeEventListener(rt::ev::MouseUp, this, &SwipeCutClip::upHandler);
     if (contro) {
         contro->removeEventListener(kit::ExCutterController::CUTTER, this, &SwipeCutClip::cutSuccHandler);
         contro->destroy();
     }
-}
-
-void SwipeCutClip::dispose() {
-    // The listeners on the display root end with the clip (their owner); the controller and
-    // the pieces it holds go with it.
-    done_ = true;
-    canCut = false;
-    contro.reset();
-    cuto.reset();
-    rt::Clip::dispose();
 }
 
 }  // namespace levels

@@ -1,67 +1,69 @@
 #pragma once
-#include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
-#include <string>
 
 #include "kit/cut_item.h"
 #include "kit/ex_cutter_controller.h"
 #include "runtime/clip.h"
 
-// One ingredient that cuts itself with swipes (instance `cai` of the cutting pages). It holds
-// the picture `cai` and the knife trail `aline`, and its own cutter controller. From the
-// moment it first shows it takes presses and releases anywhere on the display root as
-// swipes; each swipe that cuts something is a valid cut (cut sound, trail along the swipe,
-// the page's hand hint `handView` hidden). When the trail of the fifth valid cut ends it
-// stops listening, lets its controller go and plays its container's sparkle `shan` from
-// where it stands.
+// One ingredient that cuts itself with swipes (instance `cai` of the cutting pages): it holds
+// the ingredient's picture `cai` and the knife trail `aline`. Every swipe anywhere on the
+// screen, lengthened at both ends, goes to the clip's own cutter; a swipe that cuts something
+// is a valid cut: the cut sound, the trail along the swipe, and the page's hand hint
+// `handView` hidden. When the trail of the fifth valid cut has run, the clip stops listening
+// and plays its page's sparkle `shan` (a SmallSparkleClip, which moves the page on).
+//
+// The clip is armed by its frame 1 action, the moment its page shows it (also while the page
+// still slides it in). While the trail runs, presses and releases are not taken; a press not
+// taken leaves the last recorded press in place, so a later release pairs with it.
+//
+// Presses and releases count only while the clip is on screen: on the stage with itself and
+// all its containers visible. A level parked by the host (hidden) therefore cuts nothing while
+// the player is elsewhere. Everything the clip arms ends with the clip.
 
 namespace levels {
 
-// Placeholder look of an ingredient picture.
-struct IngredientLook {
-    std::string label;
-    double width = 520, height = 120;
-    uint32_t rgb = 0x7CB342, rim = 0x33691E;
-};
-
-// The timeline of a swipe-cut clip: the picture `cai` with its centre at (pictureX, 0) of
-// the clip, its caption and the trail `aline`.
-std::shared_ptr<const rt::ClipDef> swipeCutClipDef(const IngredientLook& look, double pictureX);
+// Makes the picture of one ingredient: a container drawn around its own origin.
+using SwipeCutArt = std::function<std::shared_ptr<rt::Container>()>;
 
 class SwipeCutClip : public rt::Clip {
 public:
     static constexpr unsigned kValidCuts = 5;
     static constexpr double kTrailSeconds = 0.3;
 
-    // The timeline must place a container `cai` (the picture) and a node `aline`.
-    explicit SwipeCutClip(std::shared_ptr<const rt::ClipDef> def);
-    ~SwipeCutClip() override;
+    // The clip with the picture that `art` makes (instance `cai`, its origin at `at` of the
+    // clip's coordinates) and a knife trail.
+    explicit SwipeCutClip(SwipeCutArt art, rt::Point at = {});
     const char* className() const override { return "SwipeCutClip"; }
 
-    unsigned cutTimes = 0;
-    kit::CutItemPtr cuto;
+    unsigned cutTimes = 0;                   // valid cuts whose trail has ended
+    kit::CutItemPtr cuto;                    // the piece made from `cai`
     std::unique_ptr<kit::ExCutterController> contro;
-    std::optional<rt::Point> point1, point2;  // the clip's coordinates
+    std::optional<rt::Point> point1, point2;  // last recorded press, last release (clip coordinates)
     bool canCut = false;
 
-    // The cutting is over: five valid cuts, listeners gone.
+    // Five valid cuts are done: the clip no longer listens.
     bool done() const { return done_; }
+    // On the stage, and itself and every container visible.
+    bool onScreen() const;
 
     void downHandler(rt::Event& e);
     void upHandler(rt::Event& e);
     void cutSuccHandler(rt::Event& e);
     void moveEnd();
 
-    // Leaving the scene before the cutting is done ends the listening and the controller.
-    void dispose() override;
-
 private:
-    void arm();
-    void release();
-    rt::Point pointerHere() const;
+    void frame1();
+    void stopListening();
     bool armed_ = false;
     bool done_ = false;
 };
+
+// Placeholder pictures of the ingredients (look 1 ... 8, any other number wraps): a rounded
+// bar of the ingredient's colour with its name, centred on its origin.
+SwipeCutArt swipeCutArt(int look);
+// A SwipeCutClip showing look `look` centred on `at` of the clip's coordinates.
+std::shared_ptr<SwipeCutClip> makeSwipeCutClip(int look, rt::Point at = {});
 
 }  // namespace levels
