@@ -4,6 +4,7 @@
 #include "app/ads_access.h"
 #include "app/cover.h"
 #include "app/rice_crafter_new.h"
+#include "levels/common/level06.h"
 #include "levels/common/level07.h"
 #include "levels/common/level08.h"
 #include "levels/common/level09.h"
@@ -20,6 +21,7 @@ void registerModules(rt::Runtime& rt) {
     rt.modules().add(kCoverModule, [] { return rt::make<CoverRoot>(); });
     // One line per further module below.
     registerRestaurant(rt);
+    levels::registerLevel06(rt);
     levels::registerLevel07(rt);
     levels::registerLevel08(rt);
     levels::registerLevel09(rt);
