@@ -4,7 +4,9 @@
 #include "app/ads_access.h"
 #include "app/cover.h"
 #include "app/rice_crafter_new.h"
+#include "levels/common/level07.h"
 #include "levels/common/level08.h"
+#include "levels/common/level09.h"
 #include "levels/common/level10.h"
 #include "levels/common/level11.h"
 #include "restaurant/restaurant.h"
@@ -18,7 +20,9 @@ void registerModules(rt::Runtime& rt) {
     rt.modules().add(kCoverModule, [] { return rt::make<CoverRoot>(); });
     // One line per further module below.
     registerRestaurant(rt);
+    levels::registerLevel07(rt);
     levels::registerLevel08(rt);
+    levels::registerLevel09(rt);
     levels::registerLevel10(rt);
     levels::registerLevel11(rt);
 }
