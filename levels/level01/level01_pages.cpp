@@ -493,9 +493,9 @@ ClawTargetSign::ClawTargetSign() : rt::Clip([] {
       static auto d = art01::looks(kItems, [](int f) -> rt::NodePtr {
           static const int order[] = {1, 3, 2, 4, 6, 5, 7};
           int item = order[f - 1];
-          auto c = art01::item(300, 150, 0xFFFFFF, "Catch " + std::to_string(item), 40);
+          auto c = art01::item(380, 150, 0xFFFFFF, "Catch " + std::to_string(item) + "     ", 40);
           auto mark = art01::item(70, 70, kItemColours[item - 1]);
-          mark->x = 110;
+          mark->x = 130;
           c->addChild(mark);
           return c;
       });
