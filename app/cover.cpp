@@ -199,26 +199,26 @@ void CoverPanel::frame1() {
     moreBtn->addEventListener(rt::ev::Click, this, &CoverPanel::moreHandler);
     startBtn->alpha = 0;
     moreBtn->alpha = 0;
-    rt::TweenSpec spec;
-    spec.seconds = 1;
-    spec.to.y = kStartY;
-    spec.to.alpha = 1;
-    spec.ease = rt::Ease::QuadOut;
-    spec.onComplete = [this] { endFun(); };
-    spec.owner = this;
-    rt::tweens().to(*startBtn, spec);
+    rt::TweenSpec params;
+    params.seconds = 1;
+    params.to.y = kStartY;
+    params.to.alpha = 1;
+    params.ease = rt::Ease::QuadOut;
+    params.onComplete = [this] { endFun(); };
+    params.owner = this;
+    rt::tweens().to(*startBtn, params);
 }
 
 void CoverPanel::endFun() {
     auto* moreBtn = getChildByName("moreBtn");
     if (!moreBtn) return;
-    rt::TweenSpec spec;
-    spec.seconds = 0.5;
-    spec.to.y = kMoreY;
-    spec.to.alpha = 1;
-    spec.ease = rt::Ease::QuadOut;
-    spec.owner = this;
-    rt::tweens().to(*moreBtn, spec);
+    rt::TweenSpec params;
+    params.seconds = 0.5;
+    params.to.y = kMoreY;
+    params.to.alpha = 1;
+    params.ease = rt::Ease::QuadOut;
+    params.owner = this;
+    rt::tweens().to(*moreBtn, params);
 }
 
 void CoverPanel::startHandler(rt::Event&) {

@@ -4,7 +4,9 @@
 #include "app/ads_access.h"
 #include "app/cover.h"
 #include "app/rice_crafter_new.h"
+#include "levels/common/level07.h"
 #include "levels/common/level08.h"
+#include "levels/common/level09.h"
 #include "restaurant/restaurant.h"
 #include "runtime/runtime.h"
 #include "services/tuvo_ads_manager.h"
@@ -16,7 +18,9 @@ void registerModules(rt::Runtime& rt) {
     rt.modules().add(kCoverModule, [] { return rt::make<CoverRoot>(); });
     // One line per further module below.
     registerRestaurant(rt);
+    levels::registerLevel07(rt);
     levels::registerLevel08(rt);
+    levels::registerLevel09(rt);
 }
 
 void bootGame(rt::Runtime& rt) {

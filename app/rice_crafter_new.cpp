@@ -481,20 +481,20 @@ void RiceCrafterNew::exitCookHandler(rt::Event& e) {
     giveUpOpen_ = true;
     std::weak_ptr<rt::Node> weakLevel = level ? level->ptr() : rt::NodePtr();
     uint64_t serial = handOvers_;
-    rt::AlertSpec spec;
-    spec.title = "";
-    spec.message = kGiveUpMessage;
-    spec.button1 = kGiveUpContinue;
-    spec.button2 = kGiveUpConfirm;
-    spec.onButton1 = [ref = rt::OwnerRef(this), this] {
+    rt::AlertSpec params;
+    params.title = "";
+    params.message = kGiveUpMessage;
+    params.button1 = kGiveUpContinue;
+    params.button2 = kGiveUpConfirm;
+    params.onButton1 = [ref = rt::OwnerRef(this), this] {
         if (ref.alive()) giveUpOpen_ = false;
     };
-    spec.onButton2 = [ref = rt::OwnerRef(this), this, weakLevel, serial] {
+    params.onButton2 = [ref = rt::OwnerRef(this), this, weakLevel, serial] {
         if (!ref.alive()) return;
         giveUpOpen_ = false;
         sureExitCookHandler(weakLevel, serial);
     };
-    alert->show(std::move(spec));
+    alert->show(std::move(params));
 }
 
 void RiceCrafterNew::sureExitCookHandler(const std::weak_ptr<rt::Node>& weakLevel, uint64_t handOverSerial) {

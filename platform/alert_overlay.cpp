@@ -27,7 +27,7 @@ double textHeight(const rt::TextNode& t) {
 
 }  // namespace
 
-std::shared_ptr<rt::Container> buildAlertOverlay(const rt::AlertSpec& spec, int stageWidth, int stageHeight,
+std::shared_ptr<rt::Container> buildAlertOverlay(const rt::AlertSpec& params, int stageWidth, int stageHeight,
                                                  std::function<void(int)> onPress) {
     const double W = stageWidth, H = stageHeight;
     const double k = std::max(0.25, std::min(W / 540.0, H / 960.0));
@@ -48,15 +48,15 @@ std::shared_ptr<rt::Container> buildAlertOverlay(const rt::AlertSpec& spec, int 
     overlay->addChild(box);
 
     double y = pad;
-    auto title = label(spec.title, 28 * k, 0x202020, true, textW);
+    auto title = label(params.title, 28 * k, 0x202020, true, textW);
     title->name = "title";
-    if (!spec.title.empty()) {
+    if (!params.title.empty()) {
         title->x = pad;
         title->y = y;
         y += textHeight(*title) + 14 * k;
     }
     box->addChild(title);
-    auto message = label(spec.message, 24 * k, 0x333333, false, textW);
+    auto message = label(params.message, 24 * k, 0x333333, false, textW);
     message->name = "message";
     message->x = pad;
     message->y = y;
@@ -65,8 +65,8 @@ std::shared_ptr<rt::Container> buildAlertOverlay(const rt::AlertSpec& spec, int 
 
     // Buttons whose label is empty are left out; an alert without any gets one "OK".
     std::vector<std::pair<int, std::string>> buttons;
-    if (!spec.button1.empty()) buttons.push_back({1, spec.button1});
-    if (!spec.button2.empty()) buttons.push_back({2, spec.button2});
+    if (!params.button1.empty()) buttons.push_back({1, params.button1});
+    if (!params.button2.empty()) buttons.push_back({2, params.button2});
     if (buttons.empty()) buttons.push_back({1, "OK"});
     const double gap = 16 * k, btnH = 64 * k;
     const double btnW = (textW - gap * (buttons.size() - 1)) / buttons.size();
@@ -101,9 +101,9 @@ std::shared_ptr<rt::Container> buildAlertOverlay(const rt::AlertSpec& spec, int 
     return overlay;
 }
 
-void OverlayAlertService::open(rt::AlertSpec spec) {
+void OverlayAlertService::open(rt::AlertSpec params) {
     auto& stage = rt::runtime().stage();
-    auto overlay = buildAlertOverlay(spec, stage.stageWidth, stage.stageHeight, [this](int n) { press(n); });
+    auto overlay = buildAlertOverlay(params, stage.stageWidth, stage.stageHeight, [this](int n) { press(n); });
     // Keep the open alerts above whatever the game adds to the stage later; the newest
     // alert's tick restacks them all, oldest first.
     rt::Container* raw = overlay.get();
@@ -119,14 +119,14 @@ void OverlayAlertService::open(rt::AlertSpec spec) {
         }
     });
     stage.addChild(overlay);
-    open_.push_back({std::move(spec), std::move(overlay)});
+    open_.push_back({std::move(params), std::move(overlay)});
 }
 
 rt::AlertSpec OverlayAlertService::close() {
     Open o = std::move(open_.back());
     open_.pop_back();
     if (o.overlay) o.overlay->destroy();
-    return std::move(o.spec);
+    return std::move(o.params);
 }
 
 }  // namespace platform

@@ -16,17 +16,17 @@ public:
     static constexpr const char* kFontFamily = "DejaVu Sans, WenQuanYi Micro Hei";
 
     bool isOpen() const override { return !open_.empty(); }
-    const rt::AlertSpec* current() const override { return open_.empty() ? nullptr : &open_.back().spec; }
+    const rt::AlertSpec* current() const override { return open_.empty() ? nullptr : &open_.back().params; }
     // The overlay of the newest alert (nullptr when none is open).
     rt::Container* overlay() const { return open_.empty() ? nullptr : open_.back().overlay.get(); }
 
 protected:
-    void open(rt::AlertSpec spec) override;
+    void open(rt::AlertSpec params) override;
     rt::AlertSpec close() override;
 
 private:
     struct Open {
-        rt::AlertSpec spec;
+        rt::AlertSpec params;
         std::shared_ptr<rt::Container> overlay;
     };
     std::vector<Open> open_;
@@ -34,7 +34,7 @@ private:
 
 // Builds the overlay of one alert for a stage of the given size; pressing button N calls
 // onPress(N).
-std::shared_ptr<rt::Container> buildAlertOverlay(const rt::AlertSpec& spec, int stageWidth, int stageHeight,
+std::shared_ptr<rt::Container> buildAlertOverlay(const rt::AlertSpec& params, int stageWidth, int stageHeight,
                                                  std::function<void(int)> onPress);
 
 }  // namespace platform

@@ -151,17 +151,17 @@ void LinkOpener::open(const std::string& url) {
 
 // ---------------------------------------------------------------- alert
 
-void AlertService::show(AlertSpec spec) {
-    trace("alert", {spec.title + "|" + spec.message + "|" + spec.button1 + "|" + spec.button2});
-    open(std::move(spec));
+void AlertService::show(AlertSpec params) {
+    trace("alert", {params.title + "|" + params.message + "|" + params.button1 + "|" + params.button2});
+    open(std::move(params));
 }
 
 bool AlertService::press(int button) {
     const AlertSpec* cur = current();
     if (!cur || (button != 1 && button != 2)) return false;
     trace("alertAnswer", {button == 1 ? cur->button1 : cur->button2});
-    AlertSpec spec = close();
-    auto& cb = button == 1 ? spec.onButton1 : spec.onButton2;
+    AlertSpec params = close();
+    auto& cb = button == 1 ? params.onButton1 : params.onButton2;
     if (cb) cb();
     return true;
 }

@@ -217,7 +217,7 @@ class AlertService {
 public:
     virtual ~AlertService() = default;
     // Traces "alert <title>|<message>|<button1>|<button2>".
-    void show(AlertSpec spec);
+    void show(AlertSpec params);
     virtual bool isOpen() const = 0;
     virtual const AlertSpec* current() const = 0;
     // Presses button 1 or 2 of the open alert: traces "alertAnswer <label>", closes it, then
@@ -225,7 +225,7 @@ public:
     bool press(int button);
 
 protected:
-    virtual void open(AlertSpec spec) = 0;
+    virtual void open(AlertSpec params) = 0;
     // Closes the current alert and returns it.
     virtual AlertSpec close() = 0;
 };
@@ -237,7 +237,7 @@ public:
     const AlertSpec* current() const override { return open_.empty() ? nullptr : &open_.back(); }
 
 protected:
-    void open(AlertSpec spec) override { open_.push_back(std::move(spec)); }
+    void open(AlertSpec params) override { open_.push_back(std::move(params)); }
     AlertSpec close() override;
 
 private:

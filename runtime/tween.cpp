@@ -71,14 +71,14 @@ double applyEase(Ease e, double t) {
     return t;
 }
 
-Tweens::Id Tweens::to(Node& node, TweenSpec spec) {
+Tweens::Id Tweens::to(Node& node, TweenSpec params) {
     killTweensOf(node);
     auto a = std::make_shared<Active>();
     a->id = next_++;
     a->node = node.weak_from_this();
     a->raw = &node;
-    a->owner = OwnerRef(spec.owner);
-    a->spec = std::move(spec);
+    a->owner = OwnerRef(params.owner);
+    a->params = std::move(params);
     tweens_.push_back(a);
     return a->id;
 }
@@ -105,7 +105,7 @@ void Tweens::advance(double dt) {
         if (!node || node->disposed() || !t->owner.alive()) { t->dead = true; continue; }
         ++t->frames;
         double elapsed = t->frames * dt;
-        const auto& s = t->spec;
+        const auto& s = t->params;
         if (elapsed + 1e-9 < s.delay) continue;
         if (!t->started) {
             t->started = true;

@@ -43,7 +43,7 @@ struct TweenSpec {
 class Tweens {
 public:
     using Id = uint64_t;
-    Id to(Node& node, TweenSpec spec);
+    Id to(Node& node, TweenSpec params);
     void killTweensOf(const Node& node);
     bool isTweening(const Node& node) const;
     size_t activeCount() const;
@@ -56,7 +56,7 @@ private:
         Id id;
         std::weak_ptr<Node> node;
         const Node* raw;
-        TweenSpec spec;
+        TweenSpec params;
         OwnerRef owner;
         long frames = 0;  // frames advanced, delay included
         bool started = false;

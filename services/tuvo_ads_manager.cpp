@@ -225,14 +225,14 @@ void TuvoAdsManager::onKeyDown(rt::Event& e) {
 }
 
 void TuvoAdsManager::openQuitDialog() {
-    rt::AlertSpec spec;
-    spec.title = kQuitTitle;
-    spec.message = kQuitMessage;
-    spec.button1 = kQuitYes;
-    spec.button2 = kQuitNo;
-    spec.onButton1 = [] { rt::services().lifecycle->exit(); };
-    spec.onButton2 = [] {};
-    rt::services().alert->show(std::move(spec));
+    rt::AlertSpec params;
+    params.title = kQuitTitle;
+    params.message = kQuitMessage;
+    params.button1 = kQuitYes;
+    params.button2 = kQuitNo;
+    params.onButton1 = [] { rt::services().lifecycle->exit(); };
+    params.onButton2 = [] {};
+    rt::services().alert->show(std::move(params));
 }
 
 }  // namespace game

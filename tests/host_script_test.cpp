@@ -1,21 +1,16 @@
 // Plays the start script: in-process through the script driver, and through the game binary.
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <sstream>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "app/game.h"
 #include "runtime/driver.h"
 #include "runtime/runtime.h"
+#include "tests/game_run.h"
 
 namespace {
 
-const std::string kScript = (std::filesystem::path(SUSHI_TEST_DATA).parent_path() / "scripts" / "host_start.txt").string();
+const std::string kScript = gamerun::scriptPath("host_start.txt");
 
 std::vector<std::string> kinds(const std::string& text) {
     // "<frame> <kind> <args>" without the frame.
@@ -68,22 +63,9 @@ TEST(HostScript, StartScriptInProcess) {
 }
 
 TEST(HostScript, StartScriptThroughTheGameBinary) {
-    const auto dataDir = std::filesystem::temp_directory_path() / ("sushi_host_script_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dataDir);
-    std::filesystem::create_directories(dataDir);
-    const std::string cmd = std::string("\"") + SUSHI_BINARY + "\" --headless --script \"" + kScript +
-                            "\" --data-dir \"" + dataDir.string() + "\" 2>&1";
-    FILE* p = popen(cmd.c_str(), "r");
-    ASSERT_NE(p, nullptr);
-    std::string output;
-    std::array<char, 4096> buf{};
-    size_t n;
-    while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) output.append(buf.data(), n);
-    int status = pclose(p);
-    std::filesystem::remove_all(dataDir);
-    ASSERT_TRUE(WIFEXITED(status));
-    ASSERT_EQ(WEXITSTATUS(status), 0) << output;
-    checkStartTrace(kinds(output));
+    const auto r = gamerun::playScript("host_start.txt");
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    checkStartTrace(kinds(r.output));
 }
 
 }  // namespace

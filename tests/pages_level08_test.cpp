@@ -123,3 +123,45 @@ TEST(PagesLevel08, PlaysFromRiceToTheHandOver) {
 }
 
 }  // namespace pages_test
+
+namespace pages_test {
+
+// A restart in the middle of a page: what it armed on the display root, its cutter and its
+// delays end with it, and the level starts afresh from its first page.
+TEST(PagesLevel08, ARestartMidPageLeavesNothingRunning) {
+    World w;
+    w.start(levels::buildLevel08());
+    w.root->gotoAndStop(2);
+    w.steps(1);
+    auto* cut = w.page<levels::SwipeCuttingPage>();
+    ASSERT_TRUE(cut);
+    ASSERT_TRUE(w.until([&] { return cut->canCut && !rt::tweens().isTweening(*w.child("cai1")); }));
+    const size_t downs = w.rt.stage().listenerCount(rt::ev::MouseDown);
+    EXPECT_GE(downs, 1u);
+    w.drag(w.at(-10, -400), w.at(10, -100), 4);  // a valid cut: its trail runs
+    w.root->restart();
+    w.steps(2);
+    EXPECT_EQ(w.root->currentFrame(), 1);
+    ASSERT_TRUE(w.page<levels::RiceMixingPage>());
+    EXPECT_EQ(w.page()->currentFrame(), 1);
+    EXPECT_LT(w.rt.stage().listenerCount(rt::ev::MouseDown), downs);
+    const int cutsBefore = w.traced("sound 08 CutSound ");
+    w.drag(w.at(-10, -400), w.at(10, -100), 4);
+    w.steps(60);
+    EXPECT_EQ(w.traced("sound 08 CutSound "), cutsBefore);
+
+    // The sauce page's cursor listener on the display root ends with it too.
+    w.root->gotoAndStop(5);
+    w.steps(31);
+    auto* sauce = w.page<levels::SaucePage>();
+    ASSERT_TRUE(sauce);
+    w.tap(World::centre(*w.child<rt::Container>("ping")->getChildByName("p1")));
+    const size_t moves = w.rt.stage().listenerCount(rt::ev::MouseMove);
+    w.root->restart();
+    w.steps(1);
+    EXPECT_LT(w.rt.stage().listenerCount(rt::ev::MouseMove), moves);
+    w.moveTo(w.at(0, 0));
+    EXPECT_EQ(*w.root->jiangNumArray, (std::vector<int>(5, 0)));
+}
+
+}  // namespace pages_test

@@ -9,18 +9,14 @@
 #include <sstream>
 
 #include "app/game.h"
+#include "tests/game_run.h"
 #include "runtime/driver.h"
 #include "runtime/runtime.h"
 
 namespace {
 
-long findLine(const std::vector<std::string>& ls, const std::string& what, long from = 0) {
-    for (long i = std::max(from, 0L); i < static_cast<long>(ls.size()); ++i) {
-        const auto sp = ls[i].find(' ');
-        if (sp != std::string::npos && ls[i].compare(sp + 1, what.size(), what) == 0) return i;
-    }
-    return -1;
-}
+using gamerun::findLine;
+
 
 int countFrom(const std::vector<std::string>& ls, const std::string& what, long from, long to) {
     int n = 0;

@@ -418,6 +418,7 @@ void RollAssemblyPage::closeSpatulaTaps() {
 }
 
 void RollAssemblyPage::puHandler(rt::Event&) {
+    if (!parts::shownOnScreen(*this)) return;
     auto* spat = as<rt::Clip>("chanzi");
     if (!spat) return;
     rt::Point p = pointer();
@@ -452,6 +453,7 @@ void RollAssemblyPage::tapToRoll(bool anywhere, std::function<void()> then) {
     const char* type = anywhere ? rt::ev::Click : rt::ev::MouseDown;
     std::weak_ptr<rt::Node> w = where.ptr();
     where.addListener(type, this, kRollPressKey, [this, w, type, then](rt::Event&) {
+        if (!parts::shownOnScreen(*this)) return;
         if (auto n = w.lock()) n->removeListener(type, this, kRollPressKey);
         if (then) then();
     });

@@ -136,30 +136,30 @@ void MakePage::okFun(rt::Node*) {
 
 void MakePage::wpMoveFun1(rt::Node& node, double x) {
     if (slide_.alphaOneOnIn) node.alpha = 1;
-    rt::TweenSpec spec;
-    spec.seconds = 1;
-    spec.to.x = x;
-    spec.ease = rt::Ease::BackOut;
+    rt::TweenSpec params;
+    params.seconds = 1;
+    params.to.x = x;
+    params.ease = rt::Ease::BackOut;
     std::weak_ptr<rt::Node> w = node.ptr();
-    spec.onComplete = [this, w] {
+    params.onComplete = [this, w] {
         if (auto n = w.lock()) slideInDone(*n);
     };
-    spec.owner = this;
-    rt::tweens().to(node, std::move(spec));
+    params.owner = this;
+    rt::tweens().to(node, std::move(params));
 }
 
 void MakePage::wpMoveFun2(rt::Node& node, double x) {
-    rt::TweenSpec spec;
-    spec.seconds = 1;
-    spec.to.x = x;
-    if (slide_.fadeOnOut) spec.to.alpha = 0;
-    spec.ease = rt::Ease::QuadOut;
+    rt::TweenSpec params;
+    params.seconds = 1;
+    params.to.x = x;
+    if (slide_.fadeOnOut) params.to.alpha = 0;
+    params.ease = rt::Ease::QuadOut;
     std::weak_ptr<rt::Node> w = node.ptr();
-    spec.onComplete = [this, w] {
+    params.onComplete = [this, w] {
         if (auto n = w.lock()) slideOutDone(*n);
     };
-    spec.owner = this;
-    rt::tweens().to(node, std::move(spec));
+    params.owner = this;
+    rt::tweens().to(node, std::move(params));
 }
 
 void MakePage::slideInDone(rt::Node&) { okFun(); }
@@ -282,11 +282,11 @@ void MakePage::disarmTool(rt::Node& tool) {
 
 // ---------------------------------------------------------------- OK button
 
-void OkButton::attach(MakePage& page, rt::Node& button, OkSpec spec) {
+void OkButton::attach(MakePage& page, rt::Node& button, OkSpec params) {
     disarm();
     page_ = &page;
     button_ = button.ptr();
-    spec_ = spec;
+    params_ = params;
     makeWholePressTarget(button);
 }
 
@@ -294,7 +294,7 @@ void OkButton::park() {
     auto b = button_.lock();
     if (!b) return;
     rt::tweens().killTweensOf(*b);
-    b->y = spec_.parkY;
+    b->y = params_.parkY;
 }
 
 void OkButton::arm(std::function<void()> onConfirm) {
@@ -314,7 +314,7 @@ void OkButton::show() {
     auto b = button_.lock();
     if (!b || !page_) return;
     rt::TweenSpec s;
-    s.seconds = spec_.seconds;
+    s.seconds = params_.seconds;
     s.to.y = kOkShowY;
     s.ease = rt::Ease::BackOut;
     s.owner = page_;
@@ -325,13 +325,13 @@ void OkButton::clicked(rt::Event&) {
     auto b = button_.lock();
     if (!b || !page_) return;
     rt::TweenSpec s;
-    s.seconds = spec_.seconds;
-    s.to.y = spec_.returnY;
+    s.seconds = params_.seconds;
+    s.to.y = params_.returnY;
     s.ease = rt::Ease::BackOut;
     s.owner = page_;
     rt::tweens().to(*b, std::move(s));
-    if (spec_.sound) playEffect(*page_, kEffectClick);
-    if (!spec_.keepListener) disarm();
+    if (params_.sound) playEffect(*page_, kEffectClick);
+    if (!params_.keepListener) disarm();
     auto confirm = onConfirm_;  // the confirm action may re-arm the button
     if (confirm) confirm();
 }

@@ -173,7 +173,7 @@ public:
     OkButton(const OkButton&) = delete;
     OkButton& operator=(const OkButton&) = delete;
     // Binds the helper to the page's button (a page field, set up in a frame action).
-    void attach(MakePage& page, rt::Node& button, OkSpec spec = {});
+    void attach(MakePage& page, rt::Node& button, OkSpec params = {});
 
     // Puts the button at its parking height at once.
     void park();
@@ -185,13 +185,13 @@ public:
     void show();
     bool armed() const { return armed_; }
     rt::Node* node() const { return button_.lock().get(); }
-    const OkSpec& spec() const { return spec_; }
+    const OkSpec& params() const { return params_; }
 
 private:
     void clicked(rt::Event&);
     MakePage* page_ = nullptr;
     std::weak_ptr<rt::Node> button_;
-    OkSpec spec_;
+    OkSpec params_;
     std::function<void()> onConfirm_;
     bool armed_ = false;
     std::string key_;

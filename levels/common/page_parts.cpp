@@ -101,6 +101,12 @@ rt::NodePtr handHint() {
     return c;
 }
 
+bool shownOnScreen(const rt::Node& n) {
+    for (const rt::Node* p = &n; p; p = p->parent())
+        if (!p->visible) return false;
+    return n.onStage();
+}
+
 rt::NodePtr caption(const std::string& text, double y, double size) {
     // A holder, so that a timeline placing the caption keeps the text's own offset.
     auto holder = rt::make<rt::Container>();
@@ -108,9 +114,10 @@ rt::NodePtr caption(const std::string& text, double y, double size) {
     holder->mouseChildren = false;
     auto t = rt::make<rt::TextNode>(text, size, 0x3A2A1A);
     t->mouseEnabled = false;
-    t->align = rt::TextNode::Align::Center;
-    t->wrapWidth = 900;
-    t->x = -450;
+    // Centred on the holder's origin by its measured width (a wrap width would widen the
+    // bounds, and bounds decide drops).
+    auto b = t->selfBounds();
+    t->x = b ? -(b->x + b->width / 2) : 0;
     t->y = y - size * 0.6;
     holder->addChild(t);
     return holder;

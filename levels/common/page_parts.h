@@ -50,6 +50,10 @@ rt::NodePtr dragHint();
 // The swipe hand hint.
 rt::NodePtr handHint();
 
+// Whether the node and all its containers are visible: a parked module (made invisible by
+// the host) hears the display root's gestures but must not act on them.
+bool shownOnScreen(const rt::Node& n);
+
 // A label below a tool or a target, for playing by hand.
 rt::NodePtr caption(const std::string& text, double y, double size = 30);
 

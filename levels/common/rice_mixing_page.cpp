@@ -279,25 +279,34 @@ std::shared_ptr<const rt::ClipDef> pageDef(const RiceMixingForm& form) {
                 });
             }, f, f);
         }
+        // Round, so that turning them reads as stirring.
         d->place("rice", [] {
             return parts::deco([](rt::Graphics& g) {
                 g.noLine();
                 g.beginFill(0xFFFDF5);
-                g.drawEllipse(-250, -70, 500, 130);
+                g.drawCircle(0, 0, 82);
                 g.endFill();
                 g.beginFill(0xD9C7A0);
-                g.drawCircle(-120, -10, 14);
-                g.drawCircle(60, -30, 12);
-                g.drawCircle(150, 10, 10);
+                g.drawCircle(-45, -10, 10);
+                g.drawCircle(30, -40, 9);
+                g.drawCircle(40, 35, 8);
+                g.drawCircle(-10, 50, 7);
                 g.endFill();
             });
         }, contents, contents);
         d->place("rice_gai", [] {
             return parts::deco([](rt::Graphics& g) {
                 g.noLine();
-                g.beginFill(0xF4C9A8, 0.8);
-                g.drawEllipse(-240, -65, 480, 120);
+                g.beginFill(0xF4C9A8, 0.6);
+                g.drawCircle(0, 0, 82);
                 g.endFill();
+                g.lineStyle(6, 0xE8A87C, 0.9);
+                for (int i = 0; i < 3; ++i) {
+                    double a = i * 2.0944;
+                    g.moveTo(0, 0);
+                    g.lineTo(70 * std::cos(a), 70 * std::sin(a));
+                }
+                g.noLine();
             });
         }, contents, contents);
         auto c = rt::make<parts::RestClip>(d);

@@ -276,6 +276,7 @@ void SaucePage::jiangHandler(rt::Event& e) {
 }
 
 void SaucePage::moveHandler(rt::Event&) {
+    if (!parts::shownOnScreen(*this)) return;
     if (rt::Node* cursor = getChildByName("jiang")) {
         rt::Point p = pointer();
         cursor->x = p.x;

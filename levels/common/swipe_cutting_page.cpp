@@ -88,6 +88,8 @@ std::shared_ptr<const rt::ClipDef> pageDef(const SwipeCuttingMember& m) {
         return c;
     }, 1, 1);
     def->place("handView", [] { return parts::handHint(); }, 1, 1, {1, 0, kCaiY + 40, 1, 1, 0, 1});
+    // The page waits for nothing its sparkle does; a big sparkle's "shanOver" has no listener
+    // here (a small one would step this one-frame page, which changes nothing either).
     def->place("shan", [] { return rt::make<BigSparkleClip>(); }, 1, 1, {1, 0, kCaiY, 1, 1, 0, 1});
     return def;
 }
@@ -167,7 +169,7 @@ void SwipeCuttingPage::outFun() {
 }
 
 void SwipeCuttingPage::downHandler(rt::Event&) {
-    if (!canCut) return;
+    if (!canCut || !parts::shownOnScreen(*this)) return;
     point1 = pointer();
 }
 
@@ -194,7 +196,7 @@ std::optional<std::pair<rt::Point, rt::Point>> SwipeCuttingPage::cutLine(rt::Poi
 }
 
 void SwipeCuttingPage::upHandler(rt::Event&) {
-    if (!canCut) return;
+    if (!canCut || !parts::shownOnScreen(*this)) return;
     point2 = pointer();
     if (!point1 || !point2 || !contro) return;
     auto line = cutLine(localToGlobal(*point1), localToGlobal(*point2));

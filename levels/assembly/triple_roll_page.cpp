@@ -1,0 +1,392 @@
+#include "levels/assembly/triple_roll_page.h"
+
+#include <algorithm>
+#include <array>
+
+#include "levels/assembly/rice_scoop_clip.h"
+#include "levels/common/art.h"
+#include "levels/common/clips.h"
+#include "levels/common/page_parts.h"
+#include "levels/common/placement.h"
+#include "runtime/runtime.h"
+
+namespace levels {
+
+namespace {
+
+constexpr double kToolY = 470;
+constexpr double kWorkX = 0, kWorkY = -250;
+
+constexpr uint32_t kSheet = 0x2E4A2E;
+// The fillings of the three cycles: cucumber, egg, crab stick.
+constexpr std::array<uint32_t, 3> kFillings = {0x7CB342, 0xFFD54F, 0xEF6C57};
+constexpr std::array<const char*, 3> kFillingNames = {"黄瓜", "蛋卷", "蟹棒"};
+
+// Frames of a cycle, counted as in the first cycle (2 ... 43).
+constexpr int kLaid = 4;        // the stack item lies on mi1 from here
+constexpr int kRiceFrom = 7;    // the rice lies on the sheet from here
+constexpr int kTapsFrom = 8;    // the four tap frames 8 ... 11
+constexpr int kFillingOn = 14;  // the filling lies on from here
+constexpr int kRollFrom = 16, kRollTo = 41;
+
+// The frame of the first cycle that page frame `f` repeats (2 ... 43), and its cycle (0 ... 2).
+int cycleFrame(int f) { return f < 2 ? f : (f - 2) % TripleRollPage::kCycle + 2; }
+int cycleOf(int f) { return f < 2 ? 0 : std::min(2, (f - 2) / TripleRollPage::kCycle); }
+
+// The stack: frame 1 three items, one fewer on each further frame.
+rt::NodePtr stack() {
+    auto def = parts::framesDef(4, [](rt::Graphics& g, int f) {
+        g.lineStyle(4, 0x7A5A3A);
+        g.beginFill(0xE8D8C0);
+        g.drawRoundRect(-180, -100, 360, 200, 18);
+        g.endFill();
+        g.lineStyle(2, 0x111111, 0.6);
+        for (int i = 0; i < 4 - f; ++i) {
+            g.beginFill(kSheet);
+            g.drawRect(-150 + i * 8, -70 + i * 14, 300, 110);
+            g.endFill();
+        }
+        g.noLine();
+    });
+    auto c = rt::make<parts::RestClip>(def);
+    c->mouseChildren = false;
+    c->addChild(parts::caption("海苔", 140));
+    return c;
+}
+
+rt::NodePtr containerTool(const std::string& text, uint32_t contents) {
+    auto c = rt::make<rt::Container>();
+    c->mouseChildren = false;
+    art::panel(c->graphics, 260, 200, 0xE8D8C0, 0x7A5A3A);
+    auto mc = parts::deco([contents](rt::Graphics& g) {
+        g.noLine();
+        g.beginFill(contents);
+        g.drawEllipse(-100, -70, 200, 120);
+        g.endFill();
+    });
+    mc->name = "mc";
+    c->addChild(mc);
+    c->addChild(parts::caption(text, 140));
+    return c;
+}
+
+// Frame 1 the stack item, frames 2 ... 4 the fillings of the three cycles.
+rt::NodePtr itemCursor() {
+    auto def = parts::framesDef(4, [](rt::Graphics& g, int f) {
+        g.lineStyle(4, 0x333333);
+        if (f == 1) {
+            g.beginFill(kSheet);
+            g.drawRect(-150, -55, 300, 110);
+        } else {
+            g.beginFill(kFillings[static_cast<size_t>(f - 2)]);
+            g.drawRoundRect(-150, -30, 300, 60, 30);
+        }
+        g.endFill();
+        g.noLine();
+    });
+    auto c = rt::make<parts::RestClip>(def);
+    makeCursor(*c);
+    return c;
+}
+
+rt::NodePtr spatula() {
+    auto def = parts::framesDef(1, [](rt::Graphics& g, int) {
+        g.lineStyle(4, 0x555555);
+        g.beginFill(0xD0D6DA);
+        g.drawRoundRect(-50, -40, 100, 80, 14);
+        g.endFill();
+        g.beginFill(0x6B4A2A);
+        g.drawRoundRect(-12, -160, 24, 120, 8);
+        g.endFill();
+        g.noLine();
+    });
+    auto c = rt::make<parts::RestClip>(def);
+    makeCursor(*c);
+    return c;
+}
+
+// A node that takes no input, whose bounds are the given rectangle (drawn faintly when
+// `outline` is set).
+rt::NodePtr target(double w, double h, bool outline) {
+    auto c = rt::make<rt::Container>();
+    c->mouseEnabled = false;
+    c->mouseChildren = false;
+    if (outline) c->graphics.lineStyle(3, 0xE2574C, 0.6);
+    c->graphics.beginFill(0xFFFFFF, outline ? 0.12 : 0.0);
+    c->graphics.drawRoundRect(-w / 2, -h / 2, w, h, 24);
+    c->graphics.endFill();
+    c->graphics.noLine();
+    return c;
+}
+
+// The rice, 13 frames (four more per cycle); its frames carry only its bounds, the drawing
+// follows the page.
+rt::NodePtr rice() {
+    auto def = parts::framesDef(1 + 3 * TripleRollPage::kHitsPerCycle, [](rt::Graphics& g, int) {
+        g.noLine();
+        g.beginFill(0xFFFFFF, 0.0);
+        g.drawRect(-260, -150, 520, 300);
+        g.endFill();
+    });
+    auto c = rt::make<parts::RestClip>(def);
+    c->mouseEnabled = false;
+    c->mouseChildren = false;
+    return c;
+}
+
+// What lies on the mat in the cycle shown: the sheet, the rice spread so far, the filling.
+rt::NodePtr laid() {
+    return rt::make<parts::PageFrameArt>([](rt::Graphics& g, int frame) {
+        int r = cycleFrame(frame);
+        if (r < kLaid || r >= kRollFrom) return;
+        g.lineStyle(3, 0x111111, 0.6);
+        g.beginFill(kSheet);
+        g.drawRect(-300, -170, 600, 340);
+        g.endFill();
+        g.noLine();
+        if (r >= kRiceFrom) {
+            double t = std::clamp((r - kTapsFrom) / 4.0, 0.0, 1.0);
+            double w = 160 + 360 * t, h = 100 + 180 * t;
+            g.beginFill(0xFFFDF5);
+            g.drawRoundRect(-w / 2, -h / 2, w, h, 30);
+            g.endFill();
+        }
+        if (r >= kFillingOn) {
+            g.beginFill(kFillings[static_cast<size_t>(cycleOf(frame))]);
+            g.drawRoundRect(-230, -14, 460, 28, 14);
+            g.endFill();
+        }
+    }, rt::Rect{-310, -180, 620, 360});
+}
+
+// The roll of the cycle: drawn from the rolling frames on.
+rt::NodePtr roll() {
+    auto c = rt::make<rt::Container>();
+    c->mouseEnabled = false;
+    c->mouseChildren = false;
+    c->addChild(rt::make<parts::PageFrameArt>([](rt::Graphics& g, int frame) {
+        int r = cycleFrame(frame);
+        if (r < kRollFrom || frame >= TripleRollPage::kFrames) return;
+        double t = std::clamp((r - kRollFrom) / double(kRollTo - kRollFrom), 0.0, 1.0);
+        double h = 300 - 180 * t;
+        g.lineStyle(6, 0x1B2A1B);
+        g.beginFill(kSheet);
+        g.drawRoundRect(-300, -h / 2, 600, h, 20 + 40 * t);
+        g.endFill();
+        g.noLine();
+        g.beginFill(kFillings[static_cast<size_t>(cycleOf(frame))]);
+        g.drawEllipse(-40, -25, 80, 50);
+        g.endFill();
+    }, rt::Rect{-320, -160, 640, 320}));
+    return c;
+}
+
+std::shared_ptr<const rt::ClipDef> pageDef() {
+    static std::shared_ptr<const rt::ClipDef> cached;
+    if (cached) return cached;
+    auto def = std::make_shared<rt::ClipDef>();
+    const int n = TripleRollPage::kFrames;
+    const double wait = TripleRollPage::kWaitX;
+    def->frames(n);
+    parts::addInputSurface(*def, n);
+    def->place("instanceTitle", [] { return parts::caption("三色小卷", -1020, 44); }, 1, n);
+    // Every child stands over the whole page: the cycles carry what the children show.
+    def->place("mi1", [] { return target(520, 200, true); }, 1, n, {1, kWorkX, kWorkY, 1, 1, 0, 1});
+    def->place("instanceLaid", [] { return laid(); }, 1, n, {1, kWorkX, kWorkY, 1, 1, 0, 1});
+    def->place("zicai", [] { return target(600, 340, false); }, 1, n, {1, kWorkX, kWorkY, 1, 1, 0, 1});
+    def->place("mifan", [] { return rice(); }, 1, n, {1, kWorkX, kWorkY, 1, 1, 0, 1});
+    def->place("shousi", [] { return roll(); }, 1, n, {1, kWorkX, kWorkY, 1, 1, 0, 1});
+    def->place("tool1", [] { return stack(); }, 1, n, {1, wait, kToolY, 1, 1, 0, 1});
+    def->place("tool2", [] { return containerTool("米饭", 0xFFFDF5); }, 1, n, {1, wait, kToolY, 1, 1, 0, 1});
+    for (int i = 0; i < 3; ++i) {
+        std::string text = kFillingNames[static_cast<size_t>(i)];
+        uint32_t rgb = kFillings[static_cast<size_t>(i)];
+        def->place("tool" + std::to_string(3 + i), [text, rgb] { return containerTool(text, rgb); }, 1, n,
+                   {1, wait, kToolY, 1, 1, 0, 1});
+    }
+    def->place("shaozi", [] { return rt::make<RiceScoopClip>(riceScoopStopFrame("09")); }, 1, n,
+               {1, kCursorParkX, kWorkY, 1, 1, 0, 1});
+    def->place("cai_mouse", [] { return itemCursor(); }, 1, n, {1, kCursorParkX, kWorkY, 1, 1, 0, 1});
+    def->place("chanzi", [] { return spatula(); }, 1, n, {1, kCursorParkX, kWorkY, 1, 1, 0, 1}).hidden();
+    def->place("tip_drag", [] { return parts::dragHint(); }, 1, n, {1, 0, 330, 1, 1, 0, 1}).hidden();
+    def->place("shan", [] { return rt::make<SmallSparkleClip>(); }, 1, n, {1, kWorkX, kWorkY, 1, 1, 0, 1});
+    cached = def;
+    return cached;
+}
+
+}  // namespace
+
+TripleRollPage::TripleRollPage() : MakePage(pageDef()) {
+    // Slides in made opaque first; leaves faded.
+    setSlideVariant({true, true});
+    // Frame 1 has no stop: the page plays on to frame 2, which stops it.
+    addFrameScript(1, [this] {
+        if (rt::Node* s = at("shan")) s->visible = false;
+    });
+    for (int c = 0; c < 3; ++c) cycle(c);
+    addFrameScript(kFrames, [this] { stepRoot(); });
+}
+
+void TripleRollPage::cycle(int c) {
+    const int b = kCycle * c;
+    const std::string filling = "tool" + std::to_string(3 + c);
+    addFrameScript(b + 2, [this] {
+        stop();
+        slideIn("tool1");
+    });
+    addFrameScript(b + 3, [this] { stackDrop(); });
+    addFrameScript(b + 4, [this] { slideOut("tool1"); });
+    addFrameScript(b + 5, [this] {
+        if (auto* t = as<rt::Container>("tool2"))
+            if (rt::Node* mc = t->getChildByName("mc")) mc->visible = true;
+        slideIn("tool2");
+    });
+    addFrameScript(b + 6, [this] { scoopDrop(); });
+    addFrameScript(b + 7, [this] { slideOut("tool2"); });
+    addFrameScript(b + 8, [this] { openSpatulaTaps(); });
+    addFrameScript(b + 12, [this, filling] {
+        slideIn(filling);
+        closeSpatulaTaps();
+    });
+    addFrameScript(b + 13, [this, c] { fillingDrop(3 + c, 2 + c); });
+    addFrameScript(b + 14, [this, filling] { slideOut(filling); });
+    addFrameScript(b + 15, [this] {
+        // The roll of this cycle forms where the rice lies.
+        if (rt::Node* s = at("shousi")) {
+            s->x = kWorkX;
+            s->y = kWorkY;
+            s->alpha = 1;
+        }
+        addEventListener(rt::ev::MouseDown, this, &TripleRollPage::aaHandler);
+    });
+    addFrameScript(b + 42, [this] {
+        stop();
+        if (auto* s = as<rt::Clip>("shan")) {
+            s->visible = true;
+            s->gotoAndPlay(2);  // its frame 27 moves the page on
+        }
+    });
+    addFrameScript(b + 43, [this] { slideOut("shousi"); });
+}
+
+void TripleRollPage::outComplete(rt::Node& node) {
+    okFun();
+    // The next frame may have moved the level root on; then nothing of the page is touched.
+    if (!disposed()) node.x = kWaitX;
+}
+
+void TripleRollPage::slideIn(const std::string& name) {
+    if (rt::Node* t = at(name)) wpMoveFun1(*t, kToolInX);
+}
+
+void TripleRollPage::slideOut(const std::string& name) {
+    if (rt::Node* t = at(name)) wpMoveFun2(*t, kToolOutX);
+}
+
+void TripleRollPage::stackDrop() {
+    auto* stackClip = as<rt::Clip>("tool1");
+    auto* cursor = as<rt::Clip>("cai_mouse");
+    rt::Node* goal = at("mi1");
+    if (!stackClip || !cursor || !goal) {
+        rt::debug("levels: triple roll page misses a child for the stack drop");
+        return;
+    }
+    std::weak_ptr<rt::Node> ws = stackClip->ptr(), wc = cursor->ptr(), wg = goal->ptr();
+    DragOptions opts;
+    opts.hint = at("tip_drag");
+    // The press lifts one item off the stack; a miss puts it back.
+    opts.onPress = [ws] {
+        if (auto s = std::dynamic_pointer_cast<rt::Clip>(ws.lock())) s->nextFrame();
+    };
+    opts.onMiss = [ws] {
+        if (auto s = std::dynamic_pointer_cast<rt::Clip>(ws.lock())) s->prevFrame();
+    };
+    armCursorDrag(*stackClip, *cursor, 1, [wc, wg] {
+        auto c = wc.lock();
+        auto g = wg.lock();
+        return c && g && overlapTest(*c, *g);
+    }, [this] { okFun(); }, opts, 2);
+}
+
+void TripleRollPage::scoopDrop() {
+    auto* tool = as<rt::Container>("tool2");
+    auto* scoop = as<rt::Clip>("shaozi");
+    rt::Node* goal = at("zicai");
+    if (!tool || !scoop || !goal) {
+        rt::debug("levels: triple roll page misses a child for the scoop drop");
+        return;
+    }
+    std::weak_ptr<rt::Node> ws = scoop->ptr(), wg = goal->ptr();
+    DragOptions opts;
+    opts.hint = at("tip_drag");
+    armCursorDrag(*tool, *scoop, 1, [ws, wg] {
+        auto s = ws.lock();
+        auto g = wg.lock();
+        return s && g && overlapTest(*s, *g);
+    }, [ws] {
+        // Played at the fixed spot; its stop frame moves the page on.
+        if (auto s = std::dynamic_pointer_cast<rt::Clip>(ws.lock())) {
+            s->x = kScoopSpot.x;
+            s->y = kScoopSpot.y;
+            s->gotoAndPlay(2);
+        }
+    }, opts, 1);
+}
+
+void TripleRollPage::openSpatulaTaps() {
+    hits_ = 0;
+    if (rt::Node* c = at("chanzi")) {
+        c->visible = true;
+        c->x = kSpatulaStart.x;
+        c->y = kSpatulaStart.y;
+    }
+    displayRoot().addEventListener(rt::ev::Click, this, &TripleRollPage::puHandler);
+}
+
+void TripleRollPage::closeSpatulaTaps() {
+    displayRoot().removeEventListener(rt::ev::Click, this, &TripleRollPage::puHandler);
+    if (rt::Node* c = at("chanzi")) {
+        c->visible = false;
+        c->x = kCursorParkX;
+    }
+}
+
+void TripleRollPage::puHandler(rt::Event&) {
+    rt::Node* spat = at("chanzi");
+    auto* riceClip = as<rt::Clip>("mifan");
+    if (!spat || !riceClip) return;
+    rt::Point p = pointer();
+    spat->x = p.x;
+    spat->y = p.y;
+    if (!overlapTest(*spat, *riceClip)) return;
+    ++hits_;
+    riceClip->nextFrame();
+    okFun();
+}
+
+void TripleRollPage::fillingDrop(int tool, int cursorFrame) {
+    auto* t = as<rt::Container>("tool" + std::to_string(tool));
+    auto* cursor = as<rt::Clip>("cai_mouse");
+    rt::Node* goal = at("mi1");
+    if (!t || !cursor || !goal) {
+        rt::debug("levels: triple roll page misses a child for the filling drop of tool" + std::to_string(tool));
+        return;
+    }
+    std::weak_ptr<rt::Node> wc = cursor->ptr(), wg = goal->ptr();
+    DragOptions opts;
+    opts.hint = at("tip_drag");
+    armCursorDrag(*t, *cursor, cursorFrame, [wc, wg] {
+        auto c = wc.lock();
+        auto g = wg.lock();
+        return c && g && overlapTest(*c, *g);
+    }, [this] { okFun(); }, opts, 1);
+}
+
+void TripleRollPage::aaHandler(rt::Event&) {
+    removeEventListener(rt::ev::MouseDown, this, &TripleRollPage::aaHandler);
+    play();
+}
+
+rt::NodePtr makeTripleRollPage() { return rt::make<TripleRollPage>(); }
+
+}  // namespace levels

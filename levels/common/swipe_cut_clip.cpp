@@ -1,0 +1,183 @@
+#include "levels/common/swipe_cut_clip.h"
+
+#include <cmath>
+
+#include "levels/common/effects.h"
+#include "levels/common/make_page.h"
+#include "levels/common/swipe_cutting_page.h"
+#include "runtime/runtime.h"
+
+namespace levels {
+
+namespace {
+
+struct Look {
+    const char* label;
+    double w, h;
+    uint32_t rgb, rim;
+};
+constexpr Look kLooks[8] = {
+    {"黄瓜", 560, 110, 0x7CB342, 0x33691E},
+    {"蛋卷", 520, 140, 0xFFD54F, 0xC79A00},
+    {"蟹棒", 540, 90, 0xEF6C57, 0xB23A2A},
+    {"金枪鱼", 500, 150, 0xC62828, 0x7F1D1D},
+    {"三文鱼", 500, 140, 0xFF8A65, 0xBF5A3A},
+    {"牛油果", 480, 130, 0x9CCC65, 0x558B2F},
+    {"胡萝卜", 560, 100, 0xFF9800, 0xB26A00},
+    {"鳗鱼", 520, 120, 0x8D5A3B, 0x4E2E1A},
+};
+
+std::shared_ptr<const rt::ClipDef> clipDef(SwipeCutArt art) {
+    auto def = std::make_shared<rt::ClipDef>();
+    def->frames(1);
+    def->place("cai", [art]() -> rt::NodePtr {
+        std::shared_ptr<rt::Container> c = art ? art() : nullptr;
+        if (!c) c = rt::make<rt::Container>();
+        return c;
+    }, 1, 1);
+    // The trail lies along its own vertical axis.
+    def->place("aline", [] {
+        auto c = rt::make<rt::Container>();
+        c->mouseEnabled = false;
+        c->mouseChildren = false;
+        c->graphics.lineStyle(12, 0xFFFFFF, 0.9);
+        c->graphics.moveTo(0, -170);
+        c->graphics.lineTo(0, 170);
+        c->graphics.lineStyle(4, 0xB0BEC5, 0.9);
+        c->graphics.moveTo(0, -150);
+        c->graphics.lineTo(0, 150);
+        c->graphics.noLine();
+        return c;
+    }, 1, 1);
+    return def;
+}
+
+}  // namespace
+
+SwipeCutArt swipeCutArt(int look, rt::Point at) {
+    const Look l = kLooks[static_cast<size_t>(((look - 1) % 8 + 8) % 8)];
+    return [l, at] {
+        auto c = rt::make<rt::Container>();
+        c->mouseEnabled = false;
+        c->mouseChildren = false;
+        c->x = at.x;
+        c->y = at.y;
+        c->graphics.lineStyle(6, l.rim);
+        c->graphics.beginFill(l.rgb);
+        c->graphics.drawRoundRect(-l.w / 2, -l.h / 2, l.w, l.h, l.h / 2);
+        c->graphics.endFill();
+        c->graphics.noLine();
+        c->graphics.beginFill(0xFFFFFF, 0.35);
+        c->graphics.drawRoundRect(-l.w / 2 + 30, -l.h / 2 + 14, l.w - 60, l.h / 4, l.h / 8);
+        c->graphics.endFill();
+        auto t = rt::make<rt::TextNode>(l.label, 40, 0x3A2A1A);
+        t->mouseEnabled = false;
+        t->align = rt::TextNode::Align::Center;
+        t->wrapWidth = l.w - 40;
+        t->x = -(l.w - 40) / 2;
+        t->y = -26;
+        c->addChild(t);
+        return c;
+    };
+}
+
+std::shared_ptr<SwipeCutClip> makeSwipeCutClip(int look, rt::Point at) {
+    return rt::make<SwipeCutClip>(swipeCutArt(look, at));
+}
+
+SwipeCutClip::SwipeCutClip(SwipeCutArt art) : rt::Clip(clipDef(std::move(art))) {
+    // Presses go through to what lies beneath; the stage hears them all the same.
+    mouseEnabled = false;
+    mouseChildren = false;
+    addFrameScript(1, [this] { frame1(); });
+}
+
+bool SwipeCutClip::onScreen() const {
+    if (!onStage()) return false;
+    for (const rt::Node* n = this; n; n = n->parent())
+        if (!n->visible) return false;
+    return true;
+}
+
+void SwipeCutClip::frame1() {
+    // A one-frame clip shows its frame once; the guard keeps the arming to that first time.
+    if (armed_) return;
+    armed_ = true;
+    if (rt::Node* trail = getChildByName("aline")) trail->visible = false;
+    cutTimes = 0;
+    rt::Node* art = getChildByName("cai");
+    auto view = art ? std::dynamic_pointer_cast<rt::Container>(art->ptr()) : nullptr;
+    cuto = view ? kit::CutItem::parseItem(view) : nullptr;
+    contro = std::make_unique<kit::ExCutterController>();
+    contro->addEventListener(kit::ExCutterController::CUTTER, this, &SwipeCutClip::cutSuccHandler);
+    if (cuto) contro->addItem(cuto);
+    else rt::debug("SwipeCutClip: " + name + " has no picture to cut");
+    canCut = true;
+    displayRoot().addEventListener(rt::ev::MouseDown, this, &SwipeCutClip::downHandler);
+    displayRoot().addEventListener(rt::ev::MouseUp, this, &SwipeCutClip::upHandler);
+}
+
+void SwipeCutClip::downHandler(rt::Event& e) {
+    if (!canCut || !onScreen()) return;
+    point1 = globalToLocal({e.stageX, e.stageY});
+}
+
+void SwipeCutClip::upHandler(rt::Event& e) {
+    if (!canCut || !onScreen()) return;
+    point2 = globalToLocal({e.stageX, e.stageY});
+    if (!point1 || !contro) return;
+    // The swipe lengthened at both ends, in screen pixels (a tap gives no line).
+    auto line = SwipeCuttingPage::cutLine(localToGlobal(*point1), localToGlobal(*point2));
+    if (!line) return;
+    contro->doCut(line->first, line->second);
+}
+
+void SwipeCutClip::cutSuccHandler(rt::Event&) {
+    canCut = false;
+    playEffect(*this, kEffectCut);
+    rt::Node* trail = getChildByName("aline");
+    if (trail && point1 && point2) {
+        double angle = std::atan2(point2->y - point1->y, point2->x - point1->x) * 180 / M_PI;
+        trail->visible = true;
+        trail->rotation = angle + 90;
+        trail->x = point1->x;
+        trail->y = point1->y;
+        rt::TweenSpec s;
+        s.seconds = kTrailSeconds;
+        s.to.x = point2->x;
+        s.to.y = point2->y;
+        s.ease = rt::Ease::QuadOut;
+        s.owner = this;
+        s.onComplete = [this] { moveEnd(); };
+        rt::tweens().to(*trail, std::move(s));
+    } else {
+        rt::debug("SwipeCutClip: " + name + " has no knife trail");
+        rt::clock().delay(this, kTrailSeconds * 1000, [this] { moveEnd(); });
+    }
+    if (rt::Container* page = parent()) hideHint(page->getChildByName("handView"));
+}
+
+void SwipeCutClip::moveEnd() {
+    if (done_) return;
+    if (rt::Node* trail = getChildByName("aline")) trail->visible = false;
+    canCut = true;
+    ++cutTimes;
+    if (cutTimes < kValidCuts) return;
+    done_ = true;
+    stopListening();
+    if (rt::Container* page = parent()) {
+        if (auto* shan = dynamic_cast<rt::Clip*>(page->getChildByName("shan"))) shan->play();
+        else rt::debug("SwipeCutClip: " + name + " finds no sparkle to play");
+    }
+}
+
+void SwipeCutClip::stopListening() {
+    displayRoot().removeEventListener(rt::ev::MouseDown, this, &SwipeCutClip::downHandler);
+    displayRoot().removeEventListener(rt::ev::MouseUp, this, &SwipeCutClip::upHandler);
+    if (contro) {
+        contro->removeEventListener(kit::ExCutterController::CUTTER, this, &SwipeCutClip::cutSuccHandler);
+        contro->destroy();
+    }
+}
+
+}  // namespace levels

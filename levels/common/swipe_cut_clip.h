@@ -1,0 +1,68 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "kit/cut_item.h"
+#include "kit/ex_cutter_controller.h"
+#include "runtime/clip.h"
+
+// One ingredient that cuts itself with swipes (instance `cai` of the cutting pages): it holds
+// the ingredient's picture `cai` and the knife trail `aline`. Every swipe anywhere on the
+// screen, lengthened at both ends, goes to the clip's own cutter; a swipe that cuts something
+// is a valid cut: the cut sound, the trail along the swipe, and the page's hand hint
+// `handView` hidden. When the trail of the fifth valid cut has run, the clip stops listening
+// and plays its page's sparkle `shan` (a SmallSparkleClip, which moves the page on).
+//
+// The clip is armed by its frame 1 action, the moment its page shows it (also while the page
+// still slides it in). While the trail runs, presses and releases are not taken; a press not
+// taken leaves the last recorded press in place, so a later release pairs with it.
+//
+// Presses and releases count only while the clip is on screen: on the stage with itself and
+// all its containers visible. A level parked by the host (hidden) therefore cuts nothing while
+// the player is elsewhere. Everything the clip arms ends with the clip.
+
+namespace levels {
+
+// Makes the picture of one ingredient: a container drawn in the clip's coordinates.
+using SwipeCutArt = std::function<std::shared_ptr<rt::Container>()>;
+
+class SwipeCutClip : public rt::Clip {
+public:
+    static constexpr unsigned kValidCuts = 5;
+    static constexpr double kTrailSeconds = 0.3;
+
+    // The clip with the picture that `art` makes (instance `cai`) and a knife trail.
+    explicit SwipeCutClip(SwipeCutArt art);
+    const char* className() const override { return "SwipeCutClip"; }
+
+    unsigned cutTimes = 0;                   // valid cuts whose trail has ended
+    kit::CutItemPtr cuto;                    // the piece made from `cai`
+    std::unique_ptr<kit::ExCutterController> contro;
+    std::optional<rt::Point> point1, point2;  // last recorded press, last release (clip coordinates)
+    bool canCut = false;
+
+    // Five valid cuts are done: the clip no longer listens.
+    bool done() const { return done_; }
+    // On the stage, and itself and every container visible.
+    bool onScreen() const;
+
+    void downHandler(rt::Event& e);
+    void upHandler(rt::Event& e);
+    void cutSuccHandler(rt::Event& e);
+    void moveEnd();
+
+private:
+    void frame1();
+    void stopListening();
+    bool armed_ = false;
+    bool done_ = false;
+};
+
+// Placeholder pictures of the ingredients (look 1 ... 8, any other number wraps): a rounded
+// bar of the ingredient's colour with its name, centred on `at` of the clip's coordinates.
+SwipeCutArt swipeCutArt(int look, rt::Point at = {});
+// A SwipeCutClip showing look `look` at `at`.
+std::shared_ptr<SwipeCutClip> makeSwipeCutClip(int look, rt::Point at = {});
+
+}  // namespace levels

@@ -1,0 +1,120 @@
+// Levels 07 and 09 through the real host, cover and restaurant, played by the driver scripts:
+// a fresh start, the order from the menu, every page of the level, the hand-over, serving
+// the three pieces and the next customer's order.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/game.h"
+#include "runtime/driver.h"
+#include "runtime/runtime.h"
+
+namespace {
+
+long findLine(const std::vector<std::string>& ls, const std::string& what, long from = 0) {
+    for (long i = std::max(from, 0L); i < static_cast<long>(ls.size()); ++i) {
+        const auto sp = ls[i].find(' ');
+        if (sp != std::string::npos && ls[i].compare(sp + 1, what.size(), what) == 0) return i;
+    }
+    return -1;
+}
+
+int countFrom(const std::vector<std::string>& ls, const std::string& what, long from, long to) {
+    int n = 0;
+    for (long i = std::max(from, 0L); i < std::min<long>(to, static_cast<long>(ls.size())); ++i)
+        if (ls[i].find(what) != std::string::npos) ++n;
+    return n;
+}
+
+struct LevelRoad {
+    const char* script;
+    unsigned type;
+    std::string module;
+    std::string sauces;  // as traced
+    int knifeCuts;
+};
+
+void PrintTo(const LevelRoad& r, std::ostream* os) { *os << "level " << r.module; }
+
+class Lv0709Road : public ::testing::TestWithParam<LevelRoad> {};
+
+TEST_P(Lv0709Road, FreshStartToTheNextOrder) {
+    const LevelRoad& road = GetParam();
+    rt::Services services = rt::Services::inMemory();
+    rt::Runtime rt({540, 960}, services);
+    game::bootGame(rt);
+    std::ostringstream out;
+    rt::ScriptDriver driver(rt, out);
+    std::ifstream script(std::string(SUSHI_TEST_DIR) + "/scripts/" + road.script);
+    ASSERT_TRUE(script.good()) << road.script;
+    int code = driver.run(script);
+    const auto& ls = rt.trace().lines();
+    std::string all;
+    for (auto& l : ls) all += l + "\n";
+    all += out.str();
+    ASSERT_EQ(code, 0) << all;
+    if (std::getenv("LV0709_ROAD_TRACE")) std::cout << all;
+
+    const std::string type = std::to_string(road.type);
+    const long cook = findLine(ls, "beginCook 1 " + type);
+    ASSERT_GE(cook, 0) << all;
+    const long load = findLine(ls, "loadLevel " + road.module, cook);
+    ASSERT_GE(load, 0) << all;
+    const std::string record = road.sauces + " [1,1,1] 1";
+    const long handed = findLine(ls, "receiveSushiData " + record, load);
+    ASSERT_GE(handed, 0) << all;
+    EXPECT_EQ(countFrom(ls, "receiveSushiData", load, static_cast<long>(ls.size())), 1) << all;
+    // Three ingredients of six swipe cuts each, and the knife strokes, on the way.
+    EXPECT_EQ(countFrom(ls, "sound " + road.module + " CutSound ", load, handed), 18) << all;
+    EXPECT_EQ(countFrom(ls, "sound " + road.module + " CutSound2 ", load, handed), road.knifeCuts) << all;
+    const long info = findLine(ls, "setInfo 1 " + type + " " + record + " false android", handed);
+    ASSERT_GE(info, 0) << all;
+    const std::string next = std::to_string(road.type + 1);
+    const long done = findLine(ls, "sushiComplete " + next, info);
+    ASSERT_GE(done, 0) << all;
+    EXPECT_EQ(countFrom(ls, "sound eat EatSound ", info, done), 3) << all;
+    EXPECT_EQ(countFrom(ls, "sound eat MoneySound ", done, static_cast<long>(ls.size())), 2) << all;
+    EXPECT_GE(findLine(ls, "storeWrite maki_pals.buy_succ sushiType " + next, info), 0) << all;
+    EXPECT_NE(out.str().find("order_mc class=OrderBubble frame=" + next + "/11 visible=1"), std::string::npos) << all;
+}
+
+// The same script played by the game binary itself, headless, on saved records of its own.
+TEST_P(Lv0709Road, TheGameBinaryPlaysTheScript) {
+    const LevelRoad& road = GetParam();
+    const auto dataDir = std::filesystem::temp_directory_path() /
+                         ("sushi_lv0709_" + road.module + "_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dataDir);
+    std::filesystem::create_directories(dataDir);
+    const std::string cmd = std::string("\"") + SUSHI_BINARY + "\" --headless --script \"" + SUSHI_TEST_DIR +
+                            "/scripts/" + road.script + "\" --data-dir \"" + dataDir.string() + "\" 2>&1";
+    FILE* p = popen(cmd.c_str(), "r");
+    ASSERT_NE(p, nullptr);
+    std::string output;
+    std::array<char, 4096> buf{};
+    size_t n;
+    while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) output.append(buf.data(), n);
+    int status = pclose(p);
+    std::filesystem::remove_all(dataDir);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_EQ(WEXITSTATUS(status), 0) << output;
+    EXPECT_NE(output.find(" receiveSushiData " + road.sauces + " [1,1,1] 1\n"), std::string::npos) << output;
+    EXPECT_NE(output.find(" sushiComplete " + std::to_string(road.type + 1) + "\n"), std::string::npos) << output;
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, Lv0709Road,
+                         ::testing::Values(LevelRoad{"lv0709_level07.txt", 7, "07", "[3,1,2]", 3},
+                                           LevelRoad{"lv0709_level09.txt", 9, "09", "[2,3,1]", 2}),
+                         [](const auto& info) { return "Level" + info.param.module; });
+
+}  // namespace
