@@ -165,3 +165,95 @@ TEST(Lv0205bTopping, Level03HidesTheUsedPictureAndShowsToppingsOnThePiece) {
 
 }  // namespace
 }  // namespace pages_test
+
+// ---------------------------------------------------------------- level 04 wrapper roll
+
+#include "levels/assembly/wrapper_roll_page.h"
+#include "levels/common/clips.h"
+
+namespace pages_test {
+namespace {
+
+// Stands in for the rice painting: a one-shot clip that moves the page on when it ends.
+rt::NodePtr paintingDouble() {
+    auto d = std::make_shared<rt::ClipDef>();
+    d->frames(10);
+    return rt::make<levels::PourClip>(d);
+}
+
+void rawTap(World& w, rt::Point p) {
+    w.moveTo(p);
+    w.rt.pointer().down();
+    w.rt.pointer().up();
+    w.rt.step();
+}
+
+TEST(Lv0205bWrapperRoll, ChoosesTheWrapperByTapPaintsFillsAndRolls) {
+    World w;
+    w.start(World::rootWith("04", 3, [] { return levels::makeWrapperRollPage(paintingDouble); }), false, 3);
+    auto* page = w.page<levels::WrapperRollPage>();
+    ASSERT_TRUE(page);
+    EXPECT_FALSE(w.child("zicai")->visible);
+    ASSERT_TRUE(w.untilFrame(2, 60));
+    rt::Node* ok = w.child("okBtn");
+    EXPECT_DOUBLE_EQ(ok->y, -1400);
+    auto* holder = w.child<rt::Container>("tool1");
+    auto* icons = holder->child<rt::Container>("icons");
+    auto icon = [&](int n) { return World::centre(*icons->getChildByName("t" + std::to_string(n))); };
+    // A press followed by a move, however small, scrolls and never chooses; the strip stays
+    // within -266 ... 0 and on its line.
+    rt::Point a = icon(3);
+    w.drag(a, {a.x + 1, a.y}, 1);
+    EXPECT_EQ(w.root->piNum, 2u);
+    w.drag(a, {a.x - 800, a.y + 200}, 4);
+    EXPECT_DOUBLE_EQ(icons->x, levels::WrapperRollPage::kStripBound);
+    EXPECT_DOUBLE_EQ(icons->y, 0);
+    w.drag(icon(1), {icon(1).x + 900, icon(1).y}, 4);
+    EXPECT_DOUBLE_EQ(icons->x, 0);
+    w.steps(30);
+    EXPECT_DOUBLE_EQ(ok->y, -1400);
+    // t3 then t1: the last tap counts.
+    rawTap(w, icon(3));
+    EXPECT_EQ(w.root->piNum, 3u);
+    EXPECT_TRUE(w.child("zicai")->visible);
+    EXPECT_NEAR(w.child("zicai")->alpha, 0.5, 0.05);
+    rawTap(w, icon(1));
+    EXPECT_EQ(w.root->piNum, 1u);
+    EXPECT_EQ(w.child<rt::Clip>("zicai")->currentFrame(), 1);
+    rawTap(w, w.at(0, -300));  // off the strip: nothing
+    EXPECT_EQ(w.root->piNum, 1u);
+    w.steps(30);
+    EXPECT_DOUBLE_EQ(ok->y, levels::kOkShowY);
+    int clicks = w.traced("ClickSound ");
+    w.tap(World::centre(*ok));
+    EXPECT_EQ(w.traced("ClickSound "), clicks + 1);
+    EXPECT_EQ(w.frame(), 3);
+    rawTap(w, icon(2));  // the strip takes no presses any more
+    EXPECT_EQ(w.root->piNum, 1u);
+
+    // The bowl, the painting, three fillings (one miss first).
+    ASSERT_TRUE(w.untilFrame(5, 90));
+    w.tap(w.centre("tool2"));
+    ASSERT_EQ(w.frame(), 6);
+    EXPECT_TRUE(w.child("hand")->visible);
+    w.tap(w.at(0, -300));
+    EXPECT_FALSE(w.child("hand")->visible);
+    ASSERT_TRUE(w.untilFrame(9, 120)) << w.frame();
+    w.drag(w.centre("tool3"), w.at(400, -900));
+    EXPECT_TRUE(w.child<rt::Container>("tool3")->getChildByName("mc")->visible);
+    EXPECT_DOUBLE_EQ(w.child("cai_mouse")->x, levels::kCursorParkX);
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(w.untilFrame(9 + 3 * i, 120)) << i;
+        EXPECT_EQ(w.child<rt::Clip>("tip_drag")->currentFrame() >= 2, true);
+        w.drag(w.centre("tool" + std::to_string(3 + i)), w.centre("match_mc"));
+        EXPECT_EQ(w.frame(), 10 + 3 * i);
+    }
+    ASSERT_TRUE(w.untilFrame(17, 90));
+    w.tap(w.at(0, 0));
+    EXPECT_GT(w.frame(), 17);
+    EXPECT_EQ(w.child<rt::Clip>("juan")->currentFrame(), 1);
+    ASSERT_TRUE(w.untilRootFrame(4, 60));
+}
+
+}  // namespace
+}  // namespace pages_test
