@@ -7,6 +7,8 @@
 #include "levels/common/level07.h"
 #include "levels/common/level08.h"
 #include "levels/common/level09.h"
+#include "levels/common/level10.h"
+#include "levels/common/level11.h"
 #include "restaurant/restaurant.h"
 #include "runtime/runtime.h"
 #include "services/tuvo_ads_manager.h"
@@ -21,6 +23,8 @@ void registerModules(rt::Runtime& rt) {
     levels::registerLevel07(rt);
     levels::registerLevel08(rt);
     levels::registerLevel09(rt);
+    levels::registerLevel10(rt);
+    levels::registerLevel11(rt);
 }
 
 void bootGame(rt::Runtime& rt) {

@@ -221,6 +221,29 @@ TEST_F(TripleRoll, ThreeCyclesOfFourHitsEachThenTheRootMovesOn) {
     ASSERT_TRUE(w.until([&] { return w.root->currentFrame() == 5; }, 60));
 }
 
+TEST_F(TripleRoll, AParkedPageTakesNoSpatulaTaps) {
+    ready(w, 3, "tool1");
+    dropItem(w, "tool1", w.centre("mi1"));
+    ready(w, 6, "tool2");
+    w.drag(w.centre("tool2"), w.centre("zicai"), 4);
+    ASSERT_TRUE(w.untilFrame(8, 60));
+    rt::Point rice = w.centre("mifan");
+    w.tap(rice);
+    EXPECT_EQ(w.frame(), 9);
+    // Given up: the host parks the level (invisible, moved aside); clicks elsewhere are not
+    // the page's.
+    rt::Node* spatula = w.child("chanzi");
+    const double sx = spatula->x, sy = spatula->y;
+    w.root->visible = false;
+    w.tap(rice);
+    w.root->x = 20000;
+    w.tap(rice);
+    EXPECT_EQ(w.frame(), 9);
+    EXPECT_EQ(w.page<TripleRollPage>()->spatulaHits(), 1);
+    EXPECT_EQ(spatula->x, sx);
+    EXPECT_EQ(spatula->y, sy);
+}
+
 // ---------------------------------------------------------------- the levels whole
 
 void playRoll07(World& w) {

@@ -3,13 +3,7 @@
 // the three pieces and the next customer's order.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <array>
-#include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -19,16 +13,11 @@
 #include "app/game.h"
 #include "runtime/driver.h"
 #include "runtime/runtime.h"
+#include "tests/game_run.h"
 
 namespace {
 
-long findLine(const std::vector<std::string>& ls, const std::string& what, long from = 0) {
-    for (long i = std::max(from, 0L); i < static_cast<long>(ls.size()); ++i) {
-        const auto sp = ls[i].find(' ');
-        if (sp != std::string::npos && ls[i].compare(sp + 1, what.size(), what) == 0) return i;
-    }
-    return -1;
-}
+using gamerun::findLine;
 
 int countFrom(const std::vector<std::string>& ls, const std::string& what, long from, long to) {
     int n = 0;
@@ -56,7 +45,7 @@ TEST_P(Lv0709Road, FreshStartToTheNextOrder) {
     game::bootGame(rt);
     std::ostringstream out;
     rt::ScriptDriver driver(rt, out);
-    std::ifstream script(std::string(SUSHI_TEST_DIR) + "/scripts/" + road.script);
+    std::ifstream script(gamerun::scriptPath(road.script));
     ASSERT_TRUE(script.good()) << road.script;
     int code = driver.run(script);
     const auto& ls = rt.trace().lines();
@@ -92,22 +81,9 @@ TEST_P(Lv0709Road, FreshStartToTheNextOrder) {
 // The same script played by the game binary itself, headless, on saved records of its own.
 TEST_P(Lv0709Road, TheGameBinaryPlaysTheScript) {
     const LevelRoad& road = GetParam();
-    const auto dataDir = std::filesystem::temp_directory_path() /
-                         ("sushi_lv0709_" + road.module + "_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dataDir);
-    std::filesystem::create_directories(dataDir);
-    const std::string cmd = std::string("\"") + SUSHI_BINARY + "\" --headless --script \"" + SUSHI_TEST_DIR +
-                            "/scripts/" + road.script + "\" --data-dir \"" + dataDir.string() + "\" 2>&1";
-    FILE* p = popen(cmd.c_str(), "r");
-    ASSERT_NE(p, nullptr);
-    std::string output;
-    std::array<char, 4096> buf{};
-    size_t n;
-    while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) output.append(buf.data(), n);
-    int status = pclose(p);
-    std::filesystem::remove_all(dataDir);
-    ASSERT_TRUE(WIFEXITED(status));
-    ASSERT_EQ(WEXITSTATUS(status), 0) << output;
+    const gamerun::RunResult run = gamerun::playScript(road.script);
+    const std::string& output = run.output;
+    ASSERT_EQ(run.exitCode, 0) << output;
     EXPECT_NE(output.find(" receiveSushiData " + road.sauces + " [1,1,1] 1\n"), std::string::npos) << output;
     EXPECT_NE(output.find(" sushiComplete " + std::to_string(road.type + 1) + "\n"), std::string::npos) << output;
 }

@@ -14,6 +14,10 @@ namespace levels {
 
 namespace {
 
+// Placement (the page's art): the tools stand low at y 470 and, before their first visit,
+// wait where a tool that left waits (x 1080), so every entry comes from the right edge; the
+// sheet `zicai` (700 x 420), the rolling art and the roll `juan` stand in the work area
+// around (0, -250).
 constexpr double kToolY = 470;
 constexpr double kWorkX = 0, kWorkY = -250;
 

@@ -14,6 +14,12 @@ namespace levels {
 
 namespace {
 
+// Placement (the page's art): the tools stand low at y 470 and, before their first visit,
+// wait where a tool that left waits (x 1050); the targets `mi1` (520 x 200), `zicai`
+// (600 x 340), the rice `mifan` (520 x 300, 13 frames: four more per cycle) and the roll
+// `shousi` stand in the work area around (0, -250). The stack `tool1` has four frames (three
+// items, then one fewer per frame). The roll of each cycle is drawn from its rolling frames
+// on; `shousi` is brought back to the work area, opaque, when the cycle's tap to roll opens.
 constexpr double kToolY = 470;
 constexpr double kWorkX = 0, kWorkY = -250;
 
@@ -352,6 +358,8 @@ void TripleRollPage::closeSpatulaTaps() {
 }
 
 void TripleRollPage::puHandler(rt::Event&) {
+    // A parked level (given up during the taps) still hears the display root's clicks.
+    if (!parts::shownOnScreen(*this)) return;
     rt::Node* spat = at("chanzi");
     auto* riceClip = as<rt::Clip>("mifan");
     if (!spat || !riceClip) return;

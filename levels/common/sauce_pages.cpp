@@ -3,6 +3,7 @@
 #include <climits>
 
 #include "kit/sound_manager.h"
+#include "levels/assembly/piece_topping_page.h"
 #include "levels/common/art.h"
 #include "levels/common/clips.h"
 #include "levels/common/level_root.h"
@@ -65,7 +66,14 @@ std::shared_ptr<const rt::ClipDef> pieceDef(PieceKind kind) {
             });
         }, f, f);
     }
-    if (kind == PieceKind::L05 || kind == PieceKind::L11) {
+    if (kind == PieceKind::L11) {
+        // Level 11's pieces carry the toppings of its piece topping page.
+        def->place("cai", [] {
+            auto c = rt::make<parts::RestClip>(pieceToppingLayerDef());
+            c->mouseEnabled = false;
+            return c;
+        }, 1, frames, {1, 0, -40, 0.6, 0.6, 0, 1});
+    } else if (kind == PieceKind::L05) {
         def->place("cai", [] {
             auto d = parts::framesDef(SushiPieceClip::kToppingLooks, [](rt::Graphics& g, int f) {
                 g.noLine();

@@ -1,0 +1,341 @@
+#include "levels/assembly/box_press_page.h"
+
+#include <string>
+
+#include "levels/assembly/pouch_filling_page.h"
+#include "levels/assembly/rice_scoop_clip.h"
+#include "levels/common/art.h"
+#include "levels/common/clips.h"
+#include "levels/common/page_parts.h"
+#include "levels/common/placement.h"
+#include "runtime/runtime.h"
+
+namespace levels {
+
+namespace {
+
+// The mould stands with its origin at page y -400; its box reaches from x -330 to 370 of its
+// own origin, so that the scoop's fixed spot (283, -450) lies over its right half.
+constexpr double kMouldY = -400;
+constexpr double kBoxLeft = -330, kBoxW = 700, kBoxTop = -170, kBoxH = 340;
+constexpr double kToolY = 470;
+
+constexpr uint32_t kRice = 0xFFFDF5;
+// The fillings of tool2, tool3, tool4 (cursor frames 1, 2, 3).
+constexpr uint32_t kFillings[3] = {0xFF8A65, 0x7CB342, 0xFFD54F};
+const char* const kFillingNames[3] = {"三文鱼", "黄瓜", "蛋"};
+
+// The colour of layer k (1 ... 5) in the order of filling.
+uint32_t layerColour(int k) {
+    switch (k) {
+        case 1:
+        case 3: return kRice;
+        case 2: return kFillings[0];
+        case 4: return kFillings[1];
+        default: return kFillings[2];
+    }
+}
+
+void drawLayers(rt::Graphics& g, int layers, double left, double bottom, double w) {
+    const double h = (kBoxH - 40) / BoxPressPage::kLayers;
+    g.noLine();
+    for (int k = 1; k <= layers; ++k) {
+        g.beginFill(layerColour(k));
+        g.drawRect(left, bottom - k * h, w, h);
+        g.endFill();
+    }
+}
+
+rt::NodePtr mould() {
+    auto c = rt::make<rt::Container>();
+    c->mouseChildren = false;  // the tap names the mould itself
+    auto& g = c->graphics;
+    g.lineStyle(10, 0x6B4A2A);
+    g.beginFill(0xC9A26B);
+    g.drawRect(kBoxLeft, kBoxTop, kBoxW, kBoxH);
+    g.endFill();
+    g.noLine();
+    g.beginFill(0x8A6A3A);
+    g.drawRect(kBoxLeft + 20, kBoxTop + 20, kBoxW - 40, kBoxH - 40);
+    g.endFill();
+    return c;
+}
+
+// The contents of the mould: frame 1 empty, then one more layer on each frame.
+rt::NodePtr mouldContents() {
+    auto def = parts::framesDef(BoxPressPage::kLayers + 1, [](rt::Graphics& g, int f) {
+        if (f <= 1) {
+            // Nothing yet: an empty drawing of the inside keeps the clip's box in place.
+            g.noLine();
+            g.beginFill(0x8A6A3A, 0.0);
+            g.drawRect(kBoxLeft + 20, kBoxTop + 20, kBoxW - 40, kBoxH - 40);
+            g.endFill();
+            return;
+        }
+        drawLayers(g, f - 1, kBoxLeft + 20, kBoxTop + kBoxH - 20, kBoxW - 40);
+    });
+    auto c = rt::make<parts::RestClip>(def);
+    c->mouseEnabled = false;
+    c->mouseChildren = false;
+    return c;
+}
+
+// The finished block, lifted out of the mould.
+rt::NodePtr block() {
+    auto c = rt::make<rt::Container>();
+    c->mouseEnabled = false;
+    c->mouseChildren = false;
+    c->addChild(parts::deco([](rt::Graphics& g) {
+        drawLayers(g, BoxPressPage::kLayers, kBoxLeft + 20, kBoxTop + kBoxH - 20, kBoxW - 40);
+        g.lineStyle(4, 0x6B4A2A, 0.6);
+        g.moveTo(kBoxLeft + 20, kBoxTop + 20);
+        g.lineTo(kBoxLeft + kBoxW - 20, kBoxTop + 20);
+        g.noLine();
+    }));
+    return c;
+}
+
+rt::NodePtr fillingCursor() {
+    auto def = parts::framesDef(3, [](rt::Graphics& g, int f) {
+        g.lineStyle(4, 0x333333);
+        g.beginFill(kFillings[(f - 1) % 3]);
+        g.drawRoundRect(-150, -35, 300, 70, 24);
+        g.endFill();
+        g.noLine();
+    });
+    auto c = rt::make<parts::RestClip>(def);
+    makeCursor(*c);
+    return c;
+}
+
+std::shared_ptr<const rt::ClipDef> lidDef() {
+    static const std::shared_ptr<const rt::ClipDef> shared = [] {
+        auto def = std::make_shared<rt::ClipDef>();
+        def->frames(LidPressClip::kStopFrame);
+        def->place("instanceLid", [] {
+            return parts::deco([](rt::Graphics& g) {
+                g.lineStyle(6, 0x4A3A2A);
+                g.beginFill(0xA0785A);
+                g.drawRect(kBoxLeft + 24, -60, kBoxW - 48, 60);
+                g.endFill();
+                g.beginFill(0x6B4A2A);
+                g.drawRoundRect(kBoxLeft + kBoxW / 2 - 50, -140, 100, 80, 20);
+                g.endFill();
+                g.noLine();
+            });
+        }, 1, LidPressClip::kStopFrame, {1, 0, kBoxTop - 40, 1, 1, 0, 1});
+        // Down into the mould and back up.
+        def->key({12, 0, kBoxTop + 70, 1, 1, 0, 1});
+        def->key({16, 0, kBoxTop + 70, 1, 1, 0, 1});
+        def->key({LidPressClip::kStopFrame, 0, kBoxTop - 40, 1, 1, 0, 1});
+        return std::shared_ptr<const rt::ClipDef>(def);
+    }();
+    return shared;
+}
+
+std::shared_ptr<const rt::ClipDef> pageDef() {
+    static const std::shared_ptr<const rt::ClipDef> shared = [] {
+        constexpr int N = BoxPressPage::kFrames;
+        auto def = std::make_shared<rt::ClipDef>();
+        def->frames(N);
+        def->place("instanceTitle", [] { return parts::caption("压箱寿司：依次放入米饭和配料", -1020, 44); }, 1, 16);
+        def->place("instanceTitlePress", [] { return parts::caption("压好后点一下模具", -1020, 44); }, 17, N);
+        def->place("hezi", [] { return mould(); }, 1, N, {1, BoxPressPage::kMouldStartX, kMouldY, 1, 1, 0, 1});
+        def->place("hefan", [] { return mouldContents(); }, 1, N, {1, BoxPressPage::kMouldX, kMouldY, 1, 1, 0, 1});
+        def->place("gaizi", [] {
+            auto lid = rt::make<LidPressClip>();
+            lid->mouseEnabled = false;
+            lid->mouseChildren = false;
+            return lid;
+        }, 17, 19, {17, BoxPressPage::kLidStartX, kMouldY, 1, 1, 0, 1});
+        def->place("fan", [] { return block(); }, 20, N, {20, BoxPressPage::kMouldX, kMouldY, 1, 1, 0, 1});
+        def->place("tool1", [] { return assembly_art::containerTool("米饭", kRice); }, 1, N,
+                   {1, BoxPressPage::kToolStartX, kToolY, 1, 1, 0, 1});
+        for (int k = 0; k < 3; ++k) {
+            def->place("tool" + std::to_string(k + 2), [k] {
+                return assembly_art::containerTool(kFillingNames[k], kFillings[k]);
+            }, 1, N, {1, BoxPressPage::kToolStartX, kToolY, 1, 1, 0, 1});
+        }
+        const int stop = riceScoopStopFrame("11");
+        def->place("shaozi", [stop] { return rt::make<RiceScoopClip>(stop); }, 1, N,
+                   {1, kCursorParkX, BoxPressPage::kScoopY, 1, 1, 0, 1});
+        def->place("cai_mouse", [] { return fillingCursor(); }, 1, N, {1, kCursorParkX, kMouldY, 1, 1, 0, 1});
+        def->place("tip_drag", [] { return parts::dragHint(); }, 1, N, {1, 0, 330, 1, 1, 0, 1}).hidden();
+        def->place("shan", [] { return rt::make<BigSparkleClip>(); }, 1, N, {1, BoxPressPage::kMouldX, kMouldY, 1, 1, 0, 1});
+        return std::shared_ptr<const rt::ClipDef>(def);
+    }();
+    return shared;
+}
+
+}  // namespace
+
+LidPressClip::LidPressClip() : rt::Clip(lidDef()) {
+    addFrameScript(1, [this] { stop(); });
+    addFrameScript(kStopFrame, [this] {
+        stop();
+        stepPageOf(*this);
+    });
+}
+
+BoxPressPage::BoxPressPage() : MakePage(pageDef()) {
+    addFrameScript(1, [this] {
+        stop();
+        if (rt::Node* s = at("shan")) s->visible = false;
+        if (auto* hint = dynamic_cast<rt::Clip*>(at("tip_drag"))) {
+            hint->visible = false;
+            hint->stop();
+        }
+        if (rt::Node* m = at("hezi")) {
+            m->x = kMouldStartX;
+            wpMoveFun1(*m, kMouldX);
+        }
+    });
+    // Rice.
+    addFrameScript(2, [this] { slideIn("tool1", kToolInX); });
+    addFrameScript(3, [this] { scoopDrop(); });
+    addFrameScript(4, [this] {
+        slideOut("tool1", kOutX);
+        addLayer();
+    });
+    // First filling.
+    addFrameScript(5, [this] { slideIn("tool2", kToolInX); });
+    addFrameScript(6, [this] { fillingDrop(2, 1); });
+    addFrameScript(7, [this] { slideOut("tool2", kOutX); });
+    // Rice again, from the container brought back.
+    addFrameScript(8, [this] {
+        auto* t = dynamic_cast<rt::Container*>(at("tool1"));
+        if (!t) return;
+        t->x = kToolStartX;
+        t->alpha = 1;
+        if (rt::Node* mc = t->getChildByName("mc")) mc->visible = true;
+        wpMoveFun1(*t, kToolInX);
+    });
+    addFrameScript(9, [this] { scoopDrop(); });
+    addFrameScript(10, [this] {
+        slideOut("tool1", kOutX);
+        addLayer();
+    });
+    // Second and third fillings.
+    addFrameScript(11, [this] { slideIn("tool3", kToolInX); });
+    addFrameScript(12, [this] { fillingDrop(3, 2); });
+    addFrameScript(13, [this] { slideOut("tool3", kOutX); });
+    addFrameScript(14, [this] { slideIn("tool4", kToolInX); });
+    addFrameScript(15, [this] { fillingDrop(4, 3); });
+    addFrameScript(16, [this] { slideOut("tool4", kOutX); });
+    // The lid.
+    addFrameScript(17, [this] {
+        if (rt::Node* lid = at("gaizi")) {
+            lid->x = kLidStartX;
+            wpMoveFun1(*lid, kMouldX);
+        }
+    });
+    addFrameScript(18, [this] {
+        if (auto* lid = dynamic_cast<rt::Clip*>(at("gaizi"))) lid->play();
+    });
+    addFrameScript(19, [this] { slideOut("gaizi", kLidOutX); });
+    // Unmoulding, sparkle, the block leaves.
+    addFrameScript(20, [this] {
+        if (rt::Node* f = at("fan")) f->alpha = 0;
+        if (rt::Node* m = at("hezi")) m->addEventListener(rt::ev::Click, this, &BoxPressPage::clickHandler);
+    });
+    addFrameScript(21, [this] {
+        if (auto* s = dynamic_cast<rt::Clip*>(at("shan"))) {
+            s->visible = true;
+            s->addEventListener(kShanOver, this, &BoxPressPage::shanOverHandler);
+            s->play();
+        }
+    });
+    addFrameScript(22, [this] { slideOut("fan", kOutX); });
+    addFrameScript(23, [this] { stepRoot(); });
+}
+
+void BoxPressPage::slideIn(const char* n, double x) {
+    if (rt::Node* node = at(n)) wpMoveFun1(*node, x);
+}
+
+void BoxPressPage::slideOut(const char* n, double x) {
+    if (rt::Node* node = at(n)) wpMoveFun2(*node, x);
+}
+
+void BoxPressPage::addLayer() {
+    if (auto* contents = dynamic_cast<rt::Clip*>(at("hefan"))) contents->nextFrame();
+}
+
+void BoxPressPage::scoopDrop() {
+    auto* tool = dynamic_cast<rt::Container*>(at("tool1"));
+    auto* scoop = dynamic_cast<rt::Clip*>(at("shaozi"));
+    rt::Node* target = at("hezi");
+    if (!tool || !scoop || !target) return;
+    std::weak_ptr<rt::Node> ws = scoop->ptr(), wt = target->ptr();
+    DragOptions opts;
+    opts.hint = at("tip_drag");
+    armCursorDrag(*tool, *scoop, 1, [ws, wt] {
+        auto s = ws.lock();
+        auto t = wt.lock();
+        return s && t && overlapTest(*s, *t);
+    }, [ws] {
+        // Played at its fixed spot; its stop frame moves the page on, whose next frame adds
+        // the rice layer.
+        if (auto s = std::dynamic_pointer_cast<rt::Clip>(ws.lock())) {
+            s->x = kScoopX;
+            s->y = kScoopY;
+            s->gotoAndPlay(2);
+        }
+    }, opts, 1);
+}
+
+void BoxPressPage::fillingDrop(int tool, int cursorFrame) {
+    auto* t = dynamic_cast<rt::Container*>(getChildByName("tool" + std::to_string(tool)));
+    auto* cursor = dynamic_cast<rt::Clip*>(at("cai_mouse"));
+    rt::Node* target = at("hezi");
+    if (!t || !cursor || !target) return;
+    std::weak_ptr<rt::Node> wc = cursor->ptr(), wt = target->ptr();
+    DragOptions opts;
+    opts.hint = at("tip_drag");
+    armCursorDrag(*t, *cursor, cursorFrame, [wc, wt] {
+        auto c = wc.lock();
+        auto m = wt.lock();
+        return c && m && overlapTest(*c, *m);
+    }, [this] {
+        addLayer();
+        okFun();
+    }, opts, 2);
+}
+
+void BoxPressPage::clickHandler(rt::Event&) {
+    rt::Node* m = at("hezi");
+    rt::Node* contents = at("hefan");
+    rt::Node* f = at("fan");
+    if (!m || !f) return;
+    m->removeEventListener(rt::ev::Click, this, &BoxPressPage::clickHandler);
+    auto fade = [this](rt::Node& n, std::function<void()> done) {
+        rt::TweenSpec t;
+        t.seconds = 1;
+        t.to.alpha = 0;
+        t.ease = rt::Ease::QuadOut;
+        t.owner = this;
+        t.onComplete = std::move(done);
+        rt::tweens().to(n, std::move(t));
+    };
+    fade(*m, nullptr);
+    if (contents) fade(*contents, nullptr);
+    rt::TweenSpec t;
+    t.seconds = 1;
+    t.to.alpha = 1;
+    t.to.y = f->y - kBlockRise;
+    t.ease = rt::Ease::QuadOut;
+    t.owner = this;
+    t.onComplete = [this] { func(); };
+    rt::tweens().to(*f, std::move(t));
+}
+
+void BoxPressPage::func() { okFun(); }
+
+void BoxPressPage::shanOverHandler(rt::Event&) {
+    if (rt::Node* s = at("shan")) s->removeEventListener(kShanOver, this, &BoxPressPage::shanOverHandler);
+    okFun();
+}
+
+rt::NodePtr makeBoxPressPage() { return rt::make<BoxPressPage>(); }
+
+}  // namespace levels

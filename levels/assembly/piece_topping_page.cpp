@@ -1,0 +1,265 @@
+#include "levels/assembly/piece_topping_page.h"
+
+#include <string>
+
+#include "levels/common/art.h"
+#include "levels/common/clips.h"
+#include "levels/common/level_root.h"
+#include "levels/common/page_parts.h"
+#include "levels/common/placement.h"
+#include "runtime/runtime.h"
+
+namespace levels {
+
+namespace {
+
+constexpr uint32_t kToppingColours[kPieceToppings] = {0xFF8A65, 0xE53935, 0xFFD54F, 0x7CB342,
+                                                       0x5D4037, 0xF48FB1, 0x26A69A, 0x9575CD};
+const char* const kToppingNames[kPieceToppings] = {"三文鱼", "金枪鱼", "玉子", "牛油果",
+                                                   "鳗鱼", "虾", "海带", "紫苏"};
+
+constexpr double kHolderY = -330;
+constexpr double kPieceGap = 230;
+constexpr double kStripY = 580;
+constexpr double kIconGap = 330;
+constexpr double kStripStartX = 1000;
+constexpr uint32_t kSauces[3] = {0x5D3A1A, 0xE8C547, 0xC0392B};
+
+void drawTopping(rt::Graphics& g, int topping, double w, double h) {
+    g.lineStyle(3, 0x333333, 0.7);
+    g.beginFill(pieceToppingColour(topping));
+    g.drawRoundRect(-w / 2, -h / 2, w, h, h / 2.5);
+    g.endFill();
+    g.noLine();
+    g.beginFill(0xFFFFFF, 0.35);
+    g.drawRoundRect(-w / 2 + 12, -h / 2 + 8, w - 24, h / 4, h / 8);
+    g.endFill();
+}
+
+rt::NodePtr piece(int k) {
+    auto c = rt::make<rt::Container>();
+    c->name = "ss" + std::to_string(k);
+    c->mouseEnabled = false;
+    c->mouseChildren = false;
+    c->x = -(PieceToppingPage::kPieces - 1) * kPieceGap / 2 + (k - 1) * kPieceGap;
+    c->addChild(parts::deco([](rt::Graphics& g) {
+        g.lineStyle(5, 0x8A6A3A);
+        g.beginFill(0xFFFDF5);
+        g.drawRoundRect(-95, -40, 190, 110, 18);
+        g.endFill();
+        g.noLine();
+    }));
+    auto cai = rt::make<parts::RestClip>(pieceToppingLayerDef());
+    cai->name = "cai";
+    cai->mouseEnabled = false;
+    cai->y = -40;
+    c->addChild(cai);
+    auto jiang = rt::make<parts::RestClip>(parts::framesDef(3, [](rt::Graphics& g, int f) {
+        g.noLine();
+        g.beginFill(kSauces[(f - 1) % 3]);
+        g.drawEllipse(-40, -12, 80, 24);
+        g.endFill();
+    }));
+    jiang->name = "jiang";
+    jiang->mouseEnabled = false;
+    jiang->y = -45;
+    c->addChild(jiang);
+    return c;
+}
+
+rt::NodePtr holder() {
+    auto c = rt::make<rt::Container>();
+    c->mouseEnabled = false;
+    c->graphics.lineStyle(6, 0x9FB3C8);
+    c->graphics.beginFill(0xFFFFFF);
+    c->graphics.drawEllipse(-500, -110, 1000, 260);
+    c->graphics.endFill();
+    c->graphics.noLine();
+    for (int k = 1; k <= PieceToppingPage::kPieces; ++k) c->addChild(piece(k));
+    return c;
+}
+
+rt::NodePtr icon(int topping) {
+    auto c = rt::make<rt::Container>();
+    c->name = "c" + std::to_string(topping);
+    c->x = kIconGap / 2 + (topping - 1) * kIconGap;
+    art::panel(c->graphics, 280, 190, 0xFFF8E8, 0xB09060);
+    c->addChild(parts::deco([topping](rt::Graphics& g) { drawTopping(g, topping, 170, 80); }));
+    c->addChild(parts::caption(kToppingNames[topping - 1], 70, 30));
+    return c;
+}
+
+// The strip holder: its own board takes presses over the visible width; the strip `icons`
+// runs on far to the right.
+rt::NodePtr stripHolder() {
+    auto c = rt::make<rt::Container>();
+    c->graphics.lineStyle(6, 0x8A6A3A);
+    c->graphics.beginFill(0xE9C99A);
+    c->graphics.drawRect(0, -120, kCanvasWidth, 240);
+    c->graphics.endFill();
+    c->graphics.noLine();
+    auto icons = rt::make<rt::Container>();
+    icons->name = "icons";
+    for (int t = 1; t <= kPieceToppings; ++t) icons->addChild(icon(t));
+    c->addChild(icons);
+    return c;
+}
+
+rt::NodePtr toppingCursor() {
+    auto c = rt::make<parts::RestClip>(pieceToppingLayerDef());
+    makeCursor(*c);
+    return c;
+}
+
+rt::NodePtr okButton() {
+    auto b = rt::make<rt::Container>();
+    b->mouseChildren = false;
+    art::panel(b->graphics, 300, 130, 0x6CC04A, 0x2E6B1E);
+    b->addChild(parts::caption("OK", 0, 60));
+    return b;
+}
+
+std::shared_ptr<const rt::ClipDef> pageDef() {
+    static const std::shared_ptr<const rt::ClipDef> shared = [] {
+        constexpr int N = PieceToppingPage::kFrames;
+        auto def = std::make_shared<rt::ClipDef>();
+        def->frames(N);
+        def->place("instanceTitle", [] { return parts::caption("从下面拉出配料，放到每块寿司上", -1020, 44); }, 1, N);
+        def->place("shousi", [] { return holder(); }, 1, N, {1, PieceToppingPage::kHolderStartX, kHolderY, 1, 1, 0, 1});
+        def->place("tool1", [] { return stripHolder(); }, 1, N, {1, kStripStartX, kStripY, 1, 1, 0, 1});
+        def->place("tip_drag", [] {
+            auto hint = parts::dragHint();
+            hint->rotation = 180;  // pointing up, out of the strip
+            return hint;
+        }, 1, N, {1, 0, 380, 1, 1, 180, 1});
+        def->place("okBtn", [] { return okButton(); }, 1, N, {1, 0, kOkParkY, 1, 1, 0, 1});
+        def->place("cai_mouse", [] { return toppingCursor(); }, 1, N, {1, kCursorParkX, 0, 1, 1, 0, 1});
+        def->place("shan", [] { return rt::make<BigSparkleClip>(); }, 1, N, {1, 0, kHolderY, 1, 1, 0, 1});
+        return std::shared_ptr<const rt::ClipDef>(def);
+    }();
+    return shared;
+}
+
+}  // namespace
+
+uint32_t pieceToppingColour(int topping) {
+    if (topping < 1 || topping > kPieceToppings) return kToppingColours[0];
+    return kToppingColours[topping - 1];
+}
+
+std::shared_ptr<const rt::ClipDef> pieceToppingLayerDef() {
+    static const std::shared_ptr<const rt::ClipDef> shared =
+        parts::framesDef(kPieceToppings, [](rt::Graphics& g, int f) { drawTopping(g, f, 170, 70); });
+    return shared;
+}
+
+PieceToppingPage::PieceToppingPage() : MakePage(pageDef()) {
+    addFrameScript(1, [this] {
+        stop();
+        if (rt::Node* b = at("okBtn")) {
+            ok_.attach(*this, *b, OkSpec{kOkParkY, kOkParkY, 1.0, false, false});
+            ok_.park();
+        }
+        for (int k = 1; k <= kPieces; ++k) {
+            if (rt::Clip* c = pieceLayer(k, "cai")) c->visible = false;
+            if (rt::Clip* j = pieceLayer(k, "jiang")) j->visible = false;
+        }
+        if (rt::Node* h = at("shousi")) {
+            h->x = kHolderStartX;
+            wpMoveFun1(*h, kHolderX);
+        }
+    });
+    addFrameScript(2, [this] {
+        if (rt::Node* t = at("tool1")) wpMoveFun1(*t, kStripInX);
+    });
+    addFrameScript(3, [this] {
+        completeNum = 0;
+        auto* holder = dynamic_cast<rt::Container*>(at("tool1"));
+        auto* icons = holder ? dynamic_cast<rt::Container*>(holder->getChildByName("icons")) : nullptr;
+        if (icons) {
+            strip_.attach(*this, *holder, *icons, kStripBound);
+            strip_.arm({[this](rt::Node* p) { tool1Down(p); }, [this](rt::Event& e) { tool1Move(e); },
+                        [this](rt::Node* p, bool scrolled) { tool1Up(p, scrolled); }});
+        }
+        ok_.arm([this] { okHandler(); });
+    });
+}
+
+rt::Clip* PieceToppingPage::pieceLayer(int k, const char* layer) const {
+    auto* holder = dynamic_cast<rt::Container*>(at("shousi"));
+    auto* p = holder ? dynamic_cast<rt::Container*>(holder->getChildByName("ss" + std::to_string(k))) : nullptr;
+    return p ? dynamic_cast<rt::Clip*>(p->getChildByName(layer)) : nullptr;
+}
+
+void PieceToppingPage::tool1Down(rt::Node* pressed) {
+    currentCai = pressed ? pressed->ptr() : nullptr;
+    pulled_ = 0;
+}
+
+void PieceToppingPage::tool1Move(rt::Event&) {
+    auto pressed = currentCai.lock();
+    if (!pullTest(pointer().y, kPullLine, pressed.get(), "c")) return;
+    auto n = itemNumber(pressed->name, "c", kPieceToppings);
+    auto* cursor = dynamic_cast<rt::Clip*>(at("cai_mouse"));
+    if (!n || !cursor) return;
+    strip_.stopScrolling();
+    pulled_ = *n;
+    cursor->gotoAndStop(clampFrame(*cursor, *n));
+    followPointer(*cursor);
+    hideHint(at("tip_drag"));
+}
+
+void PieceToppingPage::tool1Up(rt::Node*, bool) {
+    auto* cursor = dynamic_cast<rt::Clip*>(at("cai_mouse"));
+    if (!cursor) return;
+    cursor->stopDrag();
+    const int topping = pulled_;
+    pulled_ = 0;
+    auto pressed = currentCai.lock();
+    const bool icon = pressed && itemNumber(pressed->name, "c", kPieceToppings).has_value();
+    for (int k = 1; k <= kPieces; ++k) {
+        rt::Clip* layer = pieceLayer(k, "cai");
+        if (!layer || !overlapTest(*cursor, *layer)) continue;
+        cursor->x = kCursorParkX;
+        if (!icon || topping <= 0) return;
+        const bool first = !layer->visible;
+        levels::showFrame(*layer, topping);
+        layer->visible = true;
+        if (first && ++completeNum == kPieces) ok_.show();
+        return;
+    }
+    cursor->x = kCursorParkX;
+}
+
+void PieceToppingPage::okHandler() {
+    if (LevelRoot* root = levelRoot()) {
+        if (!root->piArr) root->piArr = game::makeList();
+        if (root->piArr->size() < static_cast<size_t>(kPieces)) {
+            rt::debug("piece topping: the look list holds " + std::to_string(root->piArr->size()) +
+                      " entries; it is made " + std::to_string(kPieces) + " long");
+            root->piArr->resize(kPieces, 1);
+        }
+        for (int k = 1; k <= kPieces; ++k) {
+            rt::Clip* layer = pieceLayer(k, "cai");
+            (*root->piArr)[static_cast<size_t>(k - 1)] = layer ? layer->currentFrame() : 1;
+        }
+    } else {
+        rt::debug("piece topping: no level root to write the toppings to");
+    }
+    strip_.disarm();
+    ok_.disarm();
+    if (auto* s = dynamic_cast<rt::Clip*>(at("shan"))) {
+        s->visible = true;
+        s->addEventListener(kShanOver, this, &PieceToppingPage::shanOverHandler);
+        s->gotoAndPlay(2);
+    }
+}
+
+void PieceToppingPage::shanOverHandler(rt::Event&) {
+    if (rt::Node* s = at("shan")) s->removeEventListener(kShanOver, this, &PieceToppingPage::shanOverHandler);
+    stepRoot();
+}
+
+rt::NodePtr makePieceToppingPage() { return rt::make<PieceToppingPage>(); }
+
+}  // namespace levels

@@ -1,0 +1,62 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+
+#include "levels/common/make_page.h"
+#include "runtime/clip.h"
+
+// The piece topping page of level 11: the four pieces cut from the pressed block slide in on
+// their holder, a scrolling strip of topping icons slides in below them, and the player pulls
+// toppings out of the strip onto the pieces, in any order and as often as wished. Once every
+// piece has a topping, OK writes the four toppings into the level root's piArr; a sparkle
+// closes the step and the level root moves on to the sauce page.
+
+namespace levels {
+
+// The toppings of level 11: icon cN of the strip, frame N of the cursor and of a piece's
+// topping layer, and the look N that the level hands over.
+inline constexpr int kPieceToppings = 8;
+uint32_t pieceToppingColour(int topping);
+// The timeline of a piece's topping layer `cai` (frame N: topping N); it rests where it is sent.
+std::shared_ptr<const rt::ClipDef> pieceToppingLayerDef();
+
+class PieceToppingPage : public MakePage {
+public:
+    static constexpr int kFrames = 3;
+    static constexpr int kPieces = 4;
+    static constexpr double kHolderStartX = 1155;
+    static constexpr double kHolderX = 15;
+    static constexpr double kStripInX = -542;
+    static constexpr double kStripBound = -1680;
+    static constexpr double kPullLine = 470;
+
+    PieceToppingPage();
+    const char* className() const override { return "PieceToppingPage"; }
+
+    unsigned completeNum = 0;  // pieces that have a topping
+    // The target of the last press on the strip holder (an icon, the strip or the holder).
+    std::weak_ptr<rt::Node> currentCai;
+
+    // The strip gesture.
+    void tool1Down(rt::Node* pressed);
+    void tool1Move(rt::Event& e);
+    void tool1Up(rt::Node* pressed, bool scrolled);
+    void okHandler();
+    void shanOverHandler(rt::Event& e);
+
+    // The topping that the cursor carries (0: none pulled in this press).
+    int pulledTopping() const { return pulled_; }
+    const OkButton& okButton() const { return ok_; }
+
+private:
+    rt::Clip* pieceLayer(int k, const char* layer) const;
+    rt::Node* at(const char* n) const { return getChildByName(n); }
+
+    OkButton ok_;
+    ScrollStrip strip_;
+    int pulled_ = 0;
+};
+
+rt::NodePtr makePieceToppingPage();
+
+}  // namespace levels

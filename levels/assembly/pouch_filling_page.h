@@ -1,0 +1,40 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "levels/common/make_page.h"
+
+// The pouch filling page of level 10: two tofu pouches are filled with rice one after the
+// other. An open pouch slides in, the rice container follows, the scoop is dragged from the
+// container onto the pouch and plays; the filled pouch takes the open pouch's place and a
+// small sparkle closes it. After the second pouch the level root moves on.
+
+namespace levels {
+
+namespace assembly_art {
+// A container tool: a tray with its contents `mc` (hidden while a cursor stands in for them)
+// and a caption; it takes presses as a whole.
+rt::NodePtr containerTool(const std::string& text, uint32_t contents);
+}  // namespace assembly_art
+
+class PouchFillingPage : public MakePage {
+public:
+    static constexpr int kFrames = 12;
+    static constexpr double kStartX = 1050;
+    static constexpr double kInX = 0;
+    static constexpr double kOutX = -1050;
+    // Where the scoop plays after a hit.
+    static constexpr double kScoopX = 325, kScoopY = -245;
+
+    PouchFillingPage();
+    const char* className() const override { return "PouchFillingPage"; }
+
+private:
+    void openScoopDrop();
+    rt::Node* at(const char* n) const { return getChildByName(n); }
+};
+
+rt::NodePtr makePouchFillingPage();
+
+}  // namespace levels
