@@ -150,12 +150,18 @@ std::shared_ptr<const rt::ClipDef> lookDef(const std::function<rt::NodePtr(int v
 
 }  // namespace
 
+const RiceLookSource* riceLookSourceAbove(const rt::Node& from) {
+    for (rt::Container* p = from.parent(); p; p = p->parent())
+        if (auto* source = dynamic_cast<const RiceLookSource*>(p)) return source;
+    return nullptr;
+}
+
 RiceMixingForm riceMixingFourContainers() { return {{1, 2, 3, 4}, {}}; }
 RiceMixingForm riceMixingFiveContainers() { return {{1, 2, 3, 6, 4}, {3}}; }
 
 // ---------------------------------------------------------------- clip classes
 
-MixingBowl::MixingBowl() : rt::Clip([] {
+MixingBowl::MixingBowl() : MixingBowl([] {
       auto def = std::make_shared<rt::ClipDef>();
       def->frames(2);
       for (int f = 1; f <= 2; ++f) {
@@ -174,11 +180,17 @@ MixingBowl::MixingBowl() : rt::Clip([] {
           }, f, f);
       }
       return std::shared_ptr<const rt::ClipDef>(def);
-  }()) {
+  }()) {}
+
+MixingBowl::MixingBowl(std::shared_ptr<const rt::ClipDef> looks) : rt::Clip(std::move(looks)) {
     mouseEnabled = false;
     mouseChildren = false;
     addFrameScript(1, [this] {
         stop();
+        if (const RiceLookSource* source = riceLookSourceAbove(*this); source && source->bowlSharesLook()) {
+            gotoAndStop(clampFrame(*this, source->variantFrame()));
+            return;
+        }
         wanRandom = draw(3);
         if (wanRandom == 0) gotoAndStop(2);
     });
@@ -188,14 +200,8 @@ VariantGroup::VariantGroup(std::shared_ptr<const rt::ClipDef> def) : rt::Clip(st
     mouseEnabled = false;
     mouseChildren = false;
     addFrameScript(1, [this] {
-        unsigned look = 0;
-        for (rt::Container* p = parent(); p; p = p->parent()) {
-            if (auto* page = dynamic_cast<RiceMixingPage*>(p)) {
-                look = page->heziRandom;
-                break;
-            }
-        }
-        gotoAndStop(clampFrame(*this, static_cast<long long>(look) + 1));
+        const RiceLookSource* source = riceLookSourceAbove(*this);
+        gotoAndStop(clampFrame(*this, source ? source->variantFrame() : 1));
     });
 }
 
@@ -226,12 +232,19 @@ RicePourGroup::RicePourGroup() : VariantGroup(lookDef([](int v) {
       });
   })) {}
 
-RiceTool::RiceTool() : rt::Clip(toolDef(1)) {
+RiceTool::RiceTool() : RiceTool(toolDef(1)) {}
+
+RiceTool::RiceTool(std::shared_ptr<const rt::ClipDef> def) : rt::Clip(std::move(def)) {
     mouseChildren = false;
     addFrameScript(1, [this] { stop(); });
 }
 
-RicePourClip::RicePourClip() : PourClip([] {
+RicePourClip::RicePourClip(std::shared_ptr<const rt::ClipDef> def) : PourClip(std::move(def)) {
+    mouseEnabled = false;
+    mouseChildren = false;
+}
+
+RicePourClip::RicePourClip() : RicePourClip([] {
       auto def = std::make_shared<rt::ClipDef>();
       def->frames(31);
       // The rice lump falls from above into the bowl.
@@ -239,10 +252,7 @@ RicePourClip::RicePourClip() : PourClip([] {
       def->key({24, 0, -20, 1, 1, 0, 1});
       def->key({31, 0, -20, 1, 1, 0, 0});
       return std::shared_ptr<const rt::ClipDef>(def);
-  }()) {
-    mouseEnabled = false;
-    mouseChildren = false;
-}
+  }()) {}
 
 SakuraPowderPourClip::SakuraPowderPourClip() : PourClip(streamDef(36, 0xF4A7B9, 90)) {
     mouseEnabled = false;

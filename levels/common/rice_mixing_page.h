@@ -27,7 +27,21 @@ struct RiceMixingForm {
 RiceMixingForm riceMixingFourContainers();
 RiceMixingForm riceMixingFiveContainers();
 
-class RiceMixingPage : public MakePage {
+// A page whose variant groups (and, in one form, its bowl) show the look that it drew.
+// Both forms of the rice mixing page are such pages: the groups ask the nearest one above
+// them.
+class RiceLookSource {
+public:
+    virtual ~RiceLookSource() = default;
+    // The frame that a variant group shows.
+    virtual int variantFrame() const = 0;
+    // Whether the bowl shows that frame too, instead of drawing a look of its own.
+    virtual bool bowlSharesLook() const { return false; }
+};
+// The nearest page above `from` that draws the look; nullptr when none.
+const RiceLookSource* riceLookSourceAbove(const rt::Node& from);
+
+class RiceMixingPage : public MakePage, public RiceLookSource {
 public:
     // Pointer moves per bar step, bar steps of the whole stirring.
     static constexpr int kMovesPerStep = 20;
@@ -45,6 +59,9 @@ public:
     double toolX[7] = {}, toolY[7] = {};
     unsigned num = 0;      // pointer moves since the last bar step
     unsigned jshiNum = 0;  // bar steps done
+
+    // The groups show frame heziRandom + 1; the bowl draws its own look.
+    int variantFrame() const override { return static_cast<int>(heziRandom) + 1; }
 
     int containers() const { return static_cast<int>(form_.tools.size()); }
     int stirFrame() const { return 4 * containers() + 3; }
@@ -67,17 +84,20 @@ private:
     RiceMixingForm form_;
 };
 
-// The bowl: on its frame 1 it draws its own look, wanRandom = floor(random x 3), and shows
-// its second look when that is 0.
+// The bowl: on its frame 1 it stops and draws its own look, wanRandom = floor(random x 3),
+// and shows its second look when that is 0; under a page whose bowl shares the page's look
+// it shows that look's frame instead.
 class MixingBowl : public rt::Clip {
 public:
     MixingBowl();
+    // A bowl with other looks (frame k: look k).
+    explicit MixingBowl(std::shared_ptr<const rt::ClipDef> looks);
     const char* className() const override { return "MixingBowl"; }
     unsigned wanRandom = 0;
 };
 
-// A variant group: on its frame 1 it shows frame heziRandom + 1 of the rice mixing page above
-// it, and stops.
+// A variant group: on its frame 1 it shows the look frame of the rice mixing page above it
+// (second form: heziRandom + 1), and stops.
 class VariantGroup : public rt::Clip {
 public:
     explicit VariantGroup(std::shared_ptr<const rt::ClipDef> def);
@@ -86,16 +106,22 @@ public:
 class OilBottleGroup : public VariantGroup {
 public:
     explicit OilBottleGroup(uint32_t rgb);
+    // With other looks (frame k: look k).
+    explicit OilBottleGroup(std::shared_ptr<const rt::ClipDef> looks) : VariantGroup(std::move(looks)) {}
     const char* className() const override { return "OilBottleGroup"; }
 };
 class OilPourGroup : public VariantGroup {
 public:
     explicit OilPourGroup(uint32_t rgb);
+    // With other looks (frame k: look k).
+    explicit OilPourGroup(std::shared_ptr<const rt::ClipDef> looks) : VariantGroup(std::move(looks)) {}
     const char* className() const override { return "OilPourGroup"; }
 };
 class RicePourGroup : public VariantGroup {
 public:
     RicePourGroup();
+    // With other looks (frame k: look k).
+    explicit RicePourGroup(std::shared_ptr<const rt::ClipDef> looks) : VariantGroup(std::move(looks)) {}
     const char* className() const override { return "RicePourGroup"; }
 };
 
@@ -103,6 +129,8 @@ public:
 class RiceTool : public rt::Clip {
 public:
     RiceTool();
+    // With other art (frame 1 resting, frame 2 held).
+    explicit RiceTool(std::shared_ptr<const rt::ClipDef> def);
     const char* className() const override { return "RiceTool"; }
 };
 
@@ -111,6 +139,8 @@ public:
 class RicePourClip : public PourClip {
 public:
     RicePourClip();
+    // With other art; the def has the pour's 31 frames.
+    explicit RicePourClip(std::shared_ptr<const rt::ClipDef> def);
     const char* className() const override { return "RicePourClip"; }
 };
 // The sakura powder pour of level 08: at its frame 36 it stops and moves the page on.

@@ -27,14 +27,14 @@ constexpr Look kLooks[8] = {
     {"鳗鱼", 520, 120, 0x8D5A3B, 0x4E2E1A},
 };
 
-std::shared_ptr<const rt::ClipDef> clipDef(SwipeCutArt art) {
+std::shared_ptr<const rt::ClipDef> clipDef(SwipeCutArt art, rt::Point at) {
     auto def = std::make_shared<rt::ClipDef>();
     def->frames(1);
     def->place("cai", [art]() -> rt::NodePtr {
         std::shared_ptr<rt::Container> c = art ? art() : nullptr;
         if (!c) c = rt::make<rt::Container>();
         return c;
-    }, 1, 1);
+    }, 1, 1, {1, at.x, at.y, 1, 1, 0, 1});
     // The trail lies along its own vertical axis.
     def->place("aline", [] {
         auto c = rt::make<rt::Container>();
@@ -54,14 +54,12 @@ std::shared_ptr<const rt::ClipDef> clipDef(SwipeCutArt art) {
 
 }  // namespace
 
-SwipeCutArt swipeCutArt(int look, rt::Point at) {
+SwipeCutArt swipeCutArt(int look) {
     const Look l = kLooks[static_cast<size_t>(((look - 1) % 8 + 8) % 8)];
-    return [l, at] {
+    return [l] {
         auto c = rt::make<rt::Container>();
         c->mouseEnabled = false;
         c->mouseChildren = false;
-        c->x = at.x;
-        c->y = at.y;
         c->graphics.lineStyle(6, l.rim);
         c->graphics.beginFill(l.rgb);
         c->graphics.drawRoundRect(-l.w / 2, -l.h / 2, l.w, l.h, l.h / 2);
@@ -82,10 +80,10 @@ SwipeCutArt swipeCutArt(int look, rt::Point at) {
 }
 
 std::shared_ptr<SwipeCutClip> makeSwipeCutClip(int look, rt::Point at) {
-    return rt::make<SwipeCutClip>(swipeCutArt(look, at));
+    return rt::make<SwipeCutClip>(swipeCutArt(look), at);
 }
 
-SwipeCutClip::SwipeCutClip(SwipeCutArt art) : rt::Clip(clipDef(std::move(art))) {
+SwipeCutClip::SwipeCutClip(SwipeCutArt art, rt::Point at) : rt::Clip(clipDef(std::move(art), at)) {
     // Presses go through to what lies beneath; the stage hears them all the same.
     mouseEnabled = false;
     mouseChildren = false;

@@ -24,7 +24,7 @@
 
 namespace levels {
 
-// Makes the picture of one ingredient: a container drawn in the clip's coordinates.
+// Makes the picture of one ingredient: a container drawn around its own origin.
 using SwipeCutArt = std::function<std::shared_ptr<rt::Container>()>;
 
 class SwipeCutClip : public rt::Clip {
@@ -32,8 +32,9 @@ public:
     static constexpr unsigned kValidCuts = 5;
     static constexpr double kTrailSeconds = 0.3;
 
-    // The clip with the picture that `art` makes (instance `cai`) and a knife trail.
-    explicit SwipeCutClip(SwipeCutArt art);
+    // The clip with the picture that `art` makes (instance `cai`, its origin at `at` of the
+    // clip's coordinates) and a knife trail.
+    explicit SwipeCutClip(SwipeCutArt art, rt::Point at = {});
     const char* className() const override { return "SwipeCutClip"; }
 
     unsigned cutTimes = 0;                   // valid cuts whose trail has ended
@@ -60,9 +61,9 @@ private:
 };
 
 // Placeholder pictures of the ingredients (look 1 ... 8, any other number wraps): a rounded
-// bar of the ingredient's colour with its name, centred on `at` of the clip's coordinates.
-SwipeCutArt swipeCutArt(int look, rt::Point at = {});
-// A SwipeCutClip showing look `look` at `at`.
+// bar of the ingredient's colour with its name, centred on its origin.
+SwipeCutArt swipeCutArt(int look);
+// A SwipeCutClip showing look `look` centred on `at` of the clip's coordinates.
 std::shared_ptr<SwipeCutClip> makeSwipeCutClip(int look, rt::Point at = {});
 
 }  // namespace levels

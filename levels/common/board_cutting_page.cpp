@@ -1,0 +1,150 @@
+#include "levels/common/board_cutting_page.h"
+
+#include "levels/common/clips.h"
+#include "levels/common/effects.h"
+#include "levels/common/page_parts.h"
+#include "levels/common/swipe_cut_clip.h"
+#include "runtime/runtime.h"
+
+namespace levels {
+
+namespace {
+
+constexpr double kSmall = 0.45;  // the ingredient's picture in its tool and on the cursor
+
+// A tray holding the ingredient `mc`.
+rt::NodePtr makeTool(int look) {
+    auto tool = rt::make<rt::Container>();
+    tool->mouseChildren = false;
+    tool->graphics.lineStyle(6, 0x5D7A8C);
+    tool->graphics.beginFill(0xDDEAF2);
+    tool->graphics.drawRoundRect(-170, -90, 340, 180, 40);
+    tool->graphics.endFill();
+    tool->graphics.noLine();
+    auto mc = swipeCutArt(look)();
+    mc->name = "mc";
+    mc->scaleX = mc->scaleY = kSmall;
+    tool->addChild(mc);
+    return tool;
+}
+
+std::shared_ptr<const rt::ClipDef> cursorDef(const std::array<int, 3>& looks) {
+    auto def = std::make_shared<rt::ClipDef>();
+    def->frames(3);
+    for (int k = 1; k <= 3; ++k) {
+        int look = looks[static_cast<size_t>(k - 1)];
+        def->place("instanceLook" + std::to_string(k), [look] { return swipeCutArt(look)(); }, k, k,
+                   {k, 0, 0, kSmall, kSmall, 0, 1});
+    }
+    return def;
+}
+
+std::shared_ptr<const rt::ClipDef> pageDef(const BoardCuttingMember& m) {
+    using P = BoardCuttingPage;
+    auto def = std::make_shared<rt::ClipDef>();
+    def->frames(P::kFrames);
+    parts::addInputSurface(*def, P::kFrames);
+    def->place("instanceTitle", [] { return parts::caption("切配料：把食材拖到砧板上，再切五刀", -1020, 44); }, 1,
+               P::kFrames);
+    def->place("anban", [] {
+        auto board = rt::make<rt::Node>();
+        board->mouseEnabled = false;
+        board->graphics.lineStyle(8, 0x8A6A3A);
+        board->graphics.beginFill(0xE9C99A);
+        board->graphics.drawRoundRect(-420, -240, 840, 480, 40);
+        board->graphics.endFill();
+        board->graphics.noLine();
+        return board;
+    }, 1, P::kFrames, {1, P::kBoardX, P::kBoardY, 1, 1, 0, 1});
+    for (int k = 1; k <= 3; ++k) {
+        int look = m.looks[static_cast<size_t>(k - 1)];
+        def->place("tool" + std::to_string(k), [look] { return makeTool(look); }, P::toolInFrame(k), P::toolOutFrame(k),
+                   {1, P::kToolStartX, P::kToolY, 1, 1, 0, 1});
+        def->place("cai", [look] { return makeSwipeCutClip(look); }, P::cutFrame(k), P::caiOutFrame(k),
+                   {1, P::kBoardX, P::kBoardY, 1, 1, 0, 1});
+    }
+    def->place("handView", [] { return parts::handHint(); }, P::cutFrame(1), P::kFrames,
+               {1, P::kBoardX, P::kBoardY + 40, 1, 1, 0, 1});
+    def->place("tip_drag", [] { return parts::dragHint(); }, 1, P::kFrames, {1, 30, P::kToolY - 130, 1, 1, 0, 1}).hidden();
+    def->place("shan", [] { return rt::make<SmallSparkleClip>(); }, 1, P::kFrames,
+               {1, P::kBoardX, P::kBoardY, 1, 1, 0, 1});
+    auto looks = m.looks;
+    def->place("cai_mouse", [looks] {
+        auto c = rt::make<parts::RestClip>(cursorDef(looks));
+        makeCursor(*c);
+        return c;
+    }, 1, P::kFrames, {1, kCursorParkX, 0, 1, 1, 0, 1});
+    return def;
+}
+
+}  // namespace
+
+BoardCuttingMember boardCuttingMember04() { return {}; }
+
+BoardCuttingMember boardCuttingMember01(std::function<void(BoardCuttingPage&)> click,
+                                        std::function<void(BoardCuttingPage&)> transition) {
+    BoardCuttingMember m;
+    m.toolTargets = {-60, -60, -330};
+    m.looks = {5, 3, 1};
+    m.onToolPress = click ? std::move(click) : [](BoardCuttingPage& page) { playEffect(page, kEffectClick); };
+    m.onEnd = transition ? std::move(transition) : [](BoardCuttingPage& page) {
+        rt::Node* root = page.root();
+        auto* container = dynamic_cast<rt::Container*>(root);
+        auto* zc = container ? dynamic_cast<rt::Clip*>(container->getChildByName("zc_mc")) : nullptr;
+        if (zc) zc->gotoAndPlay(2);
+        else rt::debug("BoardCuttingPage: no page transition zc_mc on the module root");
+    };
+    return m;
+}
+
+BoardCuttingPage::BoardCuttingPage(BoardCuttingMember member) : MakePage(pageDef(member)), member_(std::move(member)) {
+    for (int k = 1; k <= 3; ++k) {
+        addFrameScript(toolInFrame(k), [this, k] { toolIn(k); });
+        addFrameScript(dragFrame(k), [this, k] { toolDrag(k); });
+        addFrameScript(toolOutFrame(k), [this, k] { toolOut(k); });
+        // cutFrame(k) waits: the ingredient's sparkle moves the page on.
+        addFrameScript(caiOutFrame(k), [this] { caiOut(); });
+    }
+    addFrameScript(kFrames, [this] {
+        if (member_.onEnd) member_.onEnd(*this);
+        else stepRoot();
+    });
+}
+
+void BoardCuttingPage::toolIn(int k) {
+    if (k == 1) stop();
+    if (rt::Node* tool = getChildByName("tool" + std::to_string(k)))
+        wpMoveFun1(*tool, member_.toolTargets[static_cast<size_t>(k - 1)]);
+}
+
+void BoardCuttingPage::toolDrag(int k) {
+    auto* tool = dynamic_cast<rt::Container*>(getChildByName("tool" + std::to_string(k)));
+    auto* cursor = dynamic_cast<rt::Clip*>(getChildByName("cai_mouse"));
+    rt::Node* board = getChildByName("anban");
+    if (!tool || !cursor || !board) {
+        rt::debug("BoardCuttingPage: the drag of ingredient " + std::to_string(k) + " lacks its tool, cursor or board");
+        return;
+    }
+    std::weak_ptr<rt::Node> wc = cursor->ptr(), wb = board->ptr();
+    DragOptions opts;
+    opts.hint = getChildByName("tip_drag");
+    opts.hintHide = HintHide::OnPress;
+    if (member_.onToolPress) opts.onPress = [this] { member_.onToolPress(*this); };
+    armCursorDrag(*tool, *cursor, k, [wc, wb] {
+        auto c = wc.lock();
+        auto b = wb.lock();
+        return c && b && overlapTest(*c, *b);
+    }, [this] { okFun(); }, opts, 1);
+}
+
+void BoardCuttingPage::toolOut(int k) {
+    if (rt::Node* tool = getChildByName("tool" + std::to_string(k))) wpMoveFun2(*tool, kToolOutX);
+}
+
+void BoardCuttingPage::caiOut() {
+    if (rt::Node* cai = getChildByName("cai")) wpMoveFun2(*cai, kCaiOutX);
+}
+
+rt::NodePtr makeBoardCuttingPage(BoardCuttingMember member) { return rt::make<BoardCuttingPage>(std::move(member)); }
+
+}  // namespace levels
