@@ -5,6 +5,7 @@
 #include "app/cover.h"
 #include "app/rice_crafter_new.h"
 #include "levels/common/level07.h"
+#include "levels/common/level0205.h"
 #include "levels/common/level08.h"
 #include "levels/common/level09.h"
 #include "levels/common/level10.h"
@@ -20,6 +21,9 @@ void registerModules(rt::Runtime& rt) {
     rt.modules().add(kCoverModule, [] { return rt::make<CoverRoot>(); });
     // One line per further module below.
     registerRestaurant(rt);
+    levels::registerLevel02(rt);
+    levels::registerLevel03(rt);
+    levels::registerLevel05(rt);
     levels::registerLevel07(rt);
     levels::registerLevel08(rt);
     levels::registerLevel09(rt);
