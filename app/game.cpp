@@ -4,6 +4,7 @@
 #include "app/ads_access.h"
 #include "app/cover.h"
 #include "app/rice_crafter_new.h"
+#include "levels/common/level06.h"
 #include "levels/common/level07.h"
 #include "levels/common/level0205.h"
 #include "levels/common/level08.h"
@@ -24,6 +25,7 @@ void registerModules(rt::Runtime& rt) {
     levels::registerLevel02(rt);
     levels::registerLevel03(rt);
     levels::registerLevel05(rt);
+    levels::registerLevel06(rt);
     levels::registerLevel07(rt);
     levels::registerLevel08(rt);
     levels::registerLevel09(rt);

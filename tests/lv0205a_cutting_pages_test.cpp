@@ -1,9 +1,11 @@
 // The ingredient cutting page (levels 02, 03, 05) and the board cutting page (levels 04 and
-// 01) played through the runtime's pointer.
+// 01) played through the runtime's pointer, and the factories of the pages by level.
 #include <gtest/gtest.h>
 
 #include "levels/common/board_cutting_page.h"
 #include "levels/common/ingredient_cutting_page_01.h"
+#include "levels/common/mixing_cutting_pages.h"
+#include "levels/common/rice_mixing_first_form.h"
 #include "levels/common/swipe_cut_clip.h"
 #include "pages_test_support.h"
 
@@ -224,6 +226,32 @@ TEST(Lv0205aBoardCutting, Level01DefaultEndPlaysThePageTransitionOfTheModuleRoot
     m.onEnd(*w.board());
     EXPECT_EQ(zc->currentFrame(), 2);
     EXPECT_TRUE(zc->isPlaying());
+}
+
+}  // namespace pages_test
+
+namespace pages_test {
+
+TEST(Lv0205aFactories, EachLevelGetsItsMemberAndOtherPairsNone) {
+    rt::Runtime rt({1080, 1920});
+    auto make = [](const char* module, const char* page) -> rt::NodePtr {
+        levels::PageFactory f = levels::mixingCuttingPageFactory(module, page);
+        return f ? f() : nullptr;
+    };
+    for (const char* m : {"02", "03", "04"})
+        EXPECT_TRUE(std::dynamic_pointer_cast<levels::RiceMixingPageFirstForm>(make(m, "RiceMixingPage"))) << m;
+    auto i05 = std::dynamic_pointer_cast<levels::IngredientCuttingPage01>(make("05", "IngredientCuttingPage"));
+    ASSERT_TRUE(i05);
+    EXPECT_EQ(i05->totalFrames(), 11);
+    EXPECT_EQ(i05->member().targets[2], -230);
+    auto i03 = std::dynamic_pointer_cast<levels::IngredientCuttingPage01>(make("03", "IngredientCuttingPage"));
+    ASSERT_TRUE(i03);
+    EXPECT_EQ(i03->totalFrames(), 10);
+    EXPECT_EQ(i03->member().targets[1], -317);
+    EXPECT_TRUE(std::dynamic_pointer_cast<levels::BoardCuttingPage>(make("04", "BoardCuttingPage")));
+    EXPECT_FALSE(levels::mixingCuttingPageFactory("05", "RiceMixingPage"));
+    EXPECT_FALSE(levels::mixingCuttingPageFactory("06", "IngredientCuttingPage"));
+    EXPECT_FALSE(levels::mixingCuttingPageFactory("02", "BoardCuttingPage"));
 }
 
 }  // namespace pages_test

@@ -106,7 +106,8 @@ TEST(Lv0205aRiceMixing, FourContainersPourInOrderThenStirringAndTheSparkleMoveTh
             auto* group = dynamic_cast<rt::Container*>(tool->getChildByName("wan"));
             EXPECT_FALSE(group->getChildByName("mc")->visible) << "the rice container leaves empty";
         }
-        w.steps(30);
+        w.steps(20);
+        EXPECT_LT(tool->x, 0);
         EXPECT_DOUBLE_EQ(tool->alpha, 1) << "containers leave without fading";
     }
     ASSERT_TRUE(w.untilFrame(18, 60));

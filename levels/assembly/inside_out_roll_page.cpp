@@ -1,0 +1,391 @@
+#include "levels/assembly/inside_out_roll_page.h"
+
+#include "levels/assembly/rice_spread_clip.h"
+#include "levels/common/art.h"
+#include "levels/common/clips.h"
+#include "levels/common/page_parts.h"
+#include "levels/common/placement.h"
+#include "runtime/runtime.h"
+
+namespace levels {
+
+namespace {
+
+constexpr double kToolStartX = 1050;
+constexpr double kToolY = 470;
+constexpr double kWorkY = -250;
+// The rice area: the target of the painting, the wrapper laid over it.
+constexpr double kRiceW = 600, kRiceH = 340;
+constexpr const char* kRollKey = "aaHandler";
+
+constexpr uint32_t kFillings[3] = {0x7CB342, 0xFFD54F, 0xEF6C57};
+// Wrapper looks 1 ... 3: nori, soy sheet, egg sheet.
+constexpr uint32_t kWrapperRgb[InsideOutRollPage::kWrappers] = {0x2E4A2E, 0xF2A7B8, 0xF6D55C};
+const char* const kWrapperNames[InsideOutRollPage::kWrappers] = {"海苔", "豆皮", "蛋皮"};
+
+rt::NodePtr wholeTool(const std::string& text, uint32_t rgb, double w, double h) {
+    auto c = rt::make<rt::Container>();
+    c->mouseChildren = false;
+    art::panel(c->graphics, w, h, rgb, 0x5A3A1A);
+    c->addChild(parts::caption(text, h / 2 + 40));
+    return c;
+}
+
+rt::NodePtr containerTool(const std::string& text, uint32_t contents) {
+    auto c = rt::make<rt::Container>();
+    c->mouseChildren = false;
+    art::panel(c->graphics, 260, 200, 0xE8D8C0, 0x7A5A3A);
+    auto mc = parts::deco([contents](rt::Graphics& g) {
+        g.noLine();
+        g.beginFill(contents);
+        g.drawEllipse(-100, -70, 200, 120);
+        g.endFill();
+    });
+    mc->name = "mc";
+    c->addChild(mc);
+    c->addChild(parts::caption(text, 140));
+    return c;
+}
+
+// The wrapper tool: a tray with one icon per wrapper (z1 ... z3), centred on page x 0 once
+// the tool stands at its slide-in target.
+rt::NodePtr wrapperTool() {
+    auto c = rt::make<rt::Container>();
+    const double mid = -InsideOutRollPage::kWrapperToolX;
+    // The tray is drawn around the icons.
+    c->graphics.lineStyle(4, 0x7A5A3A);
+    c->graphics.beginFill(0xE8D8C0);
+    c->graphics.drawRoundRect(mid - 410, -110, 820, 220, 24);
+    c->graphics.endFill();
+    c->graphics.noLine();
+    for (int n = 1; n <= InsideOutRollPage::kWrappers; ++n) {
+        auto icon = rt::make<rt::Container>();
+        icon->name = "z" + std::to_string(n);
+        icon->mouseChildren = false;
+        art::panel(icon->graphics, 200, 150, kWrapperRgb[n - 1], 0x333333);
+        icon->addChild(parts::caption(kWrapperNames[n - 1], 34 * 0.6, 34));
+        icon->x = mid + (n - 2) * 260;
+        c->addChild(icon);
+    }
+    return c;
+}
+
+rt::NodePtr wrapperSheet() {
+    auto def = parts::framesDef(InsideOutRollPage::kWrappers, [](rt::Graphics& g, int f) {
+        g.lineStyle(5, 0x333333, 0.6);
+        g.beginFill(kWrapperRgb[(f - 1) % InsideOutRollPage::kWrappers]);
+        g.drawRoundRect(-kRiceW / 2, -kRiceH / 2, kRiceW, kRiceH, 24);
+        g.endFill();
+        g.noLine();
+    });
+    auto c = rt::make<parts::RestClip>(def);
+    c->mouseEnabled = false;
+    c->mouseChildren = false;
+    return c;
+}
+
+rt::NodePtr fillingCursor() {
+    auto def = parts::framesDef(3, [](rt::Graphics& g, int f) {
+        g.lineStyle(4, 0x333333);
+        g.beginFill(kFillings[(f - 1) % 3]);
+        g.drawRoundRect(-150, -30, 300, 60, 30);
+        g.endFill();
+        g.noLine();
+    });
+    auto c = rt::make<parts::RestClip>(def);
+    makeCursor(*c);
+    return c;
+}
+
+rt::NodePtr spatula() {
+    auto def = parts::framesDef(1, [](rt::Graphics& g, int) {
+        g.lineStyle(4, 0x555555);
+        g.beginFill(0xD0D6DA);
+        g.drawRoundRect(-50, -40, 100, 80, 14);
+        g.endFill();
+        g.beginFill(0x6B4A2A);
+        g.drawRoundRect(-12, -160, 24, 120, 8);
+        g.endFill();
+        g.noLine();
+    });
+    auto c = rt::make<parts::RestClip>(def);
+    makeCursor(*c);
+    return c;
+}
+
+rt::NodePtr okButton() {
+    auto c = rt::make<rt::Container>();
+    c->mouseChildren = false;
+    art::panel(c->graphics, 240, 120, 0x8BC34A, 0x33691E);
+    c->addChild(parts::caption("OK", 48 * 0.6, 48));
+    return c;
+}
+
+std::shared_ptr<const rt::ClipDef> filmDef() {
+    static const auto def = [] {
+        auto d = std::make_shared<rt::ClipDef>();
+        d->frames(WrapFilmClip::kStepFrame);
+        d->place("instanceFilm", [] {
+            return parts::deco([](rt::Graphics& g) {
+                g.noLine();
+                g.beginFill(0xDDEEFF, 0.6);
+                g.drawRect(-360, -220, 720, 440);
+                g.endFill();
+            });
+        }, 1, WrapFilmClip::kStepFrame, {1, -360, 0, 0.05, 1, 0, 1});
+        d->key({WrapFilmClip::kStepFrame, 0, 0, 1, 1, 0, 1});
+        return std::shared_ptr<const rt::ClipDef>(d);
+    }();
+    return def;
+}
+
+std::shared_ptr<const rt::ClipDef> pageDef() {
+    auto def = std::make_shared<rt::ClipDef>();
+    const int last = InsideOutRollPage::kFrames;
+    def->frames(last);
+    parts::addInputSurface(*def, last);
+    def->place("instanceTitle", [] { return parts::caption("里卷：保鲜膜、米饭、海苔、馅料", -1020, 44); }, 1, last);
+    // The mat, the laid film and the painted rice.
+    def->place("instanceMat", [] {
+        return parts::deco([](rt::Graphics& g) {
+            g.lineStyle(5, 0x6B5A2A);
+            g.beginFill(0xC9B37A);
+            g.drawRoundRect(-380, -240, 760, 480, 20);
+            g.endFill();
+            g.noLine();
+        });
+    }, 1, 20, {1, 0, kWorkY, 1, 1, 0, 1});
+    def->place("film", [] { return rt::make<WrapFilmClip>(); }, 3, 3, {1, 0, kWorkY, 1, 1, 0, 1});
+    def->place("instanceFilmLaid", [] {
+        return parts::deco([](rt::Graphics& g) {
+            g.noLine();
+            g.beginFill(0xDDEEFF, 0.6);
+            g.drawRect(-360, -220, 720, 440);
+            g.endFill();
+        });
+    }, 4, 20, {1, 0, kWorkY, 1, 1, 0, 1});
+    def->place("instanceRice", [] {
+        return parts::deco([](rt::Graphics& g) {
+            g.noLine();
+            g.beginFill(0xFFFDF5);
+            g.drawRoundRect(-kRiceW / 2 - 20, -kRiceH / 2 - 20, kRiceW + 40, kRiceH + 40, 40);
+            g.endFill();
+        });
+    }, 7, 20, {1, 0, kWorkY, 1, 1, 0, 1});
+    // The painting step stands at the page's origin, so its layer and the page share one space.
+    def->place("instanceSpread", [] {
+        static const auto d = riceSpreadDef(riceSpreadMember("06"), 0, kWorkY, kRiceW, kRiceH);
+        return rt::make<RiceSpreadClip>(d, riceSpreadMember("06"));
+    }, 6, 6);
+    // The wrapper over the rice, then the roll.
+    def->place("zicai", [] { return wrapperSheet(); }, 9, last, {9, 0, kWorkY, 1, 1, 0, 1});
+    def->key({21, 0, kWorkY, 1, 1, 0, 1});
+    def->key({last - 1, 0, kWorkY, 1.05, 0.4, 0, 1});
+    def->place("instanceTarget", [] {
+        return parts::deco([](rt::Graphics& g) {
+            g.lineStyle(3, 0xE2574C, 0.6);
+            g.beginFill(0xFFFFFF, 0.15);
+            g.drawRoundRect(-250, -60, 500, 120, 30);
+            g.endFill();
+            g.noLine();
+        });
+    }, 12, 18, {1, 0, kWorkY, 1, 1, 0, 1});
+    for (int i = 0; i < 3; ++i) {
+        uint32_t rgb = kFillings[i];
+        double dy = -30 + 30.0 * i;
+        def->place("instanceLaid" + std::to_string(4 + i), [rgb] {
+            return parts::deco([rgb](rt::Graphics& g) {
+                g.noLine();
+                g.beginFill(rgb);
+                g.drawRoundRect(-230, -14, 460, 28, 14);
+                g.endFill();
+            });
+        }, 13 + 3 * i, 20, {1, 0, kWorkY + dy, 1, 1, 0, 1});
+    }
+    // The tools.
+    def->place("tool1", [] { return wholeTool("保鲜膜", 0xDDEEFF, 360, 160); }, 1, 2, {1, kToolStartX, kToolY, 1, 1, 0, 1});
+    def->place("tool2", [] { return containerTool("米饭", 0xFFFDF5); }, 4, 7, {1, kToolStartX, kToolY, 1, 1, 0, 1});
+    def->place("tool3", [] { return wrapperTool(); }, 8, 10, {1, kToolStartX, kToolY, 1, 1, 0, 1});
+    static const char* fillingNames[3] = {"黄瓜", "牛油果", "蟹棒"};
+    for (int i = 0; i < 3; ++i) {
+        std::string text = fillingNames[i];
+        uint32_t rgb = kFillings[i];
+        def->place("tool" + std::to_string(4 + i), [text, rgb] { return containerTool(text, rgb); }, 11 + 3 * i,
+                   13 + 3 * i, {1, kToolStartX, kToolY, 1, 1, 0, 1});
+    }
+    def->place("okBtn", [] { return okButton(); }, 9, 10, {1, 0, kOkParkY, 1, 1, 0, 1});
+    // Cursor clips parked, the hints.
+    def->place("cai_mouse", [] { return fillingCursor(); }, 1, last, {1, kCursorParkX, kWorkY, 1, 1, 0, 1});
+    def->place("chanzi", [] { return spatula(); }, 1, last, {1, kCursorParkX, kWorkY, 1, 1, 0, 1});
+    def->place("hand", [] { return parts::handHint(); }, 6, 6, {1, 0, kWorkY + 40, 1, 1, 0, 1});
+    def->place("tip_drag", [] { return parts::dragHint(); }, 1, last, {1, 0, 330, 1, 1, 0, 1}).hidden();
+    return def;
+}
+
+}  // namespace
+
+WrapFilmClip::WrapFilmClip() : rt::Clip(filmDef()) {
+    mouseEnabled = false;
+    mouseChildren = false;
+    addFrameScript(kStepFrame, [this] {
+        stop();
+        stepPageOf(*this);
+    });
+}
+
+InsideOutRollPage::InsideOutRollPage() : MakePage(pageDef()) {
+    setSlideVariant({false, false});  // the slide-out moves x only
+    addFrameScript(1, [this] {
+        stop();
+        slideIn("tool1");
+    });
+    addFrameScript(2, [this] {
+        rt::Node* tool = at("tool1");
+        if (!tool) return;
+        std::weak_ptr<rt::Node> w = tool->ptr();
+        DragOptions opts;
+        opts.hint = at("tip_drag");
+        Home h = armToolDrag(*tool, [this, w] {
+            auto t = w.lock();
+            return t && liftTest(*t, *this, kLiftLine);
+        }, [this, w] {
+            if (auto t = w.lock()) t->visible = false;
+            okFun();
+        }, opts, 1);
+        tool1_x = h.x;
+        tool1_y = h.y;
+    });
+    // Frame 3 waits for the film.
+    addFrameScript(4, [this] { slideIn("tool2"); });
+    addFrameScript(5, [this] {
+        if (rt::Node* tool = at("tool2")) armStepOnPress(*tool);
+    });
+    addFrameScript(6, [this] {
+        if (auto* tool = dynamic_cast<rt::Container*>(at("tool2"))) {
+            if (rt::Node* mc = tool->getChildByName("mc")) mc->visible = false;
+            disarmStepOnPress(*tool);
+        }
+        handHidden_ = false;
+        displayRoot().addEventListener(rt::ev::MouseDown, this, &InsideOutRollPage::downHandler);
+        // Waiting frame: the painting moves the page on.
+    });
+    addFrameScript(7, [this] {
+        displayRoot().removeEventListener(rt::ev::MouseDown, this, &InsideOutRollPage::downHandler);
+        // The spatula's work is done: it goes back to its parking place.
+        if (rt::Node* c = at("chanzi")) c->x = kCursorParkX;
+        slideOut("tool2");
+    });
+    addFrameScript(8, [this] { slideIn("tool3", kWrapperToolX); });
+    addFrameScript(9, [this] {
+        if (rt::Node* tool = at("tool3")) {
+            for (const auto& icon : dynamic_cast<rt::Container&>(*tool).children()) makeWholePressTarget(*icon);
+            tool->addEventListener(rt::ev::Click, this, &InsideOutRollPage::toolHandler);
+        }
+        if (rt::Node* z = at("zicai")) z->visible = false;
+        zicaiType = 0;
+        if (rt::Node* b = at("okBtn")) {
+            ok_.attach(*this, *b, {kOkParkY, kOkParkY, kOkSeconds, true, false});
+            ok_.park();
+            ok_.arm([this] { continueHandler(); });
+        }
+    });
+    addFrameScript(10, [this] { slideOut("tool3"); });
+    for (int i = 0; i < 3; ++i) {
+        const std::string tool = "tool" + std::to_string(4 + i);
+        const int f = 11 + 3 * i;
+        addFrameScript(f, [this, tool] { slideIn(tool); });
+        addFrameScript(f + 1, [this, tool, i] { fillingDrop(tool, i + 1); });
+        addFrameScript(f + 2, [this, tool] {
+            if (auto* t = dynamic_cast<rt::Container*>(at(tool)))
+                if (rt::Node* mc = t->getChildByName("mc")) mc->visible = false;
+            slideOut(tool);
+        });
+    }
+    addFrameScript(20, [this] { addEventListener(rt::ev::MouseDown, this, &InsideOutRollPage::aaHandler); });
+    addFrameScript(21, [this] {
+        if (auto* z = dynamic_cast<rt::Clip*>(at("zicai"))) {
+            z->visible = true;
+            levels::showFrame(*z, zicaiType);
+        }
+    });
+    addFrameScript(kFrames, [this] {
+        stop();
+        stepRoot();
+    });
+}
+
+void InsideOutRollPage::slideIn(const std::string& tool, double x) {
+    if (rt::Node* t = at(tool)) wpMoveFun1(*t, x);
+}
+
+void InsideOutRollPage::slideOut(const std::string& tool, double x) {
+    if (rt::Node* t = at(tool)) wpMoveFun2(*t, x);
+}
+
+void InsideOutRollPage::downHandler(rt::Event&) {
+    // The spatula stands under the pointer, so the first press of the painting lands on it.
+    displayRoot().removeEventListener(rt::ev::MouseDown, this, &InsideOutRollPage::downHandler);
+    if (handHidden_) return;
+    handHidden_ = true;
+    if (rt::Node* h = at("hand")) {
+        h->visible = false;
+        h->x = kCursorParkX;
+    }
+}
+
+void InsideOutRollPage::toolHandler(rt::Event& e) {
+    auto* tool = dynamic_cast<rt::Container*>(at("tool3"));
+    auto* sheet = dynamic_cast<rt::Clip*>(at("zicai"));
+    if (!tool || !sheet) return;
+    rt::Node* icon = e.target;
+    while (icon && icon->parent() != tool) icon = icon->parent();
+    std::optional<int> n;
+    if (icon && !icon->name.empty()) n = itemNumber(icon->name, icon->name.substr(0, 1), sheet->totalFrames());
+    if (!n) {
+        // The tray around the icons names no wrapper.
+        rt::debug("levels: inside-out roll: a click on " + (e.target ? e.target->name : std::string("tool3")) +
+                  " chooses no wrapper");
+        return;
+    }
+    sheet->alpha = 0.5;
+    rt::TweenSpec s;
+    s.seconds = kFadeSeconds;
+    s.to.alpha = 1;
+    s.ease = rt::Ease::QuadOut;
+    s.owner = this;
+    rt::tweens().to(*sheet, std::move(s));
+    sheet->visible = true;
+    sheet->gotoAndStop(*n);
+    zicaiType = static_cast<unsigned>(*n);
+    ok_.show();
+}
+
+void InsideOutRollPage::continueHandler() {
+    // The OK button has played its click, gone back to parking and stopped listening.
+    if (rt::Node* tool = at("tool3")) tool->removeEventListener(rt::ev::Click, this, &InsideOutRollPage::toolHandler);
+    okFun();
+}
+
+void InsideOutRollPage::fillingDrop(const std::string& tool, int cursorFrame) {
+    auto* t = dynamic_cast<rt::Container*>(at(tool));
+    auto* cursor = dynamic_cast<rt::Clip*>(at("cai_mouse"));
+    rt::Node* goal = at("zicai");
+    if (!t || !cursor || !goal) return;
+    std::weak_ptr<rt::Node> wc = cursor->ptr(), wg = goal->ptr();
+    DragOptions opts;
+    opts.hint = at("tip_drag");
+    armCursorDrag(*t, *cursor, cursorFrame, [wc, wg] {
+        auto c = wc.lock();
+        auto g = wg.lock();
+        return c && g && overlapTest(*c, *g);
+    }, [this] { okFun(); }, opts, 1);
+}
+
+void InsideOutRollPage::aaHandler(rt::Event&) {
+    removeEventListener(rt::ev::MouseDown, this, &InsideOutRollPage::aaHandler);
+    play();
+}
+
+rt::NodePtr makeInsideOutRollPage() { return rt::make<InsideOutRollPage>(); }
+
+}  // namespace levels

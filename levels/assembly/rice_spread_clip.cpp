@@ -1,0 +1,211 @@
+#include "levels/assembly/rice_spread_clip.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+
+#include "levels/common/clips.h"
+#include "levels/common/make_page.h"
+#include "levels/common/page_parts.h"
+#include "runtime/runtime.h"
+
+namespace levels {
+
+RiceSpreadMember riceSpreadMember(const std::string& module) {
+    if (module == "01") return {0.98, false, false, true, true};
+    return {};
+}
+
+Coverage measureCoverage(const rt::BitmapData& target, const rt::BitmapData& painted) {
+    Coverage c;
+    const int w = target.width(), h = target.height();
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            if (!countsAsPainted(target.getPixel32(x, y))) continue;
+            ++c.target;
+            if (countsAsPainted(painted.getPixel32(x, y))) ++c.covered;
+        }
+    }
+    return c;
+}
+
+std::shared_ptr<const rt::ClipDef> riceSpreadDef(const RiceSpreadMember& m, double cx, double cy, double w, double h) {
+    auto def = std::make_shared<rt::ClipDef>();
+    def->frames(1);
+    def->place("mo2_mc", [cx, cy, w, h] {
+        auto holder = rt::make<rt::Container>();
+        // The target shape: where the rice has to go.
+        auto match = rt::make<rt::Container>();
+        match->name = "match_mc";
+        match->graphics.noLine();
+        match->graphics.beginFill(0x2E4A2E);
+        match->graphics.drawRoundRect(cx - w / 2, cy - h / 2, w, h, 24);
+        match->graphics.endFill();
+        holder->addChild(match);
+        // Its outline stays in view while the target itself is hidden.
+        auto outline = parts::deco([cx, cy, w, h](rt::Graphics& g) {
+            g.lineStyle(4, 0xE2574C, 0.7);
+            g.drawRoundRect(cx - w / 2, cy - h / 2, w, h, 24);
+            g.noLine();
+        });
+        holder->addChild(outline);
+        // The rice heap in the middle, shown on frame 1.
+        auto rice = parts::framesDef(2, [cx, cy](rt::Graphics& g, int f) {
+            g.noLine();
+            g.beginFill(0xFFFDF5);
+            double r = f == 1 ? 90 : 60;
+            g.drawEllipse(cx - r, cy - r * 0.6, 2 * r, 1.2 * r);
+            g.endFill();
+        });
+        auto mo = rt::make<parts::RestClip>(rice);
+        mo->name = "mo_mc";
+        holder->addChild(mo);
+        // The painting layer, on top.
+        auto layer = rt::make<rt::Container>();
+        layer->name = "draw_mc";
+        holder->addChild(layer);
+        return holder;
+    }, 1, 1);
+    if (m.sparkle) def->place("shan", [] { return rt::make<BigSparkleClip>(); }, 1, 1, {1, cx, cy, 1, 1, 0, 1});
+    if (m.ownHand) def->place("hand", [] { return parts::handHint(); }, 1, 1, {1, cx, cy + 40, 1, 1, 0, 1});
+    return def;
+}
+
+RiceSpreadClip::RiceSpreadClip(std::shared_ptr<const rt::ClipDef> def, RiceSpreadMember member)
+    : rt::Clip(std::move(def)), member_(member) {
+    addFrameScript(1, [this] { setUp(); });
+}
+
+rt::Node* RiceSpreadClip::matchShape() const {
+    auto* holder = dynamic_cast<rt::Container*>(getChildByName("mo2_mc"));
+    return holder ? holder->getChildByName("match_mc") : nullptr;
+}
+
+void RiceSpreadClip::setUp() {
+    stop();
+    if (setUp_) return;
+    setUp_ = true;
+    auto* holder = dynamic_cast<rt::Container*>(getChildByName("mo2_mc"));
+    rt::Node* match = matchShape();
+    auto* layer = holder ? dynamic_cast<rt::Container*>(holder->getChildByName("draw_mc")) : nullptr;
+    if (!holder || !match || !layer) {
+        rt::debug("levels: rice spread clip " + name + " lacks its target or painting layer");
+        return;
+    }
+    // The target image: the shape's box, its top-left corner on the image's origin.
+    rt::Rect box = match->getBounds(match);
+    const int w = std::max(1, static_cast<int>(box.width));
+    const int h = std::max(1, static_cast<int>(box.height));
+    if (member_.moveCursor)
+        if (rt::Container* page = parent())
+            if (rt::Node* c = page->getChildByName("chanzi")) chanzi = c->ptr();
+    matchBmp = std::make_shared<rt::BitmapData>(w, h, true, 0x00FFFFFF);
+    matchBmp->draw(*match, rt::Matrix::translation(-box.x, -box.y));
+    match->visible = false;
+    if (auto* mo = dynamic_cast<rt::Clip*>(holder->getChildByName("mo_mc"))) mo->gotoAndStop(1);
+    drawLayer = layer->ptr();
+    holder->mouseEnabled = false;
+    holder->mouseChildren = false;
+    for (const auto& child : holder->children()) child->mouseEnabled = false;
+    if (member_.progressBar)
+        if (rt::Container* page = parent())
+            if (auto* bar = dynamic_cast<rt::Clip*>(page->getChildByName("jdt_mc"))) bar->gotoAndStop(1);
+    if (member_.ownHand) addEventListener(rt::ev::MouseDown, this, &RiceSpreadClip::downHandler);
+    lastCheck = static_cast<int32_t>(rt::clock().timer());
+    layer->graphics.lineStyle(kLineThickness, 0xFFFFFF, 1.0);
+    rt::Point pen = layer->globalToLocal(rt::runtime().pointer().position());
+    layer->graphics.moveTo(pen.x, pen.y);
+    painting_ = true;
+    displayRoot().addEventListener(rt::ev::MouseMove, this, &RiceSpreadClip::move_and_draw);
+}
+
+void RiceSpreadClip::downHandler(rt::Event&) {
+    if (handHidden_) return;
+    handHidden_ = true;
+    if (rt::Node* hand = getChildByName("hand")) {
+        hand->visible = false;
+        hand->x = kCursorParkX;
+    }
+}
+
+void RiceSpreadClip::move_and_draw(rt::Event&) {
+    if (!painting_) return;
+    auto layer = drawLayer.lock();
+    if (!layer) return;
+    try {
+        const rt::Point screen = rt::runtime().pointer().position();
+        if (auto c = chanzi.lock()) {
+            // The spatula stands under the pointer, in its own container's space.
+            rt::Point p = c->parent() ? c->parent()->globalToLocal(screen) : screen;
+            c->x = p.x;
+            c->y = p.y;
+        }
+        rt::Point p = layer->globalToLocal(screen);
+        layer->graphics.lineTo(p.x, p.y);
+        const int32_t now = static_cast<int32_t>(rt::clock().timer());
+        if (now - lastCheck >= kScanGapMs) {
+            lastCheck = now;
+            check_bmp();
+        }
+    } catch (const std::exception& e) {
+        // A move that fails is dropped; the next one tries again.
+        rt::debug(std::string("levels: rice painting move dropped: ") + e.what());
+    }
+}
+
+void RiceSpreadClip::check_bmp() {
+    auto layer = drawLayer.lock();
+    rt::Node* match = matchShape();
+    if (!painting_ || !layer || !match || !matchBmp) return;
+    rt::BitmapData painted(matchBmp->width(), matchBmp->height(), true, 0x00FFFFFF);
+    rt::Rect box = match->getBounds(layer.get());
+    painted.draw(*layer, rt::Matrix::translation(-box.x, -box.y));
+    Coverage c = measureCoverage(*matchBmp, painted);
+    ++scans_;
+    if (c.target == 0) {
+        if (!warnedEmpty_) rt::debug("levels: rice spread target " + match->name + " has no pixel to cover");
+        warnedEmpty_ = true;
+        return;
+    }
+    lastCoverage_ = c.fraction();
+    if (member_.progressBar)
+        if (rt::Container* page = parent())
+            if (auto* bar = dynamic_cast<rt::Clip*>(page->getChildByName("jdt_mc"))) {
+                long long percent = static_cast<long long>(std::floor(lastCoverage_ * 100 + 0.5));
+                bar->gotoAndStop(static_cast<int>(std::clamp<long long>(percent, 1, 100)));
+            }
+    if (lastCoverage_ > member_.threshold) finish();
+}
+
+void RiceSpreadClip::finish() {
+    painting_ = false;
+    displayRoot().removeEventListener(rt::ev::MouseMove, this, &RiceSpreadClip::move_and_draw);
+    removeEventListener(rt::ev::MouseDown, this, &RiceSpreadClip::downHandler);
+    matchBmp.reset();
+    if (auto layer = drawLayer.lock()) {
+        layer->graphics.clear();
+        if (rt::Container* holder = layer->parent()) holder->removeChild(layer.get());
+    }
+    drawLayer.reset();
+    if (member_.sparkle) {
+        auto* shan = dynamic_cast<rt::Clip*>(getChildByName("shan"));
+        if (shan) {
+            shan->visible = true;
+            shan->addEventListener(kShanOver, this, &RiceSpreadClip::shanOver);
+            shan->gotoAndPlay(2);
+            return;
+        }
+        rt::debug("levels: rice spread clip " + name + " has no sparkle; the page goes on at once");
+    }
+    done_ = true;
+    if (auto* page = dynamic_cast<rt::Clip*>(parent())) page->nextFrame();
+}
+
+void RiceSpreadClip::shanOver(rt::Event&) {
+    if (rt::Node* shan = getChildByName("shan")) shan->removeEventListener(kShanOver, this, &RiceSpreadClip::shanOver);
+    if (done_) return;
+    done_ = true;
+    if (auto* page = dynamic_cast<rt::Clip*>(parent())) page->nextFrame();
+}
+
+}  // namespace levels

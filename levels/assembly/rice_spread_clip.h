@@ -1,0 +1,83 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "runtime/bitmap.h"
+#include "runtime/clip.h"
+
+// The rice painting step (instance on a waiting frame of the wrapper and inside-out roll
+// pages, and level 01's spread rice page). Every pointer move anywhere, pressed or not,
+// draws a white line 80 wide with round ends into the painting layer `draw_mc`; at most once
+// every 800 ms a move scans the target shape `match_mc` (drawn once into an offscreen image
+// at the set-up) against the painted layer over the target's box. When the covered share of
+// the target pixels passes the member's threshold the line goes and the step ends: with the
+// clip's own big sparkle `shan` (its "shanOver" moves the page on), or, on level 01, at once,
+// after showing the share on the page's progress bar `jdt_mc`.
+//
+// Children: `mo2_mc` (takes no pointer input) holding `match_mc`, `draw_mc` and `mo_mc` (the
+// rice art, frame 1); `shan` (wrapper and inside-out members) or `hand` (level 01).
+// The page is the clip's container.
+
+namespace levels {
+
+struct RiceSpreadMember {
+    double threshold = 0.95;   // the step ends when the covered share is greater than this
+    bool moveCursor = true;    // the page's spatula `chanzi` follows the pointer
+    bool sparkle = true;       // ends with `shan`; otherwise the page moves on at once
+    bool progressBar = false;  // the page's `jdt_mc` (frames 1 ... 100) shows the share
+    bool ownHand = false;      // the first press on the clip hides its `hand`
+};
+// Levels 04 and 06 share one member; "01" has its own.
+RiceSpreadMember riceSpreadMember(const std::string& module);
+
+// A target pixel, and a painted pixel that covers one: alpha 16 or more.
+inline bool countsAsPainted(uint32_t argb) { return argb > 0x0FFFFFFFu; }
+
+// The covered share of the target's pixels in `painted` (the same size); nothing when the
+// target has no pixel that counts.
+struct Coverage {
+    long target = 0, covered = 0;
+    double fraction() const { return target > 0 ? double(covered) / double(target) : 0.0; }
+};
+Coverage measureCoverage(const rt::BitmapData& target, const rt::BitmapData& painted);
+
+// Placeholder art: the target shape is a w x h rounded rectangle around (cx, cy) of the clip.
+std::shared_ptr<const rt::ClipDef> riceSpreadDef(const RiceSpreadMember& m, double cx, double cy, double w, double h);
+
+class RiceSpreadClip : public rt::Clip {
+public:
+    static constexpr double kLineThickness = 80;
+    static constexpr int64_t kScanGapMs = 800;
+
+    RiceSpreadClip(std::shared_ptr<const rt::ClipDef> def, RiceSpreadMember member);
+    const char* className() const override { return "RiceSpreadClip"; }
+
+    std::shared_ptr<rt::BitmapData> matchBmp;
+    int32_t lastCheck = 0;
+    std::weak_ptr<rt::Node> drawLayer, chanzi;
+
+    const RiceSpreadMember& member() const { return member_; }
+    // The share found by the latest scan.
+    double lastCoverage() const { return lastCoverage_; }
+    int scans() const { return scans_; }
+    bool painting() const { return painting_; }
+    bool done() const { return done_; }
+
+    void move_and_draw(rt::Event& e);
+    void check_bmp();
+    void shanOver(rt::Event& e);
+    void downHandler(rt::Event& e);
+
+private:
+    void setUp();
+    void finish();
+    rt::Node* matchShape() const;
+    RiceSpreadMember member_;
+    bool setUp_ = false, painting_ = false, done_ = false, handHidden_ = false;
+    double lastCoverage_ = 0;
+    int scans_ = 0;
+    bool warnedEmpty_ = false;
+};
+
+}  // namespace levels
