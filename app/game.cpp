@@ -24,6 +24,7 @@ void registerModules(rt::Runtime& rt) {
     registerRestaurant(rt);
     levels::registerLevel02(rt);
     levels::registerLevel03(rt);
+    levels::registerLevel04(rt);
     levels::registerLevel05(rt);
     levels::registerLevel06(rt);
     levels::registerLevel07(rt);

@@ -1,4 +1,4 @@
-// Levels 02, 03 and 05 played by the game binary from the driver scripts: a fresh start, the
+// Levels 02 to 05 played by the game binary from the driver scripts: a fresh start, the
 // order from the menu, every page of the level, the hand-over, serving the pieces and the
 // next customer's order.
 #include <gtest/gtest.h>
@@ -59,6 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
     Levels, Lv0205bRoad,
     ::testing::Values(Road{"lv0205b_level02.txt", 2, "02", "[3] [1] 1", 15, 0, 1},
                       Road{"lv0205b_level03.txt", 3, "03", "[3,1,2] [4,1,2] 4", 15, 0, 3},
+                      Road{"lv0205b_level04.txt", 4, "04", "[1,2,3,1,2,3,1] [3,3,3,3,3,3,3] 1", 15, 6, 7},
                       Road{"lv0205b_level05.txt", 5, "05", "[2,3,1] [2,3,1] 1", 15, 3, 3}),
     [](const auto& info) { return "Level" + info.param.module; });
 

@@ -1,22 +1,25 @@
 #include "levels/common/level0205.h"
 
-#include "levels/common/board_cutting_page.h"
+#include "levels/assembly/rice_spread_clip.h"
+#include "levels/assembly/wrapper_roll_page.h"
 #include "levels/common/first_form_pages.h"
-#include "levels/common/ingredient_cutting_page_01.h"
-#include "levels/common/rice_mixing_first_form.h"
+#include "levels/common/mixing_cutting_pages.h"
 #include "runtime/runtime.h"
 
 namespace levels {
 
 namespace {
 
+// The rice painting of level 04's wrapper roll page: the rice spread over the sheet, a
+// 600 x 340 target around page (0, -300), where the page draws its sheet and its rice.
+rt::NodePtr wrapperRollPainting() {
+    static const auto def = riceSpreadDef(riceSpreadMember("04"), 0, -300, 600, 340);
+    return rt::make<RiceSpreadClip>(def, riceSpreadMember("04"));
+}
+
 PageFactory pageOf(const std::string& module, const std::string& page) {
-    if (page == "RiceMixingPage") return [] { return makeRiceMixingPageFirstForm(); };
-    if (page == "IngredientCuttingPage") {
-        IngredientCuttingMember01 m = ingredientCuttingMember01(module);
-        return [m] { return makeIngredientCuttingPage01(m); };
-    }
-    if (page == "BoardCuttingPage") return [] { return makeBoardCuttingPage(boardCuttingMember04()); };
+    if (page == "WrapperRollPage" && module == "04") return [] { return makeWrapperRollPage(wrapperRollPainting); };
+    if (PageFactory f = mixingCuttingPageFactory(module, page)) return f;
     return firstFormPageFactory(module, page);
 }
 
@@ -47,6 +50,7 @@ std::shared_ptr<LevelRoot> buildLevel0205(const std::string& module) {
 
 void registerLevel02(rt::Runtime& rt) { add(rt, "02"); }
 void registerLevel03(rt::Runtime& rt) { add(rt, "03"); }
+void registerLevel04(rt::Runtime& rt) { add(rt, "04"); }
 void registerLevel05(rt::Runtime& rt) { add(rt, "05"); }
 
 }  // namespace levels

@@ -22,6 +22,7 @@ std::shared_ptr<LevelRoot> buildLevel0205(const std::string& module);
 
 void registerLevel02(rt::Runtime& rt);
 void registerLevel03(rt::Runtime& rt);
+void registerLevel04(rt::Runtime& rt);
 void registerLevel05(rt::Runtime& rt);
 
 }  // namespace levels
