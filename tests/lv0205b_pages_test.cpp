@@ -209,8 +209,10 @@ TEST_P(Lv0205bSauce, EveryPieceSaucedBeforeOkThenTheLastSauceCounts) {
         w.tap(World::centre(*ok));  // still listening: a second click, the sparkle restarted
         EXPECT_EQ(w.traced("ClickSound "), before + 2 + 1);
     }
-    w.steps(45);
+    // Back at its parking height before the page goes (level 03's moves the root on).
+    ASSERT_TRUE(w.until([&] { return !rt::tweens().isTweening(*ok); }, 40));
     EXPECT_DOUBLE_EQ(ok->y, c.back);
+    w.steps(15);
     if (c.sends) {
         EXPECT_EQ(w.host->received, 1);
         EXPECT_EQ(w.host->jiang->size(), static_cast<size_t>(c.pieces));
