@@ -181,6 +181,8 @@ TEST_P(Lv0205bSauce, EveryPieceSaucedBeforeOkThenTheLastSauceCounts) {
     EXPECT_EQ(page->num, 1u);
     EXPECT_FALSE(ping->getChildByName("p1")->visible);
     const int rootClicks = w.traced("ClickSound ");  // the bottles stand below the click line
+    w.tap(w.at(0, -210));  // the plate below the pieces: nothing, no sound
+    EXPECT_EQ(w.traced("ClickSound "), rootClicks);
     for (int k = 1; k < c.pieces; ++k) w.tap(World::centre(*piece(k)));
     w.tap(World::centre(*piece(1)));  // sauced again: OK still parked
     w.steps(40);
