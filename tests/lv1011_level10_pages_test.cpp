@@ -80,12 +80,11 @@ TEST_F(MixedRice, BowlSlidesInAndEachToppingMustTouchItsBounds) {
     auto* pour = dynamic_cast<levels::SeaweedPourClip*>(w.page()->getChildByName("instancePour1"));
     ASSERT_TRUE(pour);
     ASSERT_TRUE(w.untilFrame(5, 20));
-    rt::Node* bag = w.child("cai1");
-    ASSERT_TRUE(bag);
-    w.steps(29);
-    EXPECT_LT(bag->x, -1000);
-    EXPECT_LT(bag->alpha, 0.1);
-    ASSERT_TRUE(w.untilFrame(6, 5));
+    ASSERT_TRUE(w.child("cai1"));
+    std::shared_ptr<rt::Node> bag = w.child("cai1")->ptr();  // kept past the frame that removes it
+    ASSERT_TRUE(w.untilFrame(6, 40));
+    EXPECT_EQ(bag->x, levels::MixedRicePage::kCaiOutX);
+    EXPECT_EQ(bag->alpha, 0);
 }
 
 TEST_F(MixedRice, PourClipsStopOnTheirOwnFrames) {

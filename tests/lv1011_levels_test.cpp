@@ -2,54 +2,17 @@
 // order from the menu, every page of the level, the hand-over, serving the plate and the next
 // customer's order.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <array>
-#include <cstdio>
-#include <filesystem>
-#include <sstream>
+#include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
+#include "game_run.h"
+
 namespace {
 
-struct ScriptRun {
-    int exitCode = -1;
-    std::string output;
-    std::vector<std::string> lines;
-};
-
-ScriptRun runScript(const std::string& name) {
-    ScriptRun run;
-    const std::string script = std::string(SUSHI_TEST_DIR) + "/scripts/" + name;
-    const auto dataDir = std::filesystem::temp_directory_path() /
-                         ("sushi_lv1011_" + std::to_string(::getpid()) + "_" + name);
-    std::filesystem::remove_all(dataDir);
-    std::filesystem::create_directories(dataDir);
-    const std::string cmd = std::string("\"") + SUSHI_BINARY + "\" --headless --script \"" + script +
-                            "\" --data-dir \"" + dataDir.string() + "\" 2>&1";
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return run;
-    std::array<char, 4096> buf{};
-    size_t n;
-    while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) run.output.append(buf.data(), n);
-    int status = pclose(p);
-    std::filesystem::remove_all(dataDir);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::istringstream in(run.output);
-    for (std::string l; std::getline(in, l);) run.lines.push_back(l);
-    return run;
-}
-
-// The first trace line at or after `from` whose text after the frame number starts with `what`.
-long findLine(const std::vector<std::string>& ls, const std::string& what, long from = 0) {
-    for (long i = std::max(from, 0L); i < static_cast<long>(ls.size()); ++i) {
-        const auto sp = ls[i].find(' ');
-        if (sp != std::string::npos && ls[i].compare(sp + 1, what.size(), what) == 0) return i;
-    }
-    return -1;
-}
+using gamerun::findLine;
 
 int countBetween(const std::vector<std::string>& ls, const std::string& what, long from, long to) {
     int n = 0;
@@ -75,8 +38,8 @@ class LevelRoads : public ::testing::TestWithParam<LevelRoad> {};
 
 TEST_P(LevelRoads, FromTheMenuOrderToTheNextCustomer) {
     const LevelRoad& road = GetParam();
-    ScriptRun run = runScript(road.script);
-    const auto& ls = run.lines;
+    const gamerun::RunResult run = gamerun::playScript(road.script);
+    const std::vector<std::string> ls = gamerun::lines(run.output);
     ASSERT_EQ(run.exitCode, 0) << run.output;
 
     const std::string type = std::to_string(road.type);
