@@ -7,6 +7,7 @@
 #include "levels/common/level06.h"
 #include "levels/common/level07.h"
 #include "levels/level01/level01.h"
+#include "levels/common/level0205.h"
 #include "levels/common/level08.h"
 #include "levels/common/level09.h"
 #include "levels/common/level10.h"
@@ -23,6 +24,10 @@ void registerModules(rt::Runtime& rt) {
     // One line per further module below.
     registerRestaurant(rt);
     levels::registerLevel01(rt);
+    levels::registerLevel02(rt);
+    levels::registerLevel03(rt);
+    levels::registerLevel04(rt);
+    levels::registerLevel05(rt);
     levels::registerLevel06(rt);
     levels::registerLevel07(rt);
     levels::registerLevel08(rt);

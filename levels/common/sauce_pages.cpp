@@ -13,11 +13,22 @@
 
 namespace levels {
 
+uint32_t toppingColour(int n) {
+    static constexpr uint32_t colours[8] = {0xEF6C57, 0xFFD54F, 0x7CB342, 0xF48FB1, 0xFF8A65, 0x4DB6AC, 0x9575CD, 0xA1887F};
+    return colours[static_cast<unsigned>(n - 1) % 8];
+}
+
+uint32_t sauceColour(int n) {
+    static constexpr uint32_t colours[3] = {0x5D3A1A, 0xE8C547, 0xC0392B};  // soy, mustard, chili
+    return colours[static_cast<unsigned>(n - 1) % 3];
+}
+
 namespace {
 
 constexpr uint32_t kSauces[3] = {0x5D3A1A, 0xE8C547, 0xC0392B};  // soy, mustard, chili
 constexpr uint32_t kToppings[3] = {0xEF6C57, 0xFFD54F, 0x7CB342};
 constexpr double kPlateY = -300;
+
 constexpr double kPieceGap = 135;
 
 rt::NodePtr sauceLayer(double size) {
@@ -64,9 +75,9 @@ std::shared_ptr<const rt::ClipDef> pieceDef(PieceKind kind) {
         }, 1, frames, {1, 0, -40, 0.6, 0.6, 0, 1});
     } else if (kind == PieceKind::L05) {
         def->place("cai", [] {
-            auto d = parts::framesDef(3, [](rt::Graphics& g, int f) {
+            auto d = parts::framesDef(SushiPieceClip::kToppingLooks, [](rt::Graphics& g, int f) {
                 g.noLine();
-                g.beginFill(kToppings[(f - 1) % 3]);
+                g.beginFill(toppingColour(f));
                 g.drawRoundRect(-50, -70, 100, 40, 16);
                 g.endFill();
             });

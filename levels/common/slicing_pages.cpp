@@ -179,13 +179,14 @@ std::shared_ptr<const rt::ClipDef> placeAndSliceDef() {
 
 // ---------------------------------------------------------------- knife stroke
 
-KnifeStrokePage::KnifeStrokePage(std::shared_ptr<const rt::ClipDef> def, int lastCutFrame)
-    : MakePage(std::move(def)), lastCutFrame_(lastCutFrame) {}
+KnifeStrokePage::KnifeStrokePage(std::shared_ptr<const rt::ClipDef> def, int lastCutFrame, int zones)
+    : MakePage(std::move(def)), lastCutFrame_(lastCutFrame), zones_(zones == 3 ? 3 : 2) {}
 
 void KnifeStrokePage::armStroke() {
     isDown1 = false;
     hbFlag1_1 = false;
     hbFlag1_2 = false;
+    hbFlag1_3 = false;
     addEventListener(rt::ev::MouseDown, this, &KnifeStrokePage::onDown1);
     addEventListener(rt::ev::MouseMove, this, &KnifeStrokePage::onMove1);
     addEventListener(rt::ev::MouseUp, this, &KnifeStrokePage::onUp1);
@@ -212,15 +213,18 @@ void KnifeStrokePage::onMove1(rt::Event&) {
     if (!holder) return;
     if (rt::Node* z = holder->getChildByName("hit1"); z && overlapTest(*z, *sb)) hbFlag1_1 = true;
     if (rt::Node* z = holder->getChildByName("hit2"); z && overlapTest(*z, *sb)) hbFlag1_2 = true;
+    if (zones_ == 3)
+        if (rt::Node* z = holder->getChildByName("hit3"); z && overlapTest(*z, *sb)) hbFlag1_3 = true;
 }
 
 void KnifeStrokePage::onUp1(rt::Event&) {
     isDown1 = false;
-    if (!(hbFlag1_1 && hbFlag1_2)) return;
+    if (!(hbFlag1_1 && hbFlag1_2 && (zones_ < 3 || hbFlag1_3))) return;
     nextFrame();
     kit::SoundManager::GetInstance(*this).playEffectSound(9);
     hbFlag1_1 = false;
     hbFlag1_2 = false;
+    hbFlag1_3 = false;
     if (currentFrame() >= lastCutFrame_) {
         disarmStroke();
         closeAfterLastCut();

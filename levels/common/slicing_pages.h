@@ -17,17 +17,19 @@ namespace levels {
 // A make page that cuts with knife strokes.
 class KnifeStrokePage : public MakePage {
 public:
-    explicit KnifeStrokePage(std::shared_ptr<const rt::ClipDef> def, int lastCutFrame);
+    // `zones`: 2 (hit1, hit2) or 3 (also hit3); every zone must be touched for a cut.
+    explicit KnifeStrokePage(std::shared_ptr<const rt::ClipDef> def, int lastCutFrame, int zones = 2);
     const char* className() const override { return "KnifeStrokePage"; }
 
     bool isDown1 = false;
-    bool hbFlag1_1 = false, hbFlag1_2 = false;
+    bool hbFlag1_1 = false, hbFlag1_2 = false, hbFlag1_3 = false;
 
     void onDown1(rt::Event& e);
     void onMove1(rt::Event& e);
     void onUp1(rt::Event& e);
     bool strokeArmed() const { return armed_; }
     int lastCutFrame() const { return lastCutFrame_; }
+    int zones() const { return zones_; }
 
 protected:
     void armStroke();
@@ -42,6 +44,7 @@ public:
 
 private:
     int lastCutFrame_;
+    int zones_ = 2;
     bool armed_ = false;
 };
 

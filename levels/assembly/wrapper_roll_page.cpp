@@ -1,0 +1,333 @@
+#include "levels/assembly/wrapper_roll_page.h"
+
+#include <algorithm>
+
+#include "levels/common/art.h"
+#include "levels/common/clips.h"
+#include "levels/common/first_form_parts.h"
+#include "levels/common/level_root.h"
+#include "levels/common/page_parts.h"
+#include "levels/common/placement.h"
+#include "runtime/runtime.h"
+
+namespace levels {
+
+namespace {
+
+constexpr int kFrames = 57;
+constexpr int kPaintFrame = 6;
+constexpr int kRollFrame = 17;
+constexpr double kWorkY = -300;
+constexpr double kToolY = 470;
+constexpr double kToolStartX = 1050;
+constexpr double kIconGap = 180;
+constexpr const char* kHandKey = "downHandler";
+constexpr const char* kRollKey = "aaHandler";
+constexpr uint32_t kFillings[3] = {0x7CB342, 0xFFD54F, 0xEF6C57};
+
+rt::NodePtr wrapperStrip() {
+    auto holder = rt::make<rt::Container>();
+    holder->graphics.lineStyle(4, 0x8A6A3A);
+    holder->graphics.beginFill(0xE9D5B0);
+    holder->graphics.drawRect(-20, -110, 1040, 220);
+    holder->graphics.endFill();
+    holder->graphics.noLine();
+    auto icons = rt::make<rt::Container>();
+    icons->name = "icons";
+    for (int k = 1; k <= first::kWrappers; ++k) {
+        auto icon = rt::make<rt::Container>();
+        icon->name = "t" + std::to_string(k);
+        icon->x = 110 + (k - 1) * kIconGap * 1.3;
+        art::panel(icon->graphics, 190, 170, first::wrapperColour(k), 0x333333);
+        icon->addChild(parts::caption(std::to_string(k), 0, 40));
+        icons->addChild(icon);
+    }
+    holder->addChild(icons);
+    holder->addChild(parts::caption("选海苔", 150));
+    return holder;
+}
+
+rt::NodePtr containerTool(const std::string& text, uint32_t contents) {
+    auto c = rt::make<rt::Container>();
+    c->mouseChildren = false;
+    art::panel(c->graphics, 260, 200, 0xE8D8C0, 0x7A5A3A);
+    auto mc = parts::deco([contents](rt::Graphics& g) {
+        g.noLine();
+        g.beginFill(contents);
+        g.drawEllipse(-100, -70, 200, 120);
+        g.endFill();
+    });
+    mc->name = "mc";
+    c->addChild(mc);
+    c->addChild(parts::caption(text, 140));
+    return c;
+}
+
+// A clip of one frame per wrapper, resting on frame 1.
+rt::NodePtr wrapperClip(double w, double h, double corner) {
+    auto def = parts::framesDef(first::kWrappers, [w, h, corner](rt::Graphics& g, int f) {
+        g.lineStyle(6, 0x1B2A1B);
+        g.beginFill(first::wrapperColour(f));
+        g.drawRoundRect(-w / 2, -h / 2, w, h, corner);
+        g.endFill();
+        g.noLine();
+    });
+    auto c = rt::make<parts::RestClip>(def);
+    c->mouseEnabled = false;
+    c->mouseChildren = false;
+    return c;
+}
+
+rt::NodePtr fillingCursor() {
+    auto def = parts::framesDef(3, [](rt::Graphics& g, int f) {
+        g.lineStyle(4, 0x333333);
+        g.beginFill(kFillings[(f - 1) % 3]);
+        g.drawRoundRect(-150, -30, 300, 60, 30);
+        g.endFill();
+        g.noLine();
+    });
+    auto c = rt::make<parts::RestClip>(def);
+    makeCursor(*c);
+    return c;
+}
+
+rt::NodePtr spatula() {
+    auto c = rt::make<parts::RestClip>(parts::framesDef(1, [](rt::Graphics& g, int) {
+        g.lineStyle(4, 0x555555);
+        g.beginFill(0xD0D6DA);
+        g.drawRoundRect(-50, -40, 100, 80, 14);
+        g.endFill();
+        g.beginFill(0x6B4A2A);
+        g.drawRoundRect(-12, -160, 24, 120, 8);
+        g.endFill();
+        g.noLine();
+    }));
+    makeCursor(*c);
+    return c;
+}
+
+std::shared_ptr<const rt::ClipDef> pageDef(const WrapperRollPage::PaintingFactory& painting) {
+    auto d = std::make_shared<rt::ClipDef>();
+    d->frames(kFrames);
+    parts::addInputSurface(*d, kFrames);
+    d->place("instanceTitle", [] { return parts::caption("选海苔，铺饭，放馅，卷起来", -1020, 44); }, 1, kFrames);
+    d->place("instanceMat", [] {
+        return parts::deco([](rt::Graphics& g) {
+            g.lineStyle(4, 0x8A7A3A);
+            g.beginFill(0xC9B37A);
+            g.drawRoundRect(-380, -240, 760, 480, 16);
+            g.endFill();
+            g.noLine();
+        });
+    }, 1, kRollFrame, {1, 0, kWorkY, 1, 1, 0, 1});
+    d->place("zicai", [] { return wrapperClip(680, 400, 12); }, 1, kRollFrame, {1, 0, kWorkY, 1, 1, 0, 1});
+    // The rice painted on frame 6 stays on the sheet until the roll.
+    d->place("instanceRice", [] {
+        return parts::deco([](rt::Graphics& g) {
+            g.noLine();
+            g.beginFill(0xFFFDF5);
+            g.drawRoundRect(-300, -170, 600, 340, 30);
+            g.endFill();
+        });
+    }, kPaintFrame + 1, kRollFrame, {1, 0, kWorkY, 1, 1, 0, 1});
+    if (painting) d->place("instanceSpread", painting, kPaintFrame, kPaintFrame, {1, 0, 0, 1, 1, 0, 1});
+    d->place("match_mc", [] {
+        auto c = rt::make<rt::Container>();
+        c->mouseEnabled = false;
+        c->mouseChildren = false;
+        c->graphics.lineStyle(3, 0xE2574C, 0.6);
+        c->graphics.beginFill(0xFFFFFF, 0.15);
+        c->graphics.drawRoundRect(-250, -60, 500, 120, 30);
+        c->graphics.endFill();
+        c->graphics.noLine();
+        return c;
+    }, 8, kRollFrame - 1, {1, 0, kWorkY, 1, 1, 0, 1});
+    for (int i = 0; i < 3; ++i) {
+        uint32_t rgb = kFillings[i];
+        d->place("instanceLaid" + std::to_string(i + 1), [rgb] {
+            return parts::deco([rgb](rt::Graphics& g) {
+                g.noLine();
+                g.beginFill(rgb);
+                g.drawRoundRect(-230, -14, 460, 28, 14);
+                g.endFill();
+            });
+        }, 10 + 3 * i, kRollFrame, {1, 0, kWorkY - 30 + 30.0 * i, 1, 1, 0, 1});
+    }
+    // Rolling, frames 18 to 56: the sheet closes over the fillings; 57 shows the roll.
+    d->place("instanceRolling", [] {
+        return rt::make<parts::PageFrameArt>([](rt::Graphics& g, int frame) {
+            double t = std::clamp((frame - 18) / 38.0, 0.0, 1.0);
+            double h = 340 - 200 * t;
+            g.lineStyle(6, 0x1B2A1B, 0.5);
+            g.beginFill(0xFFFDF5, 1 - t);
+            g.drawRoundRect(-340, -h / 2, 680, h, 20 + 50 * t);
+            g.endFill();
+            g.noLine();
+        }, rt::Rect{-360, -180, 720, 360});
+    }, 18, kFrames - 1, {1, 0, kWorkY, 1, 1, 0, 1});
+    d->place("juan", [] { return wrapperClip(700, 150, 70); }, 18, kFrames, {1, 0, kWorkY, 1, 1, 0, 1});
+    d->place("tool1", [] { return wrapperStrip(); }, 1, 3, {1, kToolStartX, 600, 1, 1, 0, 1});
+    d->place("tool2", [] { return containerTool("米饭", 0xFFFDF5); }, 4, 7, {1, kToolStartX, kToolY, 1, 1, 0, 1});
+    static const char* names[3] = {"黄瓜", "蛋卷", "蟹棒"};
+    for (int i = 0; i < 3; ++i) {
+        std::string text = names[i];
+        uint32_t rgb = kFillings[i];
+        d->place("tool" + std::to_string(3 + i), [text, rgb] { return containerTool(text, rgb); }, 8 + 3 * i,
+                 10 + 3 * i, {1, kToolStartX, kToolY, 1, 1, 0, 1});
+    }
+    d->place("cai_mouse", [] { return fillingCursor(); }, 1, kFrames, {1, kCursorParkX, kWorkY, 1, 1, 0, 1});
+    d->place("chanzi", [] { return spatula(); }, 1, kFrames, {1, kCursorParkX, kWorkY, 1, 1, 0, 1});
+    d->place("hand", [] { return parts::handHint(); }, kPaintFrame, kPaintFrame, {1, 0, kWorkY, 1, 1, 0, 1});
+    d->place("tip_drag", [] { return parts::dragHint(); }, 1, kFrames, {1, 0, 330, 1, 1, 0, 1}).hidden();
+    d->place("okBtn", [] { return first::okButton(); }, 1, kFrames, {1, 0, kOkParkY, 1, 1, 0, 1});
+    return d;
+}
+
+}  // namespace
+
+WrapperRollPage::WrapperRollPage(PaintingFactory painting) : MakePage(pageDef(painting)) {
+    setSlideVariant({false, false});  // the slide-out moves x alone
+    addFrameScript(1, [this] {
+        stop();
+        if (rt::Node* z = at("zicai")) z->visible = false;
+        slideIn("tool1", -500);
+    });
+    addFrameScript(2, [this] { chooseWrapper(); });
+    addFrameScript(3, [this] { slideOut("tool1", -2000); });
+    addFrameScript(4, [this] { slideIn("tool2", 0); });
+    addFrameScript(5, [this] {
+        if (rt::Node* t = at("tool2")) armStepOnPress(*t);
+    });
+    addFrameScript(kPaintFrame, [this] {
+        if (auto* t = dynamic_cast<rt::Container*>(at("tool2"))) {
+            if (rt::Node* mc = t->getChildByName("mc")) mc->visible = false;
+            disarmStepOnPress(*t);
+        }
+        // The spatula follows the pointer and takes no input, so the first press on the page
+        // while painting is the press on it.
+        addListener(rt::ev::MouseDown, this, kHandKey, [this](rt::Event& e) { downHandler(e); });
+    });
+    addFrameScript(7, [this] {
+        removeListener(rt::ev::MouseDown, this, kHandKey);
+        slideOut("tool2", -1100);
+    });
+    for (int i = 0; i < 3; ++i) {
+        const int f = 8 + 3 * i;
+        const std::string tool = "tool" + std::to_string(3 + i);
+        addFrameScript(f, [this, tool] { slideIn(tool, 0); });
+        addFrameScript(f + 1, [this, tool, i] { fillingDrop(tool, i + 1); });
+        addFrameScript(f + 2, [this, tool] {
+            if (auto* t = dynamic_cast<rt::Container*>(at(tool)))
+                if (rt::Node* mc = t->getChildByName("mc")) mc->visible = false;
+            slideOut(tool, -1100);
+        });
+    }
+    addFrameScript(kRollFrame, [this] {
+        addListener(rt::ev::MouseDown, this, kRollKey, [this](rt::Event& e) { aaHandler(e); });
+    });
+    addFrameScript(18, [this] {
+        if (auto* j = dynamic_cast<rt::Clip*>(at("juan"))) {
+            LevelRoot* root = levelRoot();
+            levels::showFrame(*j, root ? root->piNum : 1);
+        }
+    });
+    addFrameScript(kFrames, [this] {
+        stop();
+        stepRoot();
+    });
+}
+
+void WrapperRollPage::slideIn(const std::string& n, double x) {
+    if (rt::Node* t = at(n)) wpMoveFun1(*t, x);
+}
+
+void WrapperRollPage::slideOut(const std::string& n, double x) {
+    if (rt::Node* t = at(n)) wpMoveFun2(*t, x);
+}
+
+void WrapperRollPage::chooseWrapper() {
+    auto* holder = dynamic_cast<rt::Container*>(at("tool1"));
+    auto* icons = holder ? holder->child<rt::Container>("icons") : nullptr;
+    rt::Node* button = at("okBtn");
+    if (!holder || !icons || !button) return;
+    ok_.attach(*this, *button, {kOkParkY, kOkParkY, 0.8, true, false});
+    ok_.park();
+    canSelect = true;
+    strip_.attach(*this, *holder, *icons, kStripBound);
+    // A move event that leaves the pointer where it was pressed is not a move.
+    strip_.arm({[this](rt::Node*) {
+                    canSelect = true;
+                    pressAt_ = rt::runtime().pointer().position();
+                },
+                [this](rt::Event&) {
+                    rt::Point p = rt::runtime().pointer().position();
+                    if (p.x != pressAt_.x || p.y != pressAt_.y) canSelect = false;
+                },
+                [this](rt::Node*, bool) { stripRelease(); }});
+    ok_.arm([this] { continueHandler(); });
+}
+
+void WrapperRollPage::stripRelease() {
+    const bool tap = canSelect;
+    canSelect = true;
+    if (!tap) return;
+    rt::Node* under = rt::runtime().pointer().targetAt(rt::runtime().pointer().position());
+    rt::Node* icon = strip_.iconOf(under);
+    auto n = icon ? itemNumber(icon->name, "t", first::kWrappers) : std::nullopt;
+    if (!n) return;
+    if (LevelRoot* root = levelRoot()) root->piNum = static_cast<unsigned>(*n);
+    if (auto* z = dynamic_cast<rt::Clip*>(at("zicai"))) {
+        z->visible = true;
+        levels::showFrame(*z, *n);
+        z->alpha = 0.5;
+        rt::TweenSpec t;
+        t.seconds = 1;
+        t.to.alpha = 1;
+        t.ease = rt::Ease::QuadOut;
+        t.owner = this;
+        rt::tweens().to(*z, std::move(t));
+    }
+    ok_.show();
+}
+
+void WrapperRollPage::continueHandler() {
+    strip_.disarm();
+    okFun();
+}
+
+void WrapperRollPage::downHandler(rt::Event& e) {
+    // The press on the bowl that brought this frame is still on its way up: not the spatula's.
+    if (rt::Node* bowl = at("tool2"); bowl && e.target && (e.target == bowl || static_cast<rt::Container*>(bowl)->contains(e.target)))
+        return;
+    removeListener(rt::ev::MouseDown, this, kHandKey);
+    if (rt::Node* h = at("hand")) {
+        h->visible = false;
+        h->x = kCursorParkX;
+    }
+}
+
+void WrapperRollPage::aaHandler(rt::Event&) {
+    removeListener(rt::ev::MouseDown, this, kRollKey);
+    play();
+}
+
+void WrapperRollPage::fillingDrop(const std::string& tool, int cursorFrame) {
+    auto* t = dynamic_cast<rt::Container*>(at(tool));
+    auto* cursor = dynamic_cast<rt::Clip*>(at("cai_mouse"));
+    rt::Node* goal = at("match_mc");
+    if (!t || !cursor || !goal) return;
+    std::weak_ptr<rt::Node> wc = cursor->ptr(), wg = goal->ptr();
+    DragOptions opts;
+    opts.hint = at("tip_drag");
+    armCursorDrag(*t, *cursor, cursorFrame, [wc, wg] {
+        auto c = wc.lock();
+        auto g = wg.lock();
+        return c && g && overlapTest(*c, *g);
+    }, [this] { okFun(); }, opts, 2);
+}
+
+rt::NodePtr makeWrapperRollPage(WrapperRollPage::PaintingFactory painting) {
+    return rt::make<WrapperRollPage>(std::move(painting));
+}
+
+}  // namespace levels

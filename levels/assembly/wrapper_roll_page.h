@@ -1,0 +1,45 @@
+#pragma once
+#include <functional>
+#include <memory>
+
+#include "levels/common/make_page.h"
+
+// The wrapper roll page of level 04: the wrapper is chosen on a scrolling strip of icons
+// t1 ... tN (a tap without any pointer move) and confirmed with OK, which writes it into the
+// level root's piNum; then a press on the rice bowl, the rice painted over the sheet (the
+// painting clip on page frame 6 moves the page on when it is done), three fillings dropped
+// onto the rice, and a press on the page rolls it: the page plays frames 18 to 57, shows the
+// roll in the chosen wrapper and moves the level root on to the slicing page.
+
+namespace levels {
+
+class WrapperRollPage : public MakePage {
+public:
+    static constexpr double kStripBound = -266;
+    // The clip on the painting frame (6): it moves the page one frame on when the rice is
+    // painted.
+    using PaintingFactory = std::function<rt::NodePtr()>;
+    explicit WrapperRollPage(PaintingFactory painting);
+    const char* className() const override { return "WrapperRollPage"; }
+
+    bool canSelect = true;  // the press on the strip has not been followed by a pointer move
+
+    void continueHandler();
+    void downHandler(rt::Event& e);
+    void aaHandler(rt::Event& e);
+
+private:
+    void chooseWrapper();
+    void stripRelease();
+    void fillingDrop(const std::string& tool, int cursorFrame);
+    void slideIn(const std::string& n, double x);
+    void slideOut(const std::string& n, double x);
+    rt::Node* at(const std::string& n) const { return getChildByName(n); }
+    OkButton ok_;
+    ScrollStrip strip_;
+    rt::Point pressAt_{};
+};
+
+rt::NodePtr makeWrapperRollPage(WrapperRollPage::PaintingFactory painting);
+
+}  // namespace levels
