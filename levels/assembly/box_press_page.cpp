@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "levels/assembly/pouch_filling_page.h"
 #include "levels/assembly/rice_scoop_clip.h"
+#include "levels/assembly/roll_parts.h"
 #include "levels/common/art.h"
 #include "levels/common/clips.h"
 #include "levels/common/page_parts.h"

@@ -1,6 +1,7 @@
 #include "levels/assembly/inside_out_roll_page.h"
 
 #include "levels/assembly/rice_spread_clip.h"
+#include "levels/assembly/roll_parts.h"
 #include "levels/common/art.h"
 #include "levels/common/clips.h"
 #include "levels/common/page_parts.h"
@@ -10,6 +11,9 @@
 namespace levels {
 
 namespace {
+
+using assembly_art::wholeTool;
+using assembly_art::containerTool;
 
 constexpr double kToolStartX = 1050;
 constexpr double kToolY = 470;
@@ -22,30 +26,6 @@ constexpr uint32_t kFillings[3] = {0x7CB342, 0xFFD54F, 0xEF6C57};
 // Wrapper looks 1 ... 3: nori, soy sheet, egg sheet.
 constexpr uint32_t kWrapperRgb[InsideOutRollPage::kWrappers] = {0x2E4A2E, 0xF2A7B8, 0xF6D55C};
 const char* const kWrapperNames[InsideOutRollPage::kWrappers] = {"海苔", "豆皮", "蛋皮"};
-
-rt::NodePtr wholeTool(const std::string& text, uint32_t rgb, double w, double h) {
-    auto c = rt::make<rt::Container>();
-    c->mouseChildren = false;
-    art::panel(c->graphics, w, h, rgb, 0x5A3A1A);
-    c->addChild(parts::caption(text, h / 2 + 40));
-    return c;
-}
-
-rt::NodePtr containerTool(const std::string& text, uint32_t contents) {
-    auto c = rt::make<rt::Container>();
-    c->mouseChildren = false;
-    art::panel(c->graphics, 260, 200, 0xE8D8C0, 0x7A5A3A);
-    auto mc = parts::deco([contents](rt::Graphics& g) {
-        g.noLine();
-        g.beginFill(contents);
-        g.drawEllipse(-100, -70, 200, 120);
-        g.endFill();
-    });
-    mc->name = "mc";
-    c->addChild(mc);
-    c->addChild(parts::caption(text, 140));
-    return c;
-}
 
 // The wrapper tool: a tray with one icon per wrapper (z1 ... z3), centred on page x 0 once
 // the tool stands at its slide-in target.
@@ -81,35 +61,6 @@ rt::NodePtr wrapperSheet() {
     auto c = rt::make<parts::RestClip>(def);
     c->mouseEnabled = false;
     c->mouseChildren = false;
-    return c;
-}
-
-rt::NodePtr fillingCursor() {
-    auto def = parts::framesDef(3, [](rt::Graphics& g, int f) {
-        g.lineStyle(4, 0x333333);
-        g.beginFill(kFillings[(f - 1) % 3]);
-        g.drawRoundRect(-150, -30, 300, 60, 30);
-        g.endFill();
-        g.noLine();
-    });
-    auto c = rt::make<parts::RestClip>(def);
-    makeCursor(*c);
-    return c;
-}
-
-rt::NodePtr spatula() {
-    auto def = parts::framesDef(1, [](rt::Graphics& g, int) {
-        g.lineStyle(4, 0x555555);
-        g.beginFill(0xD0D6DA);
-        g.drawRoundRect(-50, -40, 100, 80, 14);
-        g.endFill();
-        g.beginFill(0x6B4A2A);
-        g.drawRoundRect(-12, -160, 24, 120, 8);
-        g.endFill();
-        g.noLine();
-    });
-    auto c = rt::make<parts::RestClip>(def);
-    makeCursor(*c);
     return c;
 }
 
@@ -215,8 +166,8 @@ std::shared_ptr<const rt::ClipDef> pageDef() {
     }
     def->place("okBtn", [] { return okButton(); }, 9, 10, {1, 0, kOkParkY, 1, 1, 0, 1});
     // Cursor clips parked, the hints.
-    def->place("cai_mouse", [] { return fillingCursor(); }, 1, last, {1, kCursorParkX, kWorkY, 1, 1, 0, 1});
-    def->place("chanzi", [] { return spatula(); }, 1, last, {1, kCursorParkX, kWorkY, 1, 1, 0, 1});
+    def->place("cai_mouse", [] { return assembly_art::fillingCursor(kFillings); }, 1, last, {1, kCursorParkX, kWorkY, 1, 1, 0, 1});
+    def->place("chanzi", [] { return assembly_art::spatula(); }, 1, last, {1, kCursorParkX, kWorkY, 1, 1, 0, 1});
     def->place("hand", [] { return parts::handHint(); }, 6, 6, {1, 0, kWorkY + 40, 1, 1, 0, 1});
     def->place("tip_drag", [] { return parts::dragHint(); }, 1, last, {1, 0, 330, 1, 1, 0, 1}).hidden();
     return def;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "levels/assembly/rice_scoop_clip.h"
+#include "levels/assembly/roll_parts.h"
 #include "levels/common/art.h"
 #include "levels/common/clips.h"
 #include "levels/common/page_parts.h"
@@ -12,6 +13,9 @@
 namespace levels {
 
 namespace {
+
+using assembly_art::wholeTool;
+using assembly_art::containerTool;
 
 constexpr double kToolStartX = 1050;
 constexpr double kToolY = 470;
@@ -91,59 +95,6 @@ Plan planOf(RollMember m) {
 }
 
 // ---- placeholder art
-
-rt::NodePtr wholeTool(const std::string& text, uint32_t rgb, double w, double h) {
-    auto c = rt::make<rt::Container>();
-    c->mouseChildren = false;
-    art::panel(c->graphics, w, h, rgb, 0x5A3A1A);
-    c->addChild(parts::caption(text, h / 2 + 40));
-    return c;
-}
-
-rt::NodePtr containerTool(const std::string& text, uint32_t contents) {
-    auto c = rt::make<rt::Container>();
-    c->mouseChildren = false;
-    art::panel(c->graphics, 260, 200, 0xE8D8C0, 0x7A5A3A);
-    auto mc = parts::deco([contents](rt::Graphics& g) {
-        g.noLine();
-        g.beginFill(contents);
-        g.drawEllipse(-100, -70, 200, 120);
-        g.endFill();
-    });
-    mc->name = "mc";
-    c->addChild(mc);
-    c->addChild(parts::caption(text, 140));
-    return c;
-}
-
-rt::NodePtr fillingCursor() {
-    auto def = parts::framesDef(3, [](rt::Graphics& g, int f) {
-        g.lineStyle(4, 0x333333);
-        g.beginFill(kFillings[(f - 1) % 3]);
-        g.drawRoundRect(-150, -30, 300, 60, 30);
-        g.endFill();
-        g.noLine();
-    });
-    auto c = rt::make<parts::RestClip>(def);
-    makeCursor(*c);
-    return c;
-}
-
-rt::NodePtr spatula() {
-    auto def = parts::framesDef(2, [](rt::Graphics& g, int f) {
-        g.lineStyle(4, 0x555555);
-        g.beginFill(f == 1 ? 0xD0D6DA : 0xB0B6BA);
-        g.drawRoundRect(-50, -40, 100, 80, 14);
-        g.endFill();
-        g.beginFill(0x6B4A2A);
-        g.drawRoundRect(-12, -160, 24, 120, 8);
-        g.endFill();
-        g.noLine();
-    });
-    auto c = rt::make<parts::RestClip>(def);
-    makeCursor(*c);
-    return c;
-}
 
 // The surface that the rice lands on (mat, sheet or board), 700 x 420 around its origin.
 rt::NodePtr riceSurface(uint32_t rgb, bool takesInput) {
@@ -331,9 +282,9 @@ std::shared_ptr<const rt::ClipDef> pageDef(RollMember m) {
     int stop = p.scoopStop;
     def->place("shaozi", [stop] { return rt::make<RiceScoopClip>(stop); }, 1, p.frames,
                {1, kCursorParkX, kWorkY, 1, 1, 0, 1});
-    def->place("cai_mouse", [] { return fillingCursor(); }, 1, p.frames, {1, kCursorParkX, kWorkY, 1, 1, 0, 1});
+    def->place("cai_mouse", [] { return assembly_art::fillingCursor(kFillings); }, 1, p.frames, {1, kCursorParkX, kWorkY, 1, 1, 0, 1});
     if (m != RollMember::L02)
-        def->place("chanzi", [] { return spatula(); }, 1, p.frames, {1, kCursorParkX, kWorkY, 1, 1, 0, 1});
+        def->place("chanzi", [] { return assembly_art::spatula(true); }, 1, p.frames, {1, kCursorParkX, kWorkY, 1, 1, 0, 1});
     def->place("tip_drag", [] { return parts::dragHint(); }, 1, p.frames, {1, 0, 330, 1, 1, 0, 1}).hidden();
     def->place("shan", [] { return rt::make<BigSparkleClip>(); }, 1, p.frames, {1, kWorkX, kWorkY, 1, 1, 0, 1});
     return def;
