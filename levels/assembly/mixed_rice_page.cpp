@@ -358,11 +358,7 @@ void MixedRicePage::toppingDrop(int k) {
     DragOptions opts;
     opts.hint = at("tip_drag");
     opts.hintHide = HintHide::OnPress;
-    Home home = armToolDrag(*tool, [wt, wb] {
-        auto t = wt.lock();
-        auto b = wb.lock();
-        return t && b && overlapTest(*t, *b);
-    }, [this, wt] {
+    Home home = armToolDrag(*tool, parts::overlapping(*tool, *target), [this, wt] {
         if (auto t = wt.lock()) t->visible = false;
         okFun();
     }, opts, 1);

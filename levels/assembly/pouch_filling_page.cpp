@@ -131,21 +131,10 @@ void PouchFillingPage::openScoopDrop() {
     auto* scoop = dynamic_cast<rt::Clip*>(at("shaozi"));
     rt::Node* target = at("cai");
     if (!tool || !scoop || !target) return;
-    std::weak_ptr<rt::Node> ws = scoop->ptr(), wt = target->ptr();
     DragOptions opts;
     opts.hint = at("tip_drag");
-    armCursorDrag(*tool, *scoop, 1, [ws, wt] {
-        auto s = ws.lock();
-        auto t = wt.lock();
-        return s && t && overlapTest(*s, *t);
-    }, [ws] {
-        // Played at its fixed spot; its stop frame moves the page on.
-        if (auto s = std::dynamic_pointer_cast<rt::Clip>(ws.lock())) {
-            s->x = kScoopX;
-            s->y = kScoopY;
-            s->gotoAndPlay(2);
-        }
-    }, opts, 1);
+    // Played at its fixed spot; its stop frame moves the page on.
+    armCursorDrag(*tool, *scoop, 1, parts::overlapping(*scoop, *target), playScoopAt(*scoop, rt::Point{kScoopX, kScoopY}), opts, 1);
 }
 
 rt::NodePtr makePouchFillingPage() { return rt::make<PouchFillingPage>(); }

@@ -340,21 +340,10 @@ void RollAssemblyPage::scoopDrop(const std::string& target, rt::Point spot) {
     auto* scoop = as<rt::Clip>("shaozi");
     rt::Node* goal = at(target);
     if (!tool || !scoop || !goal) return;
-    std::weak_ptr<rt::Node> ws = scoop->ptr(), wg = goal->ptr();
     DragOptions opts;
     opts.hint = at("tip_drag");
-    armCursorDrag(*tool, *scoop, 1, [ws, wg] {
-        auto s = ws.lock();
-        auto g = wg.lock();
-        return s && g && overlapTest(*s, *g);
-    }, [ws, spot] {
-        // Played at the fixed spot; its stop frame moves the page on.
-        if (auto s = std::dynamic_pointer_cast<rt::Clip>(ws.lock())) {
-            s->x = spot.x;
-            s->y = spot.y;
-            s->gotoAndPlay(2);
-        }
-    }, opts, 1);
+    // Played at the fixed spot; its stop frame moves the page on.
+    armCursorDrag(*tool, *scoop, 1, parts::overlapping(*scoop, *goal), playScoopAt(*scoop, spot), opts, 1);
 }
 
 void RollAssemblyPage::openSpatulaTaps(bool showFrame1) {
@@ -389,14 +378,9 @@ void RollAssemblyPage::fillingDrop(const std::string& tool, int cursorFrame, int
     auto* cursor = as<rt::Clip>("cai_mouse");
     rt::Node* goal = at("mi1");
     if (!t || !cursor || !goal) return;
-    std::weak_ptr<rt::Node> wc = cursor->ptr(), wg = goal->ptr();
     DragOptions opts;
     opts.hint = at("tip_drag");
-    armCursorDrag(*t, *cursor, cursorFrame, [wc, wg] {
-        auto c = wc.lock();
-        auto g = wg.lock();
-        return c && g && overlapTest(*c, *g);
-    }, [this] { okFun(); }, opts, hintFrame);
+    armCursorDrag(*t, *cursor, cursorFrame, parts::overlapping(*cursor, *goal), [this] { okFun(); }, opts, hintFrame);
 }
 
 void RollAssemblyPage::tapToRoll(bool anywhere, std::function<void()> then) {

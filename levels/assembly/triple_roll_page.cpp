@@ -293,21 +293,10 @@ void TripleRollPage::scoopDrop() {
         rt::debug("levels: triple roll page misses a child for the scoop drop");
         return;
     }
-    std::weak_ptr<rt::Node> ws = scoop->ptr(), wg = goal->ptr();
     DragOptions opts;
     opts.hint = at("tip_drag");
-    armCursorDrag(*tool, *scoop, 1, [ws, wg] {
-        auto s = ws.lock();
-        auto g = wg.lock();
-        return s && g && overlapTest(*s, *g);
-    }, [ws] {
-        // Played at the fixed spot; its stop frame moves the page on.
-        if (auto s = std::dynamic_pointer_cast<rt::Clip>(ws.lock())) {
-            s->x = kScoopSpot.x;
-            s->y = kScoopSpot.y;
-            s->gotoAndPlay(2);
-        }
-    }, opts, 1);
+    // Played at the fixed spot; its stop frame moves the page on.
+    armCursorDrag(*tool, *scoop, 1, parts::overlapping(*scoop, *goal), playScoopAt(*scoop, kScoopSpot), opts, 1);
 }
 
 void TripleRollPage::openSpatulaTaps() {
@@ -351,14 +340,9 @@ void TripleRollPage::fillingDrop(int tool, int cursorFrame) {
         rt::debug("levels: triple roll page misses a child for the filling drop of tool" + std::to_string(tool));
         return;
     }
-    std::weak_ptr<rt::Node> wc = cursor->ptr(), wg = goal->ptr();
     DragOptions opts;
     opts.hint = at("tip_drag");
-    armCursorDrag(*t, *cursor, cursorFrame, [wc, wg] {
-        auto c = wc.lock();
-        auto g = wg.lock();
-        return c && g && overlapTest(*c, *g);
-    }, [this] { okFun(); }, opts, 1);
+    armCursorDrag(*t, *cursor, cursorFrame, parts::overlapping(*cursor, *goal), [this] { okFun(); }, opts, 1);
 }
 
 void TripleRollPage::aaHandler(rt::Event&) {

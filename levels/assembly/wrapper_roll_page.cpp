@@ -275,14 +275,9 @@ void WrapperRollPage::fillingDrop(const std::string& tool, int cursorFrame) {
     auto* cursor = dynamic_cast<rt::Clip*>(at("cai_mouse"));
     rt::Node* goal = at("match_mc");
     if (!t || !cursor || !goal) return;
-    std::weak_ptr<rt::Node> wc = cursor->ptr(), wg = goal->ptr();
     DragOptions opts;
     opts.hint = at("tip_drag");
-    armCursorDrag(*t, *cursor, cursorFrame, [wc, wg] {
-        auto c = wc.lock();
-        auto g = wg.lock();
-        return c && g && overlapTest(*c, *g);
-    }, [this] { okFun(); }, opts, 2);
+    armCursorDrag(*t, *cursor, cursorFrame, parts::overlapping(*cursor, *goal), [this] { okFun(); }, opts, 2);
 }
 
 rt::NodePtr makeWrapperRollPage(WrapperRollPage::PaintingFactory painting) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "levels/common/art.h"
+#include "levels/common/make_page.h"
 #include "levels/common/placement.h"
 
 namespace levels::parts {
@@ -121,6 +122,15 @@ rt::NodePtr caption(const std::string& text, double y, double size) {
     t->y = y - size * 0.6;
     holder->addChild(t);
     return holder;
+}
+
+std::function<bool()> overlapping(rt::Node& dragged, rt::Node& target) {
+    std::weak_ptr<rt::Node> wd = dragged.ptr(), wt = target.ptr();
+    return [wd, wt] {
+        auto d = wd.lock();
+        auto t = wt.lock();
+        return d && t && overlapTest(*d, *t);
+    };
 }
 
 }  // namespace levels::parts

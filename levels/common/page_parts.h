@@ -54,6 +54,10 @@ rt::NodePtr handHint();
 // the host) hears the display root's gestures but must not act on them.
 bool shownOnScreen(const rt::Node& n);
 
+// The drop test of a drag: whether `dragged` overlaps `target` when it is asked (false once
+// either of them is gone).
+std::function<bool()> overlapping(rt::Node& dragged, rt::Node& target);
+
 // A label below a tool or a target, for playing by hand.
 rt::NodePtr caption(const std::string& text, double y, double size = 30);
 

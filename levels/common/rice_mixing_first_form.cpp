@@ -489,11 +489,7 @@ void RiceMixingPageFirstForm::containerDrag(int k) {
         if (auto t = std::dynamic_pointer_cast<rt::Clip>(wt.lock())) t->gotoAndStop(2);
     };
     auto home = std::make_shared<Home>();
-    *home = armToolDrag(*tool, [wt, wb] {
-        auto t = wt.lock();
-        auto b = wb.lock();
-        return t && b && overlapTest(*t, *b);
-    }, [this, wt, home] {
+    *home = armToolDrag(*tool, parts::overlapping(*tool, *bowl), [this, wt, home] {
         if (auto t = wt.lock()) {
             t->x = home->x;
             t->y = home->y;

@@ -467,11 +467,7 @@ void RiceMixingPage::containerDrag(int turn) {
         if (auto t = std::dynamic_pointer_cast<rt::Clip>(wt.lock())) t->gotoAndStop(2);
     };
     Home home;
-    auto test = [wt, wb] {
-        auto t = wt.lock();
-        auto b = wb.lock();
-        return t && b && overlapTest(*t, *b);
-    };
+    auto test = parts::overlapping(*tool, *bowl);
     // The home is known only once armToolDrag has recorded it; the hit puts the container back.
     auto homeCell = std::make_shared<Home>();
     home = armToolDrag(*tool, test, [this, wt, homeCell] {
