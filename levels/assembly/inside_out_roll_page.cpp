@@ -193,16 +193,9 @@ InsideOutRollPage::InsideOutRollPage() : MakePage(pageDef()) {
     addFrameScript(2, [this] {
         rt::Node* tool = at("tool1");
         if (!tool) return;
-        std::weak_ptr<rt::Node> w = tool->ptr();
         DragOptions opts;
         opts.hint = at("tip_drag");
-        Home h = armToolDrag(*tool, [this, w] {
-            auto t = w.lock();
-            return t && liftTest(*t, *this, kLiftLine);
-        }, [this, w] {
-            if (auto t = w.lock()) t->visible = false;
-            okFun();
-        }, opts, 1);
+        Home h = parts::armLiftAway(*this, *tool, kLiftLine, opts, 1);
         tool1_x = h.x;
         tool1_y = h.y;
     });

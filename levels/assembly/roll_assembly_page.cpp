@@ -313,7 +313,6 @@ void RollAssemblyPage::slideOut(const std::string& tool, double x) {
 Home RollAssemblyPage::toolLift(const std::string& tool, double threshold, int hintFrame) {
     rt::Node* t = at(tool);
     if (!t) return {};
-    std::weak_ptr<rt::Node> wt = t->ptr();
     DragOptions opts;
     opts.hintHide = HintHide::OnPress;
     rt::Node* hint = at("tip_drag");
@@ -326,13 +325,7 @@ Home RollAssemblyPage::toolLift(const std::string& tool, double threshold, int h
             if (auto h = wh.lock()) h->visible = false;
         };
     }
-    return armToolDrag(*t, [this, wt, threshold] {
-        auto n = wt.lock();
-        return n && liftTest(*n, *this, threshold);
-    }, [this, wt] {
-        if (auto n = wt.lock()) n->visible = false;
-        okFun();
-    }, opts, std::max(1, hintFrame));
+    return parts::armLiftAway(*this, *t, threshold, opts, std::max(1, hintFrame));
 }
 
 void RollAssemblyPage::scoopDrop(const std::string& target, rt::Point spot) {

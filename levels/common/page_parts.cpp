@@ -133,6 +133,17 @@ std::function<bool()> overlapping(rt::Node& dragged, rt::Node& target) {
     };
 }
 
+Home armLiftAway(MakePage& page, rt::Node& tool, double line, DragOptions opts, int hintFrame) {
+    std::weak_ptr<rt::Node> wt = tool.ptr();
+    return page.armToolDrag(tool, [&page, wt, line] {
+        auto n = wt.lock();
+        return n && liftTest(*n, page, line);
+    }, [&page, wt] {
+        if (auto n = wt.lock()) n->visible = false;
+        page.okFun();
+    }, std::move(opts), hintFrame);
+}
+
 }  // namespace levels::parts
 
 #include "levels/common/make_page.h"

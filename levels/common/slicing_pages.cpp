@@ -293,17 +293,10 @@ PlaceAndSlicePage::PlaceAndSlicePage() : KnifeStrokePage(placeAndSliceDef(), 5) 
     addFrameScript(2, [this] {
         rt::Node* t = getChildByName("tool1");
         if (!t) return;
-        std::weak_ptr<rt::Node> wt = t->ptr();
         DragOptions opts;
         opts.hint = getChildByName("tip_drag");
         opts.hintHide = HintHide::OnPress;
-        Home home = armToolDrag(*t, [this, wt] {
-            auto n = wt.lock();
-            return n && liftTest(*n, *this, kLiftLine);
-        }, [this, wt] {
-            if (auto n = wt.lock()) n->visible = false;
-            okFun();
-        }, opts, 1);
+        Home home = parts::armLiftAway(*this, *t, kLiftLine, opts, 1);
         tool1_x = home.x;
         tool1_y = home.y;
     });
