@@ -144,6 +144,20 @@ Home armLiftAway(MakePage& page, rt::Node& tool, double line, DragOptions opts, 
     }, std::move(opts), hintFrame);
 }
 
+rt::NodePtr knife() {
+    auto c = rt::make<rt::Clip>();
+    c->graphics.lineStyle(3, 0x555555);
+    c->graphics.beginFill(0xE0E6EA);
+    c->graphics.drawPolygon({{-14, -70}, {14, -70}, {14, 40}, {0, 70}, {-14, 40}});
+    c->graphics.endFill();
+    c->graphics.beginFill(0x6B4A2A);
+    c->graphics.drawRoundRect(-16, -150, 32, 80, 10);
+    c->graphics.endFill();
+    c->graphics.noLine();
+    makeCursor(*c);
+    return c;
+}
+
 }  // namespace levels::parts
 
 #include "levels/common/make_page.h"

@@ -64,6 +64,10 @@ std::function<bool()> overlapping(rt::Node& dragged, rt::Node& target);
 // it back home. Returns the home armToolDrag recorded.
 Home armLiftAway(MakePage& page, rt::Node& tool, double line, DragOptions opts, int hintFrame);
 
+// The knife cursor `sb` of the cutting pages: a blade (y -70 ... 70) below its handle (y -150
+// ... -70); it follows the finger and takes no input.
+rt::NodePtr knife();
+
 // A label below a tool or a target, for playing by hand.
 rt::NodePtr caption(const std::string& text, double y, double size = 30);
 

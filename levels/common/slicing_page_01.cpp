@@ -50,20 +50,6 @@ rt::NodePtr zonesAt(double x, int zones, double reach) {
     return holder;
 }
 
-rt::NodePtr knife() {
-    auto c = rt::make<rt::Clip>();
-    c->graphics.lineStyle(3, 0x555555);
-    c->graphics.beginFill(0xE0E6EA);
-    c->graphics.drawPolygon({{-14, -70}, {14, -70}, {14, 40}, {0, 70}, {-14, 40}});
-    c->graphics.endFill();
-    c->graphics.beginFill(0x6B4A2A);
-    c->graphics.drawRoundRect(-16, -150, 32, 80, 10);
-    c->graphics.endFill();
-    c->graphics.noLine();
-    makeCursor(*c);
-    return c;
-}
-
 // Cut lines over a roll of `pieces` pieces and width `w`: as many as the page's frame is past
 // its first cutting frame.
 rt::NodePtr cutLines(int pieces, double w, double h, int firstCutFrame) {
@@ -114,7 +100,7 @@ std::shared_ptr<const rt::ClipDef> slicingDef() {
         for (int j = 1; j <= 6; ++j)
             d->place("hit_mc1", [j] { return zonesAt((j - 3.5) * kSliceGap, 2, 150); }, j, j,
                      {1, 0, kWorkY, 1, 1, 0, 1});
-        d->place("sb", [] { return knife(); }, 1, frames, {1, 430, kWorkY - 150, 1, 1, 0, 1});
+        d->place("sb", [] { return parts::knife(); }, 1, frames, {1, 430, kWorkY - 150, 1, 1, 0, 1});
         d->place("shan", [] { return rt::make<SmallSparkleClip>(); }, 1, frames, {1, 0, kWorkY, 1, 1, 0, 1});
         return std::shared_ptr<const rt::ClipDef>(d);
     }();
@@ -162,7 +148,7 @@ std::shared_ptr<const rt::ClipDef> placeAndSliceDef() {
         for (int j = 1; j <= 3; ++j)
             d->place("hit_mc1", [j] { return zonesAt(PlaceAndSlicePage::kPlacedX - 210 + 105.0 * j, 3, 140); }, 2 + j,
                      2 + j, {1, 0, kWorkY, 1, 1, 0, 1});
-        d->place("sb", [] { return knife(); }, 1, frames, {1, 430, kWorkY - 150, 1, 1, 0, 1});
+        d->place("sb", [] { return parts::knife(); }, 1, frames, {1, 430, kWorkY - 150, 1, 1, 0, 1});
         d->place("tip_drag", [] { return parts::dragHint(); }, 1, frames, {1, 0, 420, 1, 1, 0, 1}).hidden();
         d->place("shan", [] { return rt::make<BigSparkleClip>(); }, 1, frames, {1, 0, kWorkY, 1, 1, 0, 1});
         return std::shared_ptr<const rt::ClipDef>(d);

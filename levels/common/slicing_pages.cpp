@@ -91,27 +91,13 @@ rt::NodePtr zonesOfCut(int j, int pieces) {
     return holder;
 }
 
-rt::NodePtr knife() {
-    auto c = rt::make<rt::Clip>();
-    c->graphics.lineStyle(3, 0x555555);
-    c->graphics.beginFill(0xE0E6EA);
-    c->graphics.drawPolygon({{-14, -70}, {14, -70}, {14, 40}, {0, 70}, {-14, 40}});
-    c->graphics.endFill();
-    c->graphics.beginFill(0x6B4A2A);
-    c->graphics.drawRoundRect(-16, -150, 32, 80, 10);
-    c->graphics.endFill();
-    c->graphics.noLine();
-    makeCursor(*c);
-    return c;
-}
-
 // Knife, zones per cut frame and sparkle, from the first frame of cutting on.
 void placeKnifeParts(rt::ClipDef& def, int firstCutFrame, int cuts, int frames, bool small) {
     for (int j = 1; j <= cuts; ++j) {
         int f = firstCutFrame + j - 1;
         def.place("hit_mc1", [j, cuts] { return zonesOfCut(j, cuts + 1); }, f, f, {1, 0, kWorkY, 1, 1, 0, 1});
     }
-    def.place("sb", [] { return knife(); }, 1, frames, {1, 420, kWorkY - 120, 1, 1, 0, 1});
+    def.place("sb", [] { return parts::knife(); }, 1, frames, {1, 420, kWorkY - 120, 1, 1, 0, 1});
     if (small)
         def.place("shan", [] { return rt::make<SmallSparkleClip>(); }, 1, frames, {1, 0, kWorkY, 1, 1, 0, 1});
     else
