@@ -195,6 +195,23 @@ std::optional<std::pair<rt::Point, rt::Point>> SwipeCuttingPage::cutLine(rt::Poi
     return std::make_pair(a, b);
 }
 
+void SwipeCuttingPage::playTrail(rt::Node& trail, rt::Point a, rt::Point b, double seconds, const rt::Owner* owner,
+                                 std::function<void()> done) {
+    double angle = std::atan2(b.y - a.y, b.x - a.x) * 180 / M_PI;
+    trail.visible = true;
+    trail.rotation = angle + 90;
+    trail.x = a.x;
+    trail.y = a.y;
+    rt::TweenSpec s;
+    s.seconds = seconds;
+    s.to.x = b.x;
+    s.to.y = b.y;
+    s.ease = rt::Ease::QuadOut;
+    s.owner = owner;
+    s.onComplete = std::move(done);
+    rt::tweens().to(trail, std::move(s));
+}
+
 void SwipeCuttingPage::upHandler(rt::Event&) {
     if (!canCut || !parts::shownOnScreen(*this)) return;
     point2 = pointer();
@@ -208,19 +225,7 @@ void SwipeCuttingPage::cutSuccHandler(rt::Event&) {
     canCut = false;
     kit::SoundManager::GetInstance(*this).playEffectSound(8);
     if (rt::Node* trail = at("aline"); trail && point1 && point2) {
-        double angle = std::atan2(point2->y - point1->y, point2->x - point1->x) * 180 / M_PI;
-        trail->visible = true;
-        trail->rotation = angle + 90;
-        trail->x = point1->x;
-        trail->y = point1->y;
-        rt::TweenSpec s;
-        s.seconds = kTrailSeconds;
-        s.to.x = point2->x;
-        s.to.y = point2->y;
-        s.ease = rt::Ease::QuadOut;
-        s.owner = this;
-        s.onComplete = [this] { moveEnd(); };
-        rt::tweens().to(*trail, std::move(s));
+        playTrail(*trail, *point1, *point2, kTrailSeconds, this, [this] { moveEnd(); });
     } else {
         moveEnd();
     }
