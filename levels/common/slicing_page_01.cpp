@@ -170,17 +170,7 @@ SlicingPage::SlicingPage() : KnifeStrokePage(slicingDef(), kLastCutFrame, 2) {
         showPiNum(*this);
         stop();
         if (rt::Node* h = getChildByName("hit_mc1")) h->visible = false;
-        if (rt::Node* s = getChildByName("sushi")) {
-            double placed = s->x;
-            s->x = kStartX;
-            rt::TweenSpec t;
-            t.seconds = 1;
-            t.to.x = placed;
-            t.ease = rt::Ease::BackOut;
-            t.owner = this;
-            t.onComplete = [this] { comFun(); };
-            rt::tweens().to(*s, std::move(t));
-        }
+        slideRollIn(kStartX, [this] { comFun(); });
         armStroke();
     });
     addFrameScript(2, [this] {

@@ -217,6 +217,20 @@ void KnifeStrokePage::onUp1(rt::Event&) {
     }
 }
 
+void KnifeStrokePage::slideRollIn(double startX, std::function<void()> done) {
+    rt::Node* s = getChildByName("sushi");
+    if (!s) return;
+    double placed = s->x;
+    s->x = startX;
+    rt::TweenSpec t;
+    t.seconds = 1;
+    t.to.x = placed;
+    t.ease = rt::Ease::BackOut;
+    t.owner = this;
+    t.onComplete = std::move(done);
+    rt::tweens().to(*s, std::move(t));
+}
+
 void KnifeStrokePage::playBigSparkle() {
     auto* s = dynamic_cast<rt::Clip*>(getChildByName("shan"));
     if (!s) return;
@@ -241,17 +255,7 @@ SlicingPage::SlicingPage(SlicingMember member) : KnifeStrokePage(slicingDef(memb
     addFrameScript(1, [this] {
         stop();
         if (rt::Node* h = getChildByName("hit_mc1")) h->visible = false;
-        if (rt::Node* s = getChildByName("sushi")) {
-            double placed = s->x;
-            s->x = kStartX;
-            rt::TweenSpec t;
-            t.seconds = 1;
-            t.to.x = placed;
-            t.ease = rt::Ease::BackOut;
-            t.owner = this;
-            t.onComplete = [this] { comFun(); };
-            rt::tweens().to(*s, std::move(t));
-        }
+        slideRollIn(kStartX, [this] { comFun(); });
         armStroke();
     });
     if (member_.smallSparkle) addFrameScript(member_.cuts + 2, [this] { stepRoot(); });
