@@ -132,26 +132,11 @@ std::shared_ptr<const rt::ClipDef> pageDef() {
     def->place("zicai", [] { return wrapperSheet(); }, 9, last, {9, 0, kWorkY, 1, 1, 0, 1});
     def->key({21, 0, kWorkY, 1, 1, 0, 1});
     def->key({last - 1, 0, kWorkY, 1.05, 0.4, 0, 1});
-    def->place("instanceTarget", [] {
-        return parts::deco([](rt::Graphics& g) {
-            g.lineStyle(3, 0xE2574C, 0.6);
-            g.beginFill(0xFFFFFF, 0.15);
-            g.drawRoundRect(-250, -60, 500, 120, 30);
-            g.endFill();
-            g.noLine();
-        });
-    }, 12, 18, {1, 0, kWorkY, 1, 1, 0, 1});
+    def->place("instanceTarget", [] { return parts::deco(assembly_art::drawFillingTarget); }, 12, 18, {1, 0, kWorkY, 1, 1, 0, 1});
     for (int i = 0; i < 3; ++i) {
         uint32_t rgb = kFillings[i];
         double dy = -30 + 30.0 * i;
-        def->place("instanceLaid" + std::to_string(4 + i), [rgb] {
-            return parts::deco([rgb](rt::Graphics& g) {
-                g.noLine();
-                g.beginFill(rgb);
-                g.drawRoundRect(-230, -14, 460, 28, 14);
-                g.endFill();
-            });
-        }, 13 + 3 * i, 20, {1, 0, kWorkY + dy, 1, 1, 0, 1});
+        def->place("instanceLaid" + std::to_string(4 + i), [rgb] { return assembly_art::laidFilling(rgb); }, 13 + 3 * i, 20, {1, 0, kWorkY + dy, 1, 1, 0, 1});
     }
     // The tools.
     def->place("tool1", [] { return wholeTool("保鲜膜", 0xDDEEFF, 360, 160); }, 1, 2, {1, kToolStartX, kToolY, 1, 1, 0, 1});

@@ -182,29 +182,12 @@ std::shared_ptr<const rt::ClipDef> pageDef(RollMember m) {
     // The fillings: the target and what has been laid.
     if (!p.fillings.empty()) {
         int from = p.fillings.front().second, to = p.fillings.back().second + 2;
-        def->place("mi1", [] {
-            auto c = rt::make<rt::Container>();
-            c->mouseEnabled = false;
-            c->mouseChildren = false;
-            c->graphics.lineStyle(3, 0xE2574C, 0.6);
-            c->graphics.beginFill(0xFFFFFF, 0.15);
-            c->graphics.drawRoundRect(-250, -60, 500, 120, 30);
-            c->graphics.endFill();
-            c->graphics.noLine();
-            return c;
-        }, from, to, {1, kWorkX, kWorkY, 1, 1, 0, 1});
+        def->place("mi1", [] { return assembly_art::fillingTarget(); }, from, to, {1, kWorkX, kWorkY, 1, 1, 0, 1});
         int i = 0;
         for (auto [tool, first] : p.fillings) {
             uint32_t rgb = kFillings[i % 3];
             double dy = -30 + 30.0 * i;
-            def->place("instanceLaid" + std::to_string(tool), [rgb] {
-                return parts::deco([rgb](rt::Graphics& g) {
-                    g.noLine();
-                    g.beginFill(rgb);
-                    g.drawRoundRect(-230, -14, 460, 28, 14);
-                    g.endFill();
-                });
-            }, first + 2, p.rollFrom, {1, kWorkX, kWorkY + dy, 1, 1, 0, 1});
+            def->place("instanceLaid" + std::to_string(tool), [rgb] { return assembly_art::laidFilling(rgb); }, first + 2, p.rollFrom, {1, kWorkX, kWorkY + dy, 1, 1, 0, 1});
             ++i;
         }
     }

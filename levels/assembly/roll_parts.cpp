@@ -63,4 +63,29 @@ rt::NodePtr spatula(bool pressedFrame) {
     return c;
 }
 
+void drawFillingTarget(rt::Graphics& g) {
+    g.lineStyle(3, 0xE2574C, 0.6);
+    g.beginFill(0xFFFFFF, 0.15);
+    g.drawRoundRect(-250, -60, 500, 120, 30);
+    g.endFill();
+    g.noLine();
+}
+
+rt::NodePtr fillingTarget() {
+    auto c = rt::make<rt::Container>();
+    c->mouseEnabled = false;
+    c->mouseChildren = false;
+    drawFillingTarget(c->graphics);
+    return c;
+}
+
+rt::NodePtr laidFilling(uint32_t rgb) {
+    return parts::deco([rgb](rt::Graphics& g) {
+        g.noLine();
+        g.beginFill(rgb);
+        g.drawRoundRect(-230, -14, 460, 28, 14);
+        g.endFill();
+    });
+}
+
 }  // namespace levels::assembly_art

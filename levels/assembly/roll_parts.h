@@ -25,4 +25,11 @@ rt::NodePtr fillingCursor(const uint32_t (&fillings)[3]);
 // while it presses.
 rt::NodePtr spatula(bool pressedFrame = false);
 
+// The drop target of the fillings: a faint 500 x 120 outline around its origin.
+void drawFillingTarget(rt::Graphics& g);
+// The same as a node that takes no input (the named target of a filling drop).
+rt::NodePtr fillingTarget();
+// A filling laid on the rice: a 460 x 28 stripe of `rgb`, decoration.
+rt::NodePtr laidFilling(uint32_t rgb);
+
 }  // namespace levels::assembly_art

@@ -90,27 +90,10 @@ std::shared_ptr<const rt::ClipDef> pageDef(const WrapperRollPage::PaintingFactor
         });
     }, kPaintFrame + 1, kRollFrame, {1, 0, kWorkY, 1, 1, 0, 1});
     if (painting) d->place("instanceSpread", painting, kPaintFrame, kPaintFrame, {1, 0, 0, 1, 1, 0, 1});
-    d->place("match_mc", [] {
-        auto c = rt::make<rt::Container>();
-        c->mouseEnabled = false;
-        c->mouseChildren = false;
-        c->graphics.lineStyle(3, 0xE2574C, 0.6);
-        c->graphics.beginFill(0xFFFFFF, 0.15);
-        c->graphics.drawRoundRect(-250, -60, 500, 120, 30);
-        c->graphics.endFill();
-        c->graphics.noLine();
-        return c;
-    }, 8, kRollFrame - 1, {1, 0, kWorkY, 1, 1, 0, 1});
+    d->place("match_mc", [] { return assembly_art::fillingTarget(); }, 8, kRollFrame - 1, {1, 0, kWorkY, 1, 1, 0, 1});
     for (int i = 0; i < 3; ++i) {
         uint32_t rgb = kFillings[i];
-        d->place("instanceLaid" + std::to_string(i + 1), [rgb] {
-            return parts::deco([rgb](rt::Graphics& g) {
-                g.noLine();
-                g.beginFill(rgb);
-                g.drawRoundRect(-230, -14, 460, 28, 14);
-                g.endFill();
-            });
-        }, 10 + 3 * i, kRollFrame, {1, 0, kWorkY - 30 + 30.0 * i, 1, 1, 0, 1});
+        d->place("instanceLaid" + std::to_string(i + 1), [rgb] { return assembly_art::laidFilling(rgb); }, 10 + 3 * i, kRollFrame, {1, 0, kWorkY - 30 + 30.0 * i, 1, 1, 0, 1});
     }
     // Rolling, frames 18 to 56: the sheet closes over the fillings; 57 shows the roll.
     d->place("instanceRolling", [] {
