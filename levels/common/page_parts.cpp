@@ -158,6 +158,16 @@ rt::NodePtr knife() {
     return c;
 }
 
+rt::NodePtr cuttingBoard() {
+    return deco([](rt::Graphics& g) {
+        g.lineStyle(6, 0x8A6A3A);
+        g.beginFill(0xE9C99A);
+        g.drawRoundRect(-420, -240, 840, 480, 40);
+        g.endFill();
+        g.noLine();
+    });
+}
+
 }  // namespace levels::parts
 
 #include "levels/common/make_page.h"

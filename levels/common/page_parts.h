@@ -68,6 +68,9 @@ Home armLiftAway(MakePage& page, rt::Node& tool, double line, DragOptions opts, 
 // ... -70); it follows the finger and takes no input.
 rt::NodePtr knife();
 
+// The cutting board of the swipe cutting pages: 840 x 480 around its origin, decoration.
+rt::NodePtr cuttingBoard();
+
 // A label below a tool or a target, for playing by hand.
 rt::NodePtr caption(const std::string& text, double y, double size = 30);
 

@@ -62,15 +62,7 @@ std::shared_ptr<const rt::ClipDef> pageDef(const SwipeCuttingMember& m) {
     def->frames(1);
     parts::addInputSurface(*def, 1);
     def->place("instanceTitle", [] { return parts::caption("切配料：划过食材切六刀", -1020, 44); }, 1, 1);
-    def->place("instanceBoard", [] {
-        return parts::deco([](rt::Graphics& g) {
-            g.lineStyle(6, 0x8A6A3A);
-            g.beginFill(0xE9C99A);
-            g.drawRoundRect(-420, -240, 840, 480, 40);
-            g.endFill();
-            g.noLine();
-        });
-    }, 1, 1, {1, 0, kCaiY, 1, 1, 0, 1});
+    def->place("instanceBoard", [] { return parts::cuttingBoard(); }, 1, 1, {1, 0, kCaiY, 1, 1, 0, 1});
     // Each picture stands at page x 0 once its clip has reached the slide-in target.
     for (int k = 1; k <= m.ingredients; ++k) {
         double pictureX = -m.inX;
