@@ -219,20 +219,6 @@ rt::NodePtr tofuSkin() {
     return c;
 }
 
-rt::NodePtr zone(double x, double y, const char* name) {
-    auto n = rt::make<rt::Node>();
-    n->name = name;
-    n->mouseEnabled = false;
-    n->x = x;
-    n->y = y;
-    n->graphics.lineStyle(4, 0xE2574C, 0.9);
-    n->graphics.beginFill(0xE2574C, 0.25);
-    n->graphics.drawCircle(0, 0, 35);
-    n->graphics.endFill();
-    n->graphics.noLine();
-    return n;
-}
-
 rt::NodePtr cutZones() {
     auto holder = rt::make<rt::Container>();
     holder->mouseEnabled = false;
@@ -241,8 +227,8 @@ rt::NodePtr cutZones() {
     holder->graphics.moveTo(0, -kZoneGap);
     holder->graphics.lineTo(0, kZoneGap);
     holder->graphics.noLine();
-    holder->addChild(zone(0, -kZoneGap, "hit1"));
-    holder->addChild(zone(0, kZoneGap, "hit2"));
+    holder->addChild(parts::knifeZone(0, -kZoneGap, "hit1"));
+    holder->addChild(parts::knifeZone(0, kZoneGap, "hit2"));
     return holder;
 }
 

@@ -168,6 +168,20 @@ rt::NodePtr cuttingBoard() {
     });
 }
 
+rt::NodePtr knifeZone(double x, double y, const std::string& name) {
+    auto n = rt::make<rt::Node>();
+    n->name = name;
+    n->mouseEnabled = false;
+    n->x = x;
+    n->y = y;
+    n->graphics.lineStyle(4, 0xE2574C, 0.9);
+    n->graphics.beginFill(0xE2574C, 0.25);
+    n->graphics.drawCircle(0, 0, 35);
+    n->graphics.endFill();
+    n->graphics.noLine();
+    return n;
+}
+
 }  // namespace levels::parts
 
 #include "levels/common/make_page.h"

@@ -67,6 +67,9 @@ Home armLiftAway(MakePage& page, rt::Node& tool, double line, DragOptions opts, 
 // The knife cursor `sb` of the cutting pages: a blade (y -70 ... 70) below its handle (y -150
 // ... -70); it follows the finger and takes no input.
 rt::NodePtr knife();
+// A hit zone of a knife cut, named `name`, at (x, y): a circle of 70 px across that takes no
+// input (the stroke test reads its bounds).
+rt::NodePtr knifeZone(double x, double y, const std::string& name);
 
 // The cutting board of the swipe cutting pages: 840 x 480 around its origin, decoration.
 rt::NodePtr cuttingBoard();

@@ -14,21 +14,6 @@ namespace {
 
 constexpr double kWorkY = -300;
 constexpr double kSliceGap = 110;  // level 04's slices, centre to centre
-constexpr double kZone = 70;
-
-rt::NodePtr zone(const std::string& name, double x, double y) {
-    auto n = rt::make<rt::Node>();
-    n->name = name;
-    n->mouseEnabled = false;
-    n->x = x;
-    n->y = y;
-    n->graphics.lineStyle(4, 0xE2574C, 0.9);
-    n->graphics.beginFill(0xE2574C, 0.25);
-    n->graphics.drawCircle(0, 0, kZone / 2);
-    n->graphics.endFill();
-    n->graphics.noLine();
-    return n;
-}
 
 // The zones of one cut along the vertical line at x: two (above and below) or three (with
 // one in the middle), `reach` from the middle.
@@ -40,12 +25,12 @@ rt::NodePtr zonesAt(double x, int zones, double reach) {
     holder->graphics.moveTo(x, -reach);
     holder->graphics.lineTo(x, reach);
     holder->graphics.noLine();
-    holder->addChild(zone("hit1", x, -reach));
+    holder->addChild(parts::knifeZone(x, -reach, "hit1"));
     if (zones == 3) {
-        holder->addChild(zone("hit2", x, 0));
-        holder->addChild(zone("hit3", x, reach));
+        holder->addChild(parts::knifeZone(x, 0, "hit2"));
+        holder->addChild(parts::knifeZone(x, reach, "hit3"));
     } else {
-        holder->addChild(zone("hit2", x, reach));
+        holder->addChild(parts::knifeZone(x, reach, "hit2"));
     }
     return holder;
 }

@@ -14,7 +14,6 @@ namespace {
 
 constexpr double kWorkY = -300;
 constexpr double kRollW = 700, kRollH = 160;
-constexpr double kZone = 70;
 constexpr double kZoneGap = 150;  // zones stand this far above and below the roll's middle
 
 // The roll with the cuts made so far: the page's frame minus the first frame of cutting.
@@ -59,29 +58,14 @@ private:
     uint32_t rgb_;
 };
 
-rt::NodePtr zone(double x, double y) {
-    auto n = rt::make<rt::Node>();
-    n->mouseEnabled = false;
-    n->x = x;
-    n->y = y;
-    n->graphics.lineStyle(4, 0xE2574C, 0.9);
-    n->graphics.beginFill(0xE2574C, 0.25);
-    n->graphics.drawCircle(0, 0, kZone / 2);
-    n->graphics.endFill();
-    n->graphics.noLine();
-    return n;
-}
-
 // The zones of cut j (1-based) of a roll of `pieces` pieces.
 rt::NodePtr zonesOfCut(int j, int pieces) {
     auto holder = rt::make<rt::Container>();
     holder->mouseEnabled = false;
     holder->mouseChildren = false;
     double x = -kRollW / 2 + kRollW * j / pieces;
-    auto a = zone(x, -kZoneGap);
-    a->name = "hit1";
-    auto b = zone(x, kZoneGap);
-    b->name = "hit2";
+    auto a = parts::knifeZone(x, -kZoneGap, "hit1");
+    auto b = parts::knifeZone(x, kZoneGap, "hit2");
     holder->graphics.lineStyle(3, 0xE2574C, 0.5);
     holder->graphics.moveTo(x, -kZoneGap);
     holder->graphics.lineTo(x, kZoneGap);
