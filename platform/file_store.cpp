@@ -1,0 +1,255 @@
+#include "platform/file_store.h"
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cctype>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <dirent.h>
+#include <functional>
+#include <signal.h>
+
+#include "runtime/runtime.h"
+
+namespace platform {
+
+namespace {
+
+std::string errnoText() { return std::strerror(errno); }
+
+bool makeDirs(const std::string& dir, std::string& error) {
+    std::string cur;
+    size_t pos = 0;
+    while (pos != std::string::npos) {
+        size_t next = dir.find('/', pos + 1);
+        cur = dir.substr(0, next);
+        pos = next;
+        if (cur.empty() || cur == "/") continue;
+        if (::mkdir(cur.c_str(), 0700) != 0 && errno != EEXIST) {
+            error = "cannot make folder " + cur + ": " + errnoText();
+            return false;
+        }
+    }
+    struct stat st{};
+    if (::stat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
+        error = dir + " is not a folder";
+        return false;
+    }
+    return true;
+}
+
+std::string folderOf(const std::string& path) {
+    size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    if (slash == 0) return "/";
+    return path.substr(0, slash);
+}
+
+bool readWholeFile(const std::string& path, std::string& content, std::string& error) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        error = errnoText();
+        return false;
+    }
+    content.clear();
+    char buf[16384];
+    for (;;) {
+        ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            error = errnoText();
+            ::close(fd);
+            return false;
+        }
+        if (n == 0) break;
+        content.append(buf, static_cast<size_t>(n));
+    }
+    ::close(fd);
+    return true;
+}
+
+const char* kTempMark = ".tmp-";
+
+// Temporary files left by a process that died during a flush.
+void removeStaleTemps(const std::string& dir, const std::string& fileName) {
+    DIR* d = ::opendir(dir.c_str());
+    if (!d) return;
+    std::string prefix = fileName + kTempMark;
+    while (dirent* e = ::readdir(d)) {
+        std::string n = e->d_name;
+        if (n.rfind(prefix, 0) != 0) continue;
+        long pid = std::strtol(n.c_str() + prefix.size(), nullptr, 10);
+        if (pid > 0 && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM)) continue;  // still running
+        ::unlink((dir + "/" + n).c_str());
+    }
+    ::closedir(d);
+}
+
+class FileLocalStore : public rt::LocalStore {
+public:
+    FileLocalStore(std::string name, std::string dir, std::string path)
+        : LocalStore(std::move(name)), dir_(std::move(dir)), path_(std::move(path)) {}
+
+    void load() {
+        std::string content, error;
+        struct stat st{};
+        std::string problem;
+        if (::stat(path_.c_str(), &st) != 0) {
+            if (errno == ENOENT) return;  // no record yet
+            problem = "cannot be read (" + errnoText() + ")";
+        } else if (!S_ISREG(st.st_mode)) {
+            problem = "not a regular file";
+        } else if (!readWholeFile(path_, content, error)) {
+            problem = "cannot be read (" + error + ")";
+        } else {
+            rt::Json j = rt::Json::parse(content, nullptr, false);
+            if (j.is_discarded()) problem = "cannot be parsed";
+            else if (!j.is_object()) problem = "does not hold a record";
+            else {
+                data_ = std::move(j);
+                return;
+            }
+        }
+        std::string kept = path_ + ".corrupt";
+        if (::rename(path_.c_str(), kept.c_str()) == 0) {
+            rt::debug("store " + name_ + ": " + path_ + " " + problem + "; reading it as empty, kept as " + kept);
+        } else {
+            rt::debug("store " + name_ + ": " + path_ + " " + problem + "; reading it as empty (could not keep it: " +
+                      errnoText() + ")");
+        }
+    }
+
+protected:
+    bool persist(const rt::Json& data) override {
+        std::string error;
+        if (!makeDirs(dir_, error)) {
+            rt::debug("store " + name_ + ": " + error);
+            return false;
+        }
+        std::string text = data.dump(1, '\t', false, rt::Json::error_handler_t::replace) + "\n";
+        if (!writeFileAtomically(path_, text, error)) {
+            rt::debug("store " + name_ + ": " + error);
+            return false;
+        }
+        return true;
+    }
+
+private:
+    std::string dir_, path_;
+};
+
+}  // namespace
+
+std::string defaultDataDir() {
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg && xdg[0] == '/') return std::string(xdg) + "/sushi";
+    const char* home = std::getenv("HOME");
+    std::string h = home && home[0] == '/' ? home : "";
+    if (h.empty()) {
+        if (passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_dir) h = pw->pw_dir;
+    }
+    if (h.empty()) h = ".";
+    return h + "/.local/share/sushi";
+}
+
+std::string storeFileName(const std::string& storeName) {
+    static const char* hex = "0123456789ABCDEF";
+    std::string out;
+    if (storeName.empty()) out = "%";  // '%' alone never comes out of a non-empty name
+    for (size_t i = 0; i < storeName.size(); ++i) {
+        unsigned char c = static_cast<unsigned char>(storeName[i]);
+        bool plain = std::isalnum(c) || c == '_' || c == '-' || (c == '.' && i > 0);
+        if (plain && c < 0x80) {
+            out += static_cast<char>(c);
+        } else {
+            out += '%';
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        }
+    }
+    constexpr size_t kMaxBase = 180;  // file systems allow 255 bytes; leave room for suffixes
+    if (out.size() > kMaxBase) {
+        // FNV-1a over the whole name keeps long names apart.
+        uint64_t h = 1469598103934665603ull;
+        for (unsigned char c : storeName) {
+            h ^= c;
+            h *= 1099511628211ull;
+        }
+        char tail[24];
+        std::snprintf(tail, sizeof tail, "%%~%016llx", static_cast<unsigned long long>(h));
+        size_t cut = kMaxBase - std::strlen(tail);
+        // Never cut through a %XX escape.
+        if (out[cut - 1] == '%') cut -= 1;
+        else if (out[cut - 2] == '%') cut -= 2;
+        out.resize(cut);
+        out += tail;
+    }
+    return out + ".json";
+}
+
+bool writeFileAtomically(const std::string& path, const std::string& content, std::string& error) {
+    static std::atomic<unsigned> counter{0};
+    std::string dir = folderOf(path);
+    std::string tmp = path + kTempMark + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        error = "cannot make " + tmp + ": " + errnoText();
+        return false;
+    }
+    auto failWith = [&](const std::string& what) {
+        error = what + " " + tmp + ": " + errnoText();
+        ::close(fd);
+        ::unlink(tmp.c_str());
+        return false;
+    };
+    size_t done = 0;
+    while (done < content.size()) {
+        ssize_t n = ::write(fd, content.data() + done, content.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return failWith("cannot write");
+        }
+        done += static_cast<size_t>(n);
+    }
+    if (::fsync(fd) != 0) return failWith("cannot sync");
+    if (::close(fd) != 0) {
+        error = "cannot close " + tmp + ": " + errnoText();
+        ::unlink(tmp.c_str());
+        return false;
+    }
+    if (::rename(tmp.c_str(), path.c_str()) != 0) {
+        error = "cannot replace " + path + ": " + errnoText();
+        ::unlink(tmp.c_str());
+        return false;
+    }
+    // The rename is durable only once the folder itself is synced.
+    int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dfd >= 0) {
+        ::fsync(dfd);
+        ::close(dfd);
+    }
+    return true;
+}
+
+FileStoreService::FileStoreService(std::string dir) : dir_(std::move(dir)) {
+    while (dir_.size() > 1 && dir_.back() == '/') dir_.pop_back();
+}
+
+std::shared_ptr<rt::LocalStore> FileStoreService::getLocal(const std::string& name) {
+    auto it = open_.find(name);
+    if (it != open_.end()) return it->second;
+    std::string file = storeFileName(name);
+    removeStaleTemps(dir_, file);
+    auto store = std::make_shared<FileLocalStore>(name, dir_, dir_ + "/" + file);
+    store->load();
+    open_[name] = store;
+    return store;
+}
+
+}  // namespace platform

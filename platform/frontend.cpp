@@ -1,0 +1,117 @@
+#include "platform/frontend.h"
+
+#include <cstdio>
+#include <iostream>
+#include <random>
+
+#include <SDL.h>
+
+#include "platform/alert_overlay.h"
+#include "platform/curl_web.h"
+#include "platform/desktop_links.h"
+#include "platform/device.h"
+#include "platform/file_store.h"
+#include "platform/sdl_sound.h"
+#include "platform/window.h"
+#include "runtime/driver.h"
+
+namespace platform {
+
+namespace {
+
+std::string programName(int argc, char** argv) {
+    std::string p = argc > 0 && argv[0] ? argv[0] : "sushi";
+    size_t slash = p.rfind('/');
+    return slash == std::string::npos ? p : p.substr(slash + 1);
+}
+
+// Ends what runs beside the main thread before the runtime goes.
+void shutdownServices(rt::Services& s) {
+    if (auto web = std::dynamic_pointer_cast<CurlWebRequests>(s.web)) web->shutdown();
+    if (auto sound = std::dynamic_pointer_cast<SdlSoundService>(s.sound)) sound->shutdown();
+}
+
+}  // namespace
+
+rt::Services desktopServices(const AppOptions& o) {
+    rt::Services s;
+    s.stores = std::make_shared<FileStoreService>(o.dataDir.empty() ? defaultDataDir() : o.dataDir);
+    if (o.headless) s.sound = std::make_shared<rt::SilentSoundService>();
+    else s.sound = std::make_shared<SdlSoundService>();
+    s.web = std::make_shared<CurlWebRequests>();
+    s.webView = std::make_shared<DesktopWebView>();
+    if (o.headless) s.links = std::make_shared<LoggingLinkOpener>();
+    else s.links = std::make_shared<SdlLinkOpener>();
+    s.alert = std::make_shared<OverlayAlertService>();
+    s.lifecycle = std::make_shared<rt::Lifecycle>();
+    s.device = deviceInfo(o);
+    s.privacyServer = o.privacyServer;
+    s.gameListServer = o.gameListServer;
+    s.adsServer = o.adsServer;
+    s.storeLinks = o.storeLinks;
+    return s;
+}
+
+int runApp(int argc, char** argv, const std::function<void(rt::Runtime&)>& boot) {
+    const std::string prog = programName(argc, argv);
+    ParseResult parsed = parseOptions(argc, argv);
+    if (!parsed.ok()) {
+        std::cerr << prog << ": " << parsed.error << " (see --help)\n";
+        return 2;
+    }
+    const AppOptions& o = parsed.options;
+    if (o.help) {
+        std::cout << usage(prog);
+        return 0;
+    }
+
+    uint64_t seed = o.seed ? *o.seed : (o.headless ? 1 : std::random_device{}());
+    rt::Runtime rt({o.screenWidth, o.screenHeight, seed}, desktopServices(o));
+    rt.log().setOutput(&std::cerr);
+
+    std::unique_ptr<GameWindow> window;
+    if (!o.headless) {
+        std::string why;
+        window = GameWindow::open(rt, why);
+        if (!window) {
+            std::cerr << prog << ": no display to open the game window on (" << why
+                      << "); use --headless to run without a window\n";
+            shutdownServices(rt.services());
+            return 2;
+        }
+        if (auto sound = std::dynamic_pointer_cast<SdlSoundService>(rt.services().sound)) {
+            std::string why;
+            if (!sound->open(why)) rt::debug("no audio device (" + why + "); playing silent");
+        }
+    }
+    if (!o.seed && !o.headless) rt::debug("random seed " + std::to_string(seed));
+
+    if (boot) boot(rt);
+
+    int code = 0;
+    if (!o.script.empty()) {
+        rt::ScriptDriver driver(rt, std::cout);
+        if (window) {
+            // The script drives the pointer; the window shows it at the game's pace.
+            uint32_t next = SDL_GetTicks();
+            driver.afterFrame = [&] {
+                if (window->closed() || !window->pump(false)) return;
+                window->render();
+                next += 1000 / rt::kFrameRate;
+                uint32_t now = SDL_GetTicks();
+                if (next > now) SDL_Delay(next - now);
+                else next = now;
+            };
+        }
+        code = driver.runFile(o.script);
+    } else if (window) {
+        code = window->run(o.screenshot, o.frames);
+    } else {
+        rt.run(10);
+    }
+    std::cout.flush();
+    shutdownServices(rt.services());
+    return code;
+}
+
+}  // namespace platform
