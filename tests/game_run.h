@@ -73,4 +73,12 @@ inline long findLine(const std::vector<std::string>& ls, const std::string& what
     return -1;
 }
 
+// How many trace lines in [from, to) contain `what`.
+inline int countFrom(const std::vector<std::string>& ls, const std::string& what, long from, long to) {
+    int n = 0;
+    for (long i = std::max(from, 0L); i < std::min<long>(to, static_cast<long>(ls.size())); ++i)
+        if (ls[i].find(what) != std::string::npos) ++n;
+    return n;
+}
+
 }  // namespace gamerun

@@ -4,46 +4,31 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/game.h"
-#include "runtime/driver.h"
 #include "runtime/runtime.h"
-#include "tests/game_run.h"
+#include "tests/road_run.h"
 
 namespace {
 
+using gamerun::countFrom;
 using gamerun::findLine;
 
 constexpr const char* kScript = "lv01_level01.txt";
 constexpr const char* kRecord = "[1,2,3,1,2,3,1] [1,1,1,1,1,1,1] 3";
 
-int countFrom(const std::vector<std::string>& ls, const std::string& what, long from, long to) {
-    int n = 0;
-    for (long i = std::max(from, 0L); i < std::min<long>(to, static_cast<long>(ls.size())); ++i)
-        if (ls[i].find(what) != std::string::npos) ++n;
-    return n;
-}
-
 TEST(Lv01Road, FirstOrderThroughLevel01ToTheNextOrder) {
     rt::Services services = rt::Services::inMemory();
     std::string all;
     {
-        rt::Runtime rt({540, 960}, services);
-        game::bootGame(rt);
-        std::ostringstream out;
-        rt::ScriptDriver driver(rt, out);
-        std::ifstream script(gamerun::scriptPath(kScript));
-        ASSERT_TRUE(script.good());
-        int code = driver.run(script);
-        const auto& ls = rt.trace().lines();
-        for (auto& l : ls) all += l + "\n";
-        all += out.str();
-        ASSERT_EQ(code, 0) << all;
+        const gamerun::RoadRun played = gamerun::playInProcess(services, gamerun::scriptPath(kScript));
+        ASSERT_TRUE(played.opened);
+        const auto& ls = played.lines;
+        all = played.all;
+        ASSERT_EQ(played.code, 0) << all;
         if (std::getenv("LV01_ROAD_TRACE")) std::cout << all;
 
         // Customer 1 orders the saved type 1 of a fresh start.
@@ -65,7 +50,7 @@ TEST(Lv01Road, FirstOrderThroughLevel01ToTheNextOrder) {
         EXPECT_EQ(countFrom(ls, "sound eat EatSound ", info, done), 7) << all;
         EXPECT_EQ(countFrom(ls, "sound eat MoneySound ", done, static_cast<long>(ls.size())), 2) << all;
         EXPECT_GE(findLine(ls, "storeWrite maki_pals.buy_succ sushiType 2", info), 0) << all;
-        EXPECT_NE(out.str().find("order_mc class=OrderBubble frame=2/11 visible=1"), std::string::npos) << all;
+        EXPECT_NE(played.out.find("order_mc class=OrderBubble frame=2/11 visible=1"), std::string::npos) << all;
     }
     // The next start orders type 2.
     rt::Runtime rt2({540, 960}, services);

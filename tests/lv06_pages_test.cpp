@@ -17,6 +17,8 @@
 namespace lv06_test {
 
 using pages_test::World;
+using pages_test::playSauces;
+using pages_test::playSlicing;
 using levels::IngredientCuttingPage;
 using levels::InsideOutRollPage;
 using levels::SwipeCutClip;
@@ -88,31 +90,6 @@ void playInsideOut(World& w) {
     }
     ASSERT_TRUE(w.untilFrame(20));
     w.tap(w.at(0, 0));
-}
-
-void playSlicing(World& w) {
-    auto* page = w.page<levels::SlicingPage>();
-    ASSERT_TRUE(page);
-    for (int j = 1; j <= page->member().cuts; ++j) {
-        auto* zones = w.child<rt::Container>("hit_mc1");
-        ASSERT_TRUE(zones);
-        w.drag(World::centre(*zones->getChildByName("hit1")), World::centre(*zones->getChildByName("hit2")), 5);
-        ASSERT_EQ(w.frame(), j + 1) << "cut " << j;
-    }
-}
-
-void playSauces(World& w, const std::vector<int>& sauces) {
-    ASSERT_TRUE(w.page<levels::SaucePage>());
-    w.steps(31);
-    for (size_t i = 0; i < sauces.size(); ++i) {
-        auto* ping = w.child<rt::Container>("ping");
-        rt::Node* bottle = ping->getChildByName("p" + std::to_string(sauces[i]));
-        if (bottle->visible) w.tap(World::centre(*bottle));
-        auto* plate = w.child<rt::Container>("sushi");
-        w.tap(World::centre(*plate->getChildByName("ss" + std::to_string(i + 1))));
-    }
-    ASSERT_TRUE(w.until([&] { return w.child("okBtn")->y == levels::kOkShowY; }, 60));
-    w.tap(w.centre("okBtn"));
 }
 
 // ---------------------------------------------------------------- the whole level

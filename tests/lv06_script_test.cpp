@@ -2,44 +2,23 @@
 // start, type 6 from the menu, the four pages, the seven pieces served, the next order.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 
 #include "app/game.h"
-#include "runtime/driver.h"
 #include "runtime/runtime.h"
+#include "tests/road_run.h"
 
 namespace {
 
-long findLine(const std::vector<std::string>& ls, const std::string& what, long from = 0) {
-    for (long i = std::max(from, 0L); i < static_cast<long>(ls.size()); ++i) {
-        const auto sp = ls[i].find(' ');
-        if (sp != std::string::npos && ls[i].compare(sp + 1, what.size(), what) == 0) return i;
-    }
-    return -1;
-}
-
-int countFrom(const std::vector<std::string>& ls, const std::string& what, long from, long to) {
-    int n = 0;
-    for (long i = std::max(from, 0L); i < std::min<long>(to, static_cast<long>(ls.size())); ++i)
-        if (ls[i].find(what) != std::string::npos) ++n;
-    return n;
-}
+using gamerun::countFrom;
+using gamerun::findLine;
 
 TEST(Lv06Script, FreshStartThroughLevel06ToTheNextOrder) {
     rt::Services services = rt::Services::inMemory();
-    rt::Runtime rt({540, 960}, services);
-    game::bootGame(rt);
-    std::ostringstream out;
-    rt::ScriptDriver driver(rt, out);
-    std::ifstream script(std::string(SUSHI_TEST_DIR) + "/scripts/lv06_main_road.txt");
-    ASSERT_TRUE(script.good());
-    int code = driver.run(script);
-    const auto& ls = rt.trace().lines();
-    std::string all;
-    for (auto& l : ls) all += l + "\n";
-    all += out.str();
-    ASSERT_EQ(code, 0) << all;
+    const gamerun::RoadRun played = gamerun::playInProcess(services, std::string(SUSHI_TEST_DIR) + "/scripts/lv06_main_road.txt");
+    ASSERT_TRUE(played.opened);
+    const auto& ls = played.lines;
+    const std::string& all = played.all;
+    ASSERT_EQ(played.code, 0) << all;
 
     const long cook = findLine(ls, "beginCook 1 6");
     ASSERT_GE(cook, 0) << all;
@@ -55,7 +34,7 @@ TEST(Lv06Script, FreshStartThroughLevel06ToTheNextOrder) {
     const long done = findLine(ls, "sushiComplete 7", info);
     ASSERT_GE(done, 0) << all;
     EXPECT_EQ(countFrom(ls, "sound eat EatSound ", info, done), 7) << all;
-    EXPECT_NE(out.str().find("order_mc class=OrderBubble frame=7/11 visible=1"), std::string::npos) << all;
+    EXPECT_NE(played.out.find("order_mc class=OrderBubble frame=7/11 visible=1"), std::string::npos) << all;
 }
 
 }  // namespace

@@ -15,8 +15,6 @@ namespace pages_test {
 // The shared page plays of the level 08 scenario.
 void playRiceMixing(World& w);
 void playSwipeCutting(World& w);
-void playSlicing(World& w);
-void playSauces(World& w, const std::vector<int>& sauces);
 
 namespace {
 

@@ -4,27 +4,18 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/game.h"
-#include "runtime/driver.h"
 #include "runtime/runtime.h"
-#include "tests/game_run.h"
+#include "tests/road_run.h"
 
 namespace {
 
+using gamerun::countFrom;
 using gamerun::findLine;
-
-int countFrom(const std::vector<std::string>& ls, const std::string& what, long from, long to) {
-    int n = 0;
-    for (long i = std::max(from, 0L); i < std::min<long>(to, static_cast<long>(ls.size())); ++i)
-        if (ls[i].find(what) != std::string::npos) ++n;
-    return n;
-}
 
 struct LevelRoad {
     const char* script;
@@ -41,18 +32,11 @@ class Lv0709Road : public ::testing::TestWithParam<LevelRoad> {};
 TEST_P(Lv0709Road, FreshStartToTheNextOrder) {
     const LevelRoad& road = GetParam();
     rt::Services services = rt::Services::inMemory();
-    rt::Runtime rt({540, 960}, services);
-    game::bootGame(rt);
-    std::ostringstream out;
-    rt::ScriptDriver driver(rt, out);
-    std::ifstream script(gamerun::scriptPath(road.script));
-    ASSERT_TRUE(script.good()) << road.script;
-    int code = driver.run(script);
-    const auto& ls = rt.trace().lines();
-    std::string all;
-    for (auto& l : ls) all += l + "\n";
-    all += out.str();
-    ASSERT_EQ(code, 0) << all;
+    const gamerun::RoadRun played = gamerun::playInProcess(services, gamerun::scriptPath(road.script));
+    ASSERT_TRUE(played.opened) << road.script;
+    const auto& ls = played.lines;
+    const std::string& all = played.all;
+    ASSERT_EQ(played.code, 0) << all;
     if (std::getenv("LV0709_ROAD_TRACE")) std::cout << all;
 
     const std::string type = std::to_string(road.type);
@@ -75,7 +59,7 @@ TEST_P(Lv0709Road, FreshStartToTheNextOrder) {
     EXPECT_EQ(countFrom(ls, "sound eat EatSound ", info, done), 3) << all;
     EXPECT_EQ(countFrom(ls, "sound eat MoneySound ", done, static_cast<long>(ls.size())), 2) << all;
     EXPECT_GE(findLine(ls, "storeWrite maki_pals.buy_succ sushiType " + next, info), 0) << all;
-    EXPECT_NE(out.str().find("order_mc class=OrderBubble frame=" + next + "/11 visible=1"), std::string::npos) << all;
+    EXPECT_NE(played.out.find("order_mc class=OrderBubble frame=" + next + "/11 visible=1"), std::string::npos) << all;
 }
 
 // The same script played by the game binary itself, headless, on saved records of its own.

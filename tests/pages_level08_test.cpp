@@ -55,7 +55,7 @@ void playSlicing(World& w) {
         rt::Point a = World::centre(*zones->getChildByName("hit1"));
         rt::Point b = World::centre(*zones->getChildByName("hit2"));
         w.drag(a, b, 5);
-        ASSERT_EQ(w.frame(), j + 1);
+        ASSERT_EQ(w.frame(), j + 1) << "cut " << j;
     }
 }
 

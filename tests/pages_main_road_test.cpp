@@ -3,43 +3,27 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <cstdlib>
 #include <iostream>
-#include <sstream>
 
 #include "app/game.h"
-#include "tests/game_run.h"
-#include "runtime/driver.h"
+#include "tests/road_run.h"
 #include "runtime/runtime.h"
 
 namespace {
 
+using gamerun::countFrom;
 using gamerun::findLine;
-
-
-int countFrom(const std::vector<std::string>& ls, const std::string& what, long from, long to) {
-    int n = 0;
-    for (long i = std::max(from, 0L); i < std::min<long>(to, static_cast<long>(ls.size())); ++i)
-        if (ls[i].find(what) != std::string::npos) ++n;
-    return n;
-}
 
 TEST(PagesMainRoad, FreshStartToTheNextOrderThroughLevel08) {
     rt::Services services = rt::Services::inMemory();
     std::string all;
     {
-        rt::Runtime rt({540, 960}, services);
-        game::bootGame(rt);
-        std::ostringstream out;
-        rt::ScriptDriver driver(rt, out);
-        std::ifstream script(std::filesystem::path(SUSHI_TEST_DATA).parent_path() / "scripts" / "pages_main_road.txt");
-        ASSERT_TRUE(script.good());
-        int code = driver.run(script);
-        const auto& ls = rt.trace().lines();
-        for (auto& l : ls) all += l + "\n";
-        all += out.str();
-        ASSERT_EQ(code, 0) << all;
+        const gamerun::RoadRun played = gamerun::playInProcess(services, (std::filesystem::path(SUSHI_TEST_DATA).parent_path() / "scripts" / "pages_main_road.txt").string());
+        ASSERT_TRUE(played.opened);
+        const auto& ls = played.lines;
+        all = played.all;
+        ASSERT_EQ(played.code, 0) << all;
         if (std::getenv("PAGES_ROAD_TRACE")) std::cout << all;
 
         const long cook = findLine(ls, "beginCook 1 8");
@@ -63,7 +47,7 @@ TEST(PagesMainRoad, FreshStartToTheNextOrderThroughLevel08) {
             << all;
         EXPECT_EQ(countFrom(ls, "sound eat MoneySound ", done, static_cast<long>(ls.size())), 2) << all;
         EXPECT_GE(findLine(ls, "storeWrite maki_pals.buy_succ sushiType 9", info), 0) << all;
-        EXPECT_NE(out.str().find("order_mc class=OrderBubble frame=9/11 visible=1"), std::string::npos) << all;
+        EXPECT_NE(played.out.find("order_mc class=OrderBubble frame=9/11 visible=1"), std::string::npos) << all;
     }
     // The next start orders type 9.
     rt::Runtime rt2({540, 960}, services);

@@ -138,4 +138,9 @@ struct World {
     }
 };
 
+// Shared page plays of the level scenarios (defined with the level 08 scenario): the slicing
+// page's cuts through its zones, and the sauce page with the given bottle per piece.
+void playSlicing(World& w);
+void playSauces(World& w, const std::vector<int>& sauces);
+
 }  // namespace pages_test

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "levels/assembly/pouch_filling_page.h"
 #include "levels/assembly/rice_scoop_clip.h"
+#include "levels/assembly/roll_parts.h"
 #include "levels/common/art.h"
 #include "levels/common/clips.h"
 #include "levels/common/page_parts.h"
@@ -266,22 +266,11 @@ void BoxPressPage::scoopDrop() {
     auto* scoop = dynamic_cast<rt::Clip*>(at("shaozi"));
     rt::Node* target = at("hezi");
     if (!tool || !scoop || !target) return;
-    std::weak_ptr<rt::Node> ws = scoop->ptr(), wt = target->ptr();
     DragOptions opts;
     opts.hint = at("tip_drag");
-    armCursorDrag(*tool, *scoop, 1, [ws, wt] {
-        auto s = ws.lock();
-        auto t = wt.lock();
-        return s && t && overlapTest(*s, *t);
-    }, [ws] {
-        // Played at its fixed spot; its stop frame moves the page on, whose next frame adds
-        // the rice layer.
-        if (auto s = std::dynamic_pointer_cast<rt::Clip>(ws.lock())) {
-            s->x = kScoopX;
-            s->y = kScoopY;
-            s->gotoAndPlay(2);
-        }
-    }, opts, 1);
+    // Played at its fixed spot; its stop frame moves the page on, whose next frame adds
+    // the rice layer.
+    armCursorDrag(*tool, *scoop, 1, parts::overlapping(*scoop, *target), playScoopAt(*scoop, rt::Point{kScoopX, kScoopY}), opts, 1);
 }
 
 void BoxPressPage::fillingDrop(int tool, int cursorFrame) {
@@ -289,14 +278,9 @@ void BoxPressPage::fillingDrop(int tool, int cursorFrame) {
     auto* cursor = dynamic_cast<rt::Clip*>(at("cai_mouse"));
     rt::Node* target = at("hezi");
     if (!t || !cursor || !target) return;
-    std::weak_ptr<rt::Node> wc = cursor->ptr(), wt = target->ptr();
     DragOptions opts;
     opts.hint = at("tip_drag");
-    armCursorDrag(*t, *cursor, cursorFrame, [wc, wt] {
-        auto c = wc.lock();
-        auto m = wt.lock();
-        return c && m && overlapTest(*c, *m);
-    }, [this] {
+    armCursorDrag(*t, *cursor, cursorFrame, parts::overlapping(*cursor, *target), [this] {
         addLayer();
         okFun();
     }, opts, 2);

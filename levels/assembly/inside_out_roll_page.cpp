@@ -1,6 +1,7 @@
 #include "levels/assembly/inside_out_roll_page.h"
 
 #include "levels/assembly/rice_spread_clip.h"
+#include "levels/assembly/roll_parts.h"
 #include "levels/common/art.h"
 #include "levels/common/clips.h"
 #include "levels/common/page_parts.h"
@@ -10,6 +11,9 @@
 namespace levels {
 
 namespace {
+
+using assembly_art::wholeTool;
+using assembly_art::containerTool;
 
 constexpr double kToolStartX = 1050;
 constexpr double kToolY = 470;
@@ -22,30 +26,6 @@ constexpr uint32_t kFillings[3] = {0x7CB342, 0xFFD54F, 0xEF6C57};
 // Wrapper looks 1 ... 3: nori, soy sheet, egg sheet.
 constexpr uint32_t kWrapperRgb[InsideOutRollPage::kWrappers] = {0x2E4A2E, 0xF2A7B8, 0xF6D55C};
 const char* const kWrapperNames[InsideOutRollPage::kWrappers] = {"海苔", "豆皮", "蛋皮"};
-
-rt::NodePtr wholeTool(const std::string& text, uint32_t rgb, double w, double h) {
-    auto c = rt::make<rt::Container>();
-    c->mouseChildren = false;
-    art::panel(c->graphics, w, h, rgb, 0x5A3A1A);
-    c->addChild(parts::caption(text, h / 2 + 40));
-    return c;
-}
-
-rt::NodePtr containerTool(const std::string& text, uint32_t contents) {
-    auto c = rt::make<rt::Container>();
-    c->mouseChildren = false;
-    art::panel(c->graphics, 260, 200, 0xE8D8C0, 0x7A5A3A);
-    auto mc = parts::deco([contents](rt::Graphics& g) {
-        g.noLine();
-        g.beginFill(contents);
-        g.drawEllipse(-100, -70, 200, 120);
-        g.endFill();
-    });
-    mc->name = "mc";
-    c->addChild(mc);
-    c->addChild(parts::caption(text, 140));
-    return c;
-}
 
 // The wrapper tool: a tray with one icon per wrapper (z1 ... z3), centred on page x 0 once
 // the tool stands at its slide-in target.
@@ -81,35 +61,6 @@ rt::NodePtr wrapperSheet() {
     auto c = rt::make<parts::RestClip>(def);
     c->mouseEnabled = false;
     c->mouseChildren = false;
-    return c;
-}
-
-rt::NodePtr fillingCursor() {
-    auto def = parts::framesDef(3, [](rt::Graphics& g, int f) {
-        g.lineStyle(4, 0x333333);
-        g.beginFill(kFillings[(f - 1) % 3]);
-        g.drawRoundRect(-150, -30, 300, 60, 30);
-        g.endFill();
-        g.noLine();
-    });
-    auto c = rt::make<parts::RestClip>(def);
-    makeCursor(*c);
-    return c;
-}
-
-rt::NodePtr spatula() {
-    auto def = parts::framesDef(1, [](rt::Graphics& g, int) {
-        g.lineStyle(4, 0x555555);
-        g.beginFill(0xD0D6DA);
-        g.drawRoundRect(-50, -40, 100, 80, 14);
-        g.endFill();
-        g.beginFill(0x6B4A2A);
-        g.drawRoundRect(-12, -160, 24, 120, 8);
-        g.endFill();
-        g.noLine();
-    });
-    auto c = rt::make<parts::RestClip>(def);
-    makeCursor(*c);
     return c;
 }
 
@@ -181,26 +132,11 @@ std::shared_ptr<const rt::ClipDef> pageDef() {
     def->place("zicai", [] { return wrapperSheet(); }, 9, last, {9, 0, kWorkY, 1, 1, 0, 1});
     def->key({21, 0, kWorkY, 1, 1, 0, 1});
     def->key({last - 1, 0, kWorkY, 1.05, 0.4, 0, 1});
-    def->place("instanceTarget", [] {
-        return parts::deco([](rt::Graphics& g) {
-            g.lineStyle(3, 0xE2574C, 0.6);
-            g.beginFill(0xFFFFFF, 0.15);
-            g.drawRoundRect(-250, -60, 500, 120, 30);
-            g.endFill();
-            g.noLine();
-        });
-    }, 12, 18, {1, 0, kWorkY, 1, 1, 0, 1});
+    def->place("instanceTarget", [] { return parts::deco(assembly_art::drawFillingTarget); }, 12, 18, {1, 0, kWorkY, 1, 1, 0, 1});
     for (int i = 0; i < 3; ++i) {
         uint32_t rgb = kFillings[i];
         double dy = -30 + 30.0 * i;
-        def->place("instanceLaid" + std::to_string(4 + i), [rgb] {
-            return parts::deco([rgb](rt::Graphics& g) {
-                g.noLine();
-                g.beginFill(rgb);
-                g.drawRoundRect(-230, -14, 460, 28, 14);
-                g.endFill();
-            });
-        }, 13 + 3 * i, 20, {1, 0, kWorkY + dy, 1, 1, 0, 1});
+        def->place("instanceLaid" + std::to_string(4 + i), [rgb] { return assembly_art::laidFilling(rgb); }, 13 + 3 * i, 20, {1, 0, kWorkY + dy, 1, 1, 0, 1});
     }
     // The tools.
     def->place("tool1", [] { return wholeTool("保鲜膜", 0xDDEEFF, 360, 160); }, 1, 2, {1, kToolStartX, kToolY, 1, 1, 0, 1});
@@ -215,8 +151,8 @@ std::shared_ptr<const rt::ClipDef> pageDef() {
     }
     def->place("okBtn", [] { return okButton(); }, 9, 10, {1, 0, kOkParkY, 1, 1, 0, 1});
     // Cursor clips parked, the hints.
-    def->place("cai_mouse", [] { return fillingCursor(); }, 1, last, {1, kCursorParkX, kWorkY, 1, 1, 0, 1});
-    def->place("chanzi", [] { return spatula(); }, 1, last, {1, kCursorParkX, kWorkY, 1, 1, 0, 1});
+    def->place("cai_mouse", [] { return assembly_art::fillingCursor(kFillings); }, 1, last, {1, kCursorParkX, kWorkY, 1, 1, 0, 1});
+    def->place("chanzi", [] { return assembly_art::spatula(); }, 1, last, {1, kCursorParkX, kWorkY, 1, 1, 0, 1});
     def->place("hand", [] { return parts::handHint(); }, 6, 6, {1, 0, kWorkY + 40, 1, 1, 0, 1});
     def->place("tip_drag", [] { return parts::dragHint(); }, 1, last, {1, 0, 330, 1, 1, 0, 1}).hidden();
     return def;
@@ -242,16 +178,9 @@ InsideOutRollPage::InsideOutRollPage() : MakePage(pageDef()) {
     addFrameScript(2, [this] {
         rt::Node* tool = at("tool1");
         if (!tool) return;
-        std::weak_ptr<rt::Node> w = tool->ptr();
         DragOptions opts;
         opts.hint = at("tip_drag");
-        Home h = armToolDrag(*tool, [this, w] {
-            auto t = w.lock();
-            return t && liftTest(*t, *this, kLiftLine);
-        }, [this, w] {
-            if (auto t = w.lock()) t->visible = false;
-            okFun();
-        }, opts, 1);
+        Home h = parts::armLiftAway(*this, *tool, kLiftLine, opts, 1);
         tool1_x = h.x;
         tool1_y = h.y;
     });
@@ -371,14 +300,9 @@ void InsideOutRollPage::fillingDrop(const std::string& tool, int cursorFrame) {
     auto* cursor = dynamic_cast<rt::Clip*>(at("cai_mouse"));
     rt::Node* goal = at("zicai");
     if (!t || !cursor || !goal) return;
-    std::weak_ptr<rt::Node> wc = cursor->ptr(), wg = goal->ptr();
     DragOptions opts;
     opts.hint = at("tip_drag");
-    armCursorDrag(*t, *cursor, cursorFrame, [wc, wg] {
-        auto c = wc.lock();
-        auto g = wg.lock();
-        return c && g && overlapTest(*c, *g);
-    }, [this] { okFun(); }, opts, 1);
+    armCursorDrag(*t, *cursor, cursorFrame, parts::overlapping(*cursor, *goal), [this] { okFun(); }, opts, 1);
 }
 
 void InsideOutRollPage::aaHandler(rt::Event&) {

@@ -234,7 +234,6 @@ void LayeredRollPage::openDrop(int tool, unsigned num) {
         rt::debug("levels: layered roll page misses a child for the drop of tool" + std::to_string(tool));
         return;
     }
-    std::weak_ptr<rt::Node> wc = cursor->ptr(), wg = goal->ptr();
     rt::Node* mc = t->getChildByName("mc" + std::to_string(num));
     std::weak_ptr<rt::Node> wmc = mc ? mc->ptr() : nullptr;
     DragOptions opts;
@@ -246,11 +245,7 @@ void LayeredRollPage::openDrop(int tool, unsigned num) {
     opts.onMiss = [wmc] {
         if (auto m = wmc.lock()) m->visible = true;
     };
-    armCursorDrag(*t, *cursor, itemOf(tool), [wc, wg] {
-        auto c = wc.lock();
-        auto g = wg.lock();
-        return c && g && overlapTest(*c, *g);
-    }, [this] { okFun(); }, opts, 1);
+    armCursorDrag(*t, *cursor, itemOf(tool), parts::overlapping(*cursor, *goal), [this] { okFun(); }, opts, 1);
 }
 
 void LayeredRollPage::aaHandler(rt::Event&) {

@@ -246,20 +246,6 @@ rt::NodePtr cutZones() {
     return holder;
 }
 
-rt::NodePtr knife() {
-    auto c = rt::make<rt::Clip>();
-    c->graphics.lineStyle(3, 0x555555);
-    c->graphics.beginFill(0xE0E6EA);
-    c->graphics.drawPolygon({{-14, -70}, {14, -70}, {14, 40}, {0, 70}, {-14, 40}});
-    c->graphics.endFill();
-    c->graphics.beginFill(0x6B4A2A);
-    c->graphics.drawRoundRect(-16, -150, 32, 80, 10);
-    c->graphics.endFill();
-    c->graphics.noLine();
-    makeCursor(*c);
-    return c;
-}
-
 std::shared_ptr<const rt::ClipDef> pageDef() {
     static const std::shared_ptr<const rt::ClipDef> shared = [] {
         constexpr int N = MixedRicePage::kFrames;
@@ -306,7 +292,7 @@ std::shared_ptr<const rt::ClipDef> pageDef() {
         def->place("doupi", [] { return tofuSkin(); }, stir + 1, N, {1, kSkinStartX, kSkinY, 1, 1, 0, 1});
         def->place("hit_mc1", [] { return cutZones(); }, MixedRicePage::kCutFrame, MixedRicePage::kCutFrame,
                    {1, MixedRicePage::kSkinX, kSkinY, 1, 1, 0, 1});
-        def->place("sb", [] { return knife(); }, MixedRicePage::kCutFrame, N, {1, 400, kSkinY - 260, 1, 1, 0, 1});
+        def->place("sb", [] { return parts::knife(); }, MixedRicePage::kCutFrame, N, {1, 400, kSkinY - 260, 1, 1, 0, 1});
         def->place("tip_drag", [] { return parts::dragHint(); }, 1, N, {1, 0, 330, 1, 1, 0, 1}).hidden();
         def->place("shan", [] { return rt::make<BigSparkleClip>(); }, 1, N, {1, MixedRicePage::kBowlX, kBowlY, 1, 1, 0, 1});
         return std::shared_ptr<const rt::ClipDef>(def);
@@ -358,11 +344,7 @@ void MixedRicePage::toppingDrop(int k) {
     DragOptions opts;
     opts.hint = at("tip_drag");
     opts.hintHide = HintHide::OnPress;
-    Home home = armToolDrag(*tool, [wt, wb] {
-        auto t = wt.lock();
-        auto b = wb.lock();
-        return t && b && overlapTest(*t, *b);
-    }, [this, wt] {
+    Home home = armToolDrag(*tool, parts::overlapping(*tool, *target), [this, wt] {
         if (auto t = wt.lock()) t->visible = false;
         okFun();
     }, opts, 1);

@@ -1,6 +1,7 @@
 #include "levels/assembly/pouch_filling_page.h"
 
 #include "levels/assembly/rice_scoop_clip.h"
+#include "levels/assembly/roll_parts.h"
 #include "levels/common/art.h"
 #include "levels/common/clips.h"
 #include "levels/common/page_parts.h"
@@ -8,26 +9,6 @@
 #include "runtime/runtime.h"
 
 namespace levels {
-
-namespace assembly_art {
-
-rt::NodePtr containerTool(const std::string& text, uint32_t contents) {
-    auto c = rt::make<rt::Container>();
-    c->mouseChildren = false;
-    art::panel(c->graphics, 260, 200, 0xE8D8C0, 0x7A5A3A);
-    auto mc = parts::deco([contents](rt::Graphics& g) {
-        g.noLine();
-        g.beginFill(contents);
-        g.drawEllipse(-100, -70, 200, 120);
-        g.endFill();
-    });
-    mc->name = "mc";
-    c->addChild(mc);
-    c->addChild(parts::caption(text, 140));
-    return c;
-}
-
-}  // namespace assembly_art
 
 namespace {
 
@@ -150,21 +131,10 @@ void PouchFillingPage::openScoopDrop() {
     auto* scoop = dynamic_cast<rt::Clip*>(at("shaozi"));
     rt::Node* target = at("cai");
     if (!tool || !scoop || !target) return;
-    std::weak_ptr<rt::Node> ws = scoop->ptr(), wt = target->ptr();
     DragOptions opts;
     opts.hint = at("tip_drag");
-    armCursorDrag(*tool, *scoop, 1, [ws, wt] {
-        auto s = ws.lock();
-        auto t = wt.lock();
-        return s && t && overlapTest(*s, *t);
-    }, [ws] {
-        // Played at its fixed spot; its stop frame moves the page on.
-        if (auto s = std::dynamic_pointer_cast<rt::Clip>(ws.lock())) {
-            s->x = kScoopX;
-            s->y = kScoopY;
-            s->gotoAndPlay(2);
-        }
-    }, opts, 1);
+    // Played at its fixed spot; its stop frame moves the page on.
+    armCursorDrag(*tool, *scoop, 1, parts::overlapping(*scoop, *target), playScoopAt(*scoop, rt::Point{kScoopX, kScoopY}), opts, 1);
 }
 
 rt::NodePtr makePouchFillingPage() { return rt::make<PouchFillingPage>(); }

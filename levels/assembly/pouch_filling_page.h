@@ -12,12 +12,6 @@
 
 namespace levels {
 
-namespace assembly_art {
-// A container tool: a tray with its contents `mc` (hidden while a cursor stands in for them)
-// and a caption; it takes presses as a whole.
-rt::NodePtr containerTool(const std::string& text, uint32_t contents);
-}  // namespace assembly_art
-
 class PouchFillingPage : public MakePage {
 public:
     static constexpr int kFrames = 12;

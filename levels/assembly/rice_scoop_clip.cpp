@@ -66,4 +66,15 @@ RiceScoopClip::RiceScoopClip(int stopFrame) : rt::Clip(scoopDef(std::max(2, stop
     });
 }
 
+std::function<void()> playScoopAt(rt::Clip& scoop, rt::Point spot) {
+    std::weak_ptr<rt::Node> ws = scoop.ptr();
+    return [ws, spot] {
+        if (auto s = std::dynamic_pointer_cast<rt::Clip>(ws.lock())) {
+            s->x = spot.x;
+            s->y = spot.y;
+            s->gotoAndPlay(2);
+        }
+    };
+}
+
 }  // namespace levels

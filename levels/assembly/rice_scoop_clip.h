@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include "runtime/clip.h"
@@ -13,6 +14,10 @@ namespace levels {
 // frame 14 (a scoop of 13 frames, a little under half a second, between the others' lengths);
 // any other module gets that too.
 int riceScoopStopFrame(const std::string& module);
+
+// The drop of the scoop: it moves to its fixed `spot` and plays from frame 2 (its stop frame
+// moves the page on). Nothing once the scoop is gone.
+std::function<void()> playScoopAt(rt::Clip& scoop, rt::Point spot);
 
 class RiceScoopClip : public rt::Clip {
 public:

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "levels/assembly/rice_scoop_clip.h"
+#include "levels/assembly/roll_parts.h"
 #include "levels/common/art.h"
 #include "levels/common/clips.h"
 #include "levels/common/page_parts.h"
@@ -12,6 +13,9 @@
 namespace levels {
 
 namespace {
+
+using assembly_art::wholeTool;
+using assembly_art::containerTool;
 
 constexpr double kToolStartX = 1050;
 constexpr double kToolY = 470;
@@ -91,59 +95,6 @@ Plan planOf(RollMember m) {
 }
 
 // ---- placeholder art
-
-rt::NodePtr wholeTool(const std::string& text, uint32_t rgb, double w, double h) {
-    auto c = rt::make<rt::Container>();
-    c->mouseChildren = false;
-    art::panel(c->graphics, w, h, rgb, 0x5A3A1A);
-    c->addChild(parts::caption(text, h / 2 + 40));
-    return c;
-}
-
-rt::NodePtr containerTool(const std::string& text, uint32_t contents) {
-    auto c = rt::make<rt::Container>();
-    c->mouseChildren = false;
-    art::panel(c->graphics, 260, 200, 0xE8D8C0, 0x7A5A3A);
-    auto mc = parts::deco([contents](rt::Graphics& g) {
-        g.noLine();
-        g.beginFill(contents);
-        g.drawEllipse(-100, -70, 200, 120);
-        g.endFill();
-    });
-    mc->name = "mc";
-    c->addChild(mc);
-    c->addChild(parts::caption(text, 140));
-    return c;
-}
-
-rt::NodePtr fillingCursor() {
-    auto def = parts::framesDef(3, [](rt::Graphics& g, int f) {
-        g.lineStyle(4, 0x333333);
-        g.beginFill(kFillings[(f - 1) % 3]);
-        g.drawRoundRect(-150, -30, 300, 60, 30);
-        g.endFill();
-        g.noLine();
-    });
-    auto c = rt::make<parts::RestClip>(def);
-    makeCursor(*c);
-    return c;
-}
-
-rt::NodePtr spatula() {
-    auto def = parts::framesDef(2, [](rt::Graphics& g, int f) {
-        g.lineStyle(4, 0x555555);
-        g.beginFill(f == 1 ? 0xD0D6DA : 0xB0B6BA);
-        g.drawRoundRect(-50, -40, 100, 80, 14);
-        g.endFill();
-        g.beginFill(0x6B4A2A);
-        g.drawRoundRect(-12, -160, 24, 120, 8);
-        g.endFill();
-        g.noLine();
-    });
-    auto c = rt::make<parts::RestClip>(def);
-    makeCursor(*c);
-    return c;
-}
 
 // The surface that the rice lands on (mat, sheet or board), 700 x 420 around its origin.
 rt::NodePtr riceSurface(uint32_t rgb, bool takesInput) {
@@ -231,29 +182,12 @@ std::shared_ptr<const rt::ClipDef> pageDef(RollMember m) {
     // The fillings: the target and what has been laid.
     if (!p.fillings.empty()) {
         int from = p.fillings.front().second, to = p.fillings.back().second + 2;
-        def->place("mi1", [] {
-            auto c = rt::make<rt::Container>();
-            c->mouseEnabled = false;
-            c->mouseChildren = false;
-            c->graphics.lineStyle(3, 0xE2574C, 0.6);
-            c->graphics.beginFill(0xFFFFFF, 0.15);
-            c->graphics.drawRoundRect(-250, -60, 500, 120, 30);
-            c->graphics.endFill();
-            c->graphics.noLine();
-            return c;
-        }, from, to, {1, kWorkX, kWorkY, 1, 1, 0, 1});
+        def->place("mi1", [] { return assembly_art::fillingTarget(); }, from, to, {1, kWorkX, kWorkY, 1, 1, 0, 1});
         int i = 0;
         for (auto [tool, first] : p.fillings) {
             uint32_t rgb = kFillings[i % 3];
             double dy = -30 + 30.0 * i;
-            def->place("instanceLaid" + std::to_string(tool), [rgb] {
-                return parts::deco([rgb](rt::Graphics& g) {
-                    g.noLine();
-                    g.beginFill(rgb);
-                    g.drawRoundRect(-230, -14, 460, 28, 14);
-                    g.endFill();
-                });
-            }, first + 2, p.rollFrom, {1, kWorkX, kWorkY + dy, 1, 1, 0, 1});
+            def->place("instanceLaid" + std::to_string(tool), [rgb] { return assembly_art::laidFilling(rgb); }, first + 2, p.rollFrom, {1, kWorkX, kWorkY + dy, 1, 1, 0, 1});
             ++i;
         }
     }
@@ -331,9 +265,9 @@ std::shared_ptr<const rt::ClipDef> pageDef(RollMember m) {
     int stop = p.scoopStop;
     def->place("shaozi", [stop] { return rt::make<RiceScoopClip>(stop); }, 1, p.frames,
                {1, kCursorParkX, kWorkY, 1, 1, 0, 1});
-    def->place("cai_mouse", [] { return fillingCursor(); }, 1, p.frames, {1, kCursorParkX, kWorkY, 1, 1, 0, 1});
+    def->place("cai_mouse", [] { return assembly_art::fillingCursor(kFillings); }, 1, p.frames, {1, kCursorParkX, kWorkY, 1, 1, 0, 1});
     if (m != RollMember::L02)
-        def->place("chanzi", [] { return spatula(); }, 1, p.frames, {1, kCursorParkX, kWorkY, 1, 1, 0, 1});
+        def->place("chanzi", [] { return assembly_art::spatula(true); }, 1, p.frames, {1, kCursorParkX, kWorkY, 1, 1, 0, 1});
     def->place("tip_drag", [] { return parts::dragHint(); }, 1, p.frames, {1, 0, 330, 1, 1, 0, 1}).hidden();
     def->place("shan", [] { return rt::make<BigSparkleClip>(); }, 1, p.frames, {1, kWorkX, kWorkY, 1, 1, 0, 1});
     return def;
@@ -362,7 +296,6 @@ void RollAssemblyPage::slideOut(const std::string& tool, double x) {
 Home RollAssemblyPage::toolLift(const std::string& tool, double threshold, int hintFrame) {
     rt::Node* t = at(tool);
     if (!t) return {};
-    std::weak_ptr<rt::Node> wt = t->ptr();
     DragOptions opts;
     opts.hintHide = HintHide::OnPress;
     rt::Node* hint = at("tip_drag");
@@ -375,13 +308,7 @@ Home RollAssemblyPage::toolLift(const std::string& tool, double threshold, int h
             if (auto h = wh.lock()) h->visible = false;
         };
     }
-    return armToolDrag(*t, [this, wt, threshold] {
-        auto n = wt.lock();
-        return n && liftTest(*n, *this, threshold);
-    }, [this, wt] {
-        if (auto n = wt.lock()) n->visible = false;
-        okFun();
-    }, opts, std::max(1, hintFrame));
+    return parts::armLiftAway(*this, *t, threshold, opts, std::max(1, hintFrame));
 }
 
 void RollAssemblyPage::scoopDrop(const std::string& target, rt::Point spot) {
@@ -389,21 +316,10 @@ void RollAssemblyPage::scoopDrop(const std::string& target, rt::Point spot) {
     auto* scoop = as<rt::Clip>("shaozi");
     rt::Node* goal = at(target);
     if (!tool || !scoop || !goal) return;
-    std::weak_ptr<rt::Node> ws = scoop->ptr(), wg = goal->ptr();
     DragOptions opts;
     opts.hint = at("tip_drag");
-    armCursorDrag(*tool, *scoop, 1, [ws, wg] {
-        auto s = ws.lock();
-        auto g = wg.lock();
-        return s && g && overlapTest(*s, *g);
-    }, [ws, spot] {
-        // Played at the fixed spot; its stop frame moves the page on.
-        if (auto s = std::dynamic_pointer_cast<rt::Clip>(ws.lock())) {
-            s->x = spot.x;
-            s->y = spot.y;
-            s->gotoAndPlay(2);
-        }
-    }, opts, 1);
+    // Played at the fixed spot; its stop frame moves the page on.
+    armCursorDrag(*tool, *scoop, 1, parts::overlapping(*scoop, *goal), playScoopAt(*scoop, spot), opts, 1);
 }
 
 void RollAssemblyPage::openSpatulaTaps(bool showFrame1) {
@@ -438,14 +354,9 @@ void RollAssemblyPage::fillingDrop(const std::string& tool, int cursorFrame, int
     auto* cursor = as<rt::Clip>("cai_mouse");
     rt::Node* goal = at("mi1");
     if (!t || !cursor || !goal) return;
-    std::weak_ptr<rt::Node> wc = cursor->ptr(), wg = goal->ptr();
     DragOptions opts;
     opts.hint = at("tip_drag");
-    armCursorDrag(*t, *cursor, cursorFrame, [wc, wg] {
-        auto c = wc.lock();
-        auto g = wg.lock();
-        return c && g && overlapTest(*c, *g);
-    }, [this] { okFun(); }, opts, hintFrame);
+    armCursorDrag(*t, *cursor, cursorFrame, parts::overlapping(*cursor, *goal), [this] { okFun(); }, opts, hintFrame);
 }
 
 void RollAssemblyPage::tapToRoll(bool anywhere, std::function<void()> then) {

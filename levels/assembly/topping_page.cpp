@@ -309,21 +309,10 @@ void ToppingPage::openScoop() {
     auto* scoop = as<rt::Clip>("shaozi");
     rt::Node* board = at("anban");
     if (!tool || !scoop || !board) return;
-    std::weak_ptr<rt::Node> ws = scoop->ptr(), wb = board->ptr();
     DragOptions opts;
     opts.hint = at("tip_drag");
-    armCursorDrag(*tool, *scoop, 1, [ws, wb] {
-        auto s = ws.lock();
-        auto b = wb.lock();
-        return s && b && overlapTest(*s, *b);
-    }, [ws] {
-        // Played at the fixed spot; its stop frame moves the page on.
-        if (auto s = std::dynamic_pointer_cast<rt::Clip>(ws.lock())) {
-            s->x = kScoopSpot.x;
-            s->y = kScoopSpot.y;
-            s->gotoAndPlay(2);
-        }
-    }, opts, 1);
+    // Played at the fixed spot; its stop frame moves the page on.
+    armCursorDrag(*tool, *scoop, 1, parts::overlapping(*scoop, *board), playScoopAt(*scoop, kScoopSpot), opts, 1);
 }
 
 void ToppingPage::showPiece(int piece, double x) {

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "levels/assembly/rice_scoop_clip.h"
+#include "levels/assembly/roll_parts.h"
 #include "levels/common/art.h"
 #include "levels/common/clips.h"
 #include "levels/common/page_parts.h"
@@ -13,6 +14,8 @@
 namespace levels {
 
 namespace {
+
+using assembly_art::containerTool;
 
 // Placement (the page's art): the tools stand low at y 470 and, before their first visit,
 // wait where a tool that left waits (x 1050); the targets `mi1` (520 x 200), `zicai`
@@ -60,22 +63,6 @@ rt::NodePtr stack() {
     return c;
 }
 
-rt::NodePtr containerTool(const std::string& text, uint32_t contents) {
-    auto c = rt::make<rt::Container>();
-    c->mouseChildren = false;
-    art::panel(c->graphics, 260, 200, 0xE8D8C0, 0x7A5A3A);
-    auto mc = parts::deco([contents](rt::Graphics& g) {
-        g.noLine();
-        g.beginFill(contents);
-        g.drawEllipse(-100, -70, 200, 120);
-        g.endFill();
-    });
-    mc->name = "mc";
-    c->addChild(mc);
-    c->addChild(parts::caption(text, 140));
-    return c;
-}
-
 // Frame 1 the stack item, frames 2 ... 4 the fillings of the three cycles.
 rt::NodePtr itemCursor() {
     auto def = parts::framesDef(4, [](rt::Graphics& g, int f) {
@@ -87,22 +74,6 @@ rt::NodePtr itemCursor() {
             g.beginFill(kFillings[static_cast<size_t>(f - 2)]);
             g.drawRoundRect(-150, -30, 300, 60, 30);
         }
-        g.endFill();
-        g.noLine();
-    });
-    auto c = rt::make<parts::RestClip>(def);
-    makeCursor(*c);
-    return c;
-}
-
-rt::NodePtr spatula() {
-    auto def = parts::framesDef(1, [](rt::Graphics& g, int) {
-        g.lineStyle(4, 0x555555);
-        g.beginFill(0xD0D6DA);
-        g.drawRoundRect(-50, -40, 100, 80, 14);
-        g.endFill();
-        g.beginFill(0x6B4A2A);
-        g.drawRoundRect(-12, -160, 24, 120, 8);
         g.endFill();
         g.noLine();
     });
@@ -213,7 +184,7 @@ std::shared_ptr<const rt::ClipDef> pageDef() {
     def->place("shaozi", [] { return rt::make<RiceScoopClip>(riceScoopStopFrame("09")); }, 1, n,
                {1, kCursorParkX, kWorkY, 1, 1, 0, 1});
     def->place("cai_mouse", [] { return itemCursor(); }, 1, n, {1, kCursorParkX, kWorkY, 1, 1, 0, 1});
-    def->place("chanzi", [] { return spatula(); }, 1, n, {1, kCursorParkX, kWorkY, 1, 1, 0, 1}).hidden();
+    def->place("chanzi", [] { return assembly_art::spatula(); }, 1, n, {1, kCursorParkX, kWorkY, 1, 1, 0, 1}).hidden();
     def->place("tip_drag", [] { return parts::dragHint(); }, 1, n, {1, 0, 330, 1, 1, 0, 1}).hidden();
     def->place("shan", [] { return rt::make<SmallSparkleClip>(); }, 1, n, {1, kWorkX, kWorkY, 1, 1, 0, 1});
     cached = def;
@@ -322,21 +293,10 @@ void TripleRollPage::scoopDrop() {
         rt::debug("levels: triple roll page misses a child for the scoop drop");
         return;
     }
-    std::weak_ptr<rt::Node> ws = scoop->ptr(), wg = goal->ptr();
     DragOptions opts;
     opts.hint = at("tip_drag");
-    armCursorDrag(*tool, *scoop, 1, [ws, wg] {
-        auto s = ws.lock();
-        auto g = wg.lock();
-        return s && g && overlapTest(*s, *g);
-    }, [ws] {
-        // Played at the fixed spot; its stop frame moves the page on.
-        if (auto s = std::dynamic_pointer_cast<rt::Clip>(ws.lock())) {
-            s->x = kScoopSpot.x;
-            s->y = kScoopSpot.y;
-            s->gotoAndPlay(2);
-        }
-    }, opts, 1);
+    // Played at the fixed spot; its stop frame moves the page on.
+    armCursorDrag(*tool, *scoop, 1, parts::overlapping(*scoop, *goal), playScoopAt(*scoop, kScoopSpot), opts, 1);
 }
 
 void TripleRollPage::openSpatulaTaps() {
@@ -380,14 +340,9 @@ void TripleRollPage::fillingDrop(int tool, int cursorFrame) {
         rt::debug("levels: triple roll page misses a child for the filling drop of tool" + std::to_string(tool));
         return;
     }
-    std::weak_ptr<rt::Node> wc = cursor->ptr(), wg = goal->ptr();
     DragOptions opts;
     opts.hint = at("tip_drag");
-    armCursorDrag(*t, *cursor, cursorFrame, [wc, wg] {
-        auto c = wc.lock();
-        auto g = wg.lock();
-        return c && g && overlapTest(*c, *g);
-    }, [this] { okFun(); }, opts, 1);
+    armCursorDrag(*t, *cursor, cursorFrame, parts::overlapping(*cursor, *goal), [this] { okFun(); }, opts, 1);
 }
 
 void TripleRollPage::aaHandler(rt::Event&) {

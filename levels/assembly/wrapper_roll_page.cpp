@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "levels/assembly/roll_parts.h"
 #include "levels/common/art.h"
 #include "levels/common/clips.h"
 #include "levels/common/first_form_parts.h"
@@ -13,6 +14,8 @@
 namespace levels {
 
 namespace {
+
+using assembly_art::containerTool;
 
 constexpr int kFrames = 57;
 constexpr int kPaintFrame = 6;
@@ -47,22 +50,6 @@ rt::NodePtr wrapperStrip() {
     return holder;
 }
 
-rt::NodePtr containerTool(const std::string& text, uint32_t contents) {
-    auto c = rt::make<rt::Container>();
-    c->mouseChildren = false;
-    art::panel(c->graphics, 260, 200, 0xE8D8C0, 0x7A5A3A);
-    auto mc = parts::deco([contents](rt::Graphics& g) {
-        g.noLine();
-        g.beginFill(contents);
-        g.drawEllipse(-100, -70, 200, 120);
-        g.endFill();
-    });
-    mc->name = "mc";
-    c->addChild(mc);
-    c->addChild(parts::caption(text, 140));
-    return c;
-}
-
 // A clip of one frame per wrapper, resting on frame 1.
 rt::NodePtr wrapperClip(double w, double h, double corner) {
     auto def = parts::framesDef(first::kWrappers, [w, h, corner](rt::Graphics& g, int f) {
@@ -75,34 +62,6 @@ rt::NodePtr wrapperClip(double w, double h, double corner) {
     auto c = rt::make<parts::RestClip>(def);
     c->mouseEnabled = false;
     c->mouseChildren = false;
-    return c;
-}
-
-rt::NodePtr fillingCursor() {
-    auto def = parts::framesDef(3, [](rt::Graphics& g, int f) {
-        g.lineStyle(4, 0x333333);
-        g.beginFill(kFillings[(f - 1) % 3]);
-        g.drawRoundRect(-150, -30, 300, 60, 30);
-        g.endFill();
-        g.noLine();
-    });
-    auto c = rt::make<parts::RestClip>(def);
-    makeCursor(*c);
-    return c;
-}
-
-rt::NodePtr spatula() {
-    auto c = rt::make<parts::RestClip>(parts::framesDef(1, [](rt::Graphics& g, int) {
-        g.lineStyle(4, 0x555555);
-        g.beginFill(0xD0D6DA);
-        g.drawRoundRect(-50, -40, 100, 80, 14);
-        g.endFill();
-        g.beginFill(0x6B4A2A);
-        g.drawRoundRect(-12, -160, 24, 120, 8);
-        g.endFill();
-        g.noLine();
-    }));
-    makeCursor(*c);
     return c;
 }
 
@@ -131,27 +90,10 @@ std::shared_ptr<const rt::ClipDef> pageDef(const WrapperRollPage::PaintingFactor
         });
     }, kPaintFrame + 1, kRollFrame, {1, 0, kWorkY, 1, 1, 0, 1});
     if (painting) d->place("instanceSpread", painting, kPaintFrame, kPaintFrame, {1, 0, 0, 1, 1, 0, 1});
-    d->place("match_mc", [] {
-        auto c = rt::make<rt::Container>();
-        c->mouseEnabled = false;
-        c->mouseChildren = false;
-        c->graphics.lineStyle(3, 0xE2574C, 0.6);
-        c->graphics.beginFill(0xFFFFFF, 0.15);
-        c->graphics.drawRoundRect(-250, -60, 500, 120, 30);
-        c->graphics.endFill();
-        c->graphics.noLine();
-        return c;
-    }, 8, kRollFrame - 1, {1, 0, kWorkY, 1, 1, 0, 1});
+    d->place("match_mc", [] { return assembly_art::fillingTarget(); }, 8, kRollFrame - 1, {1, 0, kWorkY, 1, 1, 0, 1});
     for (int i = 0; i < 3; ++i) {
         uint32_t rgb = kFillings[i];
-        d->place("instanceLaid" + std::to_string(i + 1), [rgb] {
-            return parts::deco([rgb](rt::Graphics& g) {
-                g.noLine();
-                g.beginFill(rgb);
-                g.drawRoundRect(-230, -14, 460, 28, 14);
-                g.endFill();
-            });
-        }, 10 + 3 * i, kRollFrame, {1, 0, kWorkY - 30 + 30.0 * i, 1, 1, 0, 1});
+        d->place("instanceLaid" + std::to_string(i + 1), [rgb] { return assembly_art::laidFilling(rgb); }, 10 + 3 * i, kRollFrame, {1, 0, kWorkY - 30 + 30.0 * i, 1, 1, 0, 1});
     }
     // Rolling, frames 18 to 56: the sheet closes over the fillings; 57 shows the roll.
     d->place("instanceRolling", [] {
@@ -175,8 +117,8 @@ std::shared_ptr<const rt::ClipDef> pageDef(const WrapperRollPage::PaintingFactor
         d->place("tool" + std::to_string(3 + i), [text, rgb] { return containerTool(text, rgb); }, 8 + 3 * i,
                  10 + 3 * i, {1, kToolStartX, kToolY, 1, 1, 0, 1});
     }
-    d->place("cai_mouse", [] { return fillingCursor(); }, 1, kFrames, {1, kCursorParkX, kWorkY, 1, 1, 0, 1});
-    d->place("chanzi", [] { return spatula(); }, 1, kFrames, {1, kCursorParkX, kWorkY, 1, 1, 0, 1});
+    d->place("cai_mouse", [] { return assembly_art::fillingCursor(kFillings); }, 1, kFrames, {1, kCursorParkX, kWorkY, 1, 1, 0, 1});
+    d->place("chanzi", [] { return assembly_art::spatula(); }, 1, kFrames, {1, kCursorParkX, kWorkY, 1, 1, 0, 1});
     d->place("hand", [] { return parts::handHint(); }, kPaintFrame, kPaintFrame, {1, 0, kWorkY, 1, 1, 0, 1});
     d->place("tip_drag", [] { return parts::dragHint(); }, 1, kFrames, {1, 0, 330, 1, 1, 0, 1}).hidden();
     d->place("okBtn", [] { return first::okButton(); }, 1, kFrames, {1, 0, kOkParkY, 1, 1, 0, 1});
@@ -316,14 +258,9 @@ void WrapperRollPage::fillingDrop(const std::string& tool, int cursorFrame) {
     auto* cursor = dynamic_cast<rt::Clip*>(at("cai_mouse"));
     rt::Node* goal = at("match_mc");
     if (!t || !cursor || !goal) return;
-    std::weak_ptr<rt::Node> wc = cursor->ptr(), wg = goal->ptr();
     DragOptions opts;
     opts.hint = at("tip_drag");
-    armCursorDrag(*t, *cursor, cursorFrame, [wc, wg] {
-        auto c = wc.lock();
-        auto g = wg.lock();
-        return c && g && overlapTest(*c, *g);
-    }, [this] { okFun(); }, opts, 2);
+    armCursorDrag(*t, *cursor, cursorFrame, parts::overlapping(*cursor, *goal), [this] { okFun(); }, opts, 2);
 }
 
 rt::NodePtr makeWrapperRollPage(WrapperRollPage::PaintingFactory painting) {

@@ -125,16 +125,11 @@ void BoardCuttingPage::toolDrag(int k) {
         rt::debug("BoardCuttingPage: the drag of ingredient " + std::to_string(k) + " lacks its tool, cursor or board");
         return;
     }
-    std::weak_ptr<rt::Node> wc = cursor->ptr(), wb = board->ptr();
     DragOptions opts;
     opts.hint = getChildByName("tip_drag");
     opts.hintHide = HintHide::OnPress;
     if (member_.onToolPress) opts.onPress = [this] { member_.onToolPress(*this); };
-    armCursorDrag(*tool, *cursor, k, [wc, wb] {
-        auto c = wc.lock();
-        auto b = wb.lock();
-        return c && b && overlapTest(*c, *b);
-    }, [this] { okFun(); }, opts, 1);
+    armCursorDrag(*tool, *cursor, k, parts::overlapping(*cursor, *board), [this] { okFun(); }, opts, 1);
 }
 
 void BoardCuttingPage::toolOut(int k) {

@@ -22,15 +22,7 @@ std::shared_ptr<const rt::ClipDef> pageDef(const IngredientCuttingMember& m) {
     const double y = IngredientCuttingPage::kCaiY;
     parts::addInputSurface(*def, last);
     def->place("instanceTitle", [] { return parts::caption("切配料：划过食材切五刀", -1020, 44); }, 1, last);
-    def->place("instanceBoard", [] {
-        return parts::deco([](rt::Graphics& g) {
-            g.lineStyle(6, 0x8A6A3A);
-            g.beginFill(0xE9C99A);
-            g.drawRoundRect(-420, -240, 840, 480, 40);
-            g.endFill();
-            g.noLine();
-        });
-    }, 1, last, {1, 0, y, 1, 1, 0, 1});
+    def->place("instanceBoard", [] { return parts::cuttingBoard(); }, 1, last, {1, 0, y, 1, 1, 0, 1});
     // A clip of its own for each ingredient: 1 on frames 1 to 4, 2 on 5 to 7, 3 on 8 to 10.
     // Each picture stands at page x 0 once its clip has reached its slide-in target.
     const int from[3] = {1, 5, 8}, to[3] = {4, 7, 10};

@@ -16,15 +16,7 @@ std::shared_ptr<const rt::ClipDef> pageDef(const IngredientCuttingMember01& m) {
     def->frames(frames);
     parts::addInputSurface(*def, frames);
     def->place("instanceTitle", [] { return parts::caption("切配料：划过食材切五刀", -1020, 44); }, 1, frames);
-    def->place("instanceBoard", [] {
-        return parts::deco([](rt::Graphics& g) {
-            g.lineStyle(6, 0x8A6A3A);
-            g.beginFill(0xE9C99A);
-            g.drawRoundRect(-420, -240, 840, 480, 40);
-            g.endFill();
-            g.noLine();
-        });
-    }, 1, frames, {1, 0, P::kCaiY, 1, 1, 0, 1});
+    def->place("instanceBoard", [] { return parts::cuttingBoard(); }, 1, frames, {1, 0, P::kCaiY, 1, 1, 0, 1});
     // Ingredient k over its three frames; its picture stands at page x 0 once the clip has
     // reached its slide-in target.
     for (int k = 1; k <= 3; ++k) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "levels/common/art.h"
+#include "levels/common/make_page.h"
 #include "levels/common/placement.h"
 
 namespace levels::parts {
@@ -121,6 +122,50 @@ rt::NodePtr caption(const std::string& text, double y, double size) {
     t->y = y - size * 0.6;
     holder->addChild(t);
     return holder;
+}
+
+std::function<bool()> overlapping(rt::Node& dragged, rt::Node& target) {
+    std::weak_ptr<rt::Node> wd = dragged.ptr(), wt = target.ptr();
+    return [wd, wt] {
+        auto d = wd.lock();
+        auto t = wt.lock();
+        return d && t && overlapTest(*d, *t);
+    };
+}
+
+Home armLiftAway(MakePage& page, rt::Node& tool, double line, DragOptions opts, int hintFrame) {
+    std::weak_ptr<rt::Node> wt = tool.ptr();
+    return page.armToolDrag(tool, [&page, wt, line] {
+        auto n = wt.lock();
+        return n && liftTest(*n, page, line);
+    }, [&page, wt] {
+        if (auto n = wt.lock()) n->visible = false;
+        page.okFun();
+    }, std::move(opts), hintFrame);
+}
+
+rt::NodePtr knife() {
+    auto c = rt::make<rt::Clip>();
+    c->graphics.lineStyle(3, 0x555555);
+    c->graphics.beginFill(0xE0E6EA);
+    c->graphics.drawPolygon({{-14, -70}, {14, -70}, {14, 40}, {0, 70}, {-14, 40}});
+    c->graphics.endFill();
+    c->graphics.beginFill(0x6B4A2A);
+    c->graphics.drawRoundRect(-16, -150, 32, 80, 10);
+    c->graphics.endFill();
+    c->graphics.noLine();
+    makeCursor(*c);
+    return c;
+}
+
+rt::NodePtr cuttingBoard() {
+    return deco([](rt::Graphics& g) {
+        g.lineStyle(6, 0x8A6A3A);
+        g.beginFill(0xE9C99A);
+        g.drawRoundRect(-420, -240, 840, 480, 40);
+        g.endFill();
+        g.noLine();
+    });
 }
 
 }  // namespace levels::parts

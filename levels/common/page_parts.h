@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "levels/common/make_page.h"
 #include "runtime/clip.h"
 
 // Small building blocks of the common make pages: placeholder art nodes, clips that rest on
@@ -53,6 +54,22 @@ rt::NodePtr handHint();
 // Whether the node and all its containers are visible: a parked module (made invisible by
 // the host) hears the display root's gestures but must not act on them.
 bool shownOnScreen(const rt::Node& n);
+
+// The drop test of a drag: whether `dragged` overlaps `target` when it is asked (false once
+// either of them is gone).
+std::function<bool()> overlapping(rt::Node& dragged, rt::Node& target);
+
+// Lift-away drag of a tool on `page`: the tool itself is dragged; a release with its page y
+// past `line` (see liftTest) hides it and moves the page one frame on; any other release puts
+// it back home. Returns the home armToolDrag recorded.
+Home armLiftAway(MakePage& page, rt::Node& tool, double line, DragOptions opts, int hintFrame);
+
+// The knife cursor `sb` of the cutting pages: a blade (y -70 ... 70) below its handle (y -150
+// ... -70); it follows the finger and takes no input.
+rt::NodePtr knife();
+
+// The cutting board of the swipe cutting pages: 840 x 480 around its origin, decoration.
+rt::NodePtr cuttingBoard();
 
 // A label below a tool or a target, for playing by hand.
 rt::NodePtr caption(const std::string& text, double y, double size = 30);

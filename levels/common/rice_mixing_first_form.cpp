@@ -259,22 +259,7 @@ std::shared_ptr<const rt::ClipDef> pageDef() {
         c->mouseChildren = false;
         return c;
     }, 17, 20, {1, kToolStartX, kToolY, 1, 1, 0, 1});
-    def->place("jdt_mc", [] {
-        auto d = parts::framesDef(20, [](rt::Graphics& g, int f) {
-            g.lineStyle(4, 0x5A3A1A);
-            g.beginFill(0xFFFFFF);
-            g.drawRoundRect(-300, -25, 600, 50, 20);
-            g.endFill();
-            g.noLine();
-            g.beginFill(0x6CC04A);
-            g.drawRoundRect(-296, -21, 592.0 * f / 20, 42, 18);
-            g.endFill();
-        });
-        auto c = rt::make<parts::RestClip>(d);
-        c->mouseEnabled = false;
-        c->mouseChildren = false;
-        return c;
-    }, P::kStirFrame, frames, {1, 0, -700, 1, 1, 0, 1});
+    def->place("jdt_mc", [] { return stirBar(); }, P::kStirFrame, frames, {1, 0, -700, 1, 1, 0, 1});
     // The stirring animation: frame 1 is its idle pose, the others a swirl going round.
     def->place("jiaoban", [] {
         auto d = std::make_shared<rt::ClipDef>();
@@ -489,11 +474,7 @@ void RiceMixingPageFirstForm::containerDrag(int k) {
         if (auto t = std::dynamic_pointer_cast<rt::Clip>(wt.lock())) t->gotoAndStop(2);
     };
     auto home = std::make_shared<Home>();
-    *home = armToolDrag(*tool, [wt, wb] {
-        auto t = wt.lock();
-        auto b = wb.lock();
-        return t && b && overlapTest(*t, *b);
-    }, [this, wt, home] {
+    *home = armToolDrag(*tool, parts::overlapping(*tool, *bowl), [this, wt, home] {
         if (auto t = wt.lock()) {
             t->x = home->x;
             t->y = home->y;
@@ -546,11 +527,7 @@ void RiceMixingPageFirstForm::tfMoveHandler(rt::Event& e) {
     jiao = 1;
     ++num;
     if (auto* rice = as<rt::Clip>("rice")) {
-        if (rt::Node* r = rice->getChildByName("rice")) r->rotation += 1;
-        if (rt::Node* gai = rice->getChildByName("rice_gai")) {
-            gai->rotation += 1;
-            gai->alpha = std::min(1.0, gai->alpha + 0.005);
-        }
+        turnStirredRice(*rice);
     }
     if (rt::Node* cursor = at("dao5")) {
         rt::Point p = globalToLocal({e.stageX, e.stageY});

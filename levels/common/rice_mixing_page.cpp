@@ -356,22 +356,7 @@ std::shared_ptr<const rt::ClipDef> pageDef(const RiceMixingForm& form) {
         c->mouseChildren = false;
         return c;
     }, paddleIn, paddleIn + 3, {1, kToolStartX, kToolY, 1, 1, 0, 1});
-    def->place("jdt_mc", [] {
-        auto d = parts::framesDef(20, [](rt::Graphics& g, int f) {
-            g.lineStyle(4, 0x5A3A1A);
-            g.beginFill(0xFFFFFF);
-            g.drawRoundRect(-300, -25, 600, 50, 20);
-            g.endFill();
-            g.noLine();
-            g.beginFill(0x6CC04A);
-            g.drawRoundRect(-296, -21, 592.0 * f / 20, 42, 18);
-            g.endFill();
-        });
-        auto c = rt::make<parts::RestClip>(d);
-        c->mouseEnabled = false;
-        c->mouseChildren = false;
-        return c;
-    }, stir, frames, {1, 0, -700, 1, 1, 0, 1});
+    def->place("jdt_mc", [] { return stirBar(); }, stir, frames, {1, 0, -700, 1, 1, 0, 1});
     def->place("zhuan", [] {
         return parts::deco([](rt::Graphics& g) {
             g.lineStyle(10, 0xE2574C, 0.8);
@@ -467,11 +452,7 @@ void RiceMixingPage::containerDrag(int turn) {
         if (auto t = std::dynamic_pointer_cast<rt::Clip>(wt.lock())) t->gotoAndStop(2);
     };
     Home home;
-    auto test = [wt, wb] {
-        auto t = wt.lock();
-        auto b = wb.lock();
-        return t && b && overlapTest(*t, *b);
-    };
+    auto test = parts::overlapping(*tool, *bowl);
     // The home is known only once armToolDrag has recorded it; the hit puts the container back.
     auto homeCell = std::make_shared<Home>();
     home = armToolDrag(*tool, test, [this, wt, homeCell] {
@@ -534,11 +515,7 @@ void RiceMixingPage::tfMoveHandler(rt::Event&) {
     ++num;
     auto* rice = as<rt::Clip>("rice");
     if (rice) {
-        if (rt::Node* r = rice->getChildByName("rice")) r->rotation += 1;
-        if (rt::Node* gai = rice->getChildByName("rice_gai")) {
-            gai->rotation += 1;
-            gai->alpha = std::min(1.0, gai->alpha + 0.005);
-        }
+        turnStirredRice(*rice);
     }
     if (rt::Node* cursor = at("dao5")) {
         rt::Point p = pointer();
@@ -564,6 +541,31 @@ void RiceMixingPage::tfMoveHandler(rt::Event&) {
 void RiceMixingPage::shanOverHandler(rt::Event&) {
     if (auto* s = as<rt::Clip>("shan")) s->removeEventListener(kShanOver, this, &RiceMixingPage::shanOverHandler);
     stepRoot();
+}
+
+rt::NodePtr stirBar() {
+    auto d = parts::framesDef(20, [](rt::Graphics& g, int f) {
+        g.lineStyle(4, 0x5A3A1A);
+        g.beginFill(0xFFFFFF);
+        g.drawRoundRect(-300, -25, 600, 50, 20);
+        g.endFill();
+        g.noLine();
+        g.beginFill(0x6CC04A);
+        g.drawRoundRect(-296, -21, 592.0 * f / 20, 42, 18);
+        g.endFill();
+    });
+    auto c = rt::make<parts::RestClip>(d);
+    c->mouseEnabled = false;
+    c->mouseChildren = false;
+    return c;
+}
+
+void turnStirredRice(rt::Clip& rice) {
+    if (rt::Node* r = rice.getChildByName("rice")) r->rotation += 1;
+    if (rt::Node* gai = rice.getChildByName("rice_gai")) {
+        gai->rotation += 1;
+        gai->alpha = std::min(1.0, gai->alpha + 0.005);
+    }
 }
 
 rt::NodePtr makeRiceMixingPage(RiceMixingForm form) { return rt::make<RiceMixingPage>(std::move(form)); }

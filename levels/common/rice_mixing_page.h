@@ -152,4 +152,11 @@ public:
 
 rt::NodePtr makeRiceMixingPage(RiceMixingForm form);
 
+// Shared by both forms of the rice mixing page.
+// The stirring bar `jdt_mc`: 20 frames, frame k filled k/20; it takes no input.
+rt::NodePtr stirBar();
+// One stirring move on the bowl's contents: the rice and its glaze turn a degree, the glaze
+// shows a little more.
+void turnStirredRice(rt::Clip& rice);
+
 }  // namespace levels

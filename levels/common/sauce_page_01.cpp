@@ -136,17 +136,10 @@ void SaucePage::arrive() {
 void SaucePage::jiangHandler(rt::Event& e) {
     rt::Container* ping = bottles();
     rt::Node* target = e.target;
-    if (confirmed_ || !ping || !target || target->parent() != ping) return;  // the group outside its bottles
-    auto k = itemNumber(target->name, "p", 3);
-    if (!k) return;
-    num = static_cast<unsigned>(*k);
-    for (int i = 1; i <= 3; ++i)
-        if (rt::Node* b = ping->getChildByName("p" + std::to_string(i))) b->visible = true;
-    target->visible = false;
-    if (auto* cursor = dynamic_cast<rt::Clip*>(getChildByName("jiang"))) {
-        cursor->visible = true;
-        cursor->gotoAndStop(clampFrame(*cursor, num));
-    }
+    if (confirmed_ || !ping || !target) return;
+    auto k = pickSauceBottle(*ping, *target, dynamic_cast<rt::Clip*>(getChildByName("jiang")));
+    if (!k) return;  // the group outside its bottles
+    num = *k;
     displayRoot().addEventListener(rt::ev::MouseMove, this, &SaucePage::moveHandler);
     if (rt::Container* g = group()) g->addEventListener(rt::ev::Click, this, &SaucePage::clickHandler);
 }

@@ -268,17 +268,10 @@ void SaucePage::arrive() {
 void SaucePage::jiangHandler(rt::Event& e) {
     rt::Container* ping = bottles();
     rt::Node* target = e.target;
-    if (confirmed_ || !ping || !target || target->parent() != ping) return;
-    auto k = itemNumber(target->name, "p", 3);
+    if (confirmed_ || !ping || !target) return;
+    auto k = pickSauceBottle(*ping, *target, dynamic_cast<rt::Clip*>(getChildByName("jiang")));
     if (!k) return;
-    num = static_cast<unsigned>(*k);
-    for (int i = 1; i <= 3; ++i)
-        if (rt::Node* b = ping->getChildByName("p" + std::to_string(i))) b->visible = true;
-    target->visible = false;
-    if (auto* cursor = dynamic_cast<rt::Clip*>(getChildByName("jiang"))) {
-        cursor->visible = true;
-        cursor->gotoAndStop(clampFrame(*cursor, num));
-    }
+    num = *k;
     displayRoot().addEventListener(rt::ev::MouseMove, this, &SaucePage::moveHandler);
     if (rt::Container* p = plate()) p->addEventListener(rt::ev::Click, this, &SaucePage::clickHandler);
 }
@@ -363,6 +356,21 @@ void SaucePage::shanOver(rt::Event&) {
     if (sent_) return;
     sent_ = true;
     sendSushiData();
+}
+
+std::optional<unsigned> pickSauceBottle(rt::Container& ping, rt::Node& target, rt::Clip* cursor) {
+    if (target.parent() != &ping) return std::nullopt;
+    auto k = itemNumber(target.name, "p", 3);
+    if (!k) return std::nullopt;
+    const auto num = static_cast<unsigned>(*k);
+    for (int i = 1; i <= 3; ++i)
+        if (rt::Node* b = ping.getChildByName("p" + std::to_string(i))) b->visible = true;
+    target.visible = false;
+    if (cursor) {
+        cursor->visible = true;
+        cursor->gotoAndStop(clampFrame(*cursor, num));
+    }
+    return num;
 }
 
 rt::NodePtr makeSaucePage(SauceMember member) { return rt::make<SaucePage>(member); }

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "levels/common/make_page.h"
@@ -84,5 +85,11 @@ private:
 };
 
 rt::NodePtr makeSaucePage(SauceMember member);
+
+// The pick of a sauce bottle, shared by the sauce pages: `target`, one of the bottles p1 ... p3
+// of `ping`, hides while the others show again, and the sauce cursor (when there is one) shows
+// on that bottle's frame. Returns the bottle's number; none when the target is no bottle of
+// `ping` (nothing changes then).
+std::optional<unsigned> pickSauceBottle(rt::Container& ping, rt::Node& target, rt::Clip* cursor);
 
 }  // namespace levels

@@ -113,17 +113,10 @@ void SingleSaucePage::arrive() {
 void SingleSaucePage::jiangHandler(rt::Event& e) {
     auto* ping = dynamic_cast<rt::Container*>(getChildByName("ping"));
     rt::Node* target = e.target;
-    if (confirmed_ || !ping || !target || target->parent() != ping) return;
-    auto k = itemNumber(target->name, "p", 3);
+    if (confirmed_ || !ping || !target) return;
+    auto k = pickSauceBottle(*ping, *target, dynamic_cast<rt::Clip*>(getChildByName("jiang")));
     if (!k) return;
-    num = static_cast<unsigned>(*k);
-    for (int i = 1; i <= 3; ++i)
-        if (rt::Node* b = ping->getChildByName("p" + std::to_string(i))) b->visible = true;
-    target->visible = false;
-    if (auto* cursor = dynamic_cast<rt::Clip*>(getChildByName("jiang"))) {
-        cursor->visible = true;
-        cursor->gotoAndStop(clampFrame(*cursor, num));
-    }
+    num = *k;
     displayRoot().addEventListener(rt::ev::MouseMove, this, &SingleSaucePage::moveHandler);
     if (rt::Node* roll = getChildByName("sushi")) roll->addEventListener(rt::ev::Click, this, &SingleSaucePage::clickHandler);
     if (rt::Node* h = getChildByName("hand1")) h->visible = false;

@@ -50,20 +50,6 @@ rt::NodePtr zonesAt(double x, int zones, double reach) {
     return holder;
 }
 
-rt::NodePtr knife() {
-    auto c = rt::make<rt::Clip>();
-    c->graphics.lineStyle(3, 0x555555);
-    c->graphics.beginFill(0xE0E6EA);
-    c->graphics.drawPolygon({{-14, -70}, {14, -70}, {14, 40}, {0, 70}, {-14, 40}});
-    c->graphics.endFill();
-    c->graphics.beginFill(0x6B4A2A);
-    c->graphics.drawRoundRect(-16, -150, 32, 80, 10);
-    c->graphics.endFill();
-    c->graphics.noLine();
-    makeCursor(*c);
-    return c;
-}
-
 // Cut lines over a roll of `pieces` pieces and width `w`: as many as the page's frame is past
 // its first cutting frame.
 rt::NodePtr cutLines(int pieces, double w, double h, int firstCutFrame) {
@@ -114,7 +100,7 @@ std::shared_ptr<const rt::ClipDef> slicingDef() {
         for (int j = 1; j <= 6; ++j)
             d->place("hit_mc1", [j] { return zonesAt((j - 3.5) * kSliceGap, 2, 150); }, j, j,
                      {1, 0, kWorkY, 1, 1, 0, 1});
-        d->place("sb", [] { return knife(); }, 1, frames, {1, 430, kWorkY - 150, 1, 1, 0, 1});
+        d->place("sb", [] { return parts::knife(); }, 1, frames, {1, 430, kWorkY - 150, 1, 1, 0, 1});
         d->place("shan", [] { return rt::make<SmallSparkleClip>(); }, 1, frames, {1, 0, kWorkY, 1, 1, 0, 1});
         return std::shared_ptr<const rt::ClipDef>(d);
     }();
@@ -162,7 +148,7 @@ std::shared_ptr<const rt::ClipDef> placeAndSliceDef() {
         for (int j = 1; j <= 3; ++j)
             d->place("hit_mc1", [j] { return zonesAt(PlaceAndSlicePage::kPlacedX - 210 + 105.0 * j, 3, 140); }, 2 + j,
                      2 + j, {1, 0, kWorkY, 1, 1, 0, 1});
-        d->place("sb", [] { return knife(); }, 1, frames, {1, 430, kWorkY - 150, 1, 1, 0, 1});
+        d->place("sb", [] { return parts::knife(); }, 1, frames, {1, 430, kWorkY - 150, 1, 1, 0, 1});
         d->place("tip_drag", [] { return parts::dragHint(); }, 1, frames, {1, 0, 420, 1, 1, 0, 1}).hidden();
         d->place("shan", [] { return rt::make<BigSparkleClip>(); }, 1, frames, {1, 0, kWorkY, 1, 1, 0, 1});
         return std::shared_ptr<const rt::ClipDef>(d);
@@ -184,17 +170,7 @@ SlicingPage::SlicingPage() : KnifeStrokePage(slicingDef(), kLastCutFrame, 2) {
         showPiNum(*this);
         stop();
         if (rt::Node* h = getChildByName("hit_mc1")) h->visible = false;
-        if (rt::Node* s = getChildByName("sushi")) {
-            double placed = s->x;
-            s->x = kStartX;
-            rt::TweenSpec t;
-            t.seconds = 1;
-            t.to.x = placed;
-            t.ease = rt::Ease::BackOut;
-            t.owner = this;
-            t.onComplete = [this] { comFun(); };
-            rt::tweens().to(*s, std::move(t));
-        }
+        slideRollIn(kStartX, [this] { comFun(); });
         armStroke();
     });
     addFrameScript(2, [this] {
@@ -233,17 +209,10 @@ PlaceAndSlicePage::PlaceAndSlicePage() : KnifeStrokePage(placeAndSliceDef(), kLa
     addFrameScript(2, [this] {
         rt::Node* t = getChildByName("tool1");
         if (!t) return;
-        std::weak_ptr<rt::Node> wt = t->ptr();
         DragOptions opts;
         opts.hint = getChildByName("tip_drag");
         opts.hintHide = HintHide::OnPress;
-        Home home = armToolDrag(*t, [this, wt] {
-            auto n = wt.lock();
-            return n && liftTest(*n, *this, kLiftLine);
-        }, [this, wt] {
-            if (auto n = wt.lock()) n->visible = false;
-            okFun();
-        }, opts, 2);
+        Home home = parts::armLiftAway(*this, *t, kLiftLine, opts, 2);
         tool1_x = home.x;
         tool1_y = home.y;
     });

@@ -91,27 +91,13 @@ rt::NodePtr zonesOfCut(int j, int pieces) {
     return holder;
 }
 
-rt::NodePtr knife() {
-    auto c = rt::make<rt::Clip>();
-    c->graphics.lineStyle(3, 0x555555);
-    c->graphics.beginFill(0xE0E6EA);
-    c->graphics.drawPolygon({{-14, -70}, {14, -70}, {14, 40}, {0, 70}, {-14, 40}});
-    c->graphics.endFill();
-    c->graphics.beginFill(0x6B4A2A);
-    c->graphics.drawRoundRect(-16, -150, 32, 80, 10);
-    c->graphics.endFill();
-    c->graphics.noLine();
-    makeCursor(*c);
-    return c;
-}
-
 // Knife, zones per cut frame and sparkle, from the first frame of cutting on.
 void placeKnifeParts(rt::ClipDef& def, int firstCutFrame, int cuts, int frames, bool small) {
     for (int j = 1; j <= cuts; ++j) {
         int f = firstCutFrame + j - 1;
         def.place("hit_mc1", [j, cuts] { return zonesOfCut(j, cuts + 1); }, f, f, {1, 0, kWorkY, 1, 1, 0, 1});
     }
-    def.place("sb", [] { return knife(); }, 1, frames, {1, 420, kWorkY - 120, 1, 1, 0, 1});
+    def.place("sb", [] { return parts::knife(); }, 1, frames, {1, 420, kWorkY - 120, 1, 1, 0, 1});
     if (small)
         def.place("shan", [] { return rt::make<SmallSparkleClip>(); }, 1, frames, {1, 0, kWorkY, 1, 1, 0, 1});
     else
@@ -231,6 +217,20 @@ void KnifeStrokePage::onUp1(rt::Event&) {
     }
 }
 
+void KnifeStrokePage::slideRollIn(double startX, std::function<void()> done) {
+    rt::Node* s = getChildByName("sushi");
+    if (!s) return;
+    double placed = s->x;
+    s->x = startX;
+    rt::TweenSpec t;
+    t.seconds = 1;
+    t.to.x = placed;
+    t.ease = rt::Ease::BackOut;
+    t.owner = this;
+    t.onComplete = std::move(done);
+    rt::tweens().to(*s, std::move(t));
+}
+
 void KnifeStrokePage::playBigSparkle() {
     auto* s = dynamic_cast<rt::Clip*>(getChildByName("shan"));
     if (!s) return;
@@ -255,17 +255,7 @@ SlicingPage::SlicingPage(SlicingMember member) : KnifeStrokePage(slicingDef(memb
     addFrameScript(1, [this] {
         stop();
         if (rt::Node* h = getChildByName("hit_mc1")) h->visible = false;
-        if (rt::Node* s = getChildByName("sushi")) {
-            double placed = s->x;
-            s->x = kStartX;
-            rt::TweenSpec t;
-            t.seconds = 1;
-            t.to.x = placed;
-            t.ease = rt::Ease::BackOut;
-            t.owner = this;
-            t.onComplete = [this] { comFun(); };
-            rt::tweens().to(*s, std::move(t));
-        }
+        slideRollIn(kStartX, [this] { comFun(); });
         armStroke();
     });
     if (member_.smallSparkle) addFrameScript(member_.cuts + 2, [this] { stepRoot(); });
@@ -293,17 +283,10 @@ PlaceAndSlicePage::PlaceAndSlicePage() : KnifeStrokePage(placeAndSliceDef(), 5) 
     addFrameScript(2, [this] {
         rt::Node* t = getChildByName("tool1");
         if (!t) return;
-        std::weak_ptr<rt::Node> wt = t->ptr();
         DragOptions opts;
         opts.hint = getChildByName("tip_drag");
         opts.hintHide = HintHide::OnPress;
-        Home home = armToolDrag(*t, [this, wt] {
-            auto n = wt.lock();
-            return n && liftTest(*n, *this, kLiftLine);
-        }, [this, wt] {
-            if (auto n = wt.lock()) n->visible = false;
-            okFun();
-        }, opts, 1);
+        Home home = parts::armLiftAway(*this, *t, kLiftLine, opts, 1);
         tool1_x = home.x;
         tool1_y = home.y;
     });

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -38,6 +39,9 @@ protected:
     virtual void closeAfterLastCut() = 0;
     // The big sparkle's close: its "shanOver" moves the level root on.
     void playBigSparkle();
+    // The roll `sushi` slides in from x `startX` to where it stands (1 s, back-out), then
+    // `done`.
+    void slideRollIn(double startX, std::function<void()> done);
 
 public:
     void shanOverHandler(rt::Event& e);

@@ -135,19 +135,7 @@ void SwipeCutClip::cutSuccHandler(rt::Event&) {
     playEffect(*this, kEffectCut);
     rt::Node* trail = getChildByName("aline");
     if (trail && point1 && point2) {
-        double angle = std::atan2(point2->y - point1->y, point2->x - point1->x) * 180 / M_PI;
-        trail->visible = true;
-        trail->rotation = angle + 90;
-        trail->x = point1->x;
-        trail->y = point1->y;
-        rt::TweenSpec s;
-        s.seconds = kTrailSeconds;
-        s.to.x = point2->x;
-        s.to.y = point2->y;
-        s.ease = rt::Ease::QuadOut;
-        s.owner = this;
-        s.onComplete = [this] { moveEnd(); };
-        rt::tweens().to(*trail, std::move(s));
+        SwipeCuttingPage::playTrail(*trail, *point1, *point2, kTrailSeconds, this, [this] { moveEnd(); });
     } else {
         rt::debug("SwipeCutClip: " + name + " has no knife trail");
         rt::clock().delay(this, kTrailSeconds * 1000, [this] { moveEnd(); });

@@ -62,15 +62,7 @@ std::shared_ptr<const rt::ClipDef> pageDef(const SwipeCuttingMember& m) {
     def->frames(1);
     parts::addInputSurface(*def, 1);
     def->place("instanceTitle", [] { return parts::caption("切配料：划过食材切六刀", -1020, 44); }, 1, 1);
-    def->place("instanceBoard", [] {
-        return parts::deco([](rt::Graphics& g) {
-            g.lineStyle(6, 0x8A6A3A);
-            g.beginFill(0xE9C99A);
-            g.drawRoundRect(-420, -240, 840, 480, 40);
-            g.endFill();
-            g.noLine();
-        });
-    }, 1, 1, {1, 0, kCaiY, 1, 1, 0, 1});
+    def->place("instanceBoard", [] { return parts::cuttingBoard(); }, 1, 1, {1, 0, kCaiY, 1, 1, 0, 1});
     // Each picture stands at page x 0 once its clip has reached the slide-in target.
     for (int k = 1; k <= m.ingredients; ++k) {
         double pictureX = -m.inX;
@@ -195,6 +187,23 @@ std::optional<std::pair<rt::Point, rt::Point>> SwipeCuttingPage::cutLine(rt::Poi
     return std::make_pair(a, b);
 }
 
+void SwipeCuttingPage::playTrail(rt::Node& trail, rt::Point a, rt::Point b, double seconds, const rt::Owner* owner,
+                                 std::function<void()> done) {
+    double angle = std::atan2(b.y - a.y, b.x - a.x) * 180 / M_PI;
+    trail.visible = true;
+    trail.rotation = angle + 90;
+    trail.x = a.x;
+    trail.y = a.y;
+    rt::TweenSpec s;
+    s.seconds = seconds;
+    s.to.x = b.x;
+    s.to.y = b.y;
+    s.ease = rt::Ease::QuadOut;
+    s.owner = owner;
+    s.onComplete = std::move(done);
+    rt::tweens().to(trail, std::move(s));
+}
+
 void SwipeCuttingPage::upHandler(rt::Event&) {
     if (!canCut || !parts::shownOnScreen(*this)) return;
     point2 = pointer();
@@ -208,19 +217,7 @@ void SwipeCuttingPage::cutSuccHandler(rt::Event&) {
     canCut = false;
     kit::SoundManager::GetInstance(*this).playEffectSound(8);
     if (rt::Node* trail = at("aline"); trail && point1 && point2) {
-        double angle = std::atan2(point2->y - point1->y, point2->x - point1->x) * 180 / M_PI;
-        trail->visible = true;
-        trail->rotation = angle + 90;
-        trail->x = point1->x;
-        trail->y = point1->y;
-        rt::TweenSpec s;
-        s.seconds = kTrailSeconds;
-        s.to.x = point2->x;
-        s.to.y = point2->y;
-        s.ease = rt::Ease::QuadOut;
-        s.owner = this;
-        s.onComplete = [this] { moveEnd(); };
-        rt::tweens().to(*trail, std::move(s));
+        playTrail(*trail, *point1, *point2, kTrailSeconds, this, [this] { moveEnd(); });
     } else {
         moveEnd();
     }

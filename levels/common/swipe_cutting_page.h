@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -60,6 +61,11 @@ public:
     // along the line. None when the swipe has no direction (both ends at one point) or any
     // coordinate is not finite. A vertical swipe is pushed along y.
     static std::optional<std::pair<rt::Point, rt::Point>> cutLine(rt::Point a, rt::Point b);
+    // The knife trail of a cut: shown along the swipe from a to b (coordinates of the trail's
+    // container), it runs to b in `seconds` with a quadratic ease-out, then calls `done`. The
+    // tween ends with `owner`.
+    static void playTrail(rt::Node& trail, rt::Point a, rt::Point b, double seconds, const rt::Owner* owner,
+                          std::function<void()> done);
 
 private:
     void frame1();

@@ -2,6 +2,7 @@
 // spread rice (6) and slicing taps (7). Page 5 is the shared board cutting page.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "levels/common/clips.h"
 #include "levels/level01/art01.h"
@@ -12,6 +13,25 @@
 namespace levels::l01 {
 
 namespace {
+
+// The tray `aa_mc` of a page: its placed y is kept in the root's zbNum; parked, it waits at
+// y `parkY` (off screen); slid in, it goes back to the kept y (from `fromY` when given).
+void parkTray(rt::Container& page, double parkY) {
+    LevelRoot* r = rootOf(page);
+    rt::Node* tray = page.getChildByName("aa_mc");
+    if (!r || !tray) return;
+    r->zbNum = tray->y;
+    tray->y = parkY;
+}
+
+void slideTrayIn(rt::Container& page, std::optional<double> fromY = std::nullopt) {
+    LevelRoot* r = rootOf(page);
+    rt::Node* tray = page.getChildByName("aa_mc");
+    if (!r || !tray) return;
+    r->zbNum = tray->y;
+    if (fromY) tray->y = *fromY;
+    r->wpMoveFun(*tray, r->zbNum);
+}
 
 using Def = std::shared_ptr<rt::ClipDef>;
 constexpr double kTrayY = 740;  // design y of every tray
@@ -345,12 +365,7 @@ Def rinseDef() {
 RinseRicePage::RinseRicePage() : levels::MakePage(rinseDef()) {
     addFrameScript(1, [this] {
         stop();
-        LevelRoot* r = rootOf(*this);
-        rt::Node* tray = getChildByName("aa_mc");
-        if (r && tray) {
-            r->zbNum = tray->y;
-            tray->y = 1300;
-        }
+        parkTray(*this, 1300);
         if (rt::Node* bowl = getChildByName("wan")) {
             double home = bowl->y;
             bowl->alpha = 0;
@@ -375,11 +390,7 @@ RinseRicePage::RinseRicePage() : levels::MakePage(rinseDef()) {
         r->wpMoveFun1(*tray, 1000);
     });
     addFrameScript(5, [this] {
-        LevelRoot* r = rootOf(*this);
-        rt::Node* tray = getChildByName("aa_mc");
-        if (!r || !tray) return;
-        r->zbNum = tray->y;
-        r->wpMoveFun(*tray, r->zbNum);
+        slideTrayIn(*this);
     });
     addFrameScript(6, [this] { sway(); });
     addFrameScript(7, [this] { stir.start(*this, StirVariant::Rinse); });
@@ -723,11 +734,7 @@ void sparkleToTransition(levels::MakePage& page) {
 PourStirPage::PourStirPage() : levels::MakePage(pourDef()) {
     addFrameScript(1, [this] {
         stop();
-        LevelRoot* r = rootOf(*this);
-        rt::Node* tray = getChildByName("aa_mc");
-        if (!r || !tray) return;
-        r->zbNum = tray->y;
-        tray->y = 1200;
+        parkTray(*this, 1200);
     });
     for (int f : {2, 6, 10, 14}) {
         addFrameScript(f, [this] {
@@ -747,11 +754,7 @@ PourStirPage::PourStirPage() : levels::MakePage(pourDef()) {
             });
         } else if (trayInFrame(f)) {
             addFrameScript(f, [this] {
-                LevelRoot* r = rootOf(*this);
-                rt::Node* tray = getChildByName("aa_mc");
-                if (!r || !tray) return;
-                r->zbNum = tray->y;
-                r->wpMoveFun(*tray, r->zbNum);
+                slideTrayIn(*this);
             });
         }
     }
@@ -796,11 +799,7 @@ Def tapDef() {
 TapStirPage::TapStirPage() : levels::MakePage(tapDef()) {
     addFrameScript(1, [this] {
         stop();
-        LevelRoot* r = rootOf(*this);
-        rt::Node* tray = getChildByName("aa_mc");
-        if (!r || !tray) return;
-        r->zbNum = tray->y;
-        tray->y = 1000;
+        parkTray(*this, 1000);
     });
     addFrameScript(2, [this] {
         stop();
@@ -890,11 +889,7 @@ Def spreadDef() {
 SpreadRicePage::SpreadRicePage() : levels::MakePage(spreadDef()) {
     addFrameScript(1, [this] {
         stop();
-        LevelRoot* r = rootOf(*this);
-        rt::Node* tray = getChildByName("aa_mc");
-        if (!r || !tray) return;
-        r->zbNum = tray->y;
-        tray->y = 1000;
+        parkTray(*this, 1000);
     });
     addFrameScript(2, [this] {
         stop();
@@ -917,12 +912,7 @@ SpreadRicePage::SpreadRicePage() : levels::MakePage(spreadDef()) {
     });
     for (int f : {6, 9, 12}) {
         addFrameScript(f, [this] {
-            LevelRoot* r = rootOf(*this);
-            rt::Node* tray = getChildByName("aa_mc");
-            if (!r || !tray) return;
-            r->zbNum = tray->y;
-            tray->y = 1000;
-            r->wpMoveFun(*tray, r->zbNum);
+            slideTrayIn(*this, 1000);
         });
     }
     for (int f : {7, 10, 13}) {
@@ -995,11 +985,7 @@ Def slicingDef() {
 SlicingTapPage::SlicingTapPage() : levels::MakePage(slicingDef()) {
     addFrameScript(1, [this] {
         stop();
-        LevelRoot* r = rootOf(*this);
-        rt::Node* tray = getChildByName("aa_mc");
-        if (!r || !tray) return;
-        r->zbNum = tray->y;
-        tray->y = 1000;
+        parkTray(*this, 1000);
     });
     addFrameScript(2, [this] {
         LevelRoot* r = rootOf(*this);
