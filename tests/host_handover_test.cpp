@@ -114,6 +114,8 @@ TEST_F(HandOver, EatenPlateSavesTheNextTypeForTheNextStartOnly) {
     EXPECT_EQ(rig.trace(m).front(), "sushiComplete 7");
     EXPECT_EQ(rig.stored(game::kBuySuccStore, game::kSushiTypeField), 7);
     EXPECT_EQ(rig.host->shousiType(), 6u);
+    for (unsigned bad : {0u, 12u}) rig.host->sushiComplete(bad);  // not a sushi type: not saved
+    EXPECT_EQ(rig.stored(game::kBuySuccStore, game::kSushiTypeField), 7);
     rig.startLoaded();  // the app starts again on the same device
     EXPECT_EQ(rig.host->shousiType(), 7u);
     rig.tapStart();

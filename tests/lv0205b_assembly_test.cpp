@@ -257,3 +257,32 @@ TEST(Lv0205bWrapperRoll, ChoosesTheWrapperByTapPaintsFillsAndRolls) {
 
 }  // namespace
 }  // namespace pages_test
+
+// ---------------------------------------------------------------- leaving mid-gesture
+
+namespace pages_test {
+namespace {
+
+// A restart while a strip pull or a scoop drag is under way: the page goes with its listeners
+// on the display root, and the rest of the gesture touches nothing of it.
+TEST(Lv0205bTopping, ARestartInTheMiddleOfAPullEndsTheGestureWithThePage) {
+    ToppingWorld w;
+    w.open("05", ToppingLevel::L05);
+    w.makeRice();
+    rt::Point a = World::centre(*w.icon(1));
+    const rt::Point piece = w.centre("shousi");
+    w.press(a);
+    w.rt.step();
+    w.moveTo({a.x, w.at(0, 300).y});
+    w.rt.step();
+    w.root->restart();
+    w.rt.step();
+    w.moveTo(piece);
+    w.release(piece);
+    w.steps(3);
+    EXPECT_EQ(w.root->currentFrame(), 1);
+    EXPECT_EQ(*w.root->piArr, (std::vector<int>{1, 2, 3}));
+}
+
+}  // namespace
+}  // namespace pages_test

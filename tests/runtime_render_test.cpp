@@ -371,6 +371,14 @@ TEST(Render, BitmapNodeSmoothingAndBounds) {
     EXPECT_GT(mid, 0x10u);
     EXPECT_LT(mid, 0xF0u);
 
+    // An image drawn into itself reads the pixels as they were before.
+    auto self = std::make_shared<BitmapData>(4, 1, true, 0);
+    self->setPixel32(0, 0, 0xFF0000FF);
+    rt::BitmapNode selfNode(self, false);
+    self->draw(selfNode, Matrix::translation(1, 0));
+    EXPECT_EQ(self->getPixel32(1, 0), 0xFF0000FFu);
+    EXPECT_EQ(self->getPixel32(2, 0), 0u);
+
     EXPECT_EQ(*sharp->selfBounds(), (Rect{0, 0, 2, 1}));
     EXPECT_TRUE(sharp->hitSelf({1.5, 0.5}));
     EXPECT_FALSE(sharp->hitSelf({2.5, 0.5}));
