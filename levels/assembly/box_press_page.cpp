@@ -249,13 +249,9 @@ BoxPressPage::BoxPressPage() : MakePage(pageDef()) {
     addFrameScript(23, [this] { stepRoot(); });
 }
 
-void BoxPressPage::slideIn(const char* n, double x) {
-    if (rt::Node* node = at(n)) wpMoveFun1(*node, x);
-}
+void BoxPressPage::slideIn(const char* n, double x) { wpMoveFun1(n, x); }
 
-void BoxPressPage::slideOut(const char* n, double x) {
-    if (rt::Node* node = at(n)) wpMoveFun2(*node, x);
-}
+void BoxPressPage::slideOut(const char* n, double x) { wpMoveFun2(n, x); }
 
 void BoxPressPage::addLayer() {
     if (auto* contents = dynamic_cast<rt::Clip*>(at("hefan"))) contents->nextFrame();

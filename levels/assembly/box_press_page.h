@@ -52,7 +52,6 @@ private:
     void slideIn(const char* n, double x);
     void slideOut(const char* n, double x);
     void addLayer();
-    rt::Node* at(const char* n) const { return getChildByName(n); }
 };
 
 rt::NodePtr makeBoxPressPage();

@@ -243,13 +243,9 @@ InsideOutRollPage::InsideOutRollPage() : MakePage(pageDef()) {
     });
 }
 
-void InsideOutRollPage::slideIn(const std::string& tool, double x) {
-    if (rt::Node* t = at(tool)) wpMoveFun1(*t, x);
-}
+void InsideOutRollPage::slideIn(const std::string& tool, double x) { wpMoveFun1(tool, x); }
 
-void InsideOutRollPage::slideOut(const std::string& tool, double x) {
-    if (rt::Node* t = at(tool)) wpMoveFun2(*t, x);
-}
+void InsideOutRollPage::slideOut(const std::string& tool, double x) { wpMoveFun2(tool, x); }
 
 void InsideOutRollPage::downHandler(rt::Event&) {
     // The spatula stands under the pointer, so the first press of the painting lands on it.

@@ -49,7 +49,6 @@ private:
     void slideIn(const std::string& tool, double x = kToolInX);
     void slideOut(const std::string& tool, double x = kToolOutX);
     void fillingDrop(const std::string& tool, int cursorFrame);
-    rt::Node* at(const std::string& n) const { return getChildByName(n); }
     OkButton ok_;
     bool handHidden_ = false;
 };

@@ -221,9 +221,7 @@ void LayeredRollPage::slideIn(int tool) {
     if (rt::Node* t = at("tool" + std::to_string(tool))) wpMoveFun1(*t, kToolInX);
 }
 
-void LayeredRollPage::slideOut(const std::string& name, double x) {
-    if (rt::Node* t = at(name)) wpMoveFun2(*t, x);
-}
+void LayeredRollPage::slideOut(const std::string& name, double x) { wpMoveFun2(name, x); }
 
 void LayeredRollPage::openDrop(int tool, unsigned num) {
     (tool == 1 ? tool1Num : tool == 2 ? tool2Num : tool3Num) = num;

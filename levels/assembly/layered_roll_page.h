@@ -43,7 +43,6 @@ private:
     void openDrop(int tool, unsigned num);
     void slideIn(int tool);
     void slideOut(const std::string& name, double x);
-    rt::Node* at(const std::string& n) const { return getChildByName(n); }
 };
 
 rt::NodePtr makeLayeredRollPage();

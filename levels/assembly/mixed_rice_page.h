@@ -75,7 +75,6 @@ private:
     void toppingDrop(int k);
     void startStirring();
     void endStirring();
-    rt::Node* at(const char* n) const { return getChildByName(n); }
 
     bool stirring_ = false;
     int stirSteps_ = 0;

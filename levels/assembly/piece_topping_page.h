@@ -50,7 +50,6 @@ public:
 
 private:
     rt::Clip* pieceLayer(int k, const char* layer) const;
-    rt::Node* at(const char* n) const { return getChildByName(n); }
 
     OkButton ok_;
     ScrollStrip strip_;

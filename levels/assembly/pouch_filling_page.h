@@ -26,7 +26,6 @@ public:
 
 private:
     void openScoopDrop();
-    rt::Node* at(const char* n) const { return getChildByName(n); }
 };
 
 rt::NodePtr makePouchFillingPage();

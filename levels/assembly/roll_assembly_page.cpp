@@ -285,13 +285,9 @@ RollAssemblyPage::RollAssemblyPage(RollMember member) : MakePage(pageDef(member)
     }
 }
 
-void RollAssemblyPage::slideIn(const std::string& tool, double x) {
-    if (rt::Node* t = at(tool)) wpMoveFun1(*t, x);
-}
+void RollAssemblyPage::slideIn(const std::string& tool, double x) { wpMoveFun1(tool, x); }
 
-void RollAssemblyPage::slideOut(const std::string& tool, double x) {
-    if (rt::Node* t = at(tool)) wpMoveFun2(*t, x);
-}
+void RollAssemblyPage::slideOut(const std::string& tool, double x) { wpMoveFun2(tool, x); }
 
 Home RollAssemblyPage::toolLift(const std::string& tool, double threshold, int hintFrame) {
     rt::Node* t = at(tool);

@@ -57,8 +57,6 @@ private:
     void slideIn(const std::string& tool, double x = kToolInX);
     void slideOut(const std::string& tool, double x = kToolOutX);
     void sparkleThenNext(int fromFrame, std::function<void()> then);
-    rt::Node* at(const std::string& n) const { return getChildByName(n); }
-    template <class T> T* as(const std::string& n) const { return dynamic_cast<T*>(getChildByName(n)); }
 
     RollMember member_;
     bool spatulaFrame1_ = false;

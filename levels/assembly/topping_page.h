@@ -54,8 +54,6 @@ private:
     void stripPress(rt::Node* pressed);
     void stripMove(rt::Event& e);
     void stripRelease(rt::Node* pressed, bool scrolled);
-    rt::Node* at(const std::string& n) const { return getChildByName(n); }
-    template <class T> T* as(const std::string& n) const { return dynamic_cast<T*>(getChildByName(n)); }
     std::string holderName() const { return level_ == ToppingLevel::L05 ? "tool3" : "tool2"; }
     rt::Node* iconPicture(rt::Node* icon) const;
 

@@ -252,13 +252,9 @@ void TripleRollPage::outComplete(rt::Node& node) {
     if (!disposed()) node.x = kWaitX;
 }
 
-void TripleRollPage::slideIn(const std::string& name) {
-    if (rt::Node* t = at(name)) wpMoveFun1(*t, kToolInX);
-}
+void TripleRollPage::slideIn(const std::string& name) { wpMoveFun1(name, kToolInX); }
 
-void TripleRollPage::slideOut(const std::string& name) {
-    if (rt::Node* t = at(name)) wpMoveFun2(*t, kToolOutX);
-}
+void TripleRollPage::slideOut(const std::string& name) { wpMoveFun2(name, kToolOutX); }
 
 void TripleRollPage::stackDrop() {
     auto* stackClip = as<rt::Clip>("tool1");

@@ -50,8 +50,6 @@ private:
     void fillingDrop(int tool, int cursorFrame);
     void slideIn(const std::string& name);
     void slideOut(const std::string& name);
-    rt::Node* at(const std::string& n) const { return getChildByName(n); }
-    template <class T> T* as(const std::string& n) const { return dynamic_cast<T*>(getChildByName(n)); }
 
     int hits_ = 0;
 };

@@ -179,13 +179,9 @@ WrapperRollPage::WrapperRollPage(PaintingFactory painting) : MakePage(pageDef(pa
     });
 }
 
-void WrapperRollPage::slideIn(const std::string& n, double x) {
-    if (rt::Node* t = at(n)) wpMoveFun1(*t, x);
-}
+void WrapperRollPage::slideIn(const std::string& n, double x) { wpMoveFun1(n, x); }
 
-void WrapperRollPage::slideOut(const std::string& n, double x) {
-    if (rt::Node* t = at(n)) wpMoveFun2(*t, x);
-}
+void WrapperRollPage::slideOut(const std::string& n, double x) { wpMoveFun2(n, x); }
 
 void WrapperRollPage::chooseWrapper() {
     auto* holder = dynamic_cast<rt::Container*>(at("tool1"));

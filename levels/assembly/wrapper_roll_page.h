@@ -34,7 +34,6 @@ private:
     void fillingDrop(const std::string& tool, int cursorFrame);
     void slideIn(const std::string& n, double x);
     void slideOut(const std::string& n, double x);
-    rt::Node* at(const std::string& n) const { return getChildByName(n); }
     OkButton ok_;
     ScrollStrip strip_;
     rt::Point pressAt_{};

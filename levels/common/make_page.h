@@ -93,6 +93,10 @@ public:
     explicit MakePage(std::shared_ptr<const rt::ClipDef> def);
     const char* className() const override { return "MakePage"; }
 
+    // The page's child of that instance name (nullptr when it is not there now).
+    rt::Node* at(const std::string& n) const { return getChildByName(n); }
+    template <class T> T* as(const std::string& n) const { return dynamic_cast<T*>(getChildByName(n)); }
+
     // The level root the page stands on (its container), nullptr when it stands elsewhere.
     LevelRoot* levelRoot() const;
     // One-frame step of the level root: the end of every page but the level's last.
@@ -108,6 +112,9 @@ public:
     // Slide-out: 1 s of x (and alpha to 0 when the variant fades) with quadratic ease-out,
     // then slideOutDone.
     void wpMoveFun2(rt::Node& node, double x);
+    // The same slides for a child named on the page; nothing when it is not there.
+    void wpMoveFun1(const std::string& child, double x) { if (rt::Node* n = at(child)) wpMoveFun1(*n, x); }
+    void wpMoveFun2(const std::string& child, double x) { if (rt::Node* n = at(child)) wpMoveFun2(*n, x); }
     // Completions of the slides; both call okFun() unless a page says otherwise.
     virtual void slideInDone(rt::Node& node);
     virtual void slideOutDone(rt::Node& node);

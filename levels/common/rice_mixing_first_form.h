@@ -73,8 +73,6 @@ private:
     void stirStart();
     void stirEnd();
     void setHome(int k, double x, double y);
-    rt::Node* at(const std::string& n) const { return getChildByName(n); }
-    template <class T> T* as(const std::string& n) const { return dynamic_cast<T*>(getChildByName(n)); }
 
     bool stirring_ = false;
     rt::Clock::Id tick_ = 0;

@@ -77,8 +77,6 @@ private:
     void containerOut(int turn);
     void paddleTap();
     void stirStart();
-    rt::Node* at(const std::string& n) const { return getChildByName(n); }
-    template <class T> T* as(const std::string& n) const { return dynamic_cast<T*>(getChildByName(n)); }
     std::string toolName(int turn) const { return "tool" + std::to_string(form_.tools[static_cast<size_t>(turn)]); }
 
     RiceMixingForm form_;

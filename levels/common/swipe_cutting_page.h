@@ -69,7 +69,6 @@ public:
 
 private:
     void frame1();
-    rt::Node* at(const std::string& n) const { return getChildByName(n); }
     SwipeCuttingMember member_;
     bool listening_ = false;
 };
