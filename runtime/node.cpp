@@ -144,8 +144,20 @@ void Node::dispatchEvent(Event& e) {
 
 Node* Container::addChild(NodePtr child) { return addChildAt(std::move(child), children_.size()); }
 
+Container::~Container() {
+    // Children that outlive their container (held by code, used as a mask elsewhere) are
+    // left without one rather than pointing at freed memory.
+    for (auto& c : children_) {
+        if (c->parent_ == this) c->parent_ = nullptr;
+    }
+}
+
 Node* Container::addChildAt(NodePtr child, size_t index) {
-    if (!child || child.get() == this) return nullptr;
+    if (!child) return nullptr;
+    if (auto* c = dynamic_cast<Container*>(child.get()); c && c->contains(this)) {
+        if (Runtime::exists()) debug("addChild refused: " + child->name + " contains " + name + " (a node cannot hold its own container)");
+        return nullptr;
+    }
     if (child->parent_) {
         Container* old = child->parent_;
         auto it = std::find(old->children_.begin(), old->children_.end(), child);

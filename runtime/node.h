@@ -100,10 +100,14 @@ protected:
 
 class Container : public Node {
 public:
+    ~Container() override;
     bool mouseChildren = true;  // false: presses on children make this node the target
 
     const char* className() const override { return "Container"; }
 
+    // Adding a node moves it from its old container. A node cannot hold itself or one of
+    // its own containers (that would make a loop): such an add is refused with a debug
+    // line and returns nullptr.
     Node* addChild(NodePtr child);
     Node* addChildAt(NodePtr child, size_t index);
     // Removes without disposing; the node may be added again. Its memory stays valid until
