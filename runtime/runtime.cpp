@@ -167,6 +167,22 @@ void Pointer::dispatchAt(Node* target, const char* type) {
     n->dispatchEvent(e);
 }
 
+NodePtr Pointer::holdTargetAt(Point stagePt) const {
+    Node* t = targetAt(stagePt);
+    return t ? t->weak_from_this().lock() : nullptr;
+}
+
+bool Pointer::reachable(const NodePtr& n) { return n && !n->disposed() && n->onStage(); }
+
+// One input call: counts the calls under way and, at the outermost, lets removed nodes go.
+struct Pointer::InputCall {
+    explicit InputCall(Pointer& p) : p_(p) { ++p_.depth_; }
+    ~InputCall() {
+        if (--p_.depth_ == 0) Runtime::current().endOfInput();
+    }
+    Pointer& p_;
+};
+
 void Pointer::updateDrag() {
     auto n = drag_.node.lock();
     if (!n) return;
@@ -184,50 +200,55 @@ void Pointer::updateDrag() {
 }
 
 void Pointer::updateOver() {
-    Node* t = targetAt(pos_);
+    NodePtr t = holdTargetAt(pos_);
     auto old = overTarget_.lock();
-    if (old.get() == t) return;
-    if (old && !old->disposed()) dispatchAt(old.get(), ev::MouseOut);
+    if (old == t) return;
     overTarget_.reset();
-    if (t) {
-        overTarget_ = t->weak_from_this();
-        dispatchAt(t, ev::MouseOver);
+    const uint64_t moves = moves_;
+    if (old && !old->disposed()) dispatchAt(old.get(), ev::MouseOut);
+    // An out listener that moved the pointer again has brought over and out up to date.
+    if (moves_ != moves) return;
+    if (reachable(t)) {
+        overTarget_ = t;
+        dispatchAt(t.get(), ev::MouseOver);
     }
 }
 
 void Pointer::move(double x, double y) {
+    InputCall call(*this);
+    ++moves_;
     pos_ = {x, y};
     updateDrag();
-    dispatchAt(targetAt(pos_), ev::MouseMove);
-    updateOver();
-    Runtime::current().endOfInput();
+    const uint64_t moves = moves_;
+    NodePtr t = holdTargetAt(pos_);  // kept alive while the move listeners run
+    dispatchAt(t.get(), ev::MouseMove);
+    if (moves_ == moves) updateOver();
 }
 
 void Pointer::down() {
+    InputCall call(*this);
     pressed_ = true;
-    Node* t = targetAt(pos_);
-    pressTarget_.reset();
-    if (t) pressTarget_ = t->weak_from_this();
+    NodePtr t = holdTargetAt(pos_);
+    pressTarget_ = t;
     pressedStage_ = (t == nullptr);
-    dispatchAt(t, ev::MouseDown);
-    Runtime::current().endOfInput();
+    dispatchAt(t.get(), ev::MouseDown);
 }
 
 void Pointer::up() {
+    InputCall call(*this);
     pressed_ = false;
-    Node* t = targetAt(pos_);
+    NodePtr t = holdTargetAt(pos_);
     auto pressed = pressTarget_.lock();
     pressTarget_.reset();
-    dispatchAt(t, ev::MouseUp);
-    if (pressed && pressed.get() == t && !pressed->disposed() && pressed->onStage()) {
+    dispatchAt(t.get(), ev::MouseUp);
+    if (pressed && pressed == t && reachable(pressed)) {
         bool shown = true;
         for (const Node* n = pressed.get(); n; n = n->parent()) shown = shown && n->visible;
-        if (shown) dispatchAt(t, ev::Click);
+        if (shown) dispatchAt(t.get(), ev::Click);
     } else if (pressedStage_ && !t) {
         dispatchAt(nullptr, ev::Click);
     }
     pressedStage_ = false;
-    Runtime::current().endOfInput();
 }
 
 void Pointer::startDrag(Node& n, bool lockCenter, std::optional<Rect> bounds) {

@@ -20,7 +20,10 @@ struct RuntimeConfig {
     uint64_t seed = 1;
 };
 
-// Pointer state and dispatch: press, release, tap, move, over and out, drags.
+// Pointer state and dispatch: press, release, tap, move, over and out, drags. The nodes an
+// input reaches are held alive while its listeners run, and a listener may move, press or
+// release the pointer again: nodes removed meanwhile are released when the outermost input
+// call is done.
 class Pointer {
 public:
     Point position() const { return pos_; }
@@ -41,11 +44,16 @@ public:
 
 private:
     void dispatchAt(Node* target, const char* type);
+    NodePtr holdTargetAt(Point stagePt) const;
+    static bool reachable(const NodePtr& n);
+    struct InputCall;
     void updateDrag();
     void updateOver();
     Point pos_{};
     bool pressed_ = false;
     bool pressedStage_ = false;
+    int depth_ = 0;        // input calls under way (listeners may call in again)
+    uint64_t moves_ = 0;   // moves so far: tells a move that a listener moved again
     std::weak_ptr<Node> pressTarget_, overTarget_;
     struct Drag {
         std::weak_ptr<Node> node;
