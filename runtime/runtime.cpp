@@ -79,18 +79,6 @@ void collectPlaying(Node& n, std::vector<std::weak_ptr<Node>>& out) {
     }
 }
 
-void runPendingTree(Node& n) {
-    if (auto* clip = dynamic_cast<Clip*>(&n)) {
-        clip->runPendingActions();
-        return;
-    }
-    if (auto* c = dynamic_cast<Container*>(&n)) {
-        auto kids = c->children();
-        for (auto& k : kids) {
-            if (!k->disposed() && k->parent() == c) runPendingTree(*k);
-        }
-    }
-}
 }  // namespace
 
 void Runtime::step() {
@@ -107,14 +95,16 @@ void Runtime::step() {
         static_cast<Clip*>(n.get())->advanceTick();
     }
     // 3. waiting frame actions
-    runPendingTree(*stage_);
+    runWaitingActions(*stage_);
     // 4. ticks
     clock_.runTicks();
     // 5. delays
     clock_.runDelays();
     // 6. tweens
     tweens_.advance(1.0 / kFrameRate);
-    // 7. release
+    // 7. frame actions of clips that ticks, delays and tweens put on the stage
+    runWaitingActions(*stage_);
+    // 8. release
     --stepDepth_;
     releaseDeferred();
 }

@@ -69,12 +69,18 @@ private:
 //   0. the clock advances one frame (trace lines of the step carry its number)
 //   1. work posted from other threads and service completions (loads, web answers, reports)
 //   2. the timelines: each playing clip on the stage advances one frame, parents first,
-//      running the actions of the frames they show
-//   3. frame actions still waiting (clips newly put on the stage), parents first
+//      running the actions of the frames they show. A clip advances at most once a step:
+//      one that code sent to a frame earlier in the step (a goto from a frame action of
+//      another clip, from posted work) stays on that frame until the next step. A goto on a
+//      clip whose shown frame still waits for its action runs that action first (Clip).
+//   3. frame actions still waiting (clips newly put on the stage), parents first, until
+//      none is left: clips that these actions add run theirs too
 //   4. per-frame ticks
 //   5. delays that fall due run
 //   6. tweens advance one frame
-//   7. nodes removed during the step are released
+//   7. frame actions still waiting again (clips that ticks, delays and tweens added), so
+//      that no clip is drawn before the action of the frame it shows has run
+//   8. nodes removed during the step are released
 // Input (pointer, keys, lifecycle) is handled between steps as it arrives; rendering is
 // the caller's, after a step.
 class Runtime {
