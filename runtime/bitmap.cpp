@@ -9,12 +9,14 @@
 
 #include "runtime/node.h"
 #include "runtime/render_internal.h"
+#include "runtime/runtime.h"
 
 namespace rt {
 
 namespace {
 
 constexpr int kMaxSide = 32767;  // cairo's limit for image surfaces
+constexpr int64_t kMaxPixels = int64_t(4096) * 4096;  // 64 MB: far beyond any screen
 
 bool usable(const Matrix& m) {
     double det = m.determinant();
@@ -190,6 +192,10 @@ void renderNode(cairo_t* cr, const Node& node, bool applyOwnTransform) {
 
 BitmapData::BitmapData(int width, int height, bool transparent, uint32_t fillArgb)
     : width_(std::clamp(width, 0, kMaxSide)), height_(std::clamp(height, 0, kMaxSide)), transparent_(transparent) {
+    if (int64_t(width_) * height_ > kMaxPixels) {
+        if (Runtime::exists()) debug("bitmap of " + std::to_string(width) + " x " + std::to_string(height) + " refused: over " + std::to_string(kMaxPixels) + " pixels; it stays empty");
+        width_ = height_ = 0;
+    }
     surface_ = cairo_image_surface_create(transparent_ ? CAIRO_FORMAT_ARGB32 : CAIRO_FORMAT_RGB24, width_, height_);
     if (cairo_surface_status(surface_) != CAIRO_STATUS_SUCCESS) {
         // Out of memory: keep a valid, empty image.

@@ -13,7 +13,8 @@ namespace rt {
 class Node;
 
 // An offscreen 32-bit ARGB image. Pixel values read and written here are straight
-// (not premultiplied) 0xAARRGGBB.
+// (not premultiplied) 0xAARRGGBB. An image of more than 4096 × 4096 pixels is refused with a
+// debug line and stays empty (0 × 0).
 class BitmapData {
 public:
     BitmapData(int width, int height, bool transparent = true, uint32_t fillArgb = 0x00000000);

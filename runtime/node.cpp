@@ -125,13 +125,18 @@ void Node::dispose() {
 
 void Node::dispatchEvent(Event& e) {
     if (disposed_) return;
-    if (!e.target) e.target = this;
     // Keep every node on the way alive while its listeners run.
     std::vector<NodePtr> chain;
-    chain.push_back(shared_from_this());
-    if (e.bubbles) {
-        for (Node* p = parent_; p; p = p->parent_) chain.push_back(p->shared_from_this());
+    for (Node* p = this; p; p = e.bubbles ? p->parent_ : nullptr) {
+        NodePtr held = p->weak_from_this().lock();
+        if (!held) {
+            if (Runtime::exists())
+                debug("event \"" + e.type + "\" not sent: " + p->name + " is not held by a shared pointer (make nodes with rt::make)");
+            return;
+        }
+        chain.push_back(std::move(held));
     }
+    if (!e.target) e.target = this;
     for (auto& n : chain) {
         if (n->disposed_) continue;
         e.currentTarget = n.get();

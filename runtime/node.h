@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -79,7 +80,9 @@ public:
     // Ends this node's life and its children's: everything registered under them stops.
     virtual void dispose();
 
-    // Events on nodes bubble through the containers when the event says so.
+    // Events on nodes bubble through the containers when the event says so. Every node on the
+    // way is kept alive while its listeners run; a node not held by a shared pointer (not
+    // made with make) cannot be kept, and the event is refused with a debug line.
     void dispatchEvent(Event& e) override;
     using EventDispatcher::dispatch;
 
@@ -89,6 +92,11 @@ public:
     virtual bool hitSelf(Point local) const { return graphics.hit(local); }
 
     NodePtr ptr() { return shared_from_this(); }
+
+    // Listens on this node with a function that is handed the node: the safe way for a
+    // listener to reach its own node (see addListener on capturing nodes).
+    template <class T>
+    std::string listen(const std::string& type, std::function<void(T&, Event&)> fn, const Owner* owner = nullptr);
 
 protected:
     friend class Container;
@@ -129,6 +137,14 @@ public:
 protected:
     std::vector<NodePtr> children_;
 };
+
+template <class T>
+std::string Node::listen(const std::string& type, std::function<void(T&, Event&)> fn, const Owner* owner) {
+    // The listener is kept by this node and never runs after it, so a plain pointer is safe
+    // and keeps nothing alive.
+    T* self = static_cast<T*>(this);
+    return addListener(type, owner ? owner : this, "", [self, fn = std::move(fn)](Event& e) { fn(*self, e); });
+}
 
 // The outermost node; in screen pixels, never scaled.
 class Stage : public Container {

@@ -242,6 +242,10 @@ void Pointer::up() {
 }
 
 void Pointer::startDrag(Node& n, bool lockCenter, std::optional<Rect> bounds) {
+    if (n.weak_from_this().expired()) {
+        debug("drag refused: " + n.name + " is not held by a shared pointer (make nodes with rt::make)");
+        return;
+    }
     drag_.node = n.weak_from_this();
     drag_.lockCenter = lockCenter;
     drag_.bounds = bounds;
