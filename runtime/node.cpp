@@ -5,6 +5,7 @@
 
 #include "runtime/module.h"
 #include "runtime/bitmap.h"
+#include "runtime/hit_test.h"
 #include "runtime/runtime.h"
 
 namespace rt {
@@ -72,26 +73,10 @@ Rect Node::getBounds(const Node* space) const {
     return {o.x, o.y, 0, 0};
 }
 
-namespace {
-bool shapeHit(const Node& n, Point stagePt) {
-    if (!n.visible) return false;
-    // A node squashed to nothing (scale 0) covers no point.
-    if (n.concatenatedMatrix().determinant() == 0) return false;
-    Point local = n.globalToLocal(stagePt);
-    if (n.mask() && !n.mask()->hitSelf(maskPlacement(n, *n.mask()).inverted().apply(local))) return false;
-    if (n.hitSelf(local)) return true;
-    if (auto c = dynamic_cast<const Container*>(&n)) {
-        for (auto& ch : c->children()) {
-            if (shapeHit(*ch, stagePt)) return true;
-        }
-    }
-    return false;
-}
-}  // namespace
-
 bool Node::hitTestPoint(double sx, double sy, bool shapeFlag) const {
-    if (!shapeFlag) return getBounds(nullptr).contains({sx, sy});
-    return shapeHit(*this, {sx, sy});
+    if (shapeFlag) return hitsShape(*this, {sx, sy});
+    auto b = contentBoundsIn(concatenatedMatrix());
+    return b && b->contains({sx, sy});
 }
 
 bool Node::hitTestObject(const Node& other) const { return getBounds(nullptr).intersects(other.getBounds(nullptr)); }

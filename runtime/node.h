@@ -59,7 +59,8 @@ public:
     // space of `space` (nullptr: stage space). Zero rectangle at the origin when empty.
     Rect getBounds(const Node* space) const;
     std::optional<Rect> contentBoundsIn(const Matrix& toSpace) const;
-    // Hit tests in stage coordinates: against the bounds, or against the drawn shapes.
+    // Hit tests in stage coordinates: against the bounds (nothing drawn: no bounds, no hit),
+    // or against the drawn shapes (see hit_test.h).
     bool hitTestPoint(double stageX, double stageY, bool shapeFlag = false) const;
     bool hitTestObject(const Node& other) const;
     // Current pointer position in this node's space.

@@ -1,4 +1,4 @@
-#include "runtime/bitmap.h"
+#include "runtime/hit_test.h"
 #include "runtime/runtime.h"
 
 #include <algorithm>
@@ -111,42 +111,7 @@ void Runtime::step() {
 
 // ---------------------------------------------------------------- pointer
 
-namespace {
-// The innermost node under a stage point that takes pointer input, or nullptr.
-bool anyShapeHit(const Node& n, Point p);
-
-Node* findTarget(Node& n, Point p) {
-    if (!n.visible) return nullptr;
-    // A node squashed to nothing (scale 0) covers no point.
-    if (n.concatenatedMatrix().determinant() == 0) return nullptr;
-    Point local = n.globalToLocal(p);
-    if (n.mask() && !n.mask()->hitSelf(maskPlacement(n, *n.mask()).inverted().apply(local))) return nullptr;
-    auto* c = dynamic_cast<Container*>(&n);
-    if (c && !c->mouseChildren) {
-        if (!n.mouseEnabled) return nullptr;
-        return anyShapeHit(n, p) ? &n : nullptr;
-    }
-    if (c) {
-        const auto& kids = c->children();
-        for (size_t i = kids.size(); i-- > 0;) {
-            if (Node* t = findTarget(*kids[i], p)) return t;
-        }
-    }
-    if (n.mouseEnabled && n.hitSelf(local)) return &n;
-    return nullptr;
-}
-
-bool anyShapeHit(const Node& n, Point p) { return n.hitTestPoint(p.x, p.y, true); }
-}  // namespace
-
-Node* Pointer::targetAt(Point stagePt) const {
-    Stage& s = Runtime::current().stage();
-    const auto& kids = s.children();
-    for (size_t i = kids.size(); i-- > 0;) {
-        if (Node* t = findTarget(*kids[i], stagePt)) return t;
-    }
-    return nullptr;
-}
+Node* Pointer::targetAt(Point stagePt) const { return pointerTargetAt(Runtime::current().stage(), stagePt); }
 
 void Pointer::dispatchAt(Node* target, const char* type) {
     Runtime& r = Runtime::current();
