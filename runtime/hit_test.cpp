@@ -89,6 +89,7 @@ const Node* enter(const Node& n, const Matrix& parentToStage, Point p, Mode mode
     const Matrix m = own.then(parentToStage);
     if (!usable(m)) return nullptr;
     const Point local = m.inverted().apply(p);
+    if (n.clippedOut(local)) return nullptr;  // its clip rectangle cuts the point away
     if (const NodePtr& mask = n.mask()) {
         if (!maskCovers(*mask, maskPlacement(n, *mask).inverted().apply(local))) return nullptr;
     }
@@ -103,7 +104,22 @@ Matrix toStage(const Node* n) { return n ? n->concatenatedMatrix() : Matrix{}; }
 
 }  // namespace
 
-bool hitsShape(const Node& n, Point stagePt) { return enter(n, toStage(n.parent()), stagePt, Mode::Shape) != nullptr; }
+bool clippedAt(const Node& n, Point stagePt) {
+    std::vector<const Node*> chain;
+    for (const Node* p = &n; p; p = p->parent()) chain.push_back(p);
+    Matrix m;
+    for (size_t i = chain.size(); i-- > 0;) {
+        const Node& k = *chain[i];
+        m = k.localMatrix().then(m);
+        if (k.clipRect && usable(m) && k.clippedOut(m.inverted().apply(stagePt))) return true;
+    }
+    return false;
+}
+
+bool hitsShape(const Node& n, Point stagePt) {
+    if (n.parent() && clippedAt(*n.parent(), stagePt)) return false;
+    return enter(n, toStage(n.parent()), stagePt, Mode::Shape) != nullptr;
+}
 
 Node* pointerTargetAt(const Stage& stage, Point stagePt) {
     const Matrix m = stage.localMatrix();

@@ -10,6 +10,8 @@ class Stage;
 // stage point hits a node where drawing shows the node's content, and nowhere else.
 //  - A node that is not visible, or whose transform is degenerate (a scale of 0) or not
 //    finite, covers nothing, nor does anything inside it.
+//  - A clip rectangle (Node::clipRect) cuts away every point outside it, for the node and
+//    everything inside it.
 //  - A mask clips its node and everything inside it to the mask's filled shapes: its own and
 //    its children's, visible or not; strokes and text of a mask shape nothing.
 //  - A node that is the mask of its container or of a sibling is not drawn and covers nothing.
@@ -20,8 +22,11 @@ class Stage;
 // proportion to the nodes it visits.
 
 // Whether `n` or anything inside it covers the stage point (its containers' visibility is
-// not asked).
+// not asked; their clip rectangles are).
 bool hitsShape(const Node& n, Point stagePt);
+
+// Whether the clip rectangle of `n` or of one of its containers cuts the stage point away.
+bool clippedAt(const Node& n, Point stagePt);
 
 // The innermost node under a stage point that takes pointer input (mouseEnabled; a container
 // with mouseChildren off takes the presses on all of its content itself), or nullptr when

@@ -75,6 +75,8 @@ Rect Node::getBounds(const Node* space) const {
 
 bool Node::hitTestPoint(double sx, double sy, bool shapeFlag) const {
     if (shapeFlag) return hitsShape(*this, {sx, sy});
+    // What a clip rectangle hides from view cannot be hit either.
+    if (clippedAt(*this, {sx, sy})) return false;
     auto b = contentBoundsIn(concatenatedMatrix());
     return b && b->contains({sx, sy});
 }

@@ -97,7 +97,13 @@ private:
             case 5: if (auto n = anyNode(); n && n != rt_.stagePtr()) n->destroy(); break;
             case 6: if (auto c = anyContainer(); c->numChildren()) c->setChildIndex(c->getChildAt(pick(int(c->numChildren()))), size_t(pick(5))); break;
             case 7: if (auto n = anyNode()) n->setMask(pick(3) ? anyNode() : nullptr); break;
-            case 8: if (auto n = anyNode()) { n->rotation = pick(4) ? coord() : NAN; n->scaleX = pick(6) ? 1 : 0; } break;
+            case 8:
+                if (auto n = anyNode()) {
+                    n->rotation = pick(4) ? coord() : NAN;
+                    n->scaleX = pick(6) ? 1 : 0;
+                    if (pick(3) == 0) n->clipRect = pick(2) ? std::optional<Rect>(Rect{0, 0, 30, 30}) : std::nullopt;
+                }
+                break;
             case 9: if (auto c = anyClip()) c->gotoAndPlay(pick(7)); break;
             case 10: if (auto c = anyClip()) c->gotoAndStop(pick(7)); break;
             case 11: if (auto c = anyClip()) { pick(2) ? c->nextFrame() : c->prevFrame(); } break;
@@ -151,7 +157,7 @@ TEST(RuntimeFuzz, RandomOperationsKeepTheTreeSound) {
         Runtime rt(RuntimeConfig{100, 100, seed});
         {
             Fuzz fuzz(rt, seed);
-            fuzz.run(1500);
+            fuzz.run(3000);
             rt.run(5);
             fuzz.clearMasks();
         }

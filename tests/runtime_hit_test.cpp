@@ -75,6 +75,16 @@ TEST(HitTest, PressesReachExactlyWhatIsDrawn) {
              masked->setMask(mask);
              return c;
          }},
+        {"a clip rectangle on a rotated container over a mask",
+         [] {
+             auto inner = box(70, 70);
+             inner->setMask(at(box(50, 50), 10, 10));
+             auto c = holding({inner});
+             c->clipRect = Rect{0, 0, 40, 70};
+             c->x = 40;
+             c->rotation = 90;
+             return c;
+         }},
         {"a masked node under a moved container",
          [] {
              auto inner = box(60, 60);
