@@ -1,4 +1,5 @@
-// Saved records that would cost the game its stack or its memory to read or to write.
+// Saved records that would cost the game its stack or its memory to read or to write (the
+// records too deep or too large to read are among the unreadable ones in platform_store_test).
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -8,51 +9,18 @@
 
 #include "platform/file_store.h"
 #include "runtime/runtime.h"
+#include "tests/test_files.h"
 #include "tests/game_run.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
+using testfiles::readFile;
+using testfiles::writeFile;
+
 std::string nested(size_t depth, const std::string& inner = "1") {
     return std::string(depth, '[') + inner + std::string(depth, ']');
-}
-
-std::string readFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void writeFile(const fs::path& p, const std::string& s) {
-    std::ofstream out(p, std::ios::binary);
-    out << s;
-}
-
-size_t linesNaming(const rt::DebugLog& log, const std::string& what) {
-    size_t n = 0;
-    for (auto& l : log.lines()) n += l.find(what) != std::string::npos;
-    return n;
-}
-
-TEST(StoreCorrupt, TooDeepOrTooLargeReadsAsEmptyAndIsKept) {
-    const std::pair<const char*, std::string> cases[] = {
-        {"150000 arrays deep", "{\"sushiType\": " + nested(150000) + "}"},
-        {"65 levels with the record", "{\"a\": " + nested(64) + "}"},
-        {"deep inside a field the game never reads", "{\"sushiType\": 3, \"x\": {\"y\": " + nested(30000) + "}}"},
-        {"over 1 MiB", "{\"sushiType\": 3, \"pad\": \"" + std::string(1 << 20, 'x') + "\"}"},
-    };
-    for (auto& [what, content] : cases) {
-        gamerun::TempDataDir dir("store_corrupt");
-        rt::Runtime rt;
-        platform::FileStoreService stores(dir.path.string());
-        fs::path file = stores.pathOf("maki_pals.buy_succ");
-        writeFile(file, content);
-        auto s = stores.getLocal("maki_pals.buy_succ");
-        EXPECT_TRUE(s->data().empty()) << what;
-        EXPECT_FALSE(fs::exists(file)) << what;
-        EXPECT_EQ(readFile(file.string() + ".corrupt"), content) << what;
-        EXPECT_EQ(linesNaming(rt.log(), "maki_pals.buy_succ"), 1u) << what;
-    }
 }
 
 TEST(StoreCorrupt, DeepButReadableBracketsInStringsAreKept) {
@@ -80,7 +48,7 @@ TEST(StoreCorrupt, RecordsAreWrittenCompactlyWithoutTooDeepFields) {
     s->set("deep", deep);
     ASSERT_TRUE(s->flush());
     EXPECT_EQ(readFile(stores.pathOf("maki_pals.buy_succ")), "{\"list\":[1,2],\"sushiType\":7}\n");
-    EXPECT_EQ(linesNaming(rt.log(), "deep"), 1u);
+    EXPECT_TRUE(rt.log().contains("field deep nests too deep to be written"));
 }
 
 // The host reads the saved type and the consent fields at every start: a start must get
