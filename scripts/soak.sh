@@ -63,8 +63,11 @@ play_one() {
 export -f play_one
 
 start=$(date +%s)
-seq "$first_seed" $((first_seed + runs - 1)) |
-  xargs -P "$jobs" -I{} bash -c 'play_one "$1" "$2"' _ {} "$per_run" > "$work/results"
+# Seed and planned events of each run; the last takes what is left.
+for ((i = 0; i < runs; i++)); do
+  left=$((events - i * per_run))
+  echo "$((first_seed + i)) $((left < per_run ? left : per_run))"
+done | xargs -P "$jobs" -L 1 bash -c 'play_one "$1" "$2"' _ > "$work/results"
 wall=$(( $(date +%s) - start ))
 
 total=$(awk '{s += $2} END {print s + 0}' "$work/results")
