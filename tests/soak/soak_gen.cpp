@@ -10,6 +10,7 @@
 //
 // The first lines are "# args: <game options>" and "# events: <pointer events>"; a pointer
 // event is one move, press or release. The same seed and count give the same script.
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -73,11 +74,12 @@ private:
     double real(double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(rng_); }
     void line(const std::string& s) { body_ << s << "\n"; }
 
-    // A stage point, now and then a little off the screen.
+    // A stage point, now and then a little off the stage (portrait: the smaller side across).
     std::string point() {
         double m = chance(0.05) ? 40 : 0;
+        const int w = std::min(screen_.w, screen_.h), h = std::max(screen_.w, screen_.h);
         std::ostringstream p;
-        p << "@" << static_cast<int>(real(-m, screen_.w + m)) << "," << static_cast<int>(real(-m, screen_.h + m));
+        p << "@" << static_cast<int>(real(-m, w + m)) << "," << static_cast<int>(real(-m, h + m));
         return p.str();
     }
 
