@@ -80,7 +80,12 @@ int runApp(int argc, char** argv, const std::function<void(rt::Runtime&)>& boot)
                    desktopServices(o));
     rt.services().device.screenWidth = o.screenWidth;
     rt.services().device.screenHeight = o.screenHeight;
+    // The program writes its debug lines (and a script's trace) out as they come and keeps
+    // none: a long run must not grow.
     rt.log().setOutput(&std::cerr);
+    rt.log().setKeeping(false);
+    if (!o.script.empty()) rt.trace().setOutput(&std::cout);
+    rt.trace().setKeeping(false);
 
     std::unique_ptr<GameWindow> window;
     if (!o.headless) {
