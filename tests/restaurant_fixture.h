@@ -9,12 +9,18 @@
 #include <vector>
 
 #include "app/module_api.h"
-#include "restaurant/clips.h"
+#include "restaurant/coin_clip.h"
+#include "restaurant/coin_pair_clip.h"
+#include "restaurant/customer_clip.h"
 #include "restaurant/menu_panel.h"
+#include "restaurant/recommend_icon.h"
 #include "restaurant/restaurant.h"
 #include "restaurant/restaurant_root.h"
 #include "restaurant/restaurant_scene.h"
 #include "restaurant/sounds.h"
+#include "restaurant/sushi_piece.h"
+#include "restaurant/sushi_types.h"
+#include "restaurant/tray_clip.h"
 #include "runtime/runtime.h"
 
 namespace restaurant_test {
