@@ -2,8 +2,9 @@
 #include "app/game.h"
 
 #include "app/ads_access.h"
-#include "app/cover.h"
+#include "app/cover_root.h"
 #include "app/rice_crafter_new.h"
+#include "app/sound_manager_m.h"
 #include "levels/common/level06.h"
 #include "levels/common/level07.h"
 #include "levels/level01/level01.h"

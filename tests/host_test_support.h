@@ -10,9 +10,10 @@
 #include <vector>
 
 #include "app/buy_so.h"
-#include "app/cover.h"
+#include "app/cover_root.h"
 #include "app/module_api.h"
 #include "app/rice_crafter_new.h"
+#include "app/sound_manager_m.h"
 #include "runtime/runtime.h"
 
 namespace hosttest {
