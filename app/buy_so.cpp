@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "app/store_names.h"
+#include "app/sushi_types.h"
 #include "runtime/runtime.h"
 
 namespace game {

@@ -1,8 +1,8 @@
 #include "app/privacy_consent_panel.h"
 
-#include "app/buy_so.h"
 #include "app/cover_art.h"
 #include "app/cover_button.h"
+#include "app/store_names.h"
 #include "runtime/runtime.h"
 
 namespace game {

@@ -3,6 +3,8 @@
 #include <exception>
 
 #include "app/buy_so.h"
+#include "app/store_names.h"
+#include "app/sushi_types.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #include "restaurant/art.h"
 
-#include "restaurant/sushi_types.h"
+#include "app/sushi_types.h"
 
 namespace game::eat {
 

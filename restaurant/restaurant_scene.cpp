@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/sushi_types.h"
 #include "restaurant/art.h"
 #include "restaurant/coin_clip.h"
 #include "restaurant/coin_pair_clip.h"
@@ -12,7 +13,6 @@
 #include "restaurant/restaurant_root.h"
 #include "restaurant/sounds.h"
 #include "restaurant/sushi_piece.h"
-#include "restaurant/sushi_types.h"
 #include "restaurant/tray_clip.h"
 #include "runtime/module.h"
 #include "runtime/runtime.h"

@@ -1,8 +1,8 @@
 #include "restaurant/tray_clip.h"
 
+#include "app/sushi_types.h"
 #include "restaurant/art.h"
 #include "restaurant/sushi_piece.h"
-#include "restaurant/sushi_types.h"
 
 namespace game::eat {
 

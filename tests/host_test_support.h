@@ -13,6 +13,7 @@
 #include "app/cover_root.h"
 #include "app/module_api.h"
 #include "app/rice_crafter_new.h"
+#include "app/store_names.h"
 #include "app/sound_manager_m.h"
 #include "runtime/runtime.h"
 

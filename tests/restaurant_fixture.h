@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/module_api.h"
+#include "app/sushi_types.h"
 #include "restaurant/coin_clip.h"
 #include "restaurant/coin_pair_clip.h"
 #include "restaurant/customer_clip.h"
@@ -19,7 +20,6 @@
 #include "restaurant/restaurant_scene.h"
 #include "restaurant/sounds.h"
 #include "restaurant/sushi_piece.h"
-#include "restaurant/sushi_types.h"
 #include "restaurant/tray_clip.h"
 #include "runtime/runtime.h"
 

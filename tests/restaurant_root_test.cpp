@@ -208,7 +208,7 @@ TEST_F(RestaurantFixture, RecordsThatDoNotMatchTheTrayNeverLockTheTurn) {
         servingTurn(1, c.type, c.sauces, c.looks);
         frames(7);
         EXPECT_EQ(view().shousiCount, unsigned(c.served));
-        int total = piecesOfType(c.type);
+        int total = game::piecesOfType(c.type);
         for (int i = 1; i <= total; ++i) {
             EXPECT_EQ(piece(i)->visible, i <= c.served) << "piece " << i;
             if (i <= c.served) {
