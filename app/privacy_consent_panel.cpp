@@ -2,6 +2,7 @@
 
 #include "app/cover_art.h"
 #include "app/cover_button.h"
+#include "app/server_settings.h"
 #include "app/store_names.h"
 #include "runtime/runtime.h"
 
@@ -48,13 +49,6 @@ std::shared_ptr<const rt::ClipDef> privacyDef() {
     return def;
 }
 
-std::string serverAddress(const std::string& server, const std::string& path) {
-    if (server.empty()) return {};
-    std::string s = server;
-    while (!s.empty() && s.back() == '/') s.pop_back();
-    return s + path;
-}
-
 }  // namespace
 
 const char* PrivacyConsentPanel::placeholderText() {
@@ -89,7 +83,7 @@ void PrivacyConsentPanel::frame1() {
         tt->setEditable(false);
         tt->setBackgroundSkin(std::nullopt);
     }
-    std::string url = serverAddress(rt::services().privacyServer, kPrivacyPath);
+    std::string url = serverAddress(serverSettings().privacyServer, kPrivacyPath);
     if (url.empty()) {
         rt::debug("privacy panel: no privacy server configured; the placeholder text stays");
         return;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/server_settings.h"
 #include "restaurant/art.h"
 #include "runtime/runtime.h"
 
@@ -47,7 +48,7 @@ void RecommendIcon::run() {
 void RecommendIcon::reHandler(rt::Event&) {
     rt::Node* r = root();
     if (r && r->isModuleRoot()) r->dispatch("recommend");
-    const auto& links = rt::services().storeLinks;
+    const auto& links = serverSettings().storeLinks;
     size_t index = (num >= 1 && num <= 3) ? num - 1 : 3;
     if (index >= links.size() || links[index].empty()) {
         rt::debug("restaurant: no store link " + std::to_string(index + 1) + " for the recommend icon");

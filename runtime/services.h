@@ -277,9 +277,6 @@ struct Services {
     std::shared_ptr<AlertService> alert;
     std::shared_ptr<Lifecycle> lifecycle;
     DeviceInfo device;
-    // Server settings (base addresses; empty: none).
-    std::string privacyServer, gameListServer, adsServer;
-    std::vector<std::string> storeLinks;
 
     static Services inMemory();
 };

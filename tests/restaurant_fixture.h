@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/module_api.h"
+#include "app/server_settings.h"
 #include "app/sushi_types.h"
 #include "restaurant/coin_clip.h"
 #include "restaurant/coin_pair_clip.h"
@@ -42,8 +43,9 @@ protected:
     static constexpr double kScale = 0.5;  // design canvas 1080 x 1920 on a 540 x 960 screen
 
     void SetUp() override {
-        rt.services().storeLinks = {"https://store.example/app1", "https://store.example/app2",
-                                    "https://store.example/app3", "https://store.example/app4"};
+        game::serverSettings() = {};
+        game::serverSettings().storeLinks = {"https://store.example/app1", "https://store.example/app2",
+                                             "https://store.example/app3", "https://store.example/app4"};
         game::registerRestaurant(rt);
         host = rt::make<FakeHost>();
         rt.stage().addChild(host);
