@@ -5,6 +5,7 @@
 #include "app/store_names.h"
 #include "app/sushi_types.h"
 #include "runtime/runtime.h"
+#include "runtime/store.h"
 
 namespace game {
 

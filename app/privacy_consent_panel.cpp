@@ -5,6 +5,7 @@
 #include "app/server_settings.h"
 #include "app/store_names.h"
 #include "runtime/runtime.h"
+#include "runtime/store.h"
 
 namespace game {
 

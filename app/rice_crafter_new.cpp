@@ -6,6 +6,7 @@
 #include "app/server_settings.h"
 #include "app/store_names.h"
 #include "app/sushi_types.h"
+#include "runtime/store.h"
 
 namespace game {
 

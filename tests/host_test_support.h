@@ -14,9 +14,10 @@
 #include "app/module_api.h"
 #include "app/rice_crafter_new.h"
 #include "app/server_settings.h"
-#include "app/store_names.h"
 #include "app/sound_manager_m.h"
+#include "app/store_names.h"
 #include "runtime/runtime.h"
+#include "runtime/store.h"
 
 namespace hosttest {
 

@@ -7,6 +7,7 @@
 
 #include "platform/frontend.h"
 #include "runtime/runtime.h"
+#include "runtime/store.h"
 
 namespace fs = std::filesystem;
 
