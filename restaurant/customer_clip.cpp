@@ -10,13 +10,8 @@ namespace {
 const uint32_t kCustomerColours[kCustomers + 1] = {0, 0xF4C27A, 0x9AD0EC, 0xC7E59A, 0xF2A1C0};
 
 rt::NodePtr stillFace(const std::string& word, uint32_t rgb) {
-    auto n = rt::make<rt::Container>();
+    auto n = reactionFace(word, rgb);
     n->y = -150;
-    n->graphics.beginFill(rgb, 0.85);
-    n->graphics.drawEllipse(-120, -60, 240, 120);
-    n->graphics.endFill();
-    n->addChild(makeLabel(word, 0, 0, 240, 44, 0xFFFFFF));
-    n->mouseChildren = false;
     return n;
 }
 

@@ -17,4 +17,8 @@ private:
     const char* cls_;
 };
 
+// A reaction's face: a coloured bubble with its word, centred on (0, 0), taking input as a
+// whole. Customers 2 to 4 show it still for the milder reactions.
+rt::NodePtr reactionFace(const std::string& word, uint32_t rgb);
+
 }  // namespace game::eat
