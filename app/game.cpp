@@ -2,8 +2,10 @@
 #include "app/game.h"
 
 #include "app/ads_access.h"
-#include "app/cover.h"
+#include "app/cover_root.h"
 #include "app/rice_crafter_new.h"
+#include "app/server_settings.h"
+#include "app/sound_manager_m.h"
 #include "levels/common/level06.h"
 #include "levels/common/level07.h"
 #include "levels/level01/level01.h"
@@ -12,6 +14,7 @@
 #include "levels/common/level09.h"
 #include "levels/common/level10.h"
 #include "levels/common/level11.h"
+#include "platform/options.h"
 #include "restaurant/restaurant.h"
 #include "runtime/runtime.h"
 #include "services/tuvo_ads_manager.h"
@@ -40,6 +43,11 @@ void bootGame(rt::Runtime& rt) {
     registerModules(rt);
     setAdsPolicyProvider([]() -> AdsPolicy* { return &TuvoAdsManager::getInstance(); });
     RiceCrafterNew::launch(rt);
+}
+
+void bootWithOptions(rt::Runtime& rt, const platform::AppOptions& o) {
+    serverSettings() = {o.privacyServer, o.gameListServer, o.adsServer, o.storeLinks};
+    bootGame(rt);
 }
 
 }  // namespace game

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "runtime/services.h"
+#include "runtime/store.h"
 
 namespace platform {
 

@@ -52,14 +52,16 @@ rt::Services desktopServices(const AppOptions& o) {
     s.alert = std::make_shared<OverlayAlertService>();
     s.lifecycle = std::make_shared<rt::Lifecycle>();
     s.device = deviceInfo(o);
-    s.privacyServer = o.privacyServer;
-    s.gameListServer = o.gameListServer;
-    s.adsServer = o.adsServer;
-    s.storeLinks = o.storeLinks;
     return s;
 }
 
 int runApp(int argc, char** argv, const std::function<void(rt::Runtime&)>& boot) {
+    return runApp(argc, argv, Boot([&boot](rt::Runtime& rt, const AppOptions&) {
+        if (boot) boot(rt);
+    }));
+}
+
+int runApp(int argc, char** argv, const Boot& boot) {
     const std::string prog = programName(argc, argv);
     ParseResult parsed = parseOptions(argc, argv);
     if (!parsed.ok()) {
@@ -104,7 +106,7 @@ int runApp(int argc, char** argv, const std::function<void(rt::Runtime&)>& boot)
     }
     if (!o.seed && !o.headless) rt::debug("random seed " + std::to_string(seed));
 
-    if (boot) boot(rt);
+    if (boot) boot(rt, o);
 
     int code = 0;
     if (!o.script.empty()) {
