@@ -4,7 +4,7 @@
 
 #include "levels/common/board_cutting_page.h"
 #include "levels/common/ingredient_cutting_page_01.h"
-#include "levels/common/mixing_cutting_pages.h"
+#include "levels/recipes/recipes.h"
 #include "levels/common/shared_look_rice_mixing_page.h"
 #include "levels/common/swipe_cut_clip.h"
 #include "page_test_support.h"
@@ -235,7 +235,7 @@ namespace pages_test {
 TEST(CuttingPageFactories, EachLevelGetsItsMemberAndOtherPairsNone) {
     rt::Runtime rt({1080, 1920});
     auto make = [](const char* module, const char* page) -> rt::NodePtr {
-        levels::PageFactory f = levels::mixingCuttingPageFactory(module, page);
+        levels::PageFactory f = levels::recipePage(module, page);
         return f ? f() : nullptr;
     };
     for (const char* m : {"02", "03", "04"})
@@ -249,9 +249,9 @@ TEST(CuttingPageFactories, EachLevelGetsItsMemberAndOtherPairsNone) {
     EXPECT_EQ(i03->totalFrames(), 10);
     EXPECT_EQ(i03->member().targets[1], -317);
     EXPECT_TRUE(std::dynamic_pointer_cast<levels::BoardCuttingPage>(make("04", "BoardCuttingPage")));
-    EXPECT_FALSE(levels::mixingCuttingPageFactory("05", "RiceMixingPage"));
-    EXPECT_FALSE(levels::mixingCuttingPageFactory("06", "IngredientCuttingPage"));
-    EXPECT_FALSE(levels::mixingCuttingPageFactory("02", "BoardCuttingPage"));
+    EXPECT_FALSE(levels::recipePage("05", "RiceMixingPage"));
+    EXPECT_FALSE(std::dynamic_pointer_cast<levels::IngredientCuttingPage01>(make("06", "IngredientCuttingPage")));
+    EXPECT_FALSE(levels::recipePage("02", "BoardCuttingPage"));
 }
 
 }  // namespace pages_test
