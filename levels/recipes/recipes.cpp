@@ -19,7 +19,6 @@
 #include "levels/common/chosen_look_sauce_page.h"
 #include "levels/common/garnish_page.h"
 #include "levels/common/ingredient_cutting_page.h"
-#include "levels/common/ingredient_cutting_page_01.h"
 #include "levels/common/rice_mixing_page.h"
 #include "levels/common/sauce_pages.h"
 #include "levels/common/shared_look_rice_mixing_page.h"
@@ -39,9 +38,6 @@ namespace {
 PageFactory page(rt::NodePtr (*make)()) { return [make] { return make(); }; }
 
 PageFactory riceMixing(RiceMixingForm (*form)()) { return [form] { return makeRiceMixingPage(form()); }; }
-PageFactory ingredientCutting01(std::string m) {
-    return [m] { return makeIngredientCuttingPage01(ingredientCuttingMember01(m)); };
-}
 PageFactory ingredientCutting(std::string m) {
     return [m] { return makeIngredientCuttingPage(ingredientCuttingMember(m)); };
 }
@@ -73,11 +69,11 @@ struct Recipe {
 const std::vector<Recipe>& recipes() {
     static const std::vector<Recipe> table = {
         {"02", {{"RiceMixingPage", page(makeSharedLookRiceMixingPage)},
-                {"IngredientCuttingPage", ingredientCutting01("02")},
+                {"IngredientCuttingPage", ingredientCutting("02")},
                 {"RollAssemblyPage", rollAssembly("02")},
                 {"SingleSaucePage", page(first::makeSingleSaucePage)}}},
         {"03", {{"RiceMixingPage", page(makeSharedLookRiceMixingPage)},
-                {"IngredientCuttingPage", ingredientCutting01("03")},
+                {"IngredientCuttingPage", ingredientCutting("03")},
                 {"ToppingPage", topping("03")},
                 {"SaucePage", chosenLookSauce("03")},
                 {"GarnishPage", page(first::makeGarnishPage)}}},
@@ -86,7 +82,7 @@ const std::vector<Recipe>& recipes() {
                 {"WrapperRollPage", wrapperRoll04()},
                 {"SlicingPage", page(first::makeWrapperSlicingPage)},
                 {"SaucePage", chosenLookSauce("04")}}},
-        {"05", {{"IngredientCuttingPage", ingredientCutting01("05")},
+        {"05", {{"IngredientCuttingPage", ingredientCutting("05")},
                 {"PlaceAndSlicePage", page(first::makeThreeZonePlaceAndSlicePage)},
                 {"ToppingPage", topping("05")},
                 {"SaucePage", chosenLookSauce("05")}}},
