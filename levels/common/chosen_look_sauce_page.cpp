@@ -47,8 +47,8 @@ std::shared_ptr<const rt::ClipDef> pageDef(SauceLevel level) {
         }
         return g;
     }, 1, 1, {1, 0, kPlateY, 1, 1, 0, 1});
-    d->place("ping", [] { return bottleGroup(); }, 1, 1, {1, 0, 430, 1, 1, 0, 1});
-    d->place("okBtn", [] { return okButton(); }, 1, 1, {1, 0, kOkParkY, 1, 1, 0, 1});
+    d->place("ping", [] { return parts::sauceBottles(); }, 1, 1, {1, 0, 430, 1, 1, 0, 1});
+    d->place("okBtn", [] { return parts::okButton(); }, 1, 1, {1, 0, kOkParkY, 1, 1, 0, 1});
     d->place("jiang", [] { return rt::make<SauceCursorClip>(); }, 1, 1, {1, 0, 0, 1, 1, 0, 1});
     d->place("shan", [] { return rt::make<BigSparkleClip>(); }, 1, 1, {1, 0, kPlateY, 1, 1, 0, 1});
     return d;

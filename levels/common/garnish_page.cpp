@@ -52,7 +52,7 @@ std::shared_ptr<const rt::ClipDef> pageDef() {
             return c;
         }, 1, 1, {1, -330, kPlateY + 20, 1, 1, 0, 1});
         d->place("handView", [] { return pointingHand(); }, 1, 1, {1, -330, kPlateY - 20, 1, 1, 0, 1});
-        d->place("okBtn", [] { return okButton(); }, 1, 1, {1, 0, kOkParkYLow, 1, 1, 0, 1});
+        d->place("okBtn", [] { return parts::okButton(); }, 1, 1, {1, 0, kOkParkYLow, 1, 1, 0, 1});
         d->place("shan", [] { return rt::make<BigSparkleClip>(); }, 1, 1, {1, 0, kPlateY, 1, 1, 0, 1});
         return std::shared_ptr<const rt::ClipDef>(d);
     }();
