@@ -134,6 +134,26 @@ void MakePage::okFun(rt::Node*) {
     nextFrame();
 }
 
+void MakePage::tweenChild(rt::Node* node, rt::TweenProps to, rt::Ease ease, std::function<void()> done) {
+    if (!node) return;
+    rt::TweenSpec t;
+    t.seconds = 1;
+    t.to = to;
+    t.ease = ease;
+    t.owner = this;
+    t.onComplete = std::move(done);
+    rt::tweens().to(*node, std::move(t));
+}
+
+void MakePage::slideBack(rt::Node* node, double offset) {
+    if (!node) return;
+    const double placed = node->x;
+    node->x = placed + offset;
+    rt::TweenProps to;
+    to.x = placed;
+    tweenChild(node, to, rt::Ease::QuadOut);
+}
+
 void MakePage::wpMoveFun1(rt::Node& node, double x) {
     if (slide_.alphaOneOnIn) node.alpha = 1;
     rt::TweenSpec params;

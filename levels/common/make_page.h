@@ -7,6 +7,7 @@
 
 #include "levels/common/placement.h"
 #include "runtime/clip.h"
+#include "runtime/tween.h"
 
 // The make-page toolkit: the page clip with its one-frame steps, the slides, tool and
 // cursor drags with their drop tests, the OK button, hints, the scrolling strip and the
@@ -121,6 +122,11 @@ public:
 
     void setSlideVariant(SlideVariant v) { slide_ = v; }
     const SlideVariant& slideVariant() const { return slide_; }
+
+    // A 1 s tween of `node` (nothing when it is null) to `to`, owned by the page, then `done`.
+    void tweenChild(rt::Node* node, rt::TweenProps to, rt::Ease ease, std::function<void()> done = {});
+    // Shifts `node` by `offset` in x and tweens it back to where it stood (quadratic ease-out).
+    void slideBack(rt::Node* node, double offset);
 
     // A press on the node moves the page one frame on (okFun as a press handler).
     void armStepOnPress(rt::Node& node);
