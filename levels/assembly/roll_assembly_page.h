@@ -2,6 +2,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "levels/common/make_page.h"
 #include "runtime/geom.h"
@@ -51,6 +53,12 @@ public:
     void shanOverHandler(rt::Event& e);
 
 private:
+    // The frames of the plan: the rice tool's three from `from`, the fillings' three each
+    // (tool number, first frame), the closing sparkle and the roll's exit from `from`.
+    void riceFrames(int from, const std::string& target, rt::Point spot);
+    void fillingFrames(const std::vector<std::pair<int, int>>& fillings, int hintFrame,
+                       std::function<void()> beforeFirst = {});
+    void closingFrames(int from, double rollOutX);
     void frames08();
     void frames07();
     void frames02();
