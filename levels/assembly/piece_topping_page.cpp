@@ -240,16 +240,7 @@ void PieceToppingPage::okHandler() {
     }
     strip_.disarm();
     ok_.disarm();
-    if (auto* s = dynamic_cast<rt::Clip*>(at("shan"))) {
-        s->visible = true;
-        s->addEventListener(kShanOver, this, &PieceToppingPage::shanOverHandler);
-        s->gotoAndPlay(2);
-    }
-}
-
-void PieceToppingPage::shanOverHandler(rt::Event&) {
-    if (rt::Node* s = at("shan")) s->removeEventListener(kShanOver, this, &PieceToppingPage::shanOverHandler);
-    stepRoot();
+    playSparkleThen(2, [this] { stepRoot(); });
 }
 
 rt::NodePtr makePieceToppingPage() { return rt::make<PieceToppingPage>(); }

@@ -368,23 +368,6 @@ void RollAssemblyPage::tapToRoll(bool anywhere, std::function<void()> then) {
     });
 }
 
-void RollAssemblyPage::sparkleThenNext(int fromFrame, std::function<void()> then) {
-    auto* s = as<rt::Clip>("shan");
-    if (!s) return;
-    afterSparkle_ = std::move(then);
-    s->visible = true;
-    s->addEventListener(kShanOver, this, &RollAssemblyPage::shanOverHandler);
-    if (fromFrame <= 1) s->play();
-    else s->gotoAndPlay(fromFrame);
-}
-
-void RollAssemblyPage::shanOverHandler(rt::Event&) {
-    if (rt::Node* s = at("shan")) s->removeEventListener(kShanOver, this, &RollAssemblyPage::shanOverHandler);
-    auto then = afterSparkle_;
-    afterSparkle_ = nullptr;
-    if (then) then();
-}
-
 void RollAssemblyPage::riceFrames(int from, const std::string& target, rt::Point spot) {
     addFrameScript(from, [this] { slideIn("tool2"); });
     addFrameScript(from + 1, [this, target, spot] {
@@ -413,7 +396,7 @@ void RollAssemblyPage::fillingFrames(const std::vector<std::pair<int, int>>& fil
 void RollAssemblyPage::closingFrames(int from, double rollOutX) {
     addFrameScript(from, [this] {
         stop();
-        sparkleThenNext(1, [this] { okFun(); });
+        playSparkleThen(1, [this] { okFun(); });
     });
     addFrameScript(from + 1, [this, rollOutX] { slideOut("juan", rollOutX); });
     addFrameScript(from + 2, [this] {
@@ -551,7 +534,7 @@ void RollAssemblyPage::frames02() {
         t.to.alpha = 1;
         t.ease = rt::Ease::QuadOut;
         t.owner = this;
-        t.onComplete = [this] { sparkleThenNext(2, [this] { stepRoot(); }); };
+        t.onComplete = [this] { playSparkleThen(2, [this] { stepRoot(); }); };
         rt::tweens().to(*roll, std::move(t));
     });
 }

@@ -50,7 +50,6 @@ public:
     void tapToRoll(bool anywhere, std::function<void()> then);
 
     void puHandler(rt::Event& e);
-    void shanOverHandler(rt::Event& e);
 
 private:
     // The frames of the plan: the rice tool's three from `from`, the fillings' three each
@@ -64,12 +63,10 @@ private:
     void frames02();
     void slideIn(const std::string& tool, double x = kToolInX);
     void slideOut(const std::string& tool, double x = kToolOutX);
-    void sparkleThenNext(int fromFrame, std::function<void()> then);
 
     RollMember member_;
     bool spatulaFrame1_ = false;
     int hits_ = 0;
-    std::function<void()> afterSparkle_;
 };
 
 rt::NodePtr makeRollAssemblyPage(RollMember member);
