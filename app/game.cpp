@@ -6,14 +6,8 @@
 #include "app/rice_crafter_new.h"
 #include "app/server_settings.h"
 #include "app/sound_manager_m.h"
-#include "levels/common/level06.h"
-#include "levels/common/level07.h"
 #include "levels/level01/level01.h"
-#include "levels/common/level0205.h"
-#include "levels/common/level08.h"
-#include "levels/common/level09.h"
-#include "levels/common/level10.h"
-#include "levels/common/level11.h"
+#include "levels/recipes/recipes.h"
 #include "platform/options.h"
 #include "restaurant/restaurant.h"
 #include "runtime/runtime.h"
@@ -27,16 +21,7 @@ void registerModules(rt::Runtime& rt) {
     // One line per further module below.
     registerRestaurant(rt);
     levels::registerLevel01(rt);
-    levels::registerLevel02(rt);
-    levels::registerLevel03(rt);
-    levels::registerLevel04(rt);
-    levels::registerLevel05(rt);
-    levels::registerLevel06(rt);
-    levels::registerLevel07(rt);
-    levels::registerLevel08(rt);
-    levels::registerLevel09(rt);
-    levels::registerLevel10(rt);
-    levels::registerLevel11(rt);
+    levels::registerRecipeLevels(rt);
 }
 
 void bootGame(rt::Runtime& rt) {

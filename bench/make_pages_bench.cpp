@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "app/module_api.h"
-#include "levels/common/common_pages.h"
+#include "levels/recipes/recipes.h"
 #include "levels/common/level_root.h"
 #include "levels/common/rice_mixing_page.h"
 #include "levels/common/swipe_cutting_page.h"
@@ -31,7 +31,7 @@ struct PageScene {
         rt = std::make_unique<rt::Runtime>(rt::RuntimeConfig{1080, 1920, 3});
         const levels::LevelTable* t = levels::levelTable("08");
         std::vector<levels::PageFactory> pages(t->pages.size(), [] { return rt::make<rt::Clip>(); });
-        pages[static_cast<size_t>(frame - 1)] = levels::commonPageFactory("08", page);
+        pages[static_cast<size_t>(frame - 1)] = levels::recipePage("08", page);
         root = levels::buildLevelRoot(*t, pages);
         auto host = rt::make<BenchHost>();
         rt->stage().addChild(host);

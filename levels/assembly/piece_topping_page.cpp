@@ -111,14 +111,6 @@ rt::NodePtr toppingCursor() {
     return c;
 }
 
-rt::NodePtr okButton() {
-    auto b = rt::make<rt::Container>();
-    b->mouseChildren = false;
-    art::panel(b->graphics, 300, 130, 0x6CC04A, 0x2E6B1E);
-    b->addChild(parts::caption("OK", 0, 60));
-    return b;
-}
-
 std::shared_ptr<const rt::ClipDef> pageDef() {
     static const std::shared_ptr<const rt::ClipDef> shared = [] {
         constexpr int N = PieceToppingPage::kFrames;
@@ -132,7 +124,7 @@ std::shared_ptr<const rt::ClipDef> pageDef() {
             hint->rotation = 180;  // pointing up, out of the strip
             return hint;
         }, 1, N, {1, 0, 380, 1, 1, 180, 1});
-        def->place("okBtn", [] { return okButton(); }, 1, N, {1, 0, kOkParkY, 1, 1, 0, 1});
+        def->place("okBtn", [] { return parts::okButton(); }, 1, N, {1, 0, kOkParkY, 1, 1, 0, 1});
         def->place("cai_mouse", [] { return toppingCursor(); }, 1, N, {1, kCursorParkX, 0, 1, 1, 0, 1});
         def->place("shan", [] { return rt::make<BigSparkleClip>(); }, 1, N, {1, 0, kHolderY, 1, 1, 0, 1});
         return std::shared_ptr<const rt::ClipDef>(def);
@@ -248,16 +240,7 @@ void PieceToppingPage::okHandler() {
     }
     strip_.disarm();
     ok_.disarm();
-    if (auto* s = dynamic_cast<rt::Clip*>(at("shan"))) {
-        s->visible = true;
-        s->addEventListener(kShanOver, this, &PieceToppingPage::shanOverHandler);
-        s->gotoAndPlay(2);
-    }
-}
-
-void PieceToppingPage::shanOverHandler(rt::Event&) {
-    if (rt::Node* s = at("shan")) s->removeEventListener(kShanOver, this, &PieceToppingPage::shanOverHandler);
-    stepRoot();
+    playSparkleThen(2, [this] { stepRoot(); });
 }
 
 rt::NodePtr makePieceToppingPage() { return rt::make<PieceToppingPage>(); }

@@ -42,7 +42,6 @@ public:
     void tool1Move(rt::Event& e);
     void tool1Up(rt::Node* pressed, bool scrolled);
     void okHandler();
-    void shanOverHandler(rt::Event& e);
 
     // The topping that the cursor carries (0: none pulled in this press).
     int pulledTopping() const { return pulled_; }

@@ -191,7 +191,7 @@ std::shared_ptr<const rt::ClipDef> pageDef(ToppingLevel l) {
              {1, kCursorParkX, kWorkY, 1, 1, 0, 1});
     d->place("cai_mouse", [l] { return toppingCursor(l); }, 1, frames, {1, kCursorParkX, kWorkY, 1, 1, 0, 1});
     d->place("tip_drag", [] { return parts::dragHint(); }, 1, frames, {1, 0, 330, 1, 1, 0, 1}).hidden();
-    d->place("okBtn", [] { return first::okButton(); }, 1, frames, {1, 0, kOkParkY, 1, 1, 0, 1});
+    d->place("okBtn", [] { return parts::okButton(); }, 1, frames, {1, 0, kOkParkY, 1, 1, 0, 1});
     d->place("shan", [] { return rt::make<SmallSparkleClip>(); }, 1, frames, {1, pieceX(l), kWorkY, 1, 1, 0, 1});
     return d;
 }

@@ -121,7 +121,7 @@ std::shared_ptr<const rt::ClipDef> pageDef(const WrapperRollPage::PaintingFactor
     d->place("chanzi", [] { return assembly_art::spatula(); }, 1, kFrames, {1, kCursorParkX, kWorkY, 1, 1, 0, 1});
     d->place("hand", [] { return parts::handHint(); }, kPaintFrame, kPaintFrame, {1, 0, kWorkY, 1, 1, 0, 1});
     d->place("tip_drag", [] { return parts::dragHint(); }, 1, kFrames, {1, 0, 330, 1, 1, 0, 1}).hidden();
-    d->place("okBtn", [] { return first::okButton(); }, 1, kFrames, {1, 0, kOkParkY, 1, 1, 0, 1});
+    d->place("okBtn", [] { return parts::okButton(); }, 1, kFrames, {1, 0, kOkParkY, 1, 1, 0, 1});
     return d;
 }
 

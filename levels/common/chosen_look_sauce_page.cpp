@@ -47,33 +47,11 @@ std::shared_ptr<const rt::ClipDef> pageDef(SauceLevel level) {
         }
         return g;
     }, 1, 1, {1, 0, kPlateY, 1, 1, 0, 1});
-    d->place("ping", [] { return bottleGroup(); }, 1, 1, {1, 0, 430, 1, 1, 0, 1});
-    d->place("okBtn", [] { return okButton(); }, 1, 1, {1, 0, kOkParkY, 1, 1, 0, 1});
+    d->place("ping", [] { return parts::sauceBottles(); }, 1, 1, {1, 0, 430, 1, 1, 0, 1});
+    d->place("okBtn", [] { return parts::okButton(); }, 1, 1, {1, 0, kOkParkY, 1, 1, 0, 1});
     d->place("jiang", [] { return rt::make<SauceCursorClip>(); }, 1, 1, {1, 0, 0, 1, 1, 0, 1});
     d->place("shan", [] { return rt::make<BigSparkleClip>(); }, 1, 1, {1, 0, kPlateY, 1, 1, 0, 1});
     return d;
-}
-
-void slideBack(MakePage& page, rt::Node* n, double offset) {
-    if (!n) return;
-    double placed = n->x;
-    n->x = placed + offset;
-    rt::TweenSpec t;
-    t.seconds = 1;
-    t.to.x = placed;
-    t.ease = rt::Ease::QuadOut;
-    t.owner = &page;
-    rt::tweens().to(*n, std::move(t));
-}
-
-void tweenY(MakePage& page, rt::Node* n, double y) {
-    if (!n) return;
-    rt::TweenSpec t;
-    t.seconds = 1;
-    t.to.y = y;
-    t.ease = rt::Ease::BackOut;
-    t.owner = &page;
-    rt::tweens().to(*n, std::move(t));
 }
 
 }  // namespace
@@ -107,10 +85,10 @@ void ChosenLookSaucePage::arrive() {
             if (rt::Node* b = ping->getChildByName("p" + std::to_string(k))) makeWholePressTarget(*b);
     }
     if (level_ == SauceLevel::L04) {
-        slideBack(*this, group(), 100);
+        slideBack(group(), 100);
     } else {
-        slideBack(*this, getChildByName("pan"), 150);
-        slideBack(*this, group(), 150);
+        slideBack(getChildByName("pan"), 150);
+        slideBack(group(), 150);
     }
     LevelRoot* root = levelRoot();
     for (int k = 1; k <= pieces(); ++k) {
@@ -169,7 +147,11 @@ void ChosenLookSaucePage::clickHandler(rt::Event& e) {
         if (static_cast<size_t>(*k - 1) < list.size()) list[static_cast<size_t>(*k - 1)] = static_cast<int>(num);
         else rt::debug("sauce page: piece ss" + std::to_string(*k) + " has no entry in the sauce list");
     }
-    if (checkOK()) tweenY(*this, getChildByName("okBtn"), kOkShowY);
+    if (checkOK()) {
+        rt::TweenProps to;
+        to.y = kOkShowY;
+        tweenChild(getChildByName("okBtn"), to, rt::Ease::BackOut);
+    }
 }
 
 // Whether a piece is sauced is read from its sauce layer, never from the list.
@@ -187,7 +169,9 @@ void ChosenLookSaucePage::continueHandler(rt::Event&) {
     confirmed_ = true;
     kit::SoundManager::GetInstance(*this).playEffectSound(1);
     rt::Node* ok = getChildByName("okBtn");
-    tweenY(*this, ok, kOkParkYLow);
+    rt::TweenProps park;
+    park.y = kOkParkYLow;
+    tweenChild(ok, park, rt::Ease::BackOut);
     displayRoot().removeEventListener(rt::ev::MouseMove, this, &ChosenLookSaucePage::moveHandler);
     if (rt::Container* ping = bottles()) ping->removeEventListener(rt::ev::MouseDown, this, &ChosenLookSaucePage::jiangHandler);
     if (rt::Container* g = group()) g->removeEventListener(rt::ev::Click, this, &ChosenLookSaucePage::clickHandler);

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <climits>
 
+#include "levels/common/clips.h"
 #include "levels/common/effects.h"
 #include "levels/common/level_root.h"
 #include "runtime/runtime.h"
@@ -132,6 +133,43 @@ void MakePage::sendSushiData() {
 void MakePage::okFun(rt::Node*) {
     if (disposed()) return;
     nextFrame();
+}
+
+void MakePage::playSparkleThen(int fromFrame, std::function<void()> then) {
+    auto* s = as<rt::Clip>("shan");
+    if (!s) return;
+    afterSparkle_ = std::move(then);
+    s->visible = true;
+    s->addEventListener(kShanOver, this, &MakePage::sparkleOver);
+    if (fromFrame <= 1) s->play();
+    else s->gotoAndPlay(fromFrame);
+}
+
+void MakePage::sparkleOver(rt::Event&) {
+    if (rt::Node* s = at("shan")) s->removeEventListener(kShanOver, this, &MakePage::sparkleOver);
+    auto then = std::move(afterSparkle_);
+    afterSparkle_ = nullptr;
+    if (then) then();
+}
+
+void MakePage::tweenChild(rt::Node* node, rt::TweenProps to, rt::Ease ease, std::function<void()> done) {
+    if (!node) return;
+    rt::TweenSpec t;
+    t.seconds = 1;
+    t.to = to;
+    t.ease = ease;
+    t.owner = this;
+    t.onComplete = std::move(done);
+    rt::tweens().to(*node, std::move(t));
+}
+
+void MakePage::slideBack(rt::Node* node, double offset) {
+    if (!node) return;
+    const double placed = node->x;
+    node->x = placed + offset;
+    rt::TweenProps to;
+    to.x = placed;
+    tweenChild(node, to, rt::Ease::QuadOut);
 }
 
 void MakePage::wpMoveFun1(rt::Node& node, double x) {

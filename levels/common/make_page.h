@@ -7,6 +7,7 @@
 
 #include "levels/common/placement.h"
 #include "runtime/clip.h"
+#include "runtime/tween.h"
 
 // The make-page toolkit: the page clip with its one-frame steps, the slides, tool and
 // cursor drags with their drop tests, the OK button, hints, the scrolling strip and the
@@ -122,6 +123,16 @@ public:
     void setSlideVariant(SlideVariant v) { slide_ = v; }
     const SlideVariant& slideVariant() const { return slide_; }
 
+    // A 1 s tween of `node` (nothing when it is null) to `to`, owned by the page, then `done`.
+    void tweenChild(rt::Node* node, rt::TweenProps to, rt::Ease ease, std::function<void()> done = {});
+    // Shifts `node` by `offset` in x and tweens it back to where it stood (quadratic ease-out).
+    void slideBack(rt::Node* node, double offset);
+
+    // The page's big sparkle `shan` (a BigSparkleClip): shown and played (from `fromFrame`;
+    // 1 plays on from the frame it rests on), and at its "shanOver" `then` runs once. Nothing
+    // when the page has no sparkle.
+    void playSparkleThen(int fromFrame, std::function<void()> then);
+
     // A press on the node moves the page one frame on (okFun as a press handler).
     void armStepOnPress(rt::Node& node);
     void disarmStepOnPress(rt::Node& node);
@@ -158,7 +169,9 @@ private:
     void beginDrag(rt::Node& tool, rt::Node& dragged, bool lockCenter, std::function<bool()> test,
                    std::function<void(bool hit)> finish);
 
+    void sparkleOver(rt::Event& e);
     SlideVariant slide_;
+    std::function<void()> afterSparkle_;
     std::string dragKey_;  // the release listener on the display root, while a drag runs
     std::weak_ptr<rt::Node> dragged_, dragTool_;
     int tapRun_ = 0;

@@ -13,44 +13,6 @@ uint32_t wrapperColour(int n) {
     return colours[static_cast<unsigned>(n - 1) % kWrappers];
 }
 
-rt::NodePtr okButton() {
-    auto b = rt::make<rt::Container>();
-    b->mouseChildren = false;
-    art::panel(b->graphics, 300, 130, 0x6CC04A, 0x2E6B1E);
-    b->addChild(parts::caption("OK", 0, 60));
-    return b;
-}
-
-namespace {
-rt::NodePtr bottle(int k) {
-    auto c = rt::make<rt::Container>();
-    c->mouseChildren = false;
-    c->graphics.lineStyle(5, 0x333333);
-    c->graphics.beginFill(sauceColour(k));
-    c->graphics.drawRoundRect(-65, -90, 130, 200, 30);
-    c->graphics.endFill();
-    c->graphics.beginFill(0xF4F0E6);
-    c->graphics.drawRect(-22, -150, 44, 60);
-    c->graphics.endFill();
-    c->graphics.noLine();
-    static const char* names[3] = {"酱油", "芥末", "辣酱"};
-    c->addChild(parts::caption(names[k - 1], 150, 28));
-    return c;
-}
-}  // namespace
-
-rt::NodePtr bottleGroup() {
-    auto g = rt::make<rt::Container>();
-    g->mouseEnabled = false;
-    for (int k = 1; k <= 3; ++k) {
-        auto b = bottle(k);
-        b->name = "p" + std::to_string(k);
-        b->x = (k - 2) * 250.0;
-        g->addChild(b);
-    }
-    return g;
-}
-
 rt::NodePtr plate(double width) {
     return parts::deco([width](rt::Graphics& g) {
         g.lineStyle(6, 0x9FB3C8);

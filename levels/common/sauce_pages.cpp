@@ -90,22 +90,6 @@ std::shared_ptr<const rt::ClipDef> pieceDef(PieceKind kind) {
     return def;
 }
 
-rt::NodePtr bottle(int k) {
-    auto c = rt::make<rt::Container>();
-    uint32_t rgb = kSauces[k - 1];
-    c->graphics.lineStyle(5, 0x333333);
-    c->graphics.beginFill(rgb);
-    c->graphics.drawRoundRect(-65, -90, 130, 200, 30);
-    c->graphics.endFill();
-    c->graphics.beginFill(0xF4F0E6);
-    c->graphics.drawRect(-22, -150, 44, 60);
-    c->graphics.endFill();
-    c->graphics.noLine();
-    static const char* names[3] = {"酱油", "芥末", "辣酱"};
-    c->addChild(parts::caption(names[k - 1], 150, 28));
-    return c;
-}
-
 std::shared_ptr<const rt::ClipDef> pageDef(const SauceMember& m) {
     auto def = std::make_shared<rt::ClipDef>();
     def->frames(1);
@@ -130,24 +114,8 @@ std::shared_ptr<const rt::ClipDef> pageDef(const SauceMember& m) {
         }
         return plate;
     }, 1, 1, {1, 0, kPlateY, 1, 1, 0, 1});
-    def->place("ping", [] {
-        auto g = rt::make<rt::Container>();
-        g->mouseEnabled = false;
-        for (int k = 1; k <= 3; ++k) {
-            auto b = bottle(k);
-            b->name = "p" + std::to_string(k);
-            b->x = (k - 2) * 250.0;
-            g->addChild(b);
-        }
-        return g;
-    }, 1, 1, {1, 0, 430, 1, 1, 0, 1});
-    def->place("okBtn", [] {
-        auto b = rt::make<rt::Container>();
-        b->mouseChildren = false;
-        art::panel(b->graphics, 300, 130, 0x6CC04A, 0x2E6B1E);
-        b->addChild(parts::caption("OK", 0, 60));
-        return b;
-    }, 1, 1, {1, 0, kOkParkY, 1, 1, 0, 1});
+    def->place("ping", [] { return parts::sauceBottles(); }, 1, 1, {1, 0, 430, 1, 1, 0, 1});
+    def->place("okBtn", [] { return parts::okButton(); }, 1, 1, {1, 0, kOkParkY, 1, 1, 0, 1});
     def->place("jiang", [] { return rt::make<SauceCursorClip>(); }, 1, 1, {1, 0, 0, 1, 1, 0, 1});
     def->place("shan", [] { return rt::make<BigSparkleClip>(); }, 1, 1, {1, 0, kPlateY, 1, 1, 0, 1});
     return def;
