@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "kit/look_table.h"
 #include "runtime/runtime.h"
 
 namespace game::eat {
@@ -11,9 +12,6 @@ namespace {
 const uint32_t kTypeColours[kSushiTypes + 1] = {0x999999, 0xE8553E, 0xF2A541, 0x5DA271, 0x3E7CB1, 0xB04FA0, 0xE07A9A,
                                                 0x8C6D46, 0x2F9C95, 0xC9C34A, 0x6F5BD3, 0xD94A4A};
 const uint32_t kCustomerColours[kCustomers + 1] = {0, 0xF4C27A, 0x9AD0EC, 0xC7E59A, 0xF2A1C0};
-const uint32_t kSauceColours[4] = {0, 0xF6D743, 0xD7301F, 0x7CC142};  // 1 mayo, 2 chili, 3 wasabi
-const uint32_t kLookColours[kPieceLooks + 1] = {0, 0xFFFFFF, 0xFF8A65, 0xFFD54F, 0x81C784,
-                                                0x64B5F6, 0xBA68C8, 0xA1887F, 0x4DB6AC};
 
 template <class F> std::function<rt::NodePtr()> factory(F f) { return std::function<rt::NodePtr()>(f); }
 
@@ -99,10 +97,8 @@ std::shared_ptr<const rt::ClipDef> sauceDef() {
         for (int s = 1; s <= 3; ++s) {
             d->place("drop", factory([s] {
                 auto n = rt::make<rt::Node>();
-                n->graphics.beginFill(kSauceColours[s]);
-                n->graphics.drawEllipse(-30, -42, 60, 22);
-                n->graphics.drawCircle(-18, -24, 8);
-                n->graphics.endFill();
+                kit::drawSauce(n->graphics, s, 60, 22, 0, -31);
+                kit::drawSauce(n->graphics, s, 16, 16, -18, -24);  // a drip
                 return n;
             }), s, s);
         }
@@ -111,26 +107,40 @@ std::shared_ptr<const rt::ClipDef> sauceDef() {
     return def;
 }
 
+// What a piece's look number chooses: the levels of types 3, 5 and 11 send the topping of
+// each piece, that of type 4 the wrapper of the roll; the others send look 1.
+enum class LookKind { Plain, Topping, Wrapper };
+LookKind lookKind(unsigned type) {
+    if (type == 3 || type == 5 || type == 11) return LookKind::Topping;
+    if (type == 4) return LookKind::Wrapper;
+    return LookKind::Plain;
+}
+
 std::shared_ptr<const rt::ClipDef> pieceDef(unsigned type) {
     static std::shared_ptr<const rt::ClipDef> defs[kSushiTypes + 1];
     if (type > kSushiTypes) type = 0;
     if (!defs[type]) {
         auto d = std::make_shared<rt::ClipDef>();
         d->frames(kPieceLooks);
-        uint32_t base = sushiColour(type);
+        const uint32_t base = sushiColour(type);
+        const LookKind kind = lookKind(type);
         for (int look = 1; look <= kPieceLooks; ++look) {
-            d->place("look", factory([base, look] {
+            d->place("look", factory([base, kind, look] {
                 auto n = rt::make<rt::Node>();
                 auto& g = n->graphics;
+                if (kind == LookKind::Wrapper) kit::drawWrapper(g, look, 112, 88);
                 g.lineStyle(3, 0x333333);
                 g.beginFill(0xFFFFFF);
                 g.drawRoundRect(-48, -36, 96, 72, 24);  // rice
-                g.noLine();
-                g.beginFill(base);
-                g.drawRoundRect(-44, -40, 88, 34, 16);  // topping
-                g.beginFill(kLookColours[look]);
-                g.drawCircle(0, 14, 12);                 // the look's mark
                 g.endFill();
+                g.noLine();
+                if (kind == LookKind::Topping) {
+                    kit::drawTopping(g, look, 88, 34, 0, -23);
+                } else {
+                    g.beginFill(base);
+                    g.drawRoundRect(-44, -40, 88, 34, 16);  // the type's topping
+                    g.endFill();
+                }
                 return n;
             }), look, look);
         }
@@ -144,13 +154,10 @@ std::shared_ptr<const rt::ClipDef> leavesDef() {
     static auto def = [] {
         auto d = std::make_shared<rt::ClipDef>();
         d->frames(kLeavesLooks);
-        const uint32_t colours[kLeavesLooks + 1] = {0, 0x3F9B3A, 0x7BC043, 0x2E7D32, 0xA5D6A7};
         for (int f = 1; f <= kLeavesLooks; ++f) {
-            d->place("leaf", factory([c = colours[f]] {
+            d->place("leaf", factory([f] {
                 auto n = rt::make<rt::Node>();
-                n->graphics.beginFill(c);
-                n->graphics.drawEllipse(-70, -22, 140, 44);
-                n->graphics.endFill();
+                kit::drawGarnish(n->graphics, f, 160, 50);
                 return n;
             }), f, f);
         }

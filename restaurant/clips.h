@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+#include "kit/look_table.h"
 #include "runtime/clip.h"
 #include "runtime/tween.h"
 
@@ -12,8 +13,8 @@ namespace game::eat {
 
 inline constexpr int kSushiTypes = 11;
 inline constexpr int kCustomers = 4;
-inline constexpr int kPieceLooks = 8;     // frames of a tray piece
-inline constexpr int kLeavesLooks = 4;    // frames of the tray garnish
+inline constexpr int kPieceLooks = kit::kToppingLooks;  // frames of a tray piece
+inline constexpr int kLeavesLooks = kit::kGarnishLooks;  // frames of the tray garnish
 inline constexpr int kRecommendLooks = 4;
 
 // Pieces of the finished sushi of each type (index = type).

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "kit/look_table.h"
 #include "runtime/clip.h"
 
 // Parts shared by the slicing, sauce and garnish pages of levels 02 to 05 (the first form of
@@ -15,15 +16,15 @@
 
 namespace levels::first {
 
-inline constexpr int kToppings03 = 8;
+inline constexpr int kToppings03 = kit::kToppingLooks;
 inline constexpr int kToppings05 = 6;
-inline constexpr int kWrappers = 5;
-inline constexpr int kGarnishLooks = 4;
-
-uint32_t wrapperColour(int n);
+inline constexpr int kWrappers = kit::kWrapperLooks;
+inline constexpr int kGarnishLooks = kit::kGarnishLooks;
 
 // The OK button: 300 x 130, takes presses as a whole.
 rt::NodePtr okButton();
+// Sauce bottle k (1 ... 3) in the sauce's colour, labelled with its name; a whole press target.
+rt::NodePtr sauceBottle(int k);
 // The bottle group `ping` with the bottles p1, p2, p3 (each a whole press target), 250 apart.
 rt::NodePtr bottleGroup();
 // A plate `pan` of the given width (decoration: it takes no pointer input).

@@ -115,10 +115,9 @@ rt::NodePtr caption(const std::string& text, double y, double size) {
     holder->mouseChildren = false;
     auto t = rt::make<rt::TextNode>(text, size, 0x3A2A1A);
     t->mouseEnabled = false;
-    // Centred on the holder's origin by its measured width (a wrap width would widen the
-    // bounds, and bounds decide drops).
-    auto b = t->selfBounds();
-    t->x = b ? -(b->x + b->width / 2) : 0;
+    // Centred on the holder's origin with no wrap width (that would widen the bounds, and
+    // bounds decide drops).
+    t->align = rt::TextNode::Align::Center;
     t->y = y - size * 0.6;
     holder->addChild(t);
     return holder;

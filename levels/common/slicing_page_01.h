@@ -6,8 +6,8 @@
 // The knife-stroke pages of levels 04 and 05 (the first form of the slicing pages).
 //
 //   SlicingPage (level 04): the roll in the wrapper chosen on the wrapper page slides in and
-//   is cut into the seven slices ss1 ... ss7 by six strokes over two zones; a small sparkle
-//   brings frame 8, which moves the level root on.
+//   is cut into the seven slices ss1 ... ss7 by six strokes over two zones (cut k shows slice
+//   k, the sixth slices 6 and 7); a small sparkle brings frame 8, which moves the level root on.
 //   PlaceAndSlicePage (level 05): the item is lifted above page y 420 into place, then cut by
 //   three strokes over three zones; the big sparkle's "shanOver" moves the level root on.
 
@@ -25,7 +25,8 @@ protected:
     void closeAfterLastCut() override;
 
 private:
-    void hideSauceOf(int piece);
+    // Slice `piece` has been cut off the roll: it shows, without its sauce layer.
+    void cutOff(int piece);
 };
 
 class PlaceAndSlicePage : public KnifeStrokePage {
