@@ -13,8 +13,8 @@ constexpr SauceLook kSauces[kSauceLooks] = {
 };
 
 constexpr ItemLook kToppings[kToppingLooks] = {
-    {"三文鱼", "Salmon", 0xFF8A65}, {"金枪鱼", "Tuna", 0xB71C1C}, {"玉子", "Egg", 0xFFE082},
-    {"牛油果", "Avocado", 0x9CCC65}, {"鳗鱼", "Eel", 0x5D4037},  {"虾", "Shrimp", 0xF48FB1},
+    {"三文鱼", "Salmon", 0xFF8A65}, {"金枪鱼", "Tuna", 0x8E1F2F}, {"玉子", "Egg", 0xFFEDB3},
+    {"牛油果", "Avocado", 0xC5E1A5}, {"鳗鱼", "Eel", 0x5D4037},  {"虾", "Shrimp", 0xF48FB1},
     {"海带", "Kelp", 0x26A69A},     {"紫苏", "Perilla", 0x7E57C2},
 };
 
@@ -44,10 +44,12 @@ const ItemLook& wrapperLook(int n) { return pick(kWrappers, n); }
 const ItemLook& garnishLook(int n) { return pick(kGarnishes, n); }
 
 void drawSauce(rt::Graphics& g, int n, double w, double h, double cx, double cy) {
-    g.noLine();
+    // A dark rim, so that a sauce reads on a topping of a like colour.
+    g.lineStyle(std::max(1.0, std::min(w, h) / 10), 0x3A2A1A, 0.5);
     g.beginFill(sauceLook(n).rgb);
     g.drawEllipse(cx - w / 2, cy - h / 2, w, h);
     g.endFill();
+    g.noLine();
 }
 
 void drawTopping(rt::Graphics& g, int n, double w, double h, double cx, double cy) {

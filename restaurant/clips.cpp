@@ -128,7 +128,7 @@ std::shared_ptr<const rt::ClipDef> pieceDef(unsigned type) {
             d->place("look", factory([base, kind, look] {
                 auto n = rt::make<rt::Node>();
                 auto& g = n->graphics;
-                if (kind == LookKind::Wrapper) kit::drawWrapper(g, look, 112, 88);
+                if (kind == LookKind::Wrapper) kit::drawWrapper(g, look, 124, 100);  // a ring round the rice
                 g.lineStyle(3, 0x333333);
                 g.beginFill(0xFFFFFF);
                 g.drawRoundRect(-48, -36, 96, 72, 24);  // rice
