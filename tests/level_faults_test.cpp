@@ -13,8 +13,8 @@
 #include "levels/common/page_parts.h"
 #include "levels/common/placement.h"
 #include "levels/common/slicing_page_01.h"
-#include "lv01_support.h"
-#include "pages_test_support.h"
+#include "level01_test_support.h"
+#include "page_test_support.h"
 #include "runtime/bitmap.h"
 
 namespace level_faults_test {
@@ -171,13 +171,13 @@ TEST(LevelFaults, AParkedLevelNeitherStirsNorPaints) {
 
 namespace l01 = levels::l01;
 
-void showPage(lv01_test::World& w, int k) {
+void showPage(level01_test::World& w, int k) {
     w.root->gameMc()->gotoAndStop(k);
     w.rt.step();
 }
 
 TEST(LevelFaults, Level01BoardPageStandsWhereTemplatePagesStand) {
-    lv01_test::World w;
+    level01_test::World w;
     w.start();
     showPage(w, l01::kBoardPage);
     rt::Clip* page = w.page();
@@ -191,7 +191,7 @@ TEST(LevelFaults, Level01BoardPageStandsWhereTemplatePagesStand) {
 }
 
 TEST(LevelFaults, Level01SpreadBarFillsInAColourOfItsOwn) {
-    lv01_test::World w;
+    level01_test::World w;
     w.start();
     showPage(w, 6);
     w.page()->gotoAndStop(15);
@@ -215,7 +215,7 @@ std::string textIn(const rt::Node& n) {
 }
 
 TEST(LevelFaults, Level01PourChecklistCountsPoursMade) {
-    lv01_test::World w;
+    level01_test::World w;
     w.start();
     showPage(w, 3);
     auto* ck = w.child<rt::Clip>("ck_mc");
@@ -227,7 +227,7 @@ TEST(LevelFaults, Level01PourChecklistCountsPoursMade) {
 }
 
 TEST(LevelFaults, Level01BubblesLieClearOfTheExitButton) {
-    lv01_test::World w;
+    level01_test::World w;
     w.start();
     rt::Node* exit = w.root->getChildByName("exitBtn");
     ASSERT_TRUE(exit);

@@ -7,7 +7,7 @@
 
 #include "levels/common/level_root.h"
 #include "levels/common/sauce_page_01.h"
-#include "pages_test_support.h"
+#include "page_test_support.h"
 #include "restaurant_fixture.h"
 #include "runtime/bitmap.h"
 

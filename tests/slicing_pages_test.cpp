@@ -4,7 +4,7 @@
 
 #include "levels/common/common_pages.h"
 #include "levels/common/slicing_pages.h"
-#include "pages_test_support.h"
+#include "page_test_support.h"
 
 namespace pages_test {
 namespace {
@@ -27,7 +27,7 @@ struct SliceWorld : World {
     int knifeCuts() { return traced("sound " + module + " CutSound2 "); }
 };
 
-TEST(PagesSlicing, StrokeFlagsAcrossPresses) {
+TEST(SlicingPages, StrokeFlagsAcrossPresses) {
     SliceWorld w("08", "SlicingPage", 4);
     auto* k = w.knife();
     ASSERT_TRUE(k);
@@ -74,7 +74,7 @@ TEST(PagesSlicing, StrokeFlagsAcrossPresses) {
     EXPECT_FALSE(k->hbFlag1_2);
 }
 
-TEST(PagesSlicing, MembersCutTheirCountsAndClose) {
+TEST(SlicingPages, MembersCutTheirCountsAndClose) {
     struct Case {
         const char* module;
         int rootFrame, cuts;
@@ -97,7 +97,7 @@ TEST(PagesSlicing, MembersCutTheirCountsAndClose) {
     }
 }
 
-TEST(PagesSlicing, PlaceAndSliceLiftsThenCutsTwice) {
+TEST(SlicingPages, PlaceAndSliceLiftsThenCutsTwice) {
     SliceWorld w("09", "PlaceAndSlicePage", 3);
     auto* page = w.page<levels::PlaceAndSlicePage>();
     ASSERT_TRUE(page);

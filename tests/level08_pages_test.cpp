@@ -9,7 +9,7 @@
 #include "levels/common/sauce_pages.h"
 #include "levels/common/slicing_pages.h"
 #include "levels/common/swipe_cutting_page.h"
-#include "pages_test_support.h"
+#include "page_test_support.h"
 
 namespace pages_test {
 
@@ -97,7 +97,7 @@ void playSauces(World& w, const std::vector<int>& sauces) {
     w.tap(w.centre("okBtn"));
 }
 
-TEST(PagesLevel08, PlaysFromRiceToTheHandOver) {
+TEST(Level08Pages, PlaysFromRiceToTheHandOver) {
     World w;
     w.start(levels::buildLevel08());
     ASSERT_EQ(w.root->table().module, "08");
@@ -128,7 +128,7 @@ namespace pages_test {
 
 // A restart in the middle of a page: what it armed on the display root, its cutter and its
 // delays end with it, and the level starts afresh from its first page.
-TEST(PagesLevel08, ARestartMidPageLeavesNothingRunning) {
+TEST(Level08Pages, ARestartMidPageLeavesNothingRunning) {
     World w;
     w.start(levels::buildLevel08());
     w.root->gotoAndStop(2);

@@ -6,7 +6,7 @@
 #include "levels/assembly/box_press_page.h"
 #include "levels/assembly/piece_topping_page.h"
 #include "levels/common/clips.h"
-#include "pages_test_support.h"
+#include "page_test_support.h"
 
 namespace pages_test {
 

@@ -8,7 +8,7 @@
 #include "levels/common/level07.h"
 #include "levels/common/level09.h"
 #include "levels/common/slicing_pages.h"
-#include "pages_test_support.h"
+#include "page_test_support.h"
 
 namespace pages_test {
 
@@ -300,7 +300,7 @@ void playTriple(World& w) {
     }
 }
 
-TEST(Lv0709Levels, Level07PlaysFromRiceToTheHandOverWithItsOwnLooks) {
+TEST(Levels07And09, Level07PlaysFromRiceToTheHandOverWithItsOwnLooks) {
     World w;
     w.start(levels::buildLevel07());
     ASSERT_EQ(w.root->table().module, "07");
@@ -322,7 +322,7 @@ TEST(Lv0709Levels, Level07PlaysFromRiceToTheHandOverWithItsOwnLooks) {
     EXPECT_EQ(w.host->leavesType, 1u);
 }
 
-TEST(Lv0709Levels, Level09PlaysFromRiceToTheHandOver) {
+TEST(Levels07And09, Level09PlaysFromRiceToTheHandOver) {
     World w;
     w.start(levels::buildLevel09());
     ASSERT_EQ(w.root->table().module, "09");

@@ -12,9 +12,9 @@
 #include "levels/common/sauce_pages.h"
 #include "levels/common/slicing_pages.h"
 #include "levels/common/swipe_cut_clip.h"
-#include "pages_test_support.h"
+#include "page_test_support.h"
 
-namespace lv06_test {
+namespace level06_test {
 
 using pages_test::World;
 using pages_test::playSauces;
@@ -94,7 +94,7 @@ void playInsideOut(World& w) {
 
 // ---------------------------------------------------------------- the whole level
 
-TEST(Lv06Level, PlaysFromCuttingToTheHandOver) {
+TEST(Level06, PlaysFromCuttingToTheHandOver) {
     World w;
     w.start(levels::buildLevel06());
     ASSERT_EQ(w.root->table().module, "06");
@@ -113,7 +113,7 @@ TEST(Lv06Level, PlaysFromCuttingToTheHandOver) {
     EXPECT_EQ(w.host->leavesType, 1u);
 }
 
-TEST(Lv06Level, RestartFlashesAndStartsTheCuttingAfresh) {
+TEST(Level06, RestartFlashesAndStartsTheCuttingAfresh) {
     World w;
     w.start(levels::buildLevel06());
     ASSERT_TRUE(w.untilFrame(3));
@@ -135,7 +135,7 @@ std::shared_ptr<levels::LevelRoot> cuttingRoot(const std::string& module) {
     return World::rootWith(module, 1, [m] { return levels::makeIngredientCuttingPage(m); });
 }
 
-TEST(Lv06Cutting, BothMembersSlideTheirIngredientsToTheirTargetsAndMoveTheRootOnceAtTheEnd) {
+TEST(Level06Cutting, BothMembersSlideTheirIngredientsToTheirTargetsAndMoveTheRootOnceAtTheEnd) {
     struct Case {
         std::string module;
         std::vector<double> targets;
@@ -164,7 +164,7 @@ TEST(Lv06Cutting, BothMembersSlideTheirIngredientsToTheirTargetsAndMoveTheRootOn
     }
 }
 
-TEST(Lv06Cutting, TheFifthCutPlaysTheSparkleWhoseFrame27MovesThePage) {
+TEST(Level06Cutting, TheFifthCutPlaysTheSparkleWhoseFrame27MovesThePage) {
     World w;
     w.start(cuttingRoot("06"));
     ASSERT_TRUE(w.untilFrame(3));
@@ -190,7 +190,7 @@ TEST(Lv06Cutting, TheFifthCutPlaysTheSparkleWhoseFrame27MovesThePage) {
     EXPECT_EQ(w.traced("CutSound "), sounds);
 }
 
-TEST(Lv06Cutting, SwipesThatDoNotCutAndSwipesDuringTheTrail) {
+TEST(Level06Cutting, SwipesThatDoNotCutAndSwipesDuringTheTrail) {
     World w;
     w.start(cuttingRoot("06"));
     ASSERT_TRUE(w.untilFrame(3));
@@ -216,7 +216,7 @@ TEST(Lv06Cutting, SwipesThatDoNotCutAndSwipesDuringTheTrail) {
     EXPECT_EQ(w.traced("CutSound "), 2);
 }
 
-TEST(Lv06Cutting, ASwipeDuringTheSlideInCountsAndCrossingSeveralPiecesCountsOnce) {
+TEST(Level06Cutting, ASwipeDuringTheSlideInCountsAndCrossingSeveralPiecesCountsOnce) {
     World w;
     w.start(cuttingRoot("06"));
     ASSERT_TRUE(w.untilFrame(2));
@@ -244,7 +244,7 @@ TEST(Lv06Cutting, ASwipeDuringTheSlideInCountsAndCrossingSeveralPiecesCountsOnce
     EXPECT_EQ(clip->cutTimes, 3u);
 }
 
-TEST(Lv06Cutting, TheHandHintShowsAgainForTheNextIngredients) {
+TEST(Level06Cutting, TheHandHintShowsAgainForTheNextIngredients) {
     World w;
     w.start(cuttingRoot("06"));
     ASSERT_TRUE(w.untilFrame(3));
@@ -257,7 +257,7 @@ TEST(Lv06Cutting, TheHandHintShowsAgainForTheNextIngredients) {
     EXPECT_TRUE(hand->isPlaying());
 }
 
-TEST(Lv06Cutting, AClipLeftUnfinishedHearsNothingMore) {
+TEST(Level06Cutting, AClipLeftUnfinishedHearsNothingMore) {
     World w;
     w.start(cuttingRoot("06"));
     ASSERT_TRUE(w.untilFrame(3));
@@ -277,7 +277,7 @@ std::shared_ptr<levels::LevelRoot> rollRoot() {
     return World::rootWith("06", 2, [] { return levels::makeInsideOutRollPage(); });
 }
 
-TEST(Lv06Roll, TheFilmGoesBackFromTheLineAndIsTakenAboveIt) {
+TEST(InsideOutRoll, TheFilmGoesBackFromTheLineAndIsTakenAboveIt) {
     World w;
     w.start(rollRoot(), false, 2);
     auto* page = w.page<InsideOutRollPage>();
@@ -317,7 +317,7 @@ void toWrapperChoice(World& w) {
     ASSERT_TRUE(w.untilFrame(9));
 }
 
-TEST(Lv06Roll, TheWrapperChoiceKeepsTheLastIconAndEndsWithOk) {
+TEST(InsideOutRoll, TheWrapperChoiceKeepsTheLastIconAndEndsWithOk) {
     World w;
     w.start(rollRoot(), false, 2);
     toWrapperChoice(w);
@@ -352,7 +352,7 @@ TEST(Lv06Roll, TheWrapperChoiceKeepsTheLastIconAndEndsWithOk) {
     EXPECT_EQ(ok->y, levels::kOkParkY);
 }
 
-TEST(Lv06Roll, FillingsDropOnTheWrapperAndTheRollShowsTheChosenWrapper) {
+TEST(InsideOutRoll, FillingsDropOnTheWrapperAndTheRollShowsTheChosenWrapper) {
     World w;
     w.start(rollRoot(), false, 2);
     toWrapperChoice(w);
@@ -454,7 +454,7 @@ struct PaintWorld {
 };
 
 
-TEST(Lv06Paint, CoverageCountsPixelsWithAlpha16OrMore) {
+TEST(RiceSpread, CoverageCountsPixelsWithAlpha16OrMore) {
     rt::Runtime rt;
     rt::BitmapData target(4, 1, true, 0x00FFFFFF), painted(4, 1, true, 0x00FFFFFF);
     target.setPixel32(0, 0, 0x0FFFFFFF);  // alpha 15: not a target pixel
@@ -472,7 +472,7 @@ TEST(Lv06Paint, CoverageCountsPixelsWithAlpha16OrMore) {
     EXPECT_FALSE(levels::countsAsPainted(0x0FFFFFFF));
 }
 
-TEST(Lv06Paint, ScansComeAtMostEvery800MsAndAnyMovePaints) {
+TEST(RiceSpread, ScansComeAtMostEvery800MsAndAnyMovePaints) {
     PaintWorld p("06");
     ASSERT_TRUE(p.clip && p.clip->painting());
     EXPECT_FALSE(p.clip->getChildByName("mo2_mc")->mouseEnabled);
@@ -498,7 +498,7 @@ TEST(Lv06Paint, ScansComeAtMostEvery800MsAndAnyMovePaints) {
     EXPECT_EQ(p.clip->scans(), 2);
 }
 
-TEST(Lv06Paint, ExactlyTheThresholdDoesNotEndTheStepMoreDoesOnce) {
+TEST(RiceSpread, ExactlyTheThresholdDoesNotEndTheStepMoreDoesOnce) {
     PaintWorld p("06");
     // Paint far outside first: nothing counts.
     p.move(-300, -300);
@@ -528,7 +528,7 @@ TEST(Lv06Paint, ExactlyTheThresholdDoesNotEndTheStepMoreDoesOnce) {
     EXPECT_EQ(p.page->currentFrame(), 3) << "the sparkle's end moves the page once";
 }
 
-TEST(Lv06Paint, Level01ShowsTheShareOnTheBarAndMovesOnAtOnce) {
+TEST(RiceSpread, Level01ShowsTheShareOnTheBarAndMovesOnAtOnce) {
     PaintWorld p("01");
     EXPECT_EQ(p.barFrame(), 1);
     // 1.5 % (150 pixels) shows frame 2; 1.4 % stays on frame 1.
@@ -558,4 +558,4 @@ TEST(Lv06Paint, Level01ShowsTheShareOnTheBarAndMovesOnAtOnce) {
     EXPECT_EQ(p.page->currentFrame(), 3);
 }
 
-}  // namespace lv06_test
+}  // namespace level06_test

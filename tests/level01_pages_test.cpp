@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "kit/dark_scene.h"
-#include "lv01_support.h"
+#include "level01_test_support.h"
 
-namespace lv01_test {
+namespace level01_test {
 namespace {
 
 using namespace levels::l01;
@@ -26,7 +26,7 @@ void showPage(World& w, int k) {
 
 // ---------------------------------------------------------------- root
 
-TEST(Lv01Root, OnlyTheTwoExactChineseCodesGiveTheChineseArt) {
+TEST(Level01Root, OnlyTheTwoExactChineseCodesGiveTheChineseArt) {
     struct Case {
         const char* code;
         int frame;
@@ -44,7 +44,7 @@ TEST(Lv01Root, OnlyTheTwoExactChineseCodesGiveTheChineseArt) {
     }
 }
 
-TEST(Lv01Root, FrameOneGivesTheStartValuesAndParksTheToolCursor) {
+TEST(Level01Root, FrameOneGivesTheStartValuesAndParksTheToolCursor) {
     World w;
     w.start();
     EXPECT_EQ(*w.root->jiangNumArray, std::vector<int>(7, 0));
@@ -58,7 +58,7 @@ TEST(Lv01Root, FrameOneGivesTheStartValuesAndParksTheToolCursor) {
     EXPECT_TRUE(w.root->isIpad);
 }
 
-TEST(Lv01Root, RestartOnAMakePageStartsAfreshWithTheFlash) {
+TEST(Level01Root, RestartOnAMakePageStartsAfreshWithTheFlash) {
     World w;
     w.start();
     showPage(w, 7);
@@ -82,7 +82,7 @@ TEST(Lv01Root, RestartOnAMakePageStartsAfreshWithTheFlash) {
     EXPECT_EQ(countSounds(w.rt, "btnSound", from), 0);
 }
 
-TEST(Lv01Root, RunAloneTheFinishedPlateRestartsTheLevel) {
+TEST(Level01Root, RunAloneTheFinishedPlateRestartsTheLevel) {
     World w;
     w.start(true);
     w.root->gotoAndStop(3);
@@ -94,7 +94,7 @@ TEST(Lv01Root, RunAloneTheFinishedPlateRestartsTheLevel) {
     EXPECT_EQ(w.pageNumber(), 1);
 }
 
-TEST(Lv01Root, AfterPageSevenTheTransitionMovesTheRootNotThePages) {
+TEST(Level01Root, AfterPageSevenTheTransitionMovesTheRootNotThePages) {
     World w;
     w.start();
     int addAds = 0;
@@ -128,7 +128,7 @@ struct SauceWorld : World {
     }
 };
 
-TEST(Lv01Sauce, PiecesTakeSauceOnlyFromABottleAndOkComesWhenAllHaveOne) {
+TEST(Level01Sauce, PiecesTakeSauceOnlyFromABottleAndOkComesWhenAllHaveOne) {
     SauceWorld w;
     w.open();
     w.tap(*w.piece(1));  // no sauce in hand yet
@@ -151,7 +151,7 @@ TEST(Lv01Sauce, PiecesTakeSauceOnlyFromABottleAndOkComesWhenAllHaveOne) {
     ASSERT_TRUE(w.until([&] { return w.root->currentFrame() == 3; }, 80));
 }
 
-TEST(Lv01Sauce, TheGarnishCyclesThroughItsLooksAndOkSendsOnce) {
+TEST(Level01Sauce, TheGarnishCyclesThroughItsLooksAndOkSendsOnce) {
     SauceWorld w;
     w.start();
     *w.root->jiangNumArray = {1, 1, 1, 1, 1, 1, 1};
@@ -175,7 +175,7 @@ TEST(Lv01Sauce, TheGarnishCyclesThroughItsLooksAndOkSendsOnce) {
 
 // ---------------------------------------------------------------- make pages
 
-TEST(Lv01Pages, TapSixClipNeedsExactlySixPresses) {
+TEST(Level01Pages, TapSixClipNeedsExactlySixPresses) {
     World w;
     w.start();
     showPage(w, 6);
@@ -194,7 +194,7 @@ TEST(Lv01Pages, TapSixClipNeedsExactlySixPresses) {
     ASSERT_TRUE(w.untilFrame(5, 40));
 }
 
-TEST(Lv01Pages, TapAwayChildrenShrinkAndComeBackWithFrameOne) {
+TEST(Level01Pages, TapAwayChildrenShrinkAndComeBackWithFrameOne) {
     World w;
     w.start();
     showPage(w, 3);
@@ -209,7 +209,7 @@ TEST(Lv01Pages, TapAwayChildrenShrinkAndComeBackWithFrameOne) {
     EXPECT_EQ(deco->getChildByName("p2")->scaleX, 1);
 }
 
-TEST(Lv01Pages, TrayInStartsBelowAndMovesThePageOnlyWhenTheSlideEnds) {
+TEST(Level01Pages, TrayInStartsBelowAndMovesThePageOnlyWhenTheSlideEnds) {
     World w;
     w.start();
     rt::Node* tray = w.child("aa_mc");
@@ -221,7 +221,7 @@ TEST(Lv01Pages, TrayInStartsBelowAndMovesThePageOnlyWhenTheSlideEnds) {
     EXPECT_EQ(tray->y, w.root->zbNum);
 }
 
-TEST(Lv01Pages, ClawDropsForAnyItemButCatchesOnlyTheTarget) {
+TEST(Level01Pages, ClawDropsForAnyItemButCatchesOnlyTheTarget) {
     World w;
     w.start();
     showPage(w, 2);
@@ -241,7 +241,7 @@ TEST(Lv01Pages, ClawDropsForAnyItemButCatchesOnlyTheTarget) {
     EXPECT_TRUE(p1->visible);
 }
 
-TEST(Lv01Pages, StirringToolFollowsTheDirectionAndEndsAtStageThirty) {
+TEST(Level01Pages, StirringToolFollowsTheDirectionAndEndsAtStageThirty) {
     World w;
     w.start();
     showPage(w, 4);
@@ -268,7 +268,7 @@ TEST(Lv01Pages, StirringToolFollowsTheDirectionAndEndsAtStageThirty) {
     EXPECT_EQ(w.root->sbFlag, 0);
 }
 
-TEST(Lv01Pages, AnInterruptedTapAnimationLeavesItsItemOpen) {
+TEST(Level01Pages, AnInterruptedTapAnimationLeavesItsItemOpen) {
     World w;
     w.start();
     showPage(w, 4);
@@ -287,7 +287,7 @@ TEST(Lv01Pages, AnInterruptedTapAnimationLeavesItsItemOpen) {
     EXPECT_EQ(w.root->numFlag, 2);
 }
 
-TEST(Lv01Pages, KnifeStrokeCountsOnlyATouchOfTheZoneDuringAPress) {
+TEST(Level01Pages, KnifeStrokeCountsOnlyATouchOfTheZoneDuringAPress) {
     World w;
     w.start();
     showPage(w, 7);
@@ -307,7 +307,7 @@ TEST(Lv01Pages, KnifeStrokeCountsOnlyATouchOfTheZoneDuringAPress) {
     EXPECT_EQ(w.frame(), 3);
 }
 
-TEST(Lv01Pages, ADropThatMissesSendsTheItemHome) {
+TEST(Level01Pages, ADropThatMissesSendsTheItemHome) {
     World w;
     w.start();
     showPage(w, 3);
@@ -325,7 +325,7 @@ TEST(Lv01Pages, ADropThatMissesSendsTheItemHome) {
     EXPECT_FALSE(item->visible);
 }
 
-TEST(Lv01Pages, RiceSpreadShowsThePercentAndEndsAboveTheThreshold) {
+TEST(Level01Pages, RiceSpreadShowsThePercentAndEndsAboveTheThreshold) {
     World w;
     w.start();
     showPage(w, 6);
@@ -373,4 +373,4 @@ TEST(Lv01Pages, RiceSpreadShowsThePercentAndEndsAboveTheThreshold) {
 }
 
 }  // namespace
-}  // namespace lv01_test
+}  // namespace level01_test

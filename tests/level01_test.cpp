@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "levels/common/board_cutting_page.h"
-#include "lv01_support.h"
+#include "level01_test_support.h"
 
-namespace lv01_test {
+namespace level01_test {
 namespace {
 
 using namespace levels::l01;
@@ -161,7 +161,7 @@ void paint(World& w, const rt::Node& target) {
     return ::testing::AssertionSuccess();
 }
 
-TEST(Lv01Level, PlaysFromTheRinseToTheHandOver) {
+TEST(Level01, PlaysFromTheRinseToTheHandOver) {
     World w;
     w.start();
     ASSERT_EQ(w.pageNumber(), 1);
@@ -189,4 +189,4 @@ TEST(Lv01Level, PlaysFromTheRinseToTheHandOver) {
 }
 
 }  // namespace
-}  // namespace lv01_test
+}  // namespace level01_test

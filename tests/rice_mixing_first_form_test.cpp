@@ -7,7 +7,7 @@
 #include <set>
 
 #include "levels/common/rice_mixing_first_form.h"
-#include "pages_test_support.h"
+#include "page_test_support.h"
 
 namespace pages_test {
 
@@ -57,7 +57,7 @@ int lookOf(World& w, std::initializer_list<const char*> path) {
 
 }  // namespace
 
-TEST(Lv0205aRiceMixing, OneDrawnLookIsSharedByTheBowlTheContainersAndThePours) {
+TEST(RiceMixingFirstForm, OneDrawnLookIsSharedByTheBowlTheContainersAndThePours) {
     std::set<unsigned> seen;
     for (uint64_t seed = 1; seed <= 40; ++seed) {
         RiceWorld w(seed);
@@ -71,7 +71,7 @@ TEST(Lv0205aRiceMixing, OneDrawnLookIsSharedByTheBowlTheContainersAndThePours) {
     EXPECT_EQ(seen.size(), 6u) << "every look comes up";
 }
 
-TEST(Lv0205aRiceMixing, FourContainersPourInOrderThenStirringAndTheSparkleMoveTheRootOn) {
+TEST(RiceMixingFirstForm, FourContainersPourInOrderThenStirringAndTheSparkleMoveTheRootOn) {
     RiceWorld w;
     auto* page = w.rice();
     const int look = static_cast<int>(page->heziRandom);
@@ -125,7 +125,7 @@ TEST(Lv0205aRiceMixing, FourContainersPourInOrderThenStirringAndTheSparkleMoveTh
     EXPECT_EQ(w.root->currentFrame(), 2);
 }
 
-TEST(Lv0205aRiceMixing, AMissReturnsTheContainerHomeHeldAndArmedAndATouchingDropCounts) {
+TEST(RiceMixingFirstForm, AMissReturnsTheContainerHomeHeldAndArmedAndATouchingDropCounts) {
     RiceWorld w;
     ASSERT_TRUE(w.untilFrame(Page::dragFrame(1), 90));
     auto* tool = w.child<rt::Clip>("tool1");
@@ -151,7 +151,7 @@ TEST(Lv0205aRiceMixing, AMissReturnsTheContainerHomeHeldAndArmedAndATouchingDrop
     EXPECT_DOUBLE_EQ(tool->x, home.x) << "put back home at the hit";
 }
 
-TEST(Lv0205aRiceMixing, PressesBeforeTheirStepDoNothing) {
+TEST(RiceMixingFirstForm, PressesBeforeTheirStepDoNothing) {
     RiceWorld w;
     // The rice container while it slides in.
     ASSERT_TRUE(w.until([&] { return w.child("tool1")->x < 500; }, 60));
@@ -174,7 +174,7 @@ TEST(Lv0205aRiceMixing, PressesBeforeTheirStepDoNothing) {
     EXPECT_EQ(w.frame(), Page::kStirFrame) << "one tap only";
 }
 
-TEST(Lv0205aRiceMixing, StirringCountsEveryMoveTheBarAndTheIdlePose) {
+TEST(RiceMixingFirstForm, StirringCountsEveryMoveTheBarAndTheIdlePose) {
     RiceWorld w;
     w.toStirring();
     auto* page = w.rice();
@@ -223,7 +223,7 @@ TEST(Lv0205aRiceMixing, StirringCountsEveryMoveTheBarAndTheIdlePose) {
     EXPECT_EQ(page->num, 0u);
 }
 
-TEST(Lv0205aRiceMixing, ARestartOnThisPageStartsItAfreshWithANewDraw) {
+TEST(RiceMixingFirstForm, ARestartOnThisPageStartsItAfreshWithANewDraw) {
     RiceWorld w(3);
     w.pour(1);
     auto* first = w.rice();

@@ -66,9 +66,9 @@ TEST_P(LevelRoads, FromTheMenuOrderToTheNextCustomer) {
         << run.output;
 }
 
-INSTANTIATE_TEST_SUITE_P(Lv1011, LevelRoads,
-                         ::testing::Values(LevelRoad{"lv1011_level10.txt", "10", 10, "[1,2,3] [1,1,1] 1", 3, 12, 1},
-                                           LevelRoad{"lv1011_level11.txt", "11", 11, "[1,2,3,1] [6,3,8,7] 1", 4, 0, 3}),
+INSTANTIATE_TEST_SUITE_P(Levels10And11, LevelRoads,
+                         ::testing::Values(LevelRoad{"level10_turn.txt", "10", 10, "[1,2,3] [1,1,1] 1", 3, 12, 1},
+                                           LevelRoad{"level11_turn.txt", "11", 11, "[1,2,3,1] [6,3,8,7] 1", 4, 0, 3}),
                          [](const ::testing::TestParamInfo<LevelRoad>& info) {
                              return std::string("Level") + info.param.module;
                          });

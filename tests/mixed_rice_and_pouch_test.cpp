@@ -5,7 +5,7 @@
 #include "levels/assembly/mixed_rice_page.h"
 #include "levels/assembly/pouch_filling_page.h"
 #include "levels/common/clips.h"
-#include "pages_test_support.h"
+#include "page_test_support.h"
 
 namespace pages_test {
 

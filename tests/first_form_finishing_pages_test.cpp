@@ -7,7 +7,7 @@
 #include "levels/common/sauce_page_01.h"
 #include "levels/common/single_sauce_page.h"
 #include "levels/common/slicing_page_01.h"
-#include "pages_test_support.h"
+#include "page_test_support.h"
 
 namespace pages_test {
 namespace {
@@ -53,7 +53,7 @@ int knifeCuts(World& w) { return w.traced("CutSound2 "); }
 
 // ---------------------------------------------------------------- level 04 slicing
 
-TEST(Lv0205bSlicing, Level04CutsTheChosenWrapperIntoSevenSlices) {
+TEST(FirstFormSlicing, Level04CutsTheChosenWrapperIntoSevenSlices) {
     World w;
     startOn(w, "04", 4, levels::first::makeSlicingPage, [](levels::LevelRoot& r) { r.piNum = 3; });
     auto* page = w.page<SlicingPage>();
@@ -90,7 +90,7 @@ TEST(Lv0205bSlicing, Level04CutsTheChosenWrapperIntoSevenSlices) {
 
 // ---------------------------------------------------------------- level 05 place and slice
 
-TEST(Lv0205bPlaceAndSlice, Level05LiftsAboveFourHundredTwentyThenCutsThreeZonesThreeTimes) {
+TEST(FirstFormPlaceAndSlice, Level05LiftsAboveFourHundredTwentyThenCutsThreeZonesThreeTimes) {
     World w;
     startOn(w, "05", 2, levels::first::makePlaceAndSlicePage);
     auto* page = w.page<PlaceAndSlicePage>();
@@ -142,9 +142,9 @@ struct SauceCase {
     bool sends;  // hands the sushi over (04, 05), or moves the root on (03)
 };
 
-class Lv0205bSauce : public ::testing::TestWithParam<SauceCase> {};
+class FirstFormSauce : public ::testing::TestWithParam<SauceCase> {};
 
-TEST_P(Lv0205bSauce, EveryPieceSaucedBeforeOkThenTheLastSauceCounts) {
+TEST_P(FirstFormSauce, EveryPieceSaucedBeforeOkThenTheLastSauceCounts) {
     const SauceCase c = GetParam();
     World w;
     const int frame = c.level == SauceLevel::L03 ? 4 : (c.level == SauceLevel::L04 ? 5 : 4);
@@ -227,7 +227,7 @@ TEST_P(Lv0205bSauce, EveryPieceSaucedBeforeOkThenTheLastSauceCounts) {
     EXPECT_LE(w.host->received, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, Lv0205bSauce,
+INSTANTIATE_TEST_SUITE_P(Levels, FirstFormSauce,
                          ::testing::Values(SauceCase{"03", SauceLevel::L03, 3, -1350, -1350, false},
                                            SauceCase{"04", SauceLevel::L04, 7, -1400, -1350, true},
                                            SauceCase{"05", SauceLevel::L05, 3, -1350, -1350, true}),
@@ -235,7 +235,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, Lv0205bSauce,
 
 // ---------------------------------------------------------------- level 02 single sauce
 
-TEST(Lv0205bSingleSauce, TheRollTakesTheLastSauceAndTheLevelSendsOneEntry) {
+TEST(FirstFormSingleSauce, TheRollTakesTheLastSauceAndTheLevelSendsOneEntry) {
     World w;
     startOn(w, "02", 4, levels::first::makeSingleSaucePage);
     auto* page = w.page<SingleSaucePage>();
@@ -286,7 +286,7 @@ TEST(Lv0205bSingleSauce, TheRollTakesTheLastSauceAndTheLevelSendsOneEntry) {
 
 // ---------------------------------------------------------------- level 03 garnish
 
-TEST(Lv0205bGarnish, TapsStepThroughTheLooksAndOkWritesTheOneShown) {
+TEST(FirstFormGarnish, TapsStepThroughTheLooksAndOkWritesTheOneShown) {
     World w;
     startOn(w, "03", 5, levels::first::makeGarnishPage, [](levels::LevelRoot& r) {
         r.piArr = game::makeList({7, 1, 3});

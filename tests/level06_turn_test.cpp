@@ -12,9 +12,9 @@ namespace {
 using gamerun::countFrom;
 using gamerun::findLine;
 
-TEST(Lv06Script, FreshStartThroughLevel06ToTheNextOrder) {
+TEST(Level06Turn, FreshStartThroughLevel06ToTheNextOrder) {
     rt::Services services = rt::Services::inMemory();
-    const gamerun::RoadRun played = gamerun::playInProcess(services, std::string(SUSHI_TEST_DIR) + "/scripts/lv06_main_road.txt");
+    const gamerun::RoadRun played = gamerun::playInProcess(services, std::string(SUSHI_TEST_DIR) + "/scripts/level06_turn.txt");
     ASSERT_TRUE(played.opened);
     const auto& ls = played.lines;
     const std::string& all = played.all;

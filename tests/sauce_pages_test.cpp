@@ -4,7 +4,7 @@
 
 #include "levels/common/common_pages.h"
 #include "levels/common/sauce_pages.h"
-#include "pages_test_support.h"
+#include "page_test_support.h"
 
 namespace pages_test {
 namespace {
@@ -30,7 +30,7 @@ struct SauceWorld : World {
     int clicks() { return traced("sound " + module + " ClickSound "); }
 };
 
-TEST(PagesSauce, OkComesOnlyWhenEveryPieceHasASauceAndTheLastSauceWins) {
+TEST(SaucePages, OkComesOnlyWhenEveryPieceHasASauceAndTheLastSauceWins) {
     SauceWorld w;
     EXPECT_FALSE(w.child("jiang")->visible);
     EXPECT_EQ(w.child("okBtn")->y, levels::kOkParkY);
@@ -68,7 +68,7 @@ TEST(PagesSauce, OkComesOnlyWhenEveryPieceHasASauceAndTheLastSauceWins) {
     EXPECT_EQ(w.clicks(), 7 + 3);
 }
 
-TEST(PagesSauce, AfterOkNothingChangesAndTheSushiIsSentOnce) {
+TEST(SaucePages, AfterOkNothingChangesAndTheSushiIsSentOnce) {
     SauceWorld w;
     w.pick(2);
     for (int k = 1; k <= 5; ++k) w.sauceOn(k);
@@ -86,7 +86,7 @@ TEST(PagesSauce, AfterOkNothingChangesAndTheSushiIsSentOnce) {
     for (int s : *w.host->jiang) EXPECT_EQ(s, 2);
 }
 
-TEST(PagesSauce, PressesThatNameNoBottleOrPieceAreIgnored) {
+TEST(SaucePages, PressesThatNameNoBottleOrPieceAreIgnored) {
     SauceWorld w;
     auto* page = w.sauce();
     auto send = [&](rt::Node* target, void (levels::SaucePage::*handler)(rt::Event&)) {
@@ -117,7 +117,7 @@ TEST(PagesSauce, PressesThatNameNoBottleOrPieceAreIgnored) {
     EXPECT_EQ(w.clicks(), 1) << "only the level root's click for the bottle press";
 }
 
-TEST(PagesSauce, TouchTapsPickAndSauce) {
+TEST(SaucePages, TouchTapsPickAndSauce) {
     for (const char* module : {"08", "06"}) {
         SauceWorld w(module);
         w.touchTap(World::centre(*w.bottle(3)));
@@ -127,7 +127,7 @@ TEST(PagesSauce, TouchTapsPickAndSauce) {
     }
 }
 
-TEST(PagesSauce, LevelSixPicksByMovingOverABottle) {
+TEST(SaucePages, LevelSixPicksByMovingOverABottle) {
     SauceWorld w("06");
     EXPECT_EQ(w.sauce()->member().pieces, 7);
     for (int k = 1; k <= 3; ++k) w.moveTo(World::centre(*w.bottle(k)));
@@ -138,7 +138,7 @@ TEST(PagesSauce, LevelSixPicksByMovingOverABottle) {
     EXPECT_EQ((*w.root->jiangNumArray)[6], 3);
 }
 
-TEST(PagesSauce, LevelsTenAndElevenShowTheLooksOfTheRecord) {
+TEST(SaucePages, LevelsTenAndElevenShowTheLooksOfTheRecord) {
     {
         SauceWorld ten("10");
         for (int k = 1; k <= 3; ++k) EXPECT_EQ(ten.piece(k)->currentFrame(), 1);

@@ -5,7 +5,7 @@
 #include "levels/common/clips.h"
 #include "levels/common/page_parts.h"
 #include "levels/common/swipe_cut_clip.h"
-#include "pages_test_support.h"
+#include "page_test_support.h"
 
 namespace pages_test {
 
@@ -45,7 +45,7 @@ struct CutWorld : World {
 
 }  // namespace
 
-TEST(Lv0205aSwipeCut, FiveValidCutsPlayTheSparkleWhichMovesThePageOn) {
+TEST(SwipeCutClip, FiveValidCutsPlayTheSparkleWhichMovesThePageOn) {
     CutWorld w;
     auto* clip = w.clip();
     ASSERT_TRUE(clip);
@@ -66,7 +66,7 @@ TEST(Lv0205aSwipeCut, FiveValidCutsPlayTheSparkleWhichMovesThePageOn) {
     EXPECT_EQ(w.frame(), 2);
 }
 
-TEST(Lv0205aSwipeCut, CountRisesWhenTheTrailEndsAndSwipesDuringTheTrailAreIgnored) {
+TEST(SwipeCutClip, CountRisesWhenTheTrailEndsAndSwipesDuringTheTrailAreIgnored) {
     CutWorld w;
     auto* clip = w.clip();
     w.drag(w.at(-100, -420), w.at(-96, -180), 3);
@@ -94,7 +94,7 @@ TEST(Lv0205aSwipeCut, CountRisesWhenTheTrailEndsAndSwipesDuringTheTrailAreIgnore
     EXPECT_NEAR(clip->point1->x, w.clip()->globalToLocal(w.at(-100, -420)).x, 1e-6);
 }
 
-TEST(Lv0205aSwipeCut, SwipesThatCutNothingLeaveTheClipReady) {
+TEST(SwipeCutClip, SwipesThatCutNothingLeaveTheClipReady) {
     CutWorld w;
     auto* clip = w.clip();
     // A tap on the picture, a swipe far above it, a release with no press recorded before.
@@ -109,7 +109,7 @@ TEST(Lv0205aSwipeCut, SwipesThatCutNothingLeaveTheClipReady) {
     EXPECT_EQ(w.cuts(), 1);
 }
 
-TEST(Lv0205aSwipeCut, AReleaseBeforeAnyRecordedPressDoesNothing) {
+TEST(SwipeCutClip, AReleaseBeforeAnyRecordedPressDoesNothing) {
     World w;
     // The press comes before the clip is on screen.
     w.press({540, 900});
@@ -122,7 +122,7 @@ TEST(Lv0205aSwipeCut, AReleaseBeforeAnyRecordedPressDoesNothing) {
     EXPECT_EQ(w.traced("CutSound"), 0);
 }
 
-TEST(Lv0205aSwipeCut, ASwipeInsideThePictureIsLengthenedAndCuts) {
+TEST(SwipeCutClip, ASwipeInsideThePictureIsLengthenedAndCuts) {
     CutWorld w;
     // From page x -100 to 100 along the picture's middle: both ends inside the 560-wide bar;
     // each end moves 200 pixels further out, past both sides.
@@ -131,7 +131,7 @@ TEST(Lv0205aSwipeCut, ASwipeInsideThePictureIsLengthenedAndCuts) {
     EXPECT_EQ(w.clip()->contro->items().size(), 2u);
 }
 
-TEST(Lv0205aSwipeCut, OneSwipeThroughTwoPiecesIsOneValidCut) {
+TEST(SwipeCutClip, OneSwipeThroughTwoPiecesIsOneValidCut) {
     CutWorld w;
     w.swipe({-400, -300}, {400, -300});  // lengthwise: an upper and a lower half
     ASSERT_EQ(w.clip()->contro->items().size(), 2u);
@@ -141,7 +141,7 @@ TEST(Lv0205aSwipeCut, OneSwipeThroughTwoPiecesIsOneValidCut) {
     EXPECT_EQ(w.clip()->cutTimes, 2u);
 }
 
-TEST(Lv0205aSwipeCut, AParkedLevelCutsNothingAndALeftPageListensNoMore) {
+TEST(SwipeCutClip, AParkedLevelCutsNothingAndALeftPageListensNoMore) {
     CutWorld w;
     w.root->visible = false;  // parked by the host
     w.cutAcross(0);

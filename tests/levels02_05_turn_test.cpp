@@ -27,9 +27,9 @@ struct Road {
 
 void PrintTo(const Road& r, std::ostream* os) { *os << "level " << r.module; }
 
-class Lv0205bRoad : public ::testing::TestWithParam<Road> {};
+class Levels02To05Turn : public ::testing::TestWithParam<Road> {};
 
-TEST_P(Lv0205bRoad, FromTheMenuOrderToTheNextOrder) {
+TEST_P(Levels02To05Turn, FromTheMenuOrderToTheNextOrder) {
     const Road& road = GetParam();
     const gamerun::RunResult run = gamerun::playScript(road.script);
     ASSERT_EQ(run.exitCode, 0) << run.output;
@@ -56,11 +56,11 @@ TEST_P(Lv0205bRoad, FromTheMenuOrderToTheNextOrder) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Levels, Lv0205bRoad,
-    ::testing::Values(Road{"lv0205b_level02.txt", 2, "02", "[3] [1] 1", 15, 0, 1},
-                      Road{"lv0205b_level03.txt", 3, "03", "[3,1,2] [4,1,2] 4", 15, 0, 3},
-                      Road{"lv0205b_level04.txt", 4, "04", "[1,2,3,1,2,3,1] [3,3,3,3,3,3,3] 1", 15, 6, 7},
-                      Road{"lv0205b_level05.txt", 5, "05", "[2,3,1] [2,3,1] 1", 15, 3, 3}),
+    Levels, Levels02To05Turn,
+    ::testing::Values(Road{"level02_turn.txt", 2, "02", "[3] [1] 1", 15, 0, 1},
+                      Road{"level03_turn.txt", 3, "03", "[3,1,2] [4,1,2] 4", 15, 0, 3},
+                      Road{"level04_turn.txt", 4, "04", "[1,2,3,1,2,3,1] [3,3,3,3,3,3,3] 1", 15, 6, 7},
+                      Road{"level05_turn.txt", 5, "05", "[2,3,1] [2,3,1] 1", 15, 3, 3}),
     [](const auto& info) { return "Level" + info.param.module; });
 
 }  // namespace

@@ -27,9 +27,9 @@ struct LevelRoad {
 
 void PrintTo(const LevelRoad& r, std::ostream* os) { *os << "level " << r.module; }
 
-class Lv0709Road : public ::testing::TestWithParam<LevelRoad> {};
+class Levels07And09Turn : public ::testing::TestWithParam<LevelRoad> {};
 
-TEST_P(Lv0709Road, FreshStartToTheNextOrder) {
+TEST_P(Levels07And09Turn, FreshStartToTheNextOrder) {
     const LevelRoad& road = GetParam();
     rt::Services services = rt::Services::inMemory();
     const gamerun::RoadRun played = gamerun::playInProcess(services, gamerun::scriptPath(road.script));
@@ -63,7 +63,7 @@ TEST_P(Lv0709Road, FreshStartToTheNextOrder) {
 }
 
 // The same script played by the game binary itself, headless, on saved records of its own.
-TEST_P(Lv0709Road, TheGameBinaryPlaysTheScript) {
+TEST_P(Levels07And09Turn, TheGameBinaryPlaysTheScript) {
     const LevelRoad& road = GetParam();
     const gamerun::RunResult run = gamerun::playScript(road.script);
     const std::string& output = run.output;
@@ -72,9 +72,9 @@ TEST_P(Lv0709Road, TheGameBinaryPlaysTheScript) {
     EXPECT_NE(output.find(" sushiComplete " + std::to_string(road.type + 1) + "\n"), std::string::npos) << output;
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, Lv0709Road,
-                         ::testing::Values(LevelRoad{"lv0709_level07.txt", 7, "07", "[3,1,2]", 3},
-                                           LevelRoad{"lv0709_level09.txt", 9, "09", "[2,3,1]", 2}),
+INSTANTIATE_TEST_SUITE_P(Levels, Levels07And09Turn,
+                         ::testing::Values(LevelRoad{"level07_turn.txt", 7, "07", "[3,1,2]", 3},
+                                           LevelRoad{"level09_turn.txt", 9, "09", "[2,3,1]", 2}),
                          [](const auto& info) { return "Level" + info.param.module; });
 
 }  // namespace

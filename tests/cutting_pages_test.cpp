@@ -7,7 +7,7 @@
 #include "levels/common/mixing_cutting_pages.h"
 #include "levels/common/rice_mixing_first_form.h"
 #include "levels/common/swipe_cut_clip.h"
-#include "pages_test_support.h"
+#include "page_test_support.h"
 
 namespace pages_test {
 
@@ -38,9 +38,9 @@ struct IngredientCase {
     int frame;  // of the page on its level root
 };
 
-class Lv0205aIngredientCutting : public ::testing::TestWithParam<IngredientCase> {};
+class IngredientCutting : public ::testing::TestWithParam<IngredientCase> {};
 
-TEST_P(Lv0205aIngredientCutting, ThreeIngredientsInCutOutThenTheRootMovesOnOnce) {
+TEST_P(IngredientCutting, ThreeIngredientsInCutOutThenTheRootMovesOnOnce) {
     const IngredientCase c = GetParam();
     World w;
     auto member = levels::ingredientCuttingMember01(c.module);
@@ -77,11 +77,11 @@ TEST_P(Lv0205aIngredientCutting, ThreeIngredientsInCutOutThenTheRootMovesOnOnce)
     EXPECT_EQ(w.traced("CutSound "), 15);
 }
 
-INSTANTIATE_TEST_SUITE_P(Members, Lv0205aIngredientCutting,
+INSTANTIATE_TEST_SUITE_P(Members, IngredientCutting,
                          ::testing::Values(IngredientCase{"02", 2}, IngredientCase{"03", 2}, IngredientCase{"05", 1}),
                          [](const auto& info) { return std::string("level") + info.param.module; });
 
-TEST(Lv0205aIngredientCuttingEdges, CutsDuringTheSlideInCountAndMissesLeaveThePageWaiting) {
+TEST(IngredientCuttingEdges, CutsDuringTheSlideInCountAndMissesLeaveThePageWaiting) {
     World w;
     auto member = levels::ingredientCuttingMember01("02");
     w.start(World::rootWith("02", 2, [member] { return levels::makeIngredientCuttingPage01(member); }), false, 2);
@@ -125,7 +125,7 @@ struct BoardWorld : World {
 
 }  // namespace
 
-TEST(Lv0205aBoardCutting, Level04ThreeIngredientsDroppedAndCutThenTheRootMovesOn) {
+TEST(BoardCutting, Level04ThreeIngredientsDroppedAndCutThenTheRootMovesOn) {
     BoardWorld w;
     using P = levels::BoardCuttingPage;
     for (int k = 1; k <= 3; ++k) {
@@ -147,7 +147,7 @@ TEST(Lv0205aBoardCutting, Level04ThreeIngredientsDroppedAndCutThenTheRootMovesOn
     EXPECT_EQ(w.traced("sound 04 CutSound "), 15);
 }
 
-TEST(Lv0205aBoardCutting, MissesRepeatPressesDuringTheSlideInDoNothingAndADoneToolIsDeaf) {
+TEST(BoardCutting, MissesRepeatPressesDuringTheSlideInDoNothingAndADoneToolIsDeaf) {
     BoardWorld w;
     using P = levels::BoardCuttingPage;
     // Still sliding in: not listening yet.
@@ -192,7 +192,7 @@ TEST(Lv0205aBoardCutting, MissesRepeatPressesDuringTheSlideInDoNothingAndADoneTo
     w.release(w.centre(*tool));
 }
 
-TEST(Lv0205aBoardCutting, Level01ClicksAtEveryToolPressAndEndsWithItsHook) {
+TEST(BoardCutting, Level01ClicksAtEveryToolPressAndEndsWithItsHook) {
     int clicks = 0, transitions = 0;
     auto m = levels::boardCuttingMember01([&](levels::BoardCuttingPage&) { ++clicks; },
                                           [&](levels::BoardCuttingPage&) { ++transitions; });
@@ -214,7 +214,7 @@ TEST(Lv0205aBoardCutting, Level01ClicksAtEveryToolPressAndEndsWithItsHook) {
     EXPECT_EQ(w.root->currentFrame(), 2) << "level 01's page leaves the moving on to its transition";
 }
 
-TEST(Lv0205aBoardCutting, Level01DefaultEndPlaysThePageTransitionOfTheModuleRoot) {
+TEST(BoardCutting, Level01DefaultEndPlaysThePageTransitionOfTheModuleRoot) {
     auto m = levels::boardCuttingMember01();
     BoardWorld w(m);
     auto def = std::make_shared<rt::ClipDef>();
@@ -232,7 +232,7 @@ TEST(Lv0205aBoardCutting, Level01DefaultEndPlaysThePageTransitionOfTheModuleRoot
 
 namespace pages_test {
 
-TEST(Lv0205aFactories, EachLevelGetsItsMemberAndOtherPairsNone) {
+TEST(CuttingPageFactories, EachLevelGetsItsMemberAndOtherPairsNone) {
     rt::Runtime rt({1080, 1920});
     auto make = [](const char* module, const char* page) -> rt::NodePtr {
         levels::PageFactory f = levels::mixingCuttingPageFactory(module, page);

@@ -17,10 +17,10 @@ namespace {
 using gamerun::countFrom;
 using gamerun::findLine;
 
-constexpr const char* kScript = "lv01_level01.txt";
+constexpr const char* kScript = "level01_turn.txt";
 constexpr const char* kRecord = "[1,2,3,1,2,3,1] [1,1,1,1,1,1,1] 3";
 
-TEST(Lv01Road, FirstOrderThroughLevel01ToTheNextOrder) {
+TEST(Level01Turn, FirstOrderThroughLevel01ToTheNextOrder) {
     rt::Services services = rt::Services::inMemory();
     std::string all;
     {
@@ -60,7 +60,7 @@ TEST(Lv01Road, FirstOrderThroughLevel01ToTheNextOrder) {
 }
 
 // The same script played by the game binary itself, headless, on saved records of its own.
-TEST(Lv01Road, TheGameBinaryPlaysTheScript) {
+TEST(Level01Turn, TheGameBinaryPlaysTheScript) {
     const gamerun::RunResult run = gamerun::playScript(kScript);
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find(std::string(" receiveSushiData ") + kRecord + "\n"), std::string::npos) << run.output;

@@ -15,11 +15,11 @@ namespace {
 using gamerun::countFrom;
 using gamerun::findLine;
 
-TEST(PagesMainRoad, FreshStartToTheNextOrderThroughLevel08) {
+TEST(Level08Turn, FreshStartToTheNextOrderThroughLevel08) {
     rt::Services services = rt::Services::inMemory();
     std::string all;
     {
-        const gamerun::RoadRun played = gamerun::playInProcess(services, (std::filesystem::path(SUSHI_TEST_DATA).parent_path() / "scripts" / "pages_main_road.txt").string());
+        const gamerun::RoadRun played = gamerun::playInProcess(services, (std::filesystem::path(SUSHI_TEST_DATA).parent_path() / "scripts" / "level08_turn.txt").string());
         ASSERT_TRUE(played.opened);
         const auto& ls = played.lines;
         all = played.all;

@@ -7,10 +7,10 @@
 #include <string>
 
 #include "levels/level01/level01.h"
-#include "pages_test_support.h"
+#include "page_test_support.h"
 #include "runtime/runtime.h"
 
-namespace lv01_test {
+namespace level01_test {
 
 using levels::l01::LevelRoot;
 
@@ -98,4 +98,4 @@ struct World {
     }
 };
 
-}  // namespace lv01_test
+}  // namespace level01_test

@@ -5,7 +5,7 @@
 #include "levels/assembly/rice_scoop_clip.h"
 #include "levels/assembly/roll_assembly_page.h"
 #include "levels/common/common_pages.h"
-#include "pages_test_support.h"
+#include "page_test_support.h"
 
 namespace pages_test {
 namespace {
@@ -27,7 +27,7 @@ struct RollWorld : World {
     void tapAt(double x, double y) { tap(at(x, y)); }
 };
 
-TEST(PagesRollAssembly, LiftsPassOnlyAboveTheirLine) {
+TEST(RollAssemblyPage, LiftsPassOnlyAboveTheirLine) {
     struct Case {
         const char* module;
         double line;
@@ -43,7 +43,7 @@ TEST(PagesRollAssembly, LiftsPassOnlyAboveTheirLine) {
     }
 }
 
-TEST(PagesRollAssembly, TheScoopPlaysAtItsSpotAndMovesThePageAtItsStopFrame) {
+TEST(RollAssemblyPage, TheScoopPlaysAtItsSpotAndMovesThePageAtItsStopFrame) {
     RollWorld w("08");
     ASSERT_TRUE(w.untilFrame(2));
     w.liftTo("tool1", 0);
@@ -69,7 +69,7 @@ TEST(PagesRollAssembly, TheScoopPlaysAtItsSpotAndMovesThePageAtItsStopFrame) {
     EXPECT_EQ(scoop->currentFrame(), scoop->stopFrame());
 }
 
-TEST(PagesRollAssembly, SpatulaHitsFourOnLevelEightFiveOnLevelSeven) {
+TEST(RollAssemblyPage, SpatulaHitsFourOnLevelEightFiveOnLevelSeven) {
     {
         RollWorld w("08");
         ASSERT_TRUE(w.untilFrame(2));
@@ -114,7 +114,7 @@ TEST(PagesRollAssembly, SpatulaHitsFourOnLevelEightFiveOnLevelSeven) {
     }
 }
 
-TEST(PagesRollAssembly, LevelEightRollsWithTwoPresses) {
+TEST(RollAssemblyPage, LevelEightRollsWithTwoPresses) {
     RollWorld w("08");
     ASSERT_TRUE(w.untilFrame(2));
     w.liftTo("tool1", 0);
@@ -147,7 +147,7 @@ TEST(PagesRollAssembly, LevelEightRollsWithTwoPresses) {
     ASSERT_TRUE(w.untilRootFrame(4, 120));
 }
 
-TEST(PagesRollAssembly, LevelTwoEndsOnAClickAnywhere) {
+TEST(RollAssemblyPage, LevelTwoEndsOnAClickAnywhere) {
     RollWorld w("02");
     ASSERT_TRUE(w.untilFrame(2));
     w.liftTo("tool1", 0);
@@ -169,7 +169,7 @@ TEST(PagesRollAssembly, LevelTwoEndsOnAClickAnywhere) {
     ASSERT_TRUE(w.untilRootFrame(4, 120));
 }
 
-TEST(PagesRollAssembly, ScoopStopFrames) {
+TEST(RollAssemblyPage, ScoopStopFrames) {
     for (auto [m, f] : std::vector<std::pair<std::string, int>>{{"02", 16}, {"03", 15}, {"05", 10}, {"11", 12},
                                                                   {"07", 14}, {"10", 14}}) {
         EXPECT_EQ(levels::riceScoopStopFrame(m), f) << m;

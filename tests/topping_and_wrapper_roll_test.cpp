@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "levels/assembly/topping_page.h"
-#include "pages_test_support.h"
+#include "page_test_support.h"
 
 namespace pages_test {
 namespace {
@@ -71,7 +71,7 @@ struct ToppingWorld : World {
     }
 };
 
-TEST(Lv0205bTopping, Level05MakesThreePiecesAndWritesTheirToppings) {
+TEST(ToppingPage, Level05MakesThreePiecesAndWritesTheirToppings) {
     ToppingWorld w;
     w.open("05", ToppingLevel::L05);
     rt::Node* ok = w.child("okBtn");
@@ -137,7 +137,7 @@ TEST(Lv0205bTopping, Level05MakesThreePiecesAndWritesTheirToppings) {
     EXPECT_EQ(*w.root->piArr, (std::vector<int>{3, 2, 4}));
 }
 
-TEST(Lv0205bTopping, Level03HidesTheUsedPictureAndShowsToppingsOnThePiece) {
+TEST(ToppingPage, Level03HidesTheUsedPictureAndShowsToppingsOnThePiece) {
     ToppingWorld w;
     w.open("03", ToppingLevel::L03);
     EXPECT_DOUBLE_EQ(w.child("okBtn")->y, -1400);
@@ -188,7 +188,7 @@ void rawTap(World& w, rt::Point p) {
     w.rt.step();
 }
 
-TEST(Lv0205bWrapperRoll, ChoosesTheWrapperByTapPaintsFillsAndRolls) {
+TEST(WrapperRollPage, ChoosesTheWrapperByTapPaintsFillsAndRolls) {
     World w;
     w.start(World::rootWith("04", 3, [] { return levels::makeWrapperRollPage(paintingDouble); }), false, 3);
     auto* page = w.page<levels::WrapperRollPage>();
@@ -265,7 +265,7 @@ namespace {
 
 // A restart while a strip pull or a scoop drag is under way: the page goes with its listeners
 // on the display root, and the rest of the gesture touches nothing of it.
-TEST(Lv0205bTopping, ARestartInTheMiddleOfAPullEndsTheGestureWithThePage) {
+TEST(ToppingPage, ARestartInTheMiddleOfAPullEndsTheGestureWithThePage) {
     ToppingWorld w;
     w.open("05", ToppingLevel::L05);
     w.makeRice();

@@ -7,7 +7,7 @@
 
 #include "levels/common/common_pages.h"
 #include "levels/common/swipe_cutting_page.h"
-#include "pages_test_support.h"
+#include "page_test_support.h"
 
 namespace pages_test {
 namespace {
@@ -31,7 +31,7 @@ struct SwipeWorld : World {
     int cuts() { return traced("sound 08 CutSound ") + traced("sound 10 CutSound "); }
 };
 
-TEST(PagesSwipeCutting, CutLineOfASwipe) {
+TEST(SwipeCuttingPage, CutLineOfASwipe) {
     const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
     struct Case {
         rt::Point a, b;
@@ -57,7 +57,7 @@ TEST(PagesSwipeCutting, CutLineOfASwipe) {
     }
 }
 
-TEST(PagesSwipeCutting, SixValidCutsEachThenPauseAndSlideLevelTenEndsAfterTwo) {
+TEST(SwipeCuttingPage, SixValidCutsEachThenPauseAndSlideLevelTenEndsAfterTwo) {
     SwipeWorld w("10");
     for (unsigned k = 1; k <= 2; ++k) {
         ASSERT_TRUE(w.ready(k));
@@ -88,7 +88,7 @@ TEST(PagesSwipeCutting, SixValidCutsEachThenPauseAndSlideLevelTenEndsAfterTwo) {
     EXPECT_EQ(w.cuts(), 12);
 }
 
-TEST(PagesSwipeCutting, OneSwipeOverSeveralPiecesIsOneCut) {
+TEST(SwipeCuttingPage, OneSwipeOverSeveralPiecesIsOneCut) {
     SwipeWorld w;
     ASSERT_TRUE(w.ready(1));
     w.swipeAt(0);
@@ -102,7 +102,7 @@ TEST(PagesSwipeCutting, OneSwipeOverSeveralPiecesIsOneCut) {
     EXPECT_EQ(w.cut()->cutTimes, 2u);
 }
 
-TEST(PagesSwipeCutting, TapsCutNothingAVerticalSwipeInsideThePictureCuts) {
+TEST(SwipeCuttingPage, TapsCutNothingAVerticalSwipeInsideThePictureCuts) {
     SwipeWorld w;
     ASSERT_TRUE(w.ready(1));
     w.tap(w.at(0, -250));
@@ -115,7 +115,7 @@ TEST(PagesSwipeCutting, TapsCutNothingAVerticalSwipeInsideThePictureCuts) {
     EXPECT_EQ(w.cuts(), 1);
 }
 
-TEST(PagesSwipeCutting, APressDuringTheTrailIsIgnoredALaterReleasePairsWithTheEarlierPress) {
+TEST(SwipeCuttingPage, APressDuringTheTrailIsIgnoredALaterReleasePairsWithTheEarlierPress) {
     SwipeWorld w;
     ASSERT_TRUE(w.ready(1));
     const rt::Point p1 = w.at(-210, -400);
@@ -132,7 +132,7 @@ TEST(PagesSwipeCutting, APressDuringTheTrailIsIgnoredALaterReleasePairsWithTheEa
     EXPECT_EQ(w.cuts(), 2);
 }
 
-TEST(PagesSwipeCutting, TheHandHintShowsForTheFirstIngredientOnly) {
+TEST(SwipeCuttingPage, TheHandHintShowsForTheFirstIngredientOnly) {
     SwipeWorld w;
     rt::Node* hand = w.child("handView");
     EXPECT_FALSE(hand->visible);
@@ -147,7 +147,7 @@ TEST(PagesSwipeCutting, TheHandHintShowsForTheFirstIngredientOnly) {
     EXPECT_FALSE(hand->visible);
 }
 
-TEST(PagesSwipeCutting, AParkedPageTakesNoSwipes) {
+TEST(SwipeCuttingPage, AParkedPageTakesNoSwipes) {
     SwipeWorld w;
     ASSERT_TRUE(w.ready(1));
     // Parked by the host: invisible (and moved aside); swipes elsewhere are not its own.

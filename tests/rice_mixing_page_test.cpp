@@ -4,7 +4,7 @@
 
 #include "levels/common/common_pages.h"
 #include "levels/common/rice_mixing_page.h"
-#include "pages_test_support.h"
+#include "page_test_support.h"
 
 namespace pages_test {
 namespace {
@@ -34,7 +34,7 @@ struct RiceWorld : World {
     }
 };
 
-TEST(PagesRiceMixing, MissesGoHomeKeepTheHeldLookAndTheFirstDropPours) {
+TEST(RiceMixingPage, MissesGoHomeKeepTheHeldLookAndTheFirstDropPours) {
     RiceWorld w;
     // A press while the container slides in does nothing.
     ASSERT_TRUE(w.until([&] { return w.child("tool1")->x < 900; }));
@@ -64,7 +64,7 @@ TEST(PagesRiceMixing, MissesGoHomeKeepTheHeldLookAndTheFirstDropPours) {
     EXPECT_EQ(w.frame(), 4);
 }
 
-TEST(PagesRiceMixing, BoundsDecideTheDropNotTheDrawing) {
+TEST(RiceMixingPage, BoundsDecideTheDropNotTheDrawing) {
     RiceWorld w;
     ASSERT_TRUE(w.untilFrame(2));
     rt::Node* tool = w.child("tool1");
@@ -78,7 +78,7 @@ TEST(PagesRiceMixing, BoundsDecideTheDropNotTheDrawing) {
     EXPECT_EQ(w.frame(), 3);
 }
 
-TEST(PagesRiceMixing, PaddleAndStirringBar) {
+TEST(RiceMixingPage, PaddleAndStirringBar) {
     RiceWorld w("07");
     w.toStirring();
     auto* p = w.rice();
@@ -122,7 +122,7 @@ TEST(PagesRiceMixing, PaddleAndStirringBar) {
     ASSERT_TRUE(w.untilRootFrame(2, 120));
 }
 
-TEST(PagesRiceMixing, LevelEightsFifthContainerKeepsTheThirdsLookAndStirsOnFrameSeven) {
+TEST(RiceMixingPage, LevelEightsFifthContainerKeepsTheThirdsLookAndStirsOnFrameSeven) {
     for (uint64_t seed : {1, 2, 3, 4, 5, 6}) {
         RiceWorld w("08", seed);
         auto* p = w.rice();
@@ -146,7 +146,7 @@ TEST(PagesRiceMixing, LevelEightsFifthContainerKeepsTheThirdsLookAndStirsOnFrame
     }
 }
 
-TEST(PagesRiceMixing, TheBowlDrawsItsOwnLook) {
+TEST(RiceMixingPage, TheBowlDrawsItsOwnLook) {
     int second = 0;
     const int visits = 90;
     for (int s = 1; s <= visits; ++s) {
