@@ -5,7 +5,7 @@
 #include "levels/common/board_cutting_page.h"
 #include "levels/common/ingredient_cutting_page_01.h"
 #include "levels/common/mixing_cutting_pages.h"
-#include "levels/common/rice_mixing_first_form.h"
+#include "levels/common/shared_look_rice_mixing_page.h"
 #include "levels/common/swipe_cut_clip.h"
 #include "page_test_support.h"
 
@@ -239,7 +239,7 @@ TEST(CuttingPageFactories, EachLevelGetsItsMemberAndOtherPairsNone) {
         return f ? f() : nullptr;
     };
     for (const char* m : {"02", "03", "04"})
-        EXPECT_TRUE(std::dynamic_pointer_cast<levels::RiceMixingPageFirstForm>(make(m, "RiceMixingPage"))) << m;
+        EXPECT_TRUE(std::dynamic_pointer_cast<levels::SharedLookRiceMixingPage>(make(m, "RiceMixingPage"))) << m;
     auto i05 = std::dynamic_pointer_cast<levels::IngredientCuttingPage01>(make("05", "IngredientCuttingPage"));
     ASSERT_TRUE(i05);
     EXPECT_EQ(i05->totalFrames(), 11);

@@ -2,22 +2,22 @@
 // level root of their level (the other frames hold empty clips).
 #include <gtest/gtest.h>
 
-#include "levels/common/first_form_parts.h"
+#include "levels/common/plate_parts.h"
 #include "levels/common/garnish_page.h"
-#include "levels/common/sauce_page_01.h"
+#include "levels/common/chosen_look_sauce_page.h"
 #include "levels/common/single_sauce_page.h"
-#include "levels/common/slicing_page_01.h"
+#include "levels/common/wrapper_slicing_page.h"
 #include "page_test_support.h"
 
 namespace pages_test {
 namespace {
 
 using levels::first::GarnishPage;
-using levels::first::PlaceAndSlicePage;
-using levels::first::SaucePage;
+using levels::first::ThreeZonePlaceAndSlicePage;
+using levels::first::ChosenLookSaucePage;
 using levels::first::SauceLevel;
 using levels::first::SingleSaucePage;
-using levels::first::SlicingPage;
+using levels::first::WrapperSlicingPage;
 
 // Starts a level on frame 1, lets the test set the root's data, then shows `frame`.
 void startOn(World& w, const std::string& module, int frame, levels::PageFactory f,
@@ -55,8 +55,8 @@ int knifeCuts(World& w) { return w.traced("CutSound2 "); }
 
 TEST(FirstFormSlicing, Level04CutsTheChosenWrapperIntoSevenSlices) {
     World w;
-    startOn(w, "04", 4, levels::first::makeSlicingPage, [](levels::LevelRoot& r) { r.piNum = 3; });
-    auto* page = w.page<SlicingPage>();
+    startOn(w, "04", 4, levels::first::makeWrapperSlicingPage, [](levels::LevelRoot& r) { r.piNum = 3; });
+    auto* page = w.page<WrapperSlicingPage>();
     ASSERT_TRUE(page);
     EXPECT_EQ(w.child<rt::Clip>("sushi")->currentFrame(), 3);
     EXPECT_EQ(w.child<rt::Clip>("ss5")->currentFrame(), 3);
@@ -92,8 +92,8 @@ TEST(FirstFormSlicing, Level04CutsTheChosenWrapperIntoSevenSlices) {
 
 TEST(FirstFormPlaceAndSlice, Level05LiftsAboveFourHundredTwentyThenCutsThreeZonesThreeTimes) {
     World w;
-    startOn(w, "05", 2, levels::first::makePlaceAndSlicePage);
-    auto* page = w.page<PlaceAndSlicePage>();
+    startOn(w, "05", 2, levels::first::makeThreeZonePlaceAndSlicePage);
+    auto* page = w.page<ThreeZonePlaceAndSlicePage>();
     ASSERT_TRUE(page);
     rt::Node* tool = w.child("tool1");
     // A press while it slides in does nothing.
@@ -101,7 +101,7 @@ TEST(FirstFormPlaceAndSlice, Level05LiftsAboveFourHundredTwentyThenCutsThreeZone
     w.drag(World::centre(*tool), w.at(0, -300));
     EXPECT_EQ(w.frame(), 1);
     ASSERT_TRUE(w.untilFrame(2, 60));
-    EXPECT_DOUBLE_EQ(page->tool1_x, PlaceAndSlicePage::kPlacedX);
+    EXPECT_DOUBLE_EQ(page->tool1_x, ThreeZonePlaceAndSlicePage::kPlacedX);
     EXPECT_TRUE(w.child("tip_drag")->visible);
     EXPECT_EQ(w.child<rt::Clip>("tip_drag")->currentFrame(), 2);
     // Strokes before the item is placed cut nothing.
@@ -149,11 +149,11 @@ TEST_P(FirstFormSauce, EveryPieceSaucedBeforeOkThenTheLastSauceCounts) {
     World w;
     const int frame = c.level == SauceLevel::L03 ? 4 : (c.level == SauceLevel::L04 ? 5 : 4);
     SauceLevel lv = c.level;
-    startOn(w, c.module, frame, [lv] { return levels::first::makeSaucePage(lv); }, [](levels::LevelRoot& r) {
+    startOn(w, c.module, frame, [lv] { return levels::first::makeChosenLookSaucePage(lv); }, [](levels::LevelRoot& r) {
         r.piArr = game::makeList({4, 2, 6});
         r.piNum = 5;
     });
-    auto* page = w.page<SaucePage>();
+    auto* page = w.page<ChosenLookSaucePage>();
     ASSERT_TRUE(page);
     rt::Node* ok = w.child("okBtn");
     EXPECT_DOUBLE_EQ(ok->y, c.park);

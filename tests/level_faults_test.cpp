@@ -12,7 +12,7 @@
 #include "levels/common/level0205.h"
 #include "levels/common/page_parts.h"
 #include "levels/common/placement.h"
-#include "levels/common/slicing_page_01.h"
+#include "levels/common/wrapper_slicing_page.h"
 #include "level01_test_support.h"
 #include "page_test_support.h"
 #include "runtime/bitmap.h"
@@ -102,7 +102,7 @@ TEST(LevelFaults, TheScoopRestsOnAnEmptyFrame) {
 
 TEST(LevelFaults, Level04ShowsEachSliceOnceItsCutIsMade) {
     World w;
-    w.start(World::rootWith("04", 4, [] { return levels::first::makeSlicingPage(); }));
+    w.start(World::rootWith("04", 4, [] { return levels::first::makeWrapperSlicingPage(); }));
     w.root->piNum = 3;
     w.root->gotoAndStop(4);
     w.rt.step();

@@ -6,7 +6,7 @@
 #include <cstdlib>
 
 #include "levels/common/level_root.h"
-#include "levels/common/sauce_page_01.h"
+#include "levels/common/chosen_look_sauce_page.h"
 #include "page_test_support.h"
 #include "restaurant_fixture.h"
 #include "runtime/bitmap.h"
@@ -47,7 +47,7 @@ TEST_F(RestaurantFixture, SauceAndToppingLookTheSameOnTheMakePageAndOnTheTray) {
     auto host = rt::make<pages_test::RecordingHost>();
     rt.stage().addChild(host);
     auto level = pages_test::World::rootWith("03", 4, [] {
-        return levels::first::makeSaucePage(levels::first::SauceLevel::L03);
+        return levels::first::makeChosenLookSaucePage(levels::first::SauceLevel::L03);
     });
     level->scaleX = level->scaleY = kScale;  // on the screen, as the restaurant stands
     host->addChild(level);

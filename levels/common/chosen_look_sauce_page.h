@@ -4,7 +4,9 @@
 
 #include "levels/common/make_page.h"
 
-// The sauce page of levels 03, 04 and 05 (the first form of the sauce page). The player
+// The sauce page of levels 03, 04 and 05, whose pieces show the looks chosen on the pages
+// before (level 03 its toppings, 04 its wrapper, 05 its topping layer); its page name on the
+// level table is "SaucePage", like the sauce page of levels 06 to 11 (SaucePage). The player
 // presses one of the bottles p1 ... p3, taps the pieces ss1 ... ssN to give each that sauce,
 // may change bottles and re-sauce, and confirms with OK, which comes in only once every piece
 // shows a sauce. A big sparkle closes the page: level 03 then moves the level root on (its
@@ -23,9 +25,9 @@ namespace levels::first {
 enum class SauceLevel { L03, L04, L05 };
 SauceLevel sauceLevel(const std::string& module);
 
-class SaucePage : public MakePage {
+class ChosenLookSaucePage : public MakePage {
 public:
-    explicit SaucePage(SauceLevel level);
+    explicit ChosenLookSaucePage(SauceLevel level);
     const char* className() const override { return "SaucePage"; }
 
     unsigned num = 0;  // the sauce of the bottle picked last; 0 until the first pick
@@ -51,6 +53,6 @@ private:
     bool done_ = false;
 };
 
-rt::NodePtr makeSaucePage(SauceLevel level);
+rt::NodePtr makeChosenLookSaucePage(SauceLevel level);
 
 }  // namespace levels::first

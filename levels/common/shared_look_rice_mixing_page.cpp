@@ -1,4 +1,4 @@
-#include "levels/common/rice_mixing_first_form.h"
+#include "levels/common/shared_look_rice_mixing_page.h"
 
 #include <algorithm>
 #include <cmath>
@@ -102,7 +102,7 @@ rt::NodePtr resting(std::shared_ptr<const rt::ClipDef> def) {
 }
 
 std::shared_ptr<const rt::ClipDef> pageDef() {
-    using P = RiceMixingPageFirstForm;
+    using P = SharedLookRiceMixingPage;
     constexpr int frames = P::kFrames;
     auto def = std::make_shared<rt::ClipDef>();
     def->frames(frames);
@@ -393,7 +393,7 @@ SpoonClip::SpoonClip() : rt::Clip([] {
 
 // ---------------------------------------------------------------- the page
 
-RiceMixingPageFirstForm::RiceMixingPageFirstForm() : MakePage(pageDef()) {
+SharedLookRiceMixingPage::SharedLookRiceMixingPage() : MakePage(pageDef()) {
     // The slide-out moves x alone: the containers leave opaque.
     setSlideVariant({false, false});
     addFrameScript(1, [this] { frame1(); });
@@ -421,13 +421,13 @@ RiceMixingPageFirstForm::RiceMixingPageFirstForm() : MakePage(pageDef()) {
     });
     addFrameScript(21, [this] {
         if (auto* s = as<rt::Clip>("shan")) {
-            s->addEventListener(kShanOver, this, &RiceMixingPageFirstForm::shanOver);
+            s->addEventListener(kShanOver, this, &SharedLookRiceMixingPage::shanOver);
             s->gotoAndPlay(2);
         }
     });
 }
 
-void RiceMixingPageFirstForm::frame1() {
+void SharedLookRiceMixingPage::frame1() {
     stop();
     // Drawn before any clip of the page takes its look (frame actions run parent first).
     heziRandom = drawLook();
@@ -444,22 +444,22 @@ void RiceMixingPageFirstForm::frame1() {
     rt::tweens().to(*bowl, std::move(s));
 }
 
-void RiceMixingPageFirstForm::tool1Out() {
+void SharedLookRiceMixingPage::tool1Out() {
     if (rt::Node* tool = at("tool1")) wpMoveFun1(*tool, kToolInX[1]);
 }
 
-void RiceMixingPageFirstForm::containerIn(int k) {
+void SharedLookRiceMixingPage::containerIn(int k) {
     if (rt::Node* tool = at("tool" + std::to_string(k))) wpMoveFun1(*tool, kToolInX[k]);
 }
 
-void RiceMixingPageFirstForm::setHome(int k, double x, double y) {
+void SharedLookRiceMixingPage::setHome(int k, double x, double y) {
     double* xs[5] = {nullptr, &tool1_x, &tool2_x, &tool3_x, &tool4_x};
     double* ys[5] = {nullptr, &tool1_y, &tool2_y, &tool3_y, &tool4_y};
     *xs[k] = x;
     *ys[k] = y;
 }
 
-void RiceMixingPageFirstForm::containerDrag(int k) {
+void SharedLookRiceMixingPage::containerDrag(int k) {
     auto* tool = as<rt::Clip>("tool" + std::to_string(k));
     rt::Node* bowl = at("wan");
     if (!tool || !bowl) {
@@ -484,12 +484,12 @@ void RiceMixingPageFirstForm::containerDrag(int k) {
     setHome(k, home->x, home->y);
 }
 
-void RiceMixingPageFirstForm::containerPour(int k) {
+void SharedLookRiceMixingPage::containerPour(int k) {
     if (rt::Node* tool = at("tool" + std::to_string(k))) tool->visible = false;
     if (auto* rice = as<rt::Clip>("rice")) rice->nextFrame();
 }
 
-void RiceMixingPageFirstForm::containerOut(int k) {
+void SharedLookRiceMixingPage::containerOut(int k) {
     auto* tool = as<rt::Container>("tool" + std::to_string(k));
     if (!tool) return;
     tool->visible = true;
@@ -501,7 +501,7 @@ void RiceMixingPageFirstForm::containerOut(int k) {
     wpMoveFun2(*tool, kToolOutX);
 }
 
-void RiceMixingPageFirstForm::stirStart() {
+void SharedLookRiceMixingPage::stirStart() {
     if (rt::Node* paddle = at("tool5")) {
         disarmStepOnPress(*paddle);
         paddle->visible = false;
@@ -516,11 +516,11 @@ void RiceMixingPageFirstForm::stirStart() {
     num = 0;
     jshiNum = 0;
     stirring_ = true;
-    addEventListener(rt::ev::MouseMove, this, &RiceMixingPageFirstForm::tfMoveHandler);
+    addEventListener(rt::ev::MouseMove, this, &SharedLookRiceMixingPage::tfMoveHandler);
     tick_ = rt::clock().addTick(this, [this] { enterHandler(); });
 }
 
-void RiceMixingPageFirstForm::tfMoveHandler(rt::Event& e) {
+void SharedLookRiceMixingPage::tfMoveHandler(rt::Event& e) {
     if (!stirring_) return;
     auto* stir = as<rt::Clip>("jiaoban");
     if (stir && stir->currentFrame() == 1) stir->play();
@@ -544,7 +544,7 @@ void RiceMixingPageFirstForm::tfMoveHandler(rt::Event& e) {
     if (jshiNum >= static_cast<unsigned>(kSteps)) stirEnd();
 }
 
-void RiceMixingPageFirstForm::enterHandler() {
+void SharedLookRiceMixingPage::enterHandler() {
     if (!stirring_) return;
     ++jiao;
     if (jiao == kIdleTicks) {
@@ -552,20 +552,20 @@ void RiceMixingPageFirstForm::enterHandler() {
     }
 }
 
-void RiceMixingPageFirstForm::stirEnd() {
+void SharedLookRiceMixingPage::stirEnd() {
     stirring_ = false;
-    removeEventListener(rt::ev::MouseMove, this, &RiceMixingPageFirstForm::tfMoveHandler);
+    removeEventListener(rt::ev::MouseMove, this, &SharedLookRiceMixingPage::tfMoveHandler);
     rt::clock().cancel(tick_);
     if (auto* stir = as<rt::Clip>("jiaoban")) stir->gotoAndStop(1);
     if (rt::Node* arrow = at("zhuan")) arrow->visible = false;
     okFun();
 }
 
-void RiceMixingPageFirstForm::shanOver(rt::Event&) {
-    if (auto* s = as<rt::Clip>("shan")) s->removeEventListener(kShanOver, this, &RiceMixingPageFirstForm::shanOver);
+void SharedLookRiceMixingPage::shanOver(rt::Event&) {
+    if (auto* s = as<rt::Clip>("shan")) s->removeEventListener(kShanOver, this, &SharedLookRiceMixingPage::shanOver);
     stepRoot();
 }
 
-rt::NodePtr makeRiceMixingPageFirstForm() { return rt::make<RiceMixingPageFirstForm>(); }
+rt::NodePtr makeSharedLookRiceMixingPage() { return rt::make<SharedLookRiceMixingPage>(); }
 
 }  // namespace levels

@@ -1,11 +1,11 @@
-#include "levels/common/slicing_page_01.h"
+#include "levels/common/wrapper_slicing_page.h"
 
 #include <algorithm>
 
 #include "kit/look_table.h"
 #include "levels/common/art.h"
 #include "levels/common/clips.h"
-#include "levels/common/first_form_parts.h"
+#include "levels/common/plate_parts.h"
 #include "levels/common/page_parts.h"
 #include "runtime/runtime.h"
 
@@ -111,7 +111,7 @@ rt::NodePtr item(bool whole) {
 std::shared_ptr<const rt::ClipDef> placeAndSliceDef() {
     static const auto def = [] {
         auto d = std::make_shared<rt::ClipDef>();
-        const int frames = PlaceAndSlicePage::kLastCutFrame;
+        const int frames = ThreeZonePlaceAndSlicePage::kLastCutFrame;
         d->frames(frames);
         parts::addInputSurface(*d, frames);
         d->place("instanceTitle", [] { return parts::caption("把鱼块举到上方，再切三刀", -1020, 44); }, 1, frames);
@@ -123,16 +123,16 @@ std::shared_ptr<const rt::ClipDef> placeAndSliceDef() {
                 g.endFill();
                 g.noLine();
             });
-        }, 1, frames, {1, PlaceAndSlicePage::kPlacedX, kWorkY, 1, 1, 0, 1});
+        }, 1, frames, {1, ThreeZonePlaceAndSlicePage::kPlacedX, kWorkY, 1, 1, 0, 1});
         // The item, low in the tool area: a lift of 140 or more puts it above the line.
         d->place("tool1", [] { return item(true); }, 1, 2, {1, 1050, 560, 1, 1, 0, 1});
         d->place("instancePlaced", [] {
             auto c = item(false);
             c->mouseEnabled = false;
             return c;
-        }, 3, frames, {1, PlaceAndSlicePage::kPlacedX, kWorkY, 1, 1, 0, 1});
+        }, 3, frames, {1, ThreeZonePlaceAndSlicePage::kPlacedX, kWorkY, 1, 1, 0, 1});
         for (int j = 1; j <= 3; ++j)
-            d->place("hit_mc1", [j] { return zonesAt(PlaceAndSlicePage::kPlacedX - 210 + 105.0 * j, 3, 140); }, 2 + j,
+            d->place("hit_mc1", [j] { return zonesAt(ThreeZonePlaceAndSlicePage::kPlacedX - 210 + 105.0 * j, 3, 140); }, 2 + j,
                      2 + j, {1, 0, kWorkY, 1, 1, 0, 1});
         d->place("sb", [] { return parts::knife(); }, 1, frames, {1, 430, kWorkY - 150, 1, 1, 0, 1});
         d->place("tip_drag", [] { return parts::dragHint(); }, 1, frames, {1, 0, 420, 1, 1, 0, 1}).hidden();
@@ -151,7 +151,7 @@ void showPiNum(MakePage& page) {
 
 // ---------------------------------------------------------------- level 04
 
-SlicingPage::SlicingPage() : KnifeStrokePage(slicingDef(), kLastCutFrame, 2) {
+WrapperSlicingPage::WrapperSlicingPage() : KnifeStrokePage(slicingDef(), kLastCutFrame, 2) {
     addFrameScript(1, [this] {
         showPiNum(*this);
         stop();
@@ -174,7 +174,7 @@ SlicingPage::SlicingPage() : KnifeStrokePage(slicingDef(), kLastCutFrame, 2) {
     addFrameScript(8, [this] { stepRoot(); });
 }
 
-void SlicingPage::cutOff(int piece) {
+void WrapperSlicingPage::cutOff(int piece) {
     auto* p = dynamic_cast<rt::Container*>(getChildByName("ss" + std::to_string(piece)));
     if (!p) return;
     p->visible = true;
@@ -182,17 +182,17 @@ void SlicingPage::cutOff(int piece) {
 }
 
 // The hit zones of the roll show once it has arrived; strokes count before that.
-void SlicingPage::comFun() {
+void WrapperSlicingPage::comFun() {
     if (rt::Node* h = getChildByName("hit_mc1")) h->visible = true;
 }
 
-void SlicingPage::closeAfterLastCut() {
+void WrapperSlicingPage::closeAfterLastCut() {
     if (auto* s = dynamic_cast<rt::Clip*>(getChildByName("shan"))) s->play();
 }
 
 // ---------------------------------------------------------------- level 05
 
-PlaceAndSlicePage::PlaceAndSlicePage() : KnifeStrokePage(placeAndSliceDef(), kLastCutFrame, 3) {
+ThreeZonePlaceAndSlicePage::ThreeZonePlaceAndSlicePage() : KnifeStrokePage(placeAndSliceDef(), kLastCutFrame, 3) {
     addFrameScript(1, [this] {
         stop();
         if (rt::Node* t = getChildByName("tool1")) wpMoveFun1(*t, kPlacedX);
@@ -214,16 +214,16 @@ PlaceAndSlicePage::PlaceAndSlicePage() : KnifeStrokePage(placeAndSliceDef(), kLa
 }
 
 // The sparkle announces once per play and is not played again, so the listener stays.
-void PlaceAndSlicePage::closeAfterLastCut() {
+void ThreeZonePlaceAndSlicePage::closeAfterLastCut() {
     auto* s = dynamic_cast<rt::Clip*>(getChildByName("shan"));
     if (!s) return;
-    s->addEventListener(kShanOver, this, &PlaceAndSlicePage::shanOver);
+    s->addEventListener(kShanOver, this, &ThreeZonePlaceAndSlicePage::shanOver);
     s->gotoAndPlay(2);
 }
 
-void PlaceAndSlicePage::shanOver(rt::Event&) { stepRoot(); }
+void ThreeZonePlaceAndSlicePage::shanOver(rt::Event&) { stepRoot(); }
 
-rt::NodePtr makeSlicingPage() { return rt::make<SlicingPage>(); }
-rt::NodePtr makePlaceAndSlicePage() { return rt::make<PlaceAndSlicePage>(); }
+rt::NodePtr makeWrapperSlicingPage() { return rt::make<WrapperSlicingPage>(); }
+rt::NodePtr makeThreeZonePlaceAndSlicePage() { return rt::make<ThreeZonePlaceAndSlicePage>(); }
 
 }  // namespace levels::first

@@ -6,8 +6,8 @@
 #include "kit/look_table.h"
 #include "runtime/clip.h"
 
-// Parts shared by the slicing, sauce and garnish pages of levels 02 to 05 (the first form of
-// those pages) and by the assembly pages before them: the OK button, the bottle group, the
+// Parts shared by the slicing, sauce and garnish pages of levels 02 to 05 (the plate
+// pages) and by the assembly pages before them: the OK button, the bottle group, the
 // plate, the piece clips of levels 03 and 04, and the counts of looks that the pages offer.
 //
 // The counts agree with the restaurant's tray, which has eight piece looks and four garnish
@@ -53,7 +53,7 @@ public:
 class WrapperPieceClip : public rt::Clip {
 public:
     WrapperPieceClip();
-    const char* className() const override { return "SushiPieceClip"; }
+    const char* className() const override { return "WrapperPieceClip"; }
 };
 
 // The wrapper number of the level root above `from` (levels 04), or 1 without one.

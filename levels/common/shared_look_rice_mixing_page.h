@@ -6,7 +6,8 @@
 #include "levels/common/rice_mixing_page.h"
 #include "runtime/clock.h"
 
-// The rice mixing page of levels 02, 03 and 04 (first form, 21 frames). The bowl rises into
+// The rice mixing page of levels 02, 03 and 04 (21 frames; on the level table as
+// "RiceMixingPage", like the page of levels 07 to 10). The bowl rises into
 // place; the rice container and three seasoning containers slide in one after another and
 // are each dragged into the bowl, where a pour empties them; the paddle slides in and is
 // tapped, and the rice is stirred by pointer moves until the 20-step bar is full; the paddle
@@ -27,7 +28,7 @@
 
 namespace levels {
 
-class RiceMixingPageFirstForm : public MakePage, public RiceLookSource {
+class SharedLookRiceMixingPage : public MakePage, public RiceLookSource {
 public:
     static constexpr int kFrames = 21;
     static constexpr int kStirFrame = 19;
@@ -39,7 +40,7 @@ public:
     // Slide-in targets (x) of tool1 ... tool5.
     static constexpr double kToolInX[6] = {0, 35, -10, 70, -10, -50};
 
-    RiceMixingPageFirstForm();
+    SharedLookRiceMixingPage();
     const char* className() const override { return "RiceMixingPage"; }
 
     unsigned heziRandom = 1;  // the page's look, 1 ... 6
@@ -78,7 +79,7 @@ private:
     rt::Clock::Id tick_ = 0;
 };
 
-rt::NodePtr makeRiceMixingPageFirstForm();
+rt::NodePtr makeSharedLookRiceMixingPage();
 
 // ---------------------------------------------------------------- the clips of the page
 // Variant groups: on frame 1 each shows frame heziRandom of the page above it and stops.

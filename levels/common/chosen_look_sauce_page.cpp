@@ -1,8 +1,8 @@
-#include "levels/common/sauce_page_01.h"
+#include "levels/common/chosen_look_sauce_page.h"
 
 #include "kit/sound_manager.h"
 #include "levels/common/clips.h"
-#include "levels/common/first_form_parts.h"
+#include "levels/common/plate_parts.h"
 #include "levels/common/level_root.h"
 #include "levels/common/page_parts.h"
 #include "levels/common/placement.h"
@@ -84,25 +84,25 @@ SauceLevel sauceLevel(const std::string& module) {
     return SauceLevel::L03;
 }
 
-SaucePage::SaucePage(SauceLevel level) : MakePage(pageDef(level)), level_(level) {
+ChosenLookSaucePage::ChosenLookSaucePage(SauceLevel level) : MakePage(pageDef(level)), level_(level) {
     addFrameScript(1, [this] { arrive(); });
 }
 
-int SaucePage::pieces() const { return piecesOf(level_); }
-double SaucePage::okParkY() const { return level_ == SauceLevel::L04 ? kOkParkY : kOkParkYLow; }
+int ChosenLookSaucePage::pieces() const { return piecesOf(level_); }
+double ChosenLookSaucePage::okParkY() const { return level_ == SauceLevel::L04 ? kOkParkY : kOkParkYLow; }
 
-rt::Container* SaucePage::piece(int k) const {
+rt::Container* ChosenLookSaucePage::piece(int k) const {
     rt::Container* g = group();
     return g ? dynamic_cast<rt::Container*>(g->getChildByName("ss" + std::to_string(k))) : nullptr;
 }
 
-void SaucePage::arrive() {
+void ChosenLookSaucePage::arrive() {
     stop();
     if (rt::Node* cursor = getChildByName("jiang")) cursor->visible = false;
     rt::Node* ok = getChildByName("okBtn");
     if (ok) ok->y = okParkY();
     if (rt::Container* ping = bottles()) {
-        ping->addEventListener(rt::ev::MouseDown, this, &SaucePage::jiangHandler);
+        ping->addEventListener(rt::ev::MouseDown, this, &ChosenLookSaucePage::jiangHandler);
         for (int k = 1; k <= 3; ++k)
             if (rt::Node* b = ping->getChildByName("p" + std::to_string(k))) makeWholePressTarget(*b);
     }
@@ -129,22 +129,22 @@ void SaucePage::arrive() {
     }
     if (ok) {
         makeWholePressTarget(*ok);
-        ok->addEventListener(rt::ev::Click, this, &SaucePage::continueHandler);
+        ok->addEventListener(rt::ev::Click, this, &ChosenLookSaucePage::continueHandler);
     }
 }
 
-void SaucePage::jiangHandler(rt::Event& e) {
+void ChosenLookSaucePage::jiangHandler(rt::Event& e) {
     rt::Container* ping = bottles();
     rt::Node* target = e.target;
     if (confirmed_ || !ping || !target) return;
     auto k = pickSauceBottle(*ping, *target, dynamic_cast<rt::Clip*>(getChildByName("jiang")));
     if (!k) return;  // the group outside its bottles
     num = *k;
-    displayRoot().addEventListener(rt::ev::MouseMove, this, &SaucePage::moveHandler);
-    if (rt::Container* g = group()) g->addEventListener(rt::ev::Click, this, &SaucePage::clickHandler);
+    displayRoot().addEventListener(rt::ev::MouseMove, this, &ChosenLookSaucePage::moveHandler);
+    if (rt::Container* g = group()) g->addEventListener(rt::ev::Click, this, &ChosenLookSaucePage::clickHandler);
 }
 
-void SaucePage::moveHandler(rt::Event&) {
+void ChosenLookSaucePage::moveHandler(rt::Event&) {
     if (rt::Node* cursor = getChildByName("jiang")) {
         rt::Point p = pointer();
         cursor->x = p.x;
@@ -152,7 +152,7 @@ void SaucePage::moveHandler(rt::Event&) {
     }
 }
 
-void SaucePage::clickHandler(rt::Event& e) {
+void ChosenLookSaucePage::clickHandler(rt::Event& e) {
     rt::Container* g = group();
     rt::Node* target = e.target;
     if (confirmed_ || !g || !target || target->parent() != g || num < 1 || num > 3) return;
@@ -173,7 +173,7 @@ void SaucePage::clickHandler(rt::Event& e) {
 }
 
 // Whether a piece is sauced is read from its sauce layer, never from the list.
-bool SaucePage::checkOK() const {
+bool ChosenLookSaucePage::checkOK() const {
     for (int k = 1; k <= pieces(); ++k) {
         rt::Container* p = piece(k);
         rt::Node* layer = p ? p->getChildByName("jiang") : nullptr;
@@ -182,32 +182,32 @@ bool SaucePage::checkOK() const {
     return true;
 }
 
-void SaucePage::continueHandler(rt::Event&) {
+void ChosenLookSaucePage::continueHandler(rt::Event&) {
     if (done_) return;
     confirmed_ = true;
     kit::SoundManager::GetInstance(*this).playEffectSound(1);
     rt::Node* ok = getChildByName("okBtn");
     tweenY(*this, ok, kOkParkYLow);
-    displayRoot().removeEventListener(rt::ev::MouseMove, this, &SaucePage::moveHandler);
-    if (rt::Container* ping = bottles()) ping->removeEventListener(rt::ev::MouseDown, this, &SaucePage::jiangHandler);
-    if (rt::Container* g = group()) g->removeEventListener(rt::ev::Click, this, &SaucePage::clickHandler);
+    displayRoot().removeEventListener(rt::ev::MouseMove, this, &ChosenLookSaucePage::moveHandler);
+    if (rt::Container* ping = bottles()) ping->removeEventListener(rt::ev::MouseDown, this, &ChosenLookSaucePage::jiangHandler);
+    if (rt::Container* g = group()) g->removeEventListener(rt::ev::Click, this, &ChosenLookSaucePage::clickHandler);
     // Level 05's OK keeps listening: a second press clicks again and restarts the sparkle.
-    if (ok && level_ != SauceLevel::L05) ok->removeEventListener(rt::ev::Click, this, &SaucePage::continueHandler);
+    if (ok && level_ != SauceLevel::L05) ok->removeEventListener(rt::ev::Click, this, &ChosenLookSaucePage::continueHandler);
     if (auto* s = dynamic_cast<rt::Clip*>(getChildByName("shan"))) {
-        s->addEventListener(kShanOver, this, &SaucePage::shanOver);
+        s->addEventListener(kShanOver, this, &ChosenLookSaucePage::shanOver);
         s->gotoAndPlay(2);
     }
 }
 
-void SaucePage::shanOver(rt::Event&) {
+void ChosenLookSaucePage::shanOver(rt::Event&) {
     if (done_) return;
     done_ = true;
-    if (rt::Node* s = getChildByName("shan")) s->removeEventListener(kShanOver, this, &SaucePage::shanOver);
-    if (rt::Node* ok = getChildByName("okBtn")) ok->removeEventListener(rt::ev::Click, this, &SaucePage::continueHandler);
+    if (rt::Node* s = getChildByName("shan")) s->removeEventListener(kShanOver, this, &ChosenLookSaucePage::shanOver);
+    if (rt::Node* ok = getChildByName("okBtn")) ok->removeEventListener(rt::ev::Click, this, &ChosenLookSaucePage::continueHandler);
     if (level_ == SauceLevel::L03) stepRoot();
     else sendSushiData();
 }
 
-rt::NodePtr makeSaucePage(SauceLevel level) { return rt::make<SaucePage>(level); }
+rt::NodePtr makeChosenLookSaucePage(SauceLevel level) { return rt::make<ChosenLookSaucePage>(level); }
 
 }  // namespace levels::first

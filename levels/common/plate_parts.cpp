@@ -1,4 +1,4 @@
-#include "levels/common/first_form_parts.h"
+#include "levels/common/plate_parts.h"
 
 #include "kit/look_table.h"
 #include "levels/common/art.h"

@@ -6,18 +6,18 @@
 #include <map>
 #include <set>
 
-#include "levels/common/rice_mixing_first_form.h"
+#include "levels/common/shared_look_rice_mixing_page.h"
 #include "page_test_support.h"
 
 namespace pages_test {
 
 namespace {
 
-using Page = levels::RiceMixingPageFirstForm;
+using Page = levels::SharedLookRiceMixingPage;
 
 struct RiceWorld : World {
     explicit RiceWorld(uint64_t seed = 7, const char* module = "02") : World(seed) {
-        start(rootWith(module, 1, [] { return levels::makeRiceMixingPageFirstForm(); }));
+        start(rootWith(module, 1, [] { return levels::makeSharedLookRiceMixingPage(); }));
     }
     Page* rice() const { return page<Page>(); }
     rt::Clip* clip(const std::string& n) const { return child<rt::Clip>(n); }
@@ -57,7 +57,7 @@ int lookOf(World& w, std::initializer_list<const char*> path) {
 
 }  // namespace
 
-TEST(RiceMixingFirstForm, OneDrawnLookIsSharedByTheBowlTheContainersAndThePours) {
+TEST(SharedLookRiceMixing, OneDrawnLookIsSharedByTheBowlTheContainersAndThePours) {
     std::set<unsigned> seen;
     for (uint64_t seed = 1; seed <= 40; ++seed) {
         RiceWorld w(seed);
@@ -71,7 +71,7 @@ TEST(RiceMixingFirstForm, OneDrawnLookIsSharedByTheBowlTheContainersAndThePours)
     EXPECT_EQ(seen.size(), 6u) << "every look comes up";
 }
 
-TEST(RiceMixingFirstForm, FourContainersPourInOrderThenStirringAndTheSparkleMoveTheRootOn) {
+TEST(SharedLookRiceMixing, FourContainersPourInOrderThenStirringAndTheSparkleMoveTheRootOn) {
     RiceWorld w;
     auto* page = w.rice();
     const int look = static_cast<int>(page->heziRandom);
@@ -125,7 +125,7 @@ TEST(RiceMixingFirstForm, FourContainersPourInOrderThenStirringAndTheSparkleMove
     EXPECT_EQ(w.root->currentFrame(), 2);
 }
 
-TEST(RiceMixingFirstForm, AMissReturnsTheContainerHomeHeldAndArmedAndATouchingDropCounts) {
+TEST(SharedLookRiceMixing, AMissReturnsTheContainerHomeHeldAndArmedAndATouchingDropCounts) {
     RiceWorld w;
     ASSERT_TRUE(w.untilFrame(Page::dragFrame(1), 90));
     auto* tool = w.child<rt::Clip>("tool1");
@@ -151,7 +151,7 @@ TEST(RiceMixingFirstForm, AMissReturnsTheContainerHomeHeldAndArmedAndATouchingDr
     EXPECT_DOUBLE_EQ(tool->x, home.x) << "put back home at the hit";
 }
 
-TEST(RiceMixingFirstForm, PressesBeforeTheirStepDoNothing) {
+TEST(SharedLookRiceMixing, PressesBeforeTheirStepDoNothing) {
     RiceWorld w;
     // The rice container while it slides in.
     ASSERT_TRUE(w.until([&] { return w.child("tool1")->x < 500; }, 60));
@@ -174,7 +174,7 @@ TEST(RiceMixingFirstForm, PressesBeforeTheirStepDoNothing) {
     EXPECT_EQ(w.frame(), Page::kStirFrame) << "one tap only";
 }
 
-TEST(RiceMixingFirstForm, StirringCountsEveryMoveTheBarAndTheIdlePose) {
+TEST(SharedLookRiceMixing, StirringCountsEveryMoveTheBarAndTheIdlePose) {
     RiceWorld w;
     w.toStirring();
     auto* page = w.rice();
@@ -223,7 +223,7 @@ TEST(RiceMixingFirstForm, StirringCountsEveryMoveTheBarAndTheIdlePose) {
     EXPECT_EQ(page->num, 0u);
 }
 
-TEST(RiceMixingFirstForm, ARestartOnThisPageStartsItAfreshWithANewDraw) {
+TEST(SharedLookRiceMixing, ARestartOnThisPageStartsItAfreshWithANewDraw) {
     RiceWorld w(3);
     w.pour(1);
     auto* first = w.rice();

@@ -3,21 +3,22 @@
 
 #include "levels/common/slicing_pages.h"
 
-// The knife-stroke pages of levels 04 and 05 (the first form of the slicing pages).
+// The knife-stroke pages of levels 04 and 05, on the level tables as "SlicingPage" and
+// "PlaceAndSlicePage" like the pages of levels 06 to 11 (slicing_pages.h).
 //
-//   SlicingPage (level 04): the roll in the wrapper chosen on the wrapper page slides in and
+//   WrapperSlicingPage (level 04): the roll in the wrapper chosen on the wrapper page slides in and
 //   is cut into the seven slices ss1 ... ss7 by six strokes over two zones (cut k shows slice
 //   k, the sixth slices 6 and 7); a small sparkle brings frame 8, which moves the level root on.
-//   PlaceAndSlicePage (level 05): the item is lifted above page y 420 into place, then cut by
+//   ThreeZonePlaceAndSlicePage (level 05): the item is lifted above page y 420 into place, then cut by
 //   three strokes over three zones; the big sparkle's "shanOver" moves the level root on.
 
 namespace levels::first {
 
-class SlicingPage : public KnifeStrokePage {
+class WrapperSlicingPage : public KnifeStrokePage {
 public:
     static constexpr double kStartX = 1200;
     static constexpr int kLastCutFrame = 7;
-    SlicingPage();
+    WrapperSlicingPage();
     const char* className() const override { return "SlicingPage"; }
     void comFun();
 
@@ -29,12 +30,12 @@ private:
     void cutOff(int piece);
 };
 
-class PlaceAndSlicePage : public KnifeStrokePage {
+class ThreeZonePlaceAndSlicePage : public KnifeStrokePage {
 public:
     static constexpr double kLiftLine = 420;
     static constexpr double kPlacedX = -47;
     static constexpr int kLastCutFrame = 6;
-    PlaceAndSlicePage();
+    ThreeZonePlaceAndSlicePage();
     const char* className() const override { return "PlaceAndSlicePage"; }
     double tool1_x = 0, tool1_y = 0;
 
@@ -44,7 +45,7 @@ protected:
     void closeAfterLastCut() override;
 };
 
-rt::NodePtr makeSlicingPage();
-rt::NodePtr makePlaceAndSlicePage();
+rt::NodePtr makeWrapperSlicingPage();
+rt::NodePtr makeThreeZonePlaceAndSlicePage();
 
 }  // namespace levels::first
