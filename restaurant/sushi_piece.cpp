@@ -1,15 +1,12 @@
 #include "restaurant/sushi_piece.h"
 
 #include "app/sushi_types.h"
+#include "kit/look_table.h"
 #include "restaurant/art.h"
 
 namespace game::eat {
 
 namespace {
-
-const uint32_t kSauceColours[4] = {0, 0xF6D743, 0xD7301F, 0x7CC142};  // 1 mayo, 2 chili, 3 wasabi
-const uint32_t kLookColours[kPieceLooks + 1] = {0, 0xFFFFFF, 0xFF8A65, 0xFFD54F, 0x81C784,
-                                                0x64B5F6, 0xBA68C8, 0xA1887F, 0x4DB6AC};
 
 std::shared_ptr<const rt::ClipDef> sauceDef() {
     static auto def = [] {
@@ -18,10 +15,8 @@ std::shared_ptr<const rt::ClipDef> sauceDef() {
         for (int s = 1; s <= 3; ++s) {
             d->place("drop", factory([s] {
                 auto n = rt::make<rt::Node>();
-                n->graphics.beginFill(kSauceColours[s]);
-                n->graphics.drawEllipse(-30, -42, 60, 22);
-                n->graphics.drawCircle(-18, -24, 8);
-                n->graphics.endFill();
+                kit::drawSauce(n->graphics, s, 60, 22, 0, -31);
+                kit::drawSauce(n->graphics, s, 16, 16, -18, -24);  // a drip
                 return n;
             }), s, s);
         }
@@ -30,26 +25,40 @@ std::shared_ptr<const rt::ClipDef> sauceDef() {
     return def;
 }
 
+// What a piece's look number chooses: the levels of types 3, 5 and 11 send the topping of
+// each piece, that of type 4 the wrapper of the roll; the others send look 1.
+enum class LookKind { Plain, Topping, Wrapper };
+LookKind lookKind(unsigned type) {
+    if (type == 3 || type == 5 || type == 11) return LookKind::Topping;
+    if (type == 4) return LookKind::Wrapper;
+    return LookKind::Plain;
+}
+
 std::shared_ptr<const rt::ClipDef> pieceDef(unsigned type) {
     static std::shared_ptr<const rt::ClipDef> defs[kSushiTypes + 1];
     if (type > kSushiTypes) type = 0;
     if (!defs[type]) {
         auto d = std::make_shared<rt::ClipDef>();
         d->frames(kPieceLooks);
-        uint32_t base = sushiColour(type);
+        const uint32_t base = sushiColour(type);
+        const LookKind kind = lookKind(type);
         for (int look = 1; look <= kPieceLooks; ++look) {
-            d->place("look", factory([base, look] {
+            d->place("look", factory([base, kind, look] {
                 auto n = rt::make<rt::Node>();
                 auto& g = n->graphics;
+                if (kind == LookKind::Wrapper) kit::drawWrapper(g, look, 124, 100);  // a ring round the rice
                 g.lineStyle(3, 0x333333);
                 g.beginFill(0xFFFFFF);
                 g.drawRoundRect(-48, -36, 96, 72, 24);  // rice
-                g.noLine();
-                g.beginFill(base);
-                g.drawRoundRect(-44, -40, 88, 34, 16);  // topping
-                g.beginFill(kLookColours[look]);
-                g.drawCircle(0, 14, 12);                 // the look's mark
                 g.endFill();
+                g.noLine();
+                if (kind == LookKind::Topping) {
+                    kit::drawTopping(g, look, 88, 34, 0, -23);
+                } else {
+                    g.beginFill(base);
+                    g.drawRoundRect(-44, -40, 88, 34, 16);  // the type's topping
+                    g.endFill();
+                }
                 return n;
             }), look, look);
         }

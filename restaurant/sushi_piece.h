@@ -1,9 +1,10 @@
 #pragma once
+#include "kit/look_table.h"
 #include "restaurant/still_clip.h"
 
 namespace game::eat {
 
-inline constexpr int kPieceLooks = 8;  // frames of a tray piece
+inline constexpr int kPieceLooks = kit::kToppingLooks;  // frames of a tray piece
 
 // One piece on the tray ("ss" + number): frames are its looks, child `jiang` its sauce layer
 // (frames 1-3: sauces 1-3). Takes presses as a whole.

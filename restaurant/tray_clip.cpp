@@ -1,6 +1,7 @@
 #include "restaurant/tray_clip.h"
 
 #include "app/sushi_types.h"
+#include "kit/look_table.h"
 #include "restaurant/art.h"
 #include "restaurant/sushi_piece.h"
 
@@ -21,13 +22,10 @@ std::shared_ptr<const rt::ClipDef> leavesDef() {
     static auto def = [] {
         auto d = std::make_shared<rt::ClipDef>();
         d->frames(kLeavesLooks);
-        const uint32_t colours[kLeavesLooks + 1] = {0, 0x3F9B3A, 0x7BC043, 0x2E7D32, 0xA5D6A7};
         for (int f = 1; f <= kLeavesLooks; ++f) {
-            d->place("leaf", factory([c = colours[f]] {
+            d->place("leaf", factory([f] {
                 auto n = rt::make<rt::Node>();
-                n->graphics.beginFill(c);
-                n->graphics.drawEllipse(-70, -22, 140, 44);
-                n->graphics.endFill();
+                kit::drawGarnish(n->graphics, f, 160, 50);
                 return n;
             }), f, f);
         }

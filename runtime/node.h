@@ -177,7 +177,10 @@ public:
     double fontSize = 36;   // pixels
     uint32_t color = 0x000000;
     bool bold = false;
-    double wrapWidth = 0;   // 0: one line per paragraph, no wrapping
+    // 0: one line per paragraph, no wrapping. Alignment without a wrap width: Left starts at
+    // x 0, Center is centred on x 0, Right ends at x 0. With one: lines are aligned in the
+    // box from x 0 to wrapWidth.
+    double wrapWidth = 0;
     double letterSpacing = 0;  // extra space between characters, pixels
     double leading = 0;        // extra space between lines, pixels
     enum class Align { Left, Center, Right } align = Align::Left;

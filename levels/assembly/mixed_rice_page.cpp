@@ -348,7 +348,8 @@ void MixedRicePage::startStirring() {
 }
 
 void MixedRicePage::moveHandler(rt::Event&) {
-    if (!stirring_) return;
+    // A parked level still hears the display root's moves: they are not its stirring.
+    if (!stirring_ || !parts::shownOnScreen(*this)) return;
     if (auto* z = dynamic_cast<rt::Clip*>(at("zhuan"))) {
         z->visible = false;
         z->stop();

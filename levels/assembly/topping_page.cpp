@@ -1,5 +1,6 @@
 #include "levels/assembly/topping_page.h"
 
+#include "kit/look_table.h"
 #include "kit/sound_manager.h"
 #include "levels/assembly/rice_scoop_clip.h"
 #include "levels/common/art.h"
@@ -25,14 +26,6 @@ double pieceX(ToppingLevel l) { return l == ToppingLevel::L05 ? -244 : -200; }
 int toppingsOf(ToppingLevel l) { return l == ToppingLevel::L05 ? first::kToppings05 : first::kToppings03; }
 double iconGap(ToppingLevel l) { return l == ToppingLevel::L05 ? 280 : 250; }
 
-void topping(rt::Graphics& g, int n, double w, double h) {
-    g.lineStyle(3, 0x5A3A1A, 0.6);
-    g.beginFill(toppingColour(n));
-    g.drawRoundRect(-w / 2, -h / 2, w, h, h / 2);
-    g.endFill();
-    g.noLine();
-}
-
 void riceLump(rt::Graphics& g, bool shaped) {
     g.lineStyle(4, 0xC8B89A);
     g.beginFill(0xFFFDF5);
@@ -54,11 +47,11 @@ rt::NodePtr pieceClip(ToppingLevel l) {
             g.drawRoundRect(-80, -60, 160, 36, 14);
             g.endFill();
         }
-        if (l == ToppingLevel::L03 && f >= 3) topping(g, f - 2, 200, 60);
+        if (l == ToppingLevel::L03 && f >= 3) kit::drawTopping(g, f - 2, 200, 60);
     });
     if (l == ToppingLevel::L05) {
         def->place("cai", [] {
-            auto d = parts::framesDef(first::kToppings05, [](rt::Graphics& g, int f) { topping(g, f, 200, 60); });
+            auto d = parts::framesDef(first::kToppings05, [](rt::Graphics& g, int f) { kit::drawTopping(g, f, 200, 60); });
             auto c = rt::make<parts::RestClip>(d);
             c->mouseEnabled = false;
             return c;
@@ -137,7 +130,7 @@ rt::NodePtr stripHolder(ToppingLevel l) {
         icon->name = "c" + std::to_string(k);
         icon->x = 130 + (k - 1) * gap;
         art::panel(icon->graphics, 190, 150, 0xFFF8EC, 0xB08A5A);
-        auto mc = parts::deco([k](rt::Graphics& g) { topping(g, k, 150, 60); });
+        auto mc = parts::deco([k](rt::Graphics& g) { kit::drawTopping(g, k, 150, 60); });
         mc->name = "mc";
         icon->addChild(mc);
         icons->addChild(icon);
@@ -156,7 +149,7 @@ rt::NodePtr toppingCursor(ToppingLevel l) {
             g.endFill();
             return;
         }
-        topping(g, withPlateItem ? f - 1 : f, 200, 60);
+        kit::drawTopping(g, withPlateItem ? f - 1 : f, 200, 60);
     });
     auto c = rt::make<parts::RestClip>(def);
     makeCursor(*c);

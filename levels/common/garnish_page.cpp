@@ -1,5 +1,6 @@
 #include "levels/common/garnish_page.h"
 
+#include "kit/look_table.h"
 #include "kit/sound_manager.h"
 #include "levels/common/clips.h"
 #include "levels/common/plate_parts.h"
@@ -17,12 +18,7 @@ constexpr double kPieceGap = 170;
 
 std::shared_ptr<const rt::ClipDef> leavesDef() {
     static const auto def = parts::framesDef(kGarnishLooks, [](rt::Graphics& g, int f) {
-        static constexpr uint32_t colours[kGarnishLooks] = {0x3F9B3A, 0x7BC043, 0x2E7D32, 0xA5D6A7};
-        g.lineStyle(4, 0x1B5E20);
-        g.beginFill(colours[(f - 1) % kGarnishLooks]);
-        for (int i = 0; i < f + 1; ++i) g.drawEllipse(-110 + i * 40, -45 + (i % 2) * 20, 110, 50);
-        g.endFill();
-        g.noLine();
+        kit::drawGarnish(g, f, 260, 90);
     });
     return def;
 }

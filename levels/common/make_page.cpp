@@ -39,7 +39,9 @@ rt::Stage& displayRoot() { return rt::runtime().stage(); }
 // ---------------------------------------------------------------- drop tests
 
 bool overlapTest(const rt::Node& dragged, const rt::Node& target) {
-    return dragged.getBounds(nullptr).intersects(target.getBounds(nullptr));
+    const rt::Rect a = dragged.getBounds(nullptr), b = target.getBounds(nullptr);
+    if (a.isEmpty() || b.isEmpty()) return false;
+    return b.x <= a.right() && b.right() >= a.x && b.y <= a.bottom() && b.bottom() >= a.y;
 }
 
 bool liftTest(const rt::Node& dragged, const rt::Node& page, double threshold) {
@@ -202,6 +204,13 @@ void MakePage::wpMoveFun2(rt::Node& node, double x) {
 
 void MakePage::slideInDone(rt::Node&) { okFun(); }
 void MakePage::slideOutDone(rt::Node&) { okFun(); }
+
+bool MakePage::startedOn(const rt::Event& e, const std::string& child) const {
+    rt::Node* n = at(child);
+    if (!e.target || !n) return false;
+    auto* c = dynamic_cast<rt::Container*>(n);
+    return e.target == n || (c && c->contains(e.target));
+}
 
 void MakePage::armStepOnPress(rt::Node& node) {
     node.addListener(rt::ev::MouseDown, this, kStepKey, [this](rt::Event&) { okFun(); });

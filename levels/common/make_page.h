@@ -33,8 +33,8 @@ bool stepEnclosingPage(const rt::Node& from);
 rt::Stage& displayRoot();
 
 // ---------------------------------------------------------------- drop tests
-// Bounding boxes of the two nodes, in display-root coordinates, overlap. Drawn shapes are
-// not tested.
+// Bounding boxes of the two nodes, in display-root coordinates, overlap or touch (an edge on
+// an edge counts). Drawn shapes are not tested; a node without bounds meets nothing.
 bool overlapTest(const rt::Node& dragged, const rt::Node& target);
 // The node's y in the page's coordinates is less than the threshold (a release exactly on
 // the line misses).
@@ -97,6 +97,9 @@ public:
     // The page's child of that instance name (nullptr when it is not there now).
     rt::Node* at(const std::string& n) const { return getChildByName(n); }
     template <class T> T* as(const std::string& n) const { return dynamic_cast<T*>(getChildByName(n)); }
+    // Whether a pointer event started on the named child or inside it (false without either):
+    // a listener that a press arms is reached by that same press on its way up.
+    bool startedOn(const rt::Event& e, const std::string& child) const;
 
     // The level root the page stands on (its container), nullptr when it stands elsewhere.
     LevelRoot* levelRoot() const;

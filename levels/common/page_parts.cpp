@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "kit/look_table.h"
 #include "levels/common/art.h"
 #include "levels/common/make_page.h"
 #include "levels/common/placement.h"
@@ -116,10 +117,9 @@ rt::NodePtr caption(const std::string& text, double y, double size) {
     holder->mouseChildren = false;
     auto t = rt::make<rt::TextNode>(text, size, 0x3A2A1A);
     t->mouseEnabled = false;
-    // Centred on the holder's origin by its measured width (a wrap width would widen the
-    // bounds, and bounds decide drops).
-    auto b = t->selfBounds();
-    t->x = b ? -(b->x + b->width / 2) : 0;
+    // Centred on the holder's origin with no wrap width (that would widen the bounds, and
+    // bounds decide drops).
+    t->align = rt::TextNode::Align::Center;
     t->y = y - size * 0.6;
     holder->addChild(t);
     return holder;
@@ -138,15 +138,14 @@ rt::NodePtr sauceBottle(int k) {
     auto c = rt::make<rt::Container>();
     c->mouseChildren = false;
     c->graphics.lineStyle(5, 0x333333);
-    c->graphics.beginFill(sauceColour(k));
+    c->graphics.beginFill(kit::sauceLook(k).rgb);
     c->graphics.drawRoundRect(-65, -90, 130, 200, 30);
     c->graphics.endFill();
     c->graphics.beginFill(0xF4F0E6);
     c->graphics.drawRect(-22, -150, 44, 60);
     c->graphics.endFill();
     c->graphics.noLine();
-    static const char* names[3] = {"酱油", "芥末", "辣酱"};
-    c->addChild(caption(names[k - 1], 150, 28));
+    c->addChild(caption(kit::sauceLook(k).nameZh, 150, 28));
     return c;
 }
 }  // namespace

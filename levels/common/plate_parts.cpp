@@ -1,17 +1,12 @@
 #include "levels/common/plate_parts.h"
 
+#include "kit/look_table.h"
 #include "levels/common/art.h"
 #include "levels/common/level_root.h"
 #include "levels/common/make_page.h"
 #include "levels/common/page_parts.h"
-#include "levels/common/sauce_pages.h"
 
 namespace levels::first {
-
-uint32_t wrapperColour(int n) {
-    static constexpr uint32_t colours[kWrappers] = {0x2E4A2E, 0xF2C6D0, 0xF3E39A, 0xB5D99C, 0xF0F0F0};
-    return colours[static_cast<unsigned>(n - 1) % kWrappers];
-}
 
 rt::NodePtr plate(double width) {
     return parts::deco([width](rt::Graphics& g) {
@@ -40,11 +35,8 @@ rt::NodePtr pointingHand() {
 rt::NodePtr toolLabel(const std::string& text, double y) { return parts::caption(text, y); }
 
 rt::NodePtr sauceLayer(double size) {
-    auto def = parts::framesDef(3, [size](rt::Graphics& g, int f) {
-        g.noLine();
-        g.beginFill(sauceColour(f));
-        g.drawEllipse(-size / 2, -size / 3, size, size * 2 / 3);
-        g.endFill();
+    auto def = parts::framesDef(kit::kSauceLooks, [size](rt::Graphics& g, int f) {
+        kit::drawSauce(g, f, size, size * 2 / 3);
     });
     auto c = rt::make<parts::RestClip>(def);
     c->mouseEnabled = false;
@@ -78,10 +70,7 @@ std::shared_ptr<const rt::ClipDef> lookPieceDef() {
                     g.beginFill(0xFFFDF5);
                     g.drawRoundRect(-55, -30, 110, 70, 26);
                     g.endFill();
-                    g.noLine();
-                    g.beginFill(toppingColour(f));
-                    g.drawRoundRect(-60, -50, 120, 40, 18);
-                    g.endFill();
+                    kit::drawTopping(g, f, 120, 40, 0, -30);
                 });
             }, f, f);
         }
@@ -97,7 +86,7 @@ std::shared_ptr<const rt::ClipDef> wrapperPieceDef() {
         d->frames(kWrappers);
         for (int f = 1; f <= kWrappers; ++f) {
             d->place("instanceWrapper" + std::to_string(f), [f] {
-                return parts::deco([f](rt::Graphics& g) { pieceBody(g, wrapperColour(f), 0xEF6C57); });
+                return parts::deco([f](rt::Graphics& g) { pieceBody(g, kit::wrapperLook(f).rgb, kit::toppingLook(1).rgb); });
             }, f, f);
         }
         d->place("jiang", [] { return sauceLayer(50); }, 1, kWrappers, {1, 0, -6, 1, 1, 0, 1});

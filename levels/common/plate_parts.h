@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "kit/look_table.h"
 #include "runtime/clip.h"
 
 // Parts shared by the slicing, sauce and garnish pages of levels 02 to 05 (the plate
@@ -14,12 +15,10 @@
 
 namespace levels::first {
 
-inline constexpr int kToppings03 = 8;
+inline constexpr int kToppings03 = kit::kToppingLooks;
 inline constexpr int kToppings05 = 6;
-inline constexpr int kWrappers = 5;
-inline constexpr int kGarnishLooks = 4;
-
-uint32_t wrapperColour(int n);
+inline constexpr int kWrappers = kit::kWrapperLooks;
+inline constexpr int kGarnishLooks = kit::kGarnishLooks;
 
 // A plate `pan` of the given width (decoration: it takes no pointer input).
 rt::NodePtr plate(double width);

@@ -1,5 +1,6 @@
 #include "levels/common/single_sauce_page.h"
 
+#include "kit/look_table.h"
 #include "kit/sound_manager.h"
 #include "levels/common/clips.h"
 #include "levels/common/plate_parts.h"
@@ -20,7 +21,7 @@ rt::NodePtr rollSauce() {
     static const auto def = parts::framesDef(4, [](rt::Graphics& g, int f) {
         if (f == 1) return;
         g.noLine();
-        g.beginFill(sauceColour(f - 1));
+        g.beginFill(kit::sauceLook(f - 1).rgb);
         for (int i = 0; i < 5; ++i) g.drawEllipse(-300 + i * 125, -40, 100, 50);
         g.endFill();
     });
