@@ -9,7 +9,7 @@
 #include "levels/assembly/inside_out_roll_page.h"
 #include "levels/assembly/mixed_rice_page.h"
 #include "levels/assembly/rice_scoop_clip.h"
-#include "levels/common/level0205.h"
+#include "levels/recipes/recipes.h"
 #include "levels/common/page_parts.h"
 #include "levels/common/placement.h"
 #include "levels/common/wrapper_slicing_page.h"
@@ -45,7 +45,7 @@ void toPainting06(World& w) {
 
 // Level 04 on its wrapper roll page up to its painting frame (6).
 void toPainting04(World& w) {
-    w.start(levels::buildLevel0205("04"), false, 3);
+    w.start(levels::buildRecipeLevel("04"), false, 3);
     ASSERT_TRUE(w.untilFrame(2, 60));
     auto* icons = w.child<rt::Container>("tool1")->child<rt::Container>("icons");
     w.tap(World::centre(*icons->getChildByName("t2")));
