@@ -14,6 +14,8 @@
 #include "platform/sdl_sound.h"
 #include "platform/window.h"
 #include "runtime/driver.h"
+#include "runtime/frame_profile.h"
+#include "runtime/bitmap.h"
 
 // Sanitizer builds: the font and desktop-bus libraries keep caches until the process ends,
 // which the leak checker would report at exit. Weak, so that a program may give its own.
@@ -97,6 +99,7 @@ int runApp(int argc, char** argv, const std::function<void(rt::Runtime&)>& boot)
     int code = 0;
     if (!o.script.empty()) {
         rt::ScriptDriver driver(rt, std::cout);
+        rt::FrameProfile profile;
         if (window) {
             // The script drives the pointer; the window shows it at the game's pace.
             uint32_t next = SDL_GetTicks();
@@ -109,7 +112,20 @@ int runApp(int argc, char** argv, const std::function<void(rt::Runtime&)>& boot)
                 else next = now;
             };
         }
+        if (o.profile) {
+            // Each frame drawn as the window would draw it: after its step, at the screen's size
+            // (in the window itself when there is one, as fast as it goes).
+            double stepStart = 0;
+            driver.beforeFrame = [&] { stepStart = rt::FrameProfile::nowMs(); };
+            driver.afterFrame = [&] {
+                double stepped = rt::FrameProfile::nowMs();
+                if (!window) rt::renderStage(rt.stage(), o.screenWidth, o.screenHeight);
+                else if (!window->closed() && window->pump(false)) window->render();
+                profile.add(long(rt.clock().frame()), stepped - stepStart, rt::FrameProfile::nowMs() - stepped);
+            };
+        }
         code = driver.runFile(o.script);
+        if (o.profile) profile.print(std::cout);
     } else if (window) {
         code = window->run(o.screenshot, o.frames);
     } else {

@@ -163,6 +163,7 @@ int ScriptDriver::run(std::istream& script) {
 
 void ScriptDriver::stepFrames(int n) {
     for (int i = 0; i < n; ++i) {
+        if (beforeFrame) beforeFrame();
         rt_.step();
         if (afterFrame) afterFrame();
         if (rt_.services().lifecycle && rt_.services().lifecycle->exitRequested()) return;
@@ -192,11 +193,22 @@ bool ScriptDriver::tapPoint(Node& n, Point& p) const {
     return std::isfinite(best);
 }
 
-bool ScriptDriver::pointAt(const std::string& what, Point& p, std::string& error) {
-    if (!what.empty() && what[0] == '@') {
-        if (!parseAt(what, p)) { error = "bad point \"" + what + "\" (want @X,Y)"; return false; }
-        return true;
+bool ScriptDriver::parsePoint(const std::string& what, Point& p, std::string& error) const {
+    size_t at = what.rfind('@');
+    if (at == std::string::npos || !parseAt(what.substr(at), p)) {
+        error = "bad point \"" + what + "\" (want @X,Y or PATH@X,Y)";
+        return false;
     }
+    if (at == 0) return true;
+    std::string path = what.substr(0, at);
+    Node* n = findPath(rt_.stage(), path);
+    if (!n) { error = "no node at path \"" + path + "\""; return false; }
+    p = n->localToGlobal(p);
+    return true;
+}
+
+bool ScriptDriver::pointAt(const std::string& what, Point& p, std::string& error) {
+    if (what.find('@') != std::string::npos) return parsePoint(what, p, error);
     Node* n = findPath(rt_.stage(), what);
     if (!n) { error = "no node at path \"" + what + "\""; return false; }
     if (!shownOnStage(*n)) { error = "node \"" + what + "\" is hidden"; return false; }
@@ -232,7 +244,7 @@ bool ScriptDriver::command(const std::vector<std::string>& w, std::string& error
     if (c == "press" || c == "release" || c == "move") {
         if (!need(1)) return false;
         Point p;
-        if (c == "move" ? !parseAt(w[1], p) : !pointAt(w[1], p, error)) {
+        if (c == "move" ? !parsePoint(w[1], p, error) : !pointAt(w[1], p, error)) {
             if (error.empty()) error = "bad point \"" + w[1] + "\"";
             return false;
         }
@@ -257,8 +269,8 @@ bool ScriptDriver::command(const std::vector<std::string>& w, std::string& error
         if (!need(2)) return false;
         Point a, b;
         if (!pointAt(w[1], a, error)) return false;
-        if (w[2][0] == '@') {
-            if (!parseAt(w[2], b)) { error = "bad point \"" + w[2] + "\""; return false; }
+        if (w[2].find('@') != std::string::npos) {
+            if (!parsePoint(w[2], b, error)) return false;
         } else {
             Node* n = findPath(rt_.stage(), w[2]);
             if (!n) { error = "no node at path \"" + w[2] + "\""; return false; }
@@ -270,8 +282,8 @@ bool ScriptDriver::command(const std::vector<std::string>& w, std::string& error
     if (c == "swipe") {
         if (!need(1)) return false;
         Point a, b;
-        if (w[1][0] == '@') {
-            if (!need(2) || !parseAt(w[1], a) || !parseAt(w[2], b)) {
+        if (w[1].find('@') != std::string::npos) {
+            if (!need(2) || !parsePoint(w[1], a, error) || !parsePoint(w[2], b, error)) {
                 if (error.empty()) error = "bad swipe points";
                 return false;
             }

@@ -24,11 +24,13 @@ public:
     // Runs the script; returns the process exit code (0 ok, 2 a failed command).
     int run(std::istream& script);
     int runFile(const std::string& path);
-    // Called after each frame step (for a window to render); optional.
-    std::function<void()> afterFrame;
+    // Called before and after each frame step (for a window to render, a profile to time
+    // them); optional.
+    std::function<void()> beforeFrame, afterFrame;
 
 private:
     bool command(const std::vector<std::string>& words, std::string& error);
+    bool parsePoint(const std::string& what, Point& p, std::string& error) const;
     bool pointAt(const std::string& what, Point& p, std::string& error);
     bool tapPoint(Node& n, Point& p) const;
     void stepFrames(int n);
