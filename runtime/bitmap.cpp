@@ -3,7 +3,6 @@
 #include <cairo.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <cstring>
 
@@ -51,7 +50,10 @@ Span spanOf(const Rect& r) {
 }  // namespace
 
 BitmapData::BitmapData(int width, int height, bool transparent, uint32_t fillArgb)
-    : width_(std::clamp(width, 0, kMaxSide)), height_(std::clamp(height, 0, kMaxSide)), transparent_(transparent) {
+    : width_(std::clamp(width, 0, kMaxSide)),
+      height_(std::clamp(height, 0, kMaxSide)),
+      transparent_(transparent),
+      version_(nextContentVersion()) {
     surface_ = cairo_image_surface_create(transparent_ ? CAIRO_FORMAT_ARGB32 : CAIRO_FORMAT_RGB24, width_, height_);
     if (cairo_surface_status(surface_) != CAIRO_STATUS_SUCCESS) {
         // Out of memory: keep a valid, empty image.
@@ -82,6 +84,7 @@ void BitmapData::setPixel32(int x, int y, uint32_t argb) {
     uint32_t p = transparent_ ? premultiply(argb) : (0xFF000000u | (argb & 0xFFFFFF));
     std::memcpy(data + size_t(y) * stride + size_t(x) * 4, &p, 4);
     cairo_surface_mark_dirty_rectangle(surface_, x, y, 1, 1);
+    changed();
 }
 
 void BitmapData::fillRect(const Rect& r, uint32_t argb) {
@@ -98,6 +101,7 @@ void BitmapData::fillRect(const Rect& r, uint32_t argb) {
         std::fill(row + x0, row + x1, p);
     }
     cairo_surface_mark_dirty_rectangle(surface_, x0, y0, x1 - x0, y1 - y0);
+    changed();
 }
 
 void BitmapData::draw(const Node& node, const Matrix& m) {
@@ -108,6 +112,7 @@ void BitmapData::draw(const Node& node, const Matrix& m) {
     renderNode(cr, node, false);
     cairo_destroy(cr);
     cairo_surface_flush(surface_);
+    changed();
 }
 
 void BitmapData::copyPixels(const BitmapData& src, const Rect& srcRect, Point dest) {
@@ -149,6 +154,7 @@ void BitmapData::copyPixels(const BitmapData& src, const Rect& srcRect, Point de
         }
     }
     cairo_surface_mark_dirty_rectangle(surface_, dx, dy, w, h);
+    changed();
 }
 
 bool BitmapData::writePng(const std::string& path) const {

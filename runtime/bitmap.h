@@ -4,6 +4,7 @@
 #include <string>
 
 #include "runtime/geom.h"
+#include "runtime/graphics.h"
 #include "runtime/renderer.h"  // drawing nodes, for the callers of BitmapData::draw
 
 typedef struct _cairo_surface cairo_surface_t;
@@ -39,12 +40,18 @@ public:
     // Fraction of pixels that differ from the first pixel (a cheap "is it blank" test).
     double nonUniformFraction() const;
 
+    // Code that draws into the surface itself calls changed() when done, so that the
+    // renderer sees the new pixels.
     cairo_surface_t* surface() const { return surface_; }
+    void changed() { version_ = nextContentVersion(); }
+    // Changes whenever the pixels change.
+    uint64_t version() const { return version_; }
 
 private:
     int width_, height_;
     bool transparent_;
     cairo_surface_t* surface_;
+    uint64_t version_;
 };
 
 }  // namespace rt
