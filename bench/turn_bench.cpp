@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr const char* kScript = SUSHI_SCRIPTS_DIR "/lv0709_level07.txt";
+constexpr const char* kScript = SUSHI_SCRIPTS_DIR "/level07_turn.txt";
 
 void BM_LevelTurn(benchmark::State& state) {
     rt::FrameProfile profile;

@@ -7,8 +7,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 screen=${1:-1080x1920}
 bin=${2:-build}/sushi
-scripts=(lv01_level01 lv0205b_level02 lv0205b_level03 lv0205b_level04 lv0205b_level05 lv06_main_road
-         lv0709_level07 pages_main_road lv0709_level09 lv1011_level10 lv1011_level11)
+scripts=(level01_turn level02_turn level03_turn level04_turn level05_turn level06_turn level07_turn level08_turn
+         level09_turn level10_turn level11_turn)
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 

@@ -27,7 +27,7 @@ TEST(FrameProfile, MedianPercentileMaximumAndTheSlowestFrames) {
 
 TEST(FrameProfile, ALevelTurnProfiledOnAFullSizeScreen) {
     for (const char* extra : {"", " --full-redraw"}) {
-        auto r = gamerun::playScript("lv1011_level11.txt", std::string("--screen 1080x1920 --profile") + extra);
+        auto r = gamerun::playScript("level11_turn.txt", std::string("--screen 1080x1920 --profile") + extra);
         ASSERT_EQ(r.exitCode, 0) << r.output;
         EXPECT_NE(r.output.find("sushiComplete"), std::string::npos) << "the turn ends with the plate served";
         for (const char* line : {"\nprofile frames=", "\nprofile step   median=", "\nprofile render median=",

@@ -187,6 +187,6 @@ TEST_P(RenderDamageTurn, EveryFrameMatchesAWholeRedraw) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, RenderDamageTurn,
-                         testing::Values("lv0709_level07", "lv1011_level10", "lv0205b_level02", "lv01_level01"));
+                         testing::Values("level07_turn", "level10_turn", "level02_turn", "level01_turn"));
 
 }  // namespace
