@@ -131,6 +131,12 @@ void paintNode(cairo_t* cr, const Node& node, bool applyOwnTransform, const Pain
         cairo_matrix_t cm = toCairo(m);
         cairo_transform(cr, &cm);
     }
+    if (node.clipRect) {  // nothing of the subtree shows outside its clip rectangle
+        const Rect& r = *node.clipRect;
+        cairo_new_path(cr);
+        cairo_rectangle(cr, r.x, r.y, r.width, r.height);
+        cairo_clip(cr);
+    }
     if (const NodePtr& mask = node.mask()) {
         cairo_new_path(cr);
         appendMaskPath(cr, *mask, maskPlacement(node, *mask));
@@ -348,6 +354,8 @@ struct FrameRenderer::State {
         auto c = dynamic_cast<const Container*>(&n);
         bool group = alpha < 1 && c && !c->children().empty();
         uint64_t context = mix(mix(parentContext, alpha), uint64_t(group));
+        if (const auto& clip = n.clipRect)
+            context = mix(mix(mix(mix(context, clip->x), clip->y), clip->width), clip->height);
         if (const NodePtr& mask = n.mask()) context = maskKey(*mask, mix(context, maskPlacement(n, *mask)));
 
         std::optional<Rect> bounds = n.selfBounds();

@@ -105,6 +105,7 @@ TEST(RenderDamage, EveryKindOfChangeDrawsWhatAWholeRedrawDraws) {
         {"another bitmap", [](Scene& s) { s.bitmap->data = std::make_shared<rt::BitmapData>(20, 20, true, 0x8000FF00); }},
         {"reorder", [](Scene& s) { s.group->setChildIndex(s.groupB.get(), 0); }},
         {"mask moves", [](Scene& s) { s.mask->x = 12; }},
+        {"clip rectangle", [](Scene& s) { s.group->clipRect = rt::Rect{-10, -30, 25, 60}; }},
         {"remove", [](Scene& s) { s.rt.stage().removeChild(s.box.get()); }},
         {"add over", [](Scene& s) {
              auto n = rt::make<rt::Node>();
