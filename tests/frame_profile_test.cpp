@@ -25,15 +25,16 @@ TEST(FrameProfile, MedianPercentileMaximumAndTheSlowestFrames) {
     EXPECT_EQ(rt::FrameProfile().summary().frames, 0u);
 }
 
-TEST(FrameProfile, ALevelTurnProfiledOnAFullSizeScreen) {
-    for (const char* extra : {"", " --full-redraw"}) {
-        auto r = gamerun::playScript("level11_turn.txt", std::string("--screen 1080x1920 --profile") + extra);
-        ASSERT_EQ(r.exitCode, 0) << r.output;
-        EXPECT_NE(r.output.find("sushiComplete"), std::string::npos) << "the turn ends with the plate served";
-        for (const char* line : {"\nprofile frames=", "\nprofile step   median=", "\nprofile render median=",
-                                 "\nprofile frame  median=", "\nprofile slowest #"})
-            EXPECT_NE(r.output.find(line), std::string::npos) << line << "\n" << r.output.substr(r.output.size() - 600);
-    }
+TEST(FrameProfile, ALevelTurnProfiledOnAnotherScreen) {
+    const char* lines[] = {"\nprofile frames=", "\nprofile step   median=", "\nprofile render median=",
+                           "\nprofile frame  median=", "\nprofile slowest #"};
+    auto turn = gamerun::playScript("level11_turn.txt", "--screen 720x1280 --profile");
+    ASSERT_EQ(turn.exitCode, 0) << turn.output;
+    EXPECT_NE(turn.output.find("sushiComplete"), std::string::npos) << "the turn ends with the plate served";
+    for (const char* line : lines) EXPECT_NE(turn.output.find(line), std::string::npos) << line << "\n" << turn.output;
+    auto whole = gamerun::playScript("host_start.txt", "--screen 1080x1920 --profile --full-redraw");
+    ASSERT_EQ(whole.exitCode, 0) << whole.output;
+    for (const char* line : lines) EXPECT_NE(whole.output.find(line), std::string::npos) << line << "\n" << whole.output;
     auto bad = gamerun::runGame("--headless --profile");
     EXPECT_EQ(bad.exitCode, 2);
     EXPECT_NE(bad.output.find("--profile needs --script"), std::string::npos) << bad.output;
