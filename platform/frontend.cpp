@@ -15,6 +15,8 @@
 #include "platform/sdl_sound.h"
 #include "platform/window.h"
 #include "runtime/driver.h"
+#include "runtime/frame_profile.h"
+#include "runtime/renderer.h"
 
 // Sanitizer builds: the font and desktop-bus libraries keep caches until the process ends,
 // which the leak checker would report at exit. Weak, so that a program may give its own.
@@ -111,6 +113,9 @@ int runApp(int argc, char** argv, const Boot& boot) {
     int code = 0;
     if (!o.script.empty()) {
         rt::ScriptDriver driver(rt, std::cout);
+        rt::FrameProfile profile;
+        std::unique_ptr<rt::FrameRenderer> offscreen;
+        double stepStart = 0;
         if (window) {
             // The script drives the pointer; the window shows it at the game's pace.
             uint32_t next = SDL_GetTicks();
@@ -123,7 +128,23 @@ int runApp(int argc, char** argv, const Boot& boot) {
                 else next = now;
             };
         }
+        if (o.profile) {
+            // Each frame drawn as the window would draw it: after its step, at the screen's size
+            // (in the window itself when there is one, as fast as it goes).
+            if (!window) {
+                offscreen = std::make_unique<rt::FrameRenderer>(o.screenWidth, o.screenHeight);
+                offscreen->setFullRedraw(o.fullRedraw);
+            }
+            driver.beforeFrame = [&] { stepStart = rt::FrameProfile::nowMs(); };
+            driver.afterFrame = [&] {
+                double stepped = rt::FrameProfile::nowMs();
+                if (offscreen) offscreen->render(rt.stage());
+                else if (!window->closed() && window->pump(false)) window->render();
+                profile.add(long(rt.clock().frame()), stepped - stepStart, rt::FrameProfile::nowMs() - stepped);
+            };
+        }
         code = driver.runFile(o.script);
+        if (o.profile) profile.print(std::cout);
     } else if (window) {
         code = window->run(o.screenshot, o.frames);
     } else {

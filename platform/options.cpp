@@ -129,6 +129,16 @@ const std::vector<Option>& optionTable() {
          [](AppOptions& o, const std::string& v) { return serverValue(o.gameListServer, v); }},
         {"--ads-server", "URL", "base address of the ads server", false,
          [](AppOptions& o, const std::string& v) { return serverValue(o.adsServer, v); }},
+        {"--profile", nullptr, "with --script: time every frame's step and render, print a summary at the end", false,
+         [](AppOptions& o, const std::string&) {
+             o.profile = true;
+             return std::string();
+         }},
+        {"--full-redraw", nullptr, "draw every frame whole, not only what changed (to compare)", false,
+         [](AppOptions& o, const std::string&) {
+             o.fullRedraw = true;
+             return std::string();
+         }},
         {"--screenshot", "FILE", "render the frames given by --frames in the window, save it as PNG, quit", true,
          [](AppOptions& o, const std::string& v) {
              if (v.empty()) return std::string("empty screenshot file name");
@@ -207,6 +217,7 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
         }
     }
     if (!r.options.screenshot.empty() && r.options.headless) r.error = "--screenshot needs the window (drop --headless)";
+    else if (r.options.profile && r.options.script.empty()) r.error = "--profile needs --script";
     return r;
 }
 

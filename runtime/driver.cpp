@@ -249,6 +249,7 @@ int ScriptDriver::run(std::istream& script) {
 
 void ScriptDriver::stepFrames(long n) {
     for (long i = 0; i < n; ++i) {
+        if (beforeFrame) beforeFrame();
         rt_.step();
         if (afterFrame) afterFrame();
         if (rt_.services().lifecycle && rt_.services().lifecycle->exitRequested()) return;
@@ -294,10 +295,22 @@ bool ScriptDriver::absent(std::string& error, std::string what) {
 
 bool ScriptDriver::stagePoint(const std::string& what, Point& p, std::string& error) {
     if (parseAt(what, p)) return true;
+    size_t at = what.rfind('@');
+    if (at != std::string::npos && at > 0) {
+        // PATH@X,Y: a point in that node's own space.
+        if (!parseAt(what.substr(at), p)) {
+            error = "bad point \"" + what + "\" (want @X,Y, @PATH or PATH@X,Y)";
+            return false;
+        }
+        Node* n = node(what.substr(0, at), false, error);
+        if (!n) return false;
+        p = n->localToGlobal(p);
+        return true;
+    }
     std::string path = what.empty() ? "" : what.substr(1);
     if (what.empty() || what[0] != '@' || path.empty() ||
         (path.find(',') != std::string::npos && path.find('/') == std::string::npos)) {
-        error = "bad point \"" + what + "\" (want @X,Y or @PATH)";
+        error = "bad point \"" + what + "\" (want @X,Y, @PATH or PATH@X,Y)";
         return false;
     }
     Node* n = node(path, true, error);
@@ -307,7 +320,7 @@ bool ScriptDriver::stagePoint(const std::string& what, Point& p, std::string& er
 }
 
 bool ScriptDriver::pointAt(const std::string& what, Point& p, std::string& error) {
-    if (!what.empty() && what[0] == '@') return stagePoint(what, p, error);
+    if (what.find('@') != std::string::npos) return stagePoint(what, p, error);
     Node* n = node(what, true, error);
     if (!n) return false;
     if (!tapPoint(*n, p)) return absent(error, "no point of \"" + what + "\" takes pointer input");
@@ -373,7 +386,7 @@ bool ScriptDriver::command(const std::vector<std::string>& w, std::string& error
         if (!need(2)) return false;
         Point a, b;
         if (!pointAt(w[1], a, error)) return false;
-        if (w[2][0] == '@') {
+        if (w[2].find('@') != std::string::npos) {
             if (!stagePoint(w[2], b, error)) return false;
         } else {
             Node* n = node(w[2], false, error);
@@ -386,7 +399,7 @@ bool ScriptDriver::command(const std::vector<std::string>& w, std::string& error
     if (c == "swipe") {
         if (!need(1)) return false;
         Point a, b;
-        if (w[1][0] == '@') {
+        if (w[1].find('@') != std::string::npos) {
             if (!need(2) || !stagePoint(w[1], a, error) || !stagePoint(w[2], b, error)) return false;
         } else {
             Node* n = node(w[1], true, error);

@@ -32,8 +32,9 @@ public:
     // or a file that cannot be read as a script, with one line naming it).
     int run(std::istream& script);
     int runFile(const std::string& path);
-    // Called after each frame step (for a window to render); optional.
-    std::function<void()> afterFrame;
+    // Called before and after each frame step (for a window to render, a profile to time
+    // them); optional.
+    std::function<void()> beforeFrame, afterFrame;
 
 private:
     bool command(const std::vector<std::string>& words, std::string& error);
