@@ -146,6 +146,10 @@ Container::~Container() {
 
 Node* Container::addChildAt(NodePtr child, size_t index) {
     if (!child) return nullptr;
+    if (dynamic_cast<Stage*>(child.get())) {
+        if (Runtime::exists()) debug("addChild refused: the stage is the outermost node and goes in no container");
+        return nullptr;
+    }
     if (auto* c = dynamic_cast<Container*>(child.get()); c && c->contains(this)) {
         if (Runtime::exists()) debug("addChild refused: " + child->name + " contains " + name + " (a node cannot hold its own container)");
         return nullptr;

@@ -126,9 +126,9 @@ public:
 
     const char* className() const override { return "Container"; }
 
-    // Adding a node moves it from its old container. A node cannot hold itself or one of
-    // its own containers (that would make a loop): such an add is refused with a debug
-    // line and returns nullptr.
+    // Adding a node moves it from its old container. A node cannot hold itself, one of its
+    // own containers (that would make a loop) or the stage: such an add is refused with a
+    // debug line and returns nullptr.
     Node* addChild(NodePtr child);
     Node* addChildAt(NodePtr child, size_t index);
     // Removes without disposing; the node may be added again. Its memory stays valid until

@@ -27,6 +27,7 @@ public:
     // Masks may make loops of shared pointers (a node masked by its own container): the
     // page code that set them clears them at its end.
     void clearMasks() {
+        rt_.stage().setMask(nullptr);
         for (auto& w : all_)
             if (auto n = w.lock()) n->setMask(nullptr);
     }

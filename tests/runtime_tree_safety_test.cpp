@@ -47,6 +47,12 @@ TEST(TreeSafety, AddingAnAncestorAsAChildIsRefused) {
     EXPECT_EQ(c->addChild(a), nullptr);
     EXPECT_EQ(a->addChild(a), nullptr);
     EXPECT_EQ(b->addChild(rt.stagePtr()), nullptr);
+    // Nor does the stage go into a container outside it (its mask, say).
+    auto outside = make<Container>();
+    rt.stage().setMask(outside);
+    EXPECT_EQ(outside->addChild(rt.stagePtr()), nullptr);
+    EXPECT_EQ(rt.stage().parent(), nullptr);
+    rt.stage().setMask(nullptr);
     EXPECT_TRUE(rt.log().contains("addChild refused"));
     // The tree is as it was: every walk up ends at the stage.
     EXPECT_EQ(c->stage(), &rt.stage());
