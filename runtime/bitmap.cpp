@@ -56,6 +56,10 @@ BitmapData::BitmapData(int width, int height, bool transparent, uint32_t fillArg
       height_(std::clamp(height, 0, kMaxSide)),
       transparent_(transparent),
       version_(nextContentVersion()) {
+    if (int64_t(width_) * height_ > kMaxPixels) {
+        if (Runtime::exists()) debug("bitmap of " + std::to_string(width) + " x " + std::to_string(height) + " refused: over " + std::to_string(kMaxPixels) + " pixels; it stays empty");
+        width_ = height_ = 0;
+    }
     surface_ = cairo_image_surface_create(transparent_ ? CAIRO_FORMAT_ARGB32 : CAIRO_FORMAT_RGB24, width_, height_);
     if (cairo_surface_status(surface_) != CAIRO_STATUS_SUCCESS) {
         // Out of memory: keep a valid, empty image.
