@@ -56,10 +56,7 @@ BitmapData::BitmapData(int width, int height, bool transparent, uint32_t fillArg
       height_(std::clamp(height, 0, kMaxSide)),
       transparent_(transparent),
       version_(nextContentVersion()) {
-    if (int64_t(width_) * height_ > kMaxPixels) {
-        if (Runtime::exists()) debug("bitmap of " + std::to_string(width) + " x " + std::to_string(height) + " refused: over " + std::to_string(kMaxPixels) + " pixels; it stays empty");
-        width_ = height_ = 0;
-    }
+    refuseOverCap(width, height);
     surface_ = cairo_image_surface_create(transparent_ ? CAIRO_FORMAT_ARGB32 : CAIRO_FORMAT_RGB24, width_, height_);
     if (cairo_surface_status(surface_) != CAIRO_STATUS_SUCCESS) {
         // Out of memory: keep a valid, empty image.
@@ -67,7 +64,32 @@ BitmapData::BitmapData(int width, int height, bool transparent, uint32_t fillArg
         width_ = height_ = 0;
         surface_ = cairo_image_surface_create(transparent_ ? CAIRO_FORMAT_ARGB32 : CAIRO_FORMAT_RGB24, 0, 0);
     }
-    fillRect(rect(), fillArgb);
+    // A new surface starts with every pixel at 0 (transparent black, premultiplied): filling
+    // it with that again would only touch every page of a fresh allocation.
+    if ((transparent_ ? premultiply(fillArgb) : 0xFF000000u | (fillArgb & 0xFFFFFF)) != 0) fillRect(rect(), fillArgb);
+}
+
+BitmapData::BitmapData(int width, int height, std::vector<uint32_t>& pixels)
+    : width_(std::clamp(width, 0, kMaxSide)),
+      height_(std::clamp(height, 0, kMaxSide)),
+      transparent_(true),
+      version_(nextContentVersion()) {
+    refuseOverCap(width, height);
+    pixels.assign(size_t(width_) * height_, 0);
+    // ARGB32 rows are 4 bytes a pixel with no padding.
+    surface_ = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels.data()),
+                                                   CAIRO_FORMAT_ARGB32, width_, height_, width_ * 4);
+    if (cairo_surface_status(surface_) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(surface_);
+        width_ = height_ = 0;
+        surface_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 0, 0);
+    }
+}
+
+void BitmapData::refuseOverCap(int width, int height) {
+    if (int64_t(width_) * height_ <= kMaxPixels) return;
+    if (Runtime::exists()) debug("bitmap of " + std::to_string(width) + " x " + std::to_string(height) + " refused: over " + std::to_string(kMaxPixels) + " pixels; it stays empty");
+    width_ = height_ = 0;
 }
 
 BitmapData::~BitmapData() { cairo_surface_destroy(surface_); }

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "runtime/geom.h"
 #include "runtime/graphics.h"
@@ -20,6 +21,11 @@ class Node;
 class BitmapData {
 public:
     BitmapData(int width, int height, bool transparent = true, uint32_t fillArgb = 0x00000000);
+    // A transparent image, all pixels 0, over `pixels` (resized to width × height, its memory
+    // kept): for a scratch image made again and again, which then reuses pages already mapped
+    // instead of faulting in fresh ones. The caller keeps the vector alive and leaves it alone
+    // while the image lives.
+    BitmapData(int width, int height, std::vector<uint32_t>& pixels);
     ~BitmapData();
     BitmapData(const BitmapData&) = delete;
     BitmapData& operator=(const BitmapData&) = delete;
@@ -49,6 +55,8 @@ public:
     uint64_t version() const { return version_; }
 
 private:
+    void refuseOverCap(int width, int height);  // an image over the pixel cap becomes 0 × 0
+
     int width_, height_;
     bool transparent_;
     cairo_surface_t* surface_;
