@@ -465,7 +465,9 @@ std::shared_ptr<BitmapData> renderStage(const Node& stage, int width, int height
 FrameRenderer::FrameRenderer(int width, int height, uint32_t background)
     : state_(std::make_unique<State>()),
       image_(std::make_shared<BitmapData>(width, height, (background >> 24) != 0xFF, background)),
-      background_(background) {}
+      background_(background) {
+    warmUpText();
+}
 
 FrameRenderer::~FrameRenderer() = default;
 

@@ -22,6 +22,10 @@ void renderNode(cairo_t* cr, const Node& node, bool applyOwnTransform = true);
 Matrix maskPlacement(const Node& masked, const Node& mask);
 // Renders the stage whole into a new image of the screen's size (white background: opaque).
 std::shared_ptr<BitmapData> renderStage(const Node& stage, int width, int height, uint32_t background = 0xFFFFFFFF);
+// Lays out and draws a short Latin string (regular and bold) and a short Chinese one
+// offscreen, once per process: the font set-up of the first text drawn (tens of ms) is paid
+// here rather than by a frame. A FrameRenderer calls it when it is made.
+void warmUpText();
 
 // A whole-pixel rectangle of the screen.
 struct PixelRect {

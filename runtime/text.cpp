@@ -5,12 +5,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <mutex>
 #include <string>
 #include <unordered_map>
 
 #include "runtime/bitmap.h"
 #include "runtime/node.h"
 #include "runtime/render_internal.h"
+#include "runtime/renderer.h"
 
 namespace rt {
 
@@ -147,6 +149,25 @@ std::optional<Rect> textPaintBounds(const TextNode& t) {
     return l->logical.united(l->ink);
 }
 }  // namespace render_detail
+
+void warmUpText() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        // The font files a label loads: the Latin face, regular and bold, and the Chinese one.
+        cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 64, 32);
+        cairo_t* cr = cairo_create(surface);
+        for (const char* text : {"Sushi 123", "\u5bff\u53f8"}) {
+            for (bool bold : {false, true}) {
+                auto label = make<TextNode>();
+                label->text = text;
+                label->bold = bold;
+                renderNode(cr, *label);
+            }
+        }
+        cairo_destroy(cr);
+        cairo_surface_destroy(surface);
+    });
+}
 
 void TextNode::drawSelf(cairo_t* cr) const {
     graphics.render(cr);
