@@ -14,10 +14,6 @@ constexpr uint32_t kClearWhite = 0x00FFFFFF;
 
 bool finite(rt::Point p) { return std::isfinite(p.x) && std::isfinite(p.y); }
 
-// The piece image is drawn, copied out into the halves and dropped on every cut: its memory is
-// kept from cut to cut (up to this many pixels) so that a cut does not fault in fresh pages.
-constexpr size_t kScratchPixels = 1024 * 1024;
-
 struct Half {
     std::vector<rt::Point> vertices;
     rt::Rect box;
@@ -152,17 +148,8 @@ std::optional<CutResult> CutItem::doCut(rt::Point p1, rt::Point p2) const {
     }
 
     // 5. The piece's content, drawn in its own space with the box's left-top at pixel (0, 0).
-    // Transparent white premultiplies to 0, the scratch image's fill.
-    static_assert(kClearWhite >> 24 == 0);
-    const int pw = static_cast<int>(box.width), ph = static_cast<int>(box.height);
-    thread_local std::vector<uint32_t> scratch;
-    std::optional<rt::BitmapData> image;
-    if (size_t(pw) * ph <= kScratchPixels) {
-        image.emplace(pw, ph, scratch);
-    } else {
-        image.emplace(pw, ph, true, kClearWhite);
-    }
-    image->draw(*view, rt::Matrix::translation(-box.x, -box.y));
+    rt::BitmapData image(static_cast<int>(box.width), static_cast<int>(box.height), true, kClearWhite);
+    image.draw(*view, rt::Matrix::translation(-box.x, -box.y));
 
     // 6. The crossings, back on the stage.
     CutResult result;
@@ -175,7 +162,7 @@ std::optional<CutResult> CutItem::doCut(rt::Point p1, rt::Point p2) const {
         const int w = static_cast<int>(h.box.width), ht = static_cast<int>(h.box.height);
         auto data = std::make_shared<rt::BitmapData>(w, ht, true, kClearWhite);
         const rt::Rect src{std::round(h.box.x - box.x), std::round(h.box.y - box.y), double(w), double(ht)};
-        data->copyPixels(*image, src, {0, 0});
+        data->copyPixels(image, src, {0, 0});
         auto bmp = rt::make<rt::BitmapNode>(data, true);
         bmp->x = h.box.x;
         bmp->y = h.box.y;

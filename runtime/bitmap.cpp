@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <mutex>
+#include <vector>
 
 #include "runtime/render_internal.h"
 #include "runtime/runtime.h"
@@ -51,13 +53,83 @@ Span spanOf(const Rect& r) {
 
 }  // namespace
 
+// Pixel memory of dropped large images, handed to the next image it fits (best fit, at most
+// twice the size asked for). Smaller images come from malloc, which reuses small blocks well.
+class PixelPool {
+public:
+    static PixelPool& instance() {
+        static PixelPool* pool = new PixelPool;  // never destroyed: surfaces may outlive statics
+        return *pool;
+    }
+
+    // A new image surface, every pixel 0 (as cairo_image_surface_create gives).
+    cairo_surface_t* surface(cairo_format_t format, int width, int height) {
+        const size_t n = size_t(width) * height;
+        if (n < kMinPixels) return cairo_image_surface_create(format, width, height);
+        auto* pixels = take(n);
+        // 32-bit formats: rows of 4 bytes a pixel, no padding.
+        cairo_surface_t* s = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels->data()),
+                                                                 format, width, height, width * 4);
+        if (cairo_surface_status(s) == CAIRO_STATUS_SUCCESS &&
+            cairo_surface_set_user_data(s, &key_, pixels, &PixelPool::giveBack) == CAIRO_STATUS_SUCCESS)
+            return s;  // the pixels come back when the surface is destroyed
+        cairo_surface_destroy(s);
+        give(pixels);
+        return cairo_image_surface_create(format, width, height);
+    }
+
+private:
+    using Pixels = std::vector<uint32_t>;
+    static constexpr size_t kMinPixels = 64 * 1024;
+    static constexpr size_t kMaxKeptPixels = 4 * 1024 * 1024;  // 16 MB
+    static constexpr size_t kMaxKept = 16;
+
+    Pixels* take(size_t n) {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            auto best = free_.end();
+            for (auto it = free_.begin(); it != free_.end(); ++it)
+                if ((*it)->capacity() >= n && (*it)->capacity() <= 2 * n &&
+                    (best == free_.end() || (*it)->capacity() < (*best)->capacity()))
+                    best = it;
+            if (best != free_.end()) {
+                Pixels* p = *best;
+                kept_ -= p->capacity();
+                free_.erase(best);
+                p->assign(n, 0);
+                return p;
+            }
+        }
+        return new Pixels(n, 0);
+    }
+
+    void give(Pixels* p) {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            if (free_.size() < kMaxKept && kept_ + p->capacity() <= kMaxKeptPixels) {
+                kept_ += p->capacity();
+                free_.push_back(p);
+                return;
+            }
+        }
+        delete p;
+    }
+
+    static void giveBack(void* p) { instance().give(static_cast<Pixels*>(p)); }
+
+    cairo_user_data_key_t key_{};
+    std::mutex mutex_;
+    std::vector<Pixels*> free_;
+    size_t kept_ = 0;
+};
+
 BitmapData::BitmapData(int width, int height, bool transparent, uint32_t fillArgb)
     : width_(std::clamp(width, 0, kMaxSide)),
       height_(std::clamp(height, 0, kMaxSide)),
       transparent_(transparent),
       version_(nextContentVersion()) {
     refuseOverCap(width, height);
-    surface_ = cairo_image_surface_create(transparent_ ? CAIRO_FORMAT_ARGB32 : CAIRO_FORMAT_RGB24, width_, height_);
+    surface_ = PixelPool::instance().surface(transparent_ ? CAIRO_FORMAT_ARGB32 : CAIRO_FORMAT_RGB24, width_, height_);
     if (cairo_surface_status(surface_) != CAIRO_STATUS_SUCCESS) {
         // Out of memory: keep a valid, empty image.
         cairo_surface_destroy(surface_);
@@ -67,23 +139,6 @@ BitmapData::BitmapData(int width, int height, bool transparent, uint32_t fillArg
     // A new surface starts with every pixel at 0 (transparent black, premultiplied): filling
     // it with that again would only touch every page of a fresh allocation.
     if ((transparent_ ? premultiply(fillArgb) : 0xFF000000u | (fillArgb & 0xFFFFFF)) != 0) fillRect(rect(), fillArgb);
-}
-
-BitmapData::BitmapData(int width, int height, std::vector<uint32_t>& pixels)
-    : width_(std::clamp(width, 0, kMaxSide)),
-      height_(std::clamp(height, 0, kMaxSide)),
-      transparent_(true),
-      version_(nextContentVersion()) {
-    refuseOverCap(width, height);
-    pixels.assign(size_t(width_) * height_, 0);
-    // ARGB32 rows are 4 bytes a pixel with no padding.
-    surface_ = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels.data()),
-                                                   CAIRO_FORMAT_ARGB32, width_, height_, width_ * 4);
-    if (cairo_surface_status(surface_) != CAIRO_STATUS_SUCCESS) {
-        cairo_surface_destroy(surface_);
-        width_ = height_ = 0;
-        surface_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 0, 0);
-    }
 }
 
 void BitmapData::refuseOverCap(int width, int height) {

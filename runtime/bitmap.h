@@ -2,7 +2,6 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "runtime/geom.h"
 #include "runtime/graphics.h"
@@ -15,17 +14,14 @@ namespace rt {
 
 class Node;
 
-// An offscreen 32-bit ARGB image. Pixel values read and written here are straight
+// An offscreen 32-bit ARGB image. The pixel memory of a dropped large image is kept (up to a
+// bound) for the next one that fits, so that images made and dropped again and again (a cut's
+// piece and halves) reuse pages already mapped instead of faulting in fresh ones. Pixel values read and written here are straight
 // (not premultiplied) 0xAARRGGBB. An image of more than 4096 × 4096 pixels is refused with a
 // debug line and stays empty (0 × 0).
 class BitmapData {
 public:
     BitmapData(int width, int height, bool transparent = true, uint32_t fillArgb = 0x00000000);
-    // A transparent image, all pixels 0, over `pixels` (resized to width × height, its memory
-    // kept): for a scratch image made again and again, which then reuses pages already mapped
-    // instead of faulting in fresh ones. The caller keeps the vector alive and leaves it alone
-    // while the image lives.
-    BitmapData(int width, int height, std::vector<uint32_t>& pixels);
     ~BitmapData();
     BitmapData(const BitmapData&) = delete;
     BitmapData& operator=(const BitmapData&) = delete;
