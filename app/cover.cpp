@@ -1,6 +1,7 @@
 #include "app/cover.h"
 
 #include "app/buy_so.h"
+#include "app/cover_texts.h"
 #include "runtime/runtime.h"
 
 namespace game {
@@ -58,7 +59,7 @@ std::shared_ptr<rt::Node> coverBackground() {
         g.lineStyle(6, 0x2C3E50);
     }
     g.noLine();
-    auto title = label("寿司小店", 150, 0x7B241C, 0, 0, true);
+    auto title = label(kit::Language::text(cover_texts::kTitle), 150, 0x7B241C, 0, 0, true);
     centre(*title, kW / 2, 500);
     n->addChild(title);
     return n;
@@ -68,9 +69,9 @@ std::shared_ptr<const rt::ClipDef> coverPanelDef() {
     static auto def = [] {
         auto d = std::make_shared<rt::ClipDef>();
         d->frames(1);
-        d->place("startBtn", [] { return rt::make<CoverButton>("开始", 340, 150, 0xE67E22); }, 1, 1,
+        d->place("startBtn", [] { return rt::make<CoverButton>(kit::Language::text(cover_texts::kStart), 340, 150, 0xE67E22); }, 1, 1,
                  rt::Keyframe{1, 330, CoverPanel::kStartFrom});
-        d->place("moreBtn", [] { return rt::make<CoverButton>("更多", 340, 150, 0x2980B9); }, 1, 1,
+        d->place("moreBtn", [] { return rt::make<CoverButton>(kit::Language::text(cover_texts::kMore), 340, 150, 0x2980B9); }, 1, 1,
                  rt::Keyframe{1, 750, CoverPanel::kMoreFrom});
         return d;
     }();
@@ -115,7 +116,7 @@ std::shared_ptr<const rt::ClipDef> privacyDef() {
             g.lineStyle(6, 0x7B241C);
             g.drawRoundRect(80, 160, 920, 1560, 40);
             g.endFill();
-            auto title = label("隐私政策", 64, 0x7B241C, 0, 0, true);
+            auto title = label(kit::Language::text(cover_texts::kPrivacyTitle), 64, 0x7B241C, 0, 0, true);
             centre(*title, kW / 2, 250);
             n->addChild(title);
             return n;
@@ -125,9 +126,9 @@ std::shared_ptr<const rt::ClipDef> privacyDef() {
             area->setText(PrivacyConsentPanel::placeholderText());
             return area;
         }, 1, 1, rt::Keyframe{1, 120, 320});
-        d->place("exitBtn", [] { return rt::make<CoverButton>("不同意", 340, 140, 0x7F8C8D); }, 1, 1,
+        d->place("exitBtn", [] { return rt::make<CoverButton>(kit::Language::text(cover_texts::kDisagree), 340, 140, 0x7F8C8D); }, 1, 1,
                  rt::Keyframe{1, 320, 1560});
-        d->place("readBtn", [] { return rt::make<CoverButton>("同意", 340, 140, 0x27AE60); }, 1, 1,
+        d->place("readBtn", [] { return rt::make<CoverButton>(kit::Language::text(cover_texts::kAgree), 340, 140, 0x27AE60); }, 1, 1,
                  rt::Keyframe{1, 760, 1560});
         return d;
     }();
@@ -272,13 +273,13 @@ MailCard::MailCard() {
     graphics.lineStyle(6, 0x7B241C);
     graphics.drawRoundRect(-410, -300, 820, 600, 36);
     graphics.endFill();
-    auto title = label("联系我们", 60, 0x7B241C, 0, 0, true);
+    auto title = label(kit::Language::text(cover_texts::kContactTitle), 60, 0x7B241C, 0, 0, true);
     centre(*title, 0, -180);
     addChild(title);
-    auto body = label("有任何问题或建议，欢迎写信给我们：\nsupport@example.com", 40, 0x333333, 0, 0, false, 700);
+    auto body = label(kit::Language::text(cover_texts::kContactBody), 40, 0x333333, 0, 0, false, 700);
     centre(*body, 0, 20);
     addChild(body);
-    auto close = rt::make<CoverButton>("X", 90, 90, 0xC0392B);
+    auto close = rt::make<CoverButton>(kit::Language::text(cover_texts::kClose), 90, 90, 0xC0392B);
     close->name = "closeBtn";
     close->x = 360;
     close->y = -250;
@@ -315,10 +316,7 @@ void SoundManagerM::playEffectSound(int effect) {
 // ------------------------------------------------------------------ privacy consent
 
 const char* PrivacyConsentPanel::placeholderText() {
-    return "欢迎来到寿司小店！\n\n"
-           "在您开始游戏之前，请阅读我们的隐私政策。完整的政策正在载入，"
-           "如果暂时无法载入，您也可以先作出选择。\n\n"
-           "我们只在提供游戏和广告服务所需的范围内处理设备信息。";
+    return kit::Language::text(cover_texts::kPolicyPlaceholder);
 }
 
 PrivacyConsentPanel::PrivacyConsentPanel() : rt::Clip(privacyDef()) {

@@ -6,6 +6,7 @@
 #include "levels/common/clips.h"
 #include "levels/common/page_parts.h"
 #include "levels/common/placement.h"
+#include "levels/common/texts.h"
 #include "runtime/runtime.h"
 
 namespace levels {
@@ -25,7 +26,7 @@ constexpr const char* kRollKey = "aaHandler";
 constexpr uint32_t kFillings[3] = {0x7CB342, 0xFFD54F, 0xEF6C57};
 // Wrapper looks 1 ... 3: nori, soy sheet, egg sheet.
 constexpr uint32_t kWrapperRgb[InsideOutRollPage::kWrappers] = {0x2E4A2E, 0xF2A7B8, 0xF6D55C};
-const char* const kWrapperNames[InsideOutRollPage::kWrappers] = {"海苔", "豆皮", "蛋皮"};
+const kit::Words kWrapperNames[InsideOutRollPage::kWrappers] = {texts::kNori, texts::kTofuSkin, texts::kEggSheet};
 
 // The wrapper tool: a tray with one icon per wrapper (z1 ... z3), centred on page x 0 once
 // the tool stands at its slide-in target.
@@ -43,7 +44,7 @@ rt::NodePtr wrapperTool() {
         icon->name = "z" + std::to_string(n);
         icon->mouseChildren = false;
         art::panel(icon->graphics, 200, 150, kWrapperRgb[n - 1], 0x333333);
-        icon->addChild(parts::caption(kWrapperNames[n - 1], 34 * 0.6, 34));
+        icon->addChild(parts::caption(texts::tr(kWrapperNames[n - 1]), 34 * 0.6, 34));
         icon->x = mid + (n - 2) * 260;
         c->addChild(icon);
     }
@@ -95,7 +96,7 @@ std::shared_ptr<const rt::ClipDef> pageDef() {
     const int last = InsideOutRollPage::kFrames;
     def->frames(last);
     parts::addInputSurface(*def, last);
-    def->place("instanceTitle", [] { return parts::caption("里卷：保鲜膜、米饭、海苔、馅料", -1020, 44); }, 1, last);
+    def->place("instanceTitle", [] { return parts::caption(texts::tr(texts::kInsideOut), -1020, 44); }, 1, last);
     // The mat, the laid film and the painted rice.
     def->place("instanceMat", [] {
         return parts::deco([](rt::Graphics& g) {
@@ -139,14 +140,14 @@ std::shared_ptr<const rt::ClipDef> pageDef() {
         def->place("instanceLaid" + std::to_string(4 + i), [rgb] { return assembly_art::laidFilling(rgb); }, 13 + 3 * i, 20, {1, 0, kWorkY + dy, 1, 1, 0, 1});
     }
     // The tools.
-    def->place("tool1", [] { return wholeTool("保鲜膜", 0xDDEEFF, 360, 160); }, 1, 2, {1, kToolStartX, kToolY, 1, 1, 0, 1});
-    def->place("tool2", [] { return containerTool("米饭", 0xFFFDF5); }, 4, 7, {1, kToolStartX, kToolY, 1, 1, 0, 1});
+    def->place("tool1", [] { return wholeTool(texts::tr(texts::kFilm), 0xDDEEFF, 360, 160); }, 1, 2, {1, kToolStartX, kToolY, 1, 1, 0, 1});
+    def->place("tool2", [] { return containerTool(texts::tr(texts::kRice), 0xFFFDF5); }, 4, 7, {1, kToolStartX, kToolY, 1, 1, 0, 1});
     def->place("tool3", [] { return wrapperTool(); }, 8, 10, {1, kToolStartX, kToolY, 1, 1, 0, 1});
-    static const char* fillingNames[3] = {"黄瓜", "牛油果", "蟹棒"};
+    static const kit::Words fillingNames[3] = {texts::kCucumber, texts::kAvocado, texts::kCrab};
     for (int i = 0; i < 3; ++i) {
-        std::string text = fillingNames[i];
+        kit::Words text = fillingNames[i];
         uint32_t rgb = kFillings[i];
-        def->place("tool" + std::to_string(4 + i), [text, rgb] { return containerTool(text, rgb); }, 11 + 3 * i,
+        def->place("tool" + std::to_string(4 + i), [text, rgb] { return containerTool(texts::tr(text), rgb); }, 11 + 3 * i,
                    13 + 3 * i, {1, kToolStartX, kToolY, 1, 1, 0, 1});
     }
     def->place("okBtn", [] { return okButton(); }, 9, 10, {1, 0, kOkParkY, 1, 1, 0, 1});

@@ -7,6 +7,7 @@
 #include "levels/common/level_root.h"
 #include "levels/common/page_parts.h"
 #include "levels/common/placement.h"
+#include "levels/common/texts.h"
 #include "runtime/runtime.h"
 
 namespace levels {
@@ -15,8 +16,8 @@ namespace {
 
 constexpr uint32_t kToppingColours[kPieceToppings] = {0xFF8A65, 0xE53935, 0xFFD54F, 0x7CB342,
                                                        0x5D4037, 0xF48FB1, 0x26A69A, 0x9575CD};
-const char* const kToppingNames[kPieceToppings] = {"三文鱼", "金枪鱼", "玉子", "牛油果",
-                                                   "鳗鱼", "虾", "海带", "紫苏"};
+const kit::Words kToppingNames[kPieceToppings] = {texts::kSalmon, texts::kTuna, texts::kTamago, texts::kAvocado,
+                                                   texts::kEel, texts::kShrimp, texts::kKelp, texts::kShiso};
 
 constexpr double kHolderY = -330;
 constexpr double kPieceGap = 230;
@@ -85,7 +86,7 @@ rt::NodePtr icon(int topping) {
     c->x = kIconGap / 2 + (topping - 1) * kIconGap;
     art::panel(c->graphics, 280, 190, 0xFFF8E8, 0xB09060);
     c->addChild(parts::deco([topping](rt::Graphics& g) { drawTopping(g, topping, 170, 80); }));
-    c->addChild(parts::caption(kToppingNames[topping - 1], 70, 30));
+    c->addChild(parts::caption(texts::tr(kToppingNames[topping - 1]), 70, 30));
     return c;
 }
 
@@ -124,7 +125,7 @@ std::shared_ptr<const rt::ClipDef> pageDef() {
         constexpr int N = PieceToppingPage::kFrames;
         auto def = std::make_shared<rt::ClipDef>();
         def->frames(N);
-        def->place("instanceTitle", [] { return parts::caption("从下面拉出配料，放到每块寿司上", -1020, 44); }, 1, N);
+        def->place("instanceTitle", [] { return parts::caption(texts::tr(texts::kPieceTopping), -1020, 44); }, 1, N);
         def->place("shousi", [] { return holder(); }, 1, N, {1, PieceToppingPage::kHolderStartX, kHolderY, 1, 1, 0, 1});
         def->place("tool1", [] { return stripHolder(); }, 1, N, {1, kStripStartX, kStripY, 1, 1, 0, 1});
         def->place("tip_drag", [] {

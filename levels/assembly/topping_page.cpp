@@ -9,6 +9,7 @@
 #include "levels/common/page_parts.h"
 #include "levels/common/placement.h"
 #include "levels/common/sauce_pages.h"
+#include "levels/common/texts.h"
 #include "runtime/runtime.h"
 
 namespace levels {
@@ -85,7 +86,7 @@ rt::NodePtr riceTool() {
     });
     mc->name = "mc";
     c->addChild(mc);
-    c->addChild(parts::caption("米饭", 140));
+    c->addChild(parts::caption(texts::tr(texts::kRice), 140));
     return c;
 }
 
@@ -114,7 +115,7 @@ private:
                 for (int i = 0; i < 4 - f; ++i) g.drawRoundRect(-110 + i * 75, -22, 65, 44, 14);
                 g.endFill();
             });
-            x->place("instanceLabel", [] { return parts::caption("鱼片", 120); }, 1, 4);
+            x->place("instanceLabel", [] { return parts::caption(texts::tr(texts::kFishSlice), 120); }, 1, 4);
             return std::shared_ptr<const rt::ClipDef>(x);
         }();
         return d;
@@ -168,7 +169,7 @@ std::shared_ptr<const rt::ClipDef> pageDef(ToppingLevel l) {
     const int frames = (l == ToppingLevel::L05 ? 30 : 24) + 1;
     d->frames(frames);
     parts::addInputSurface(*d, frames);
-    d->place("instanceTitle", [] { return parts::caption("做三块寿司：盛饭、捏形、放配料", -1020, 44); }, 1, frames);
+    d->place("instanceTitle", [] { return parts::caption(texts::tr(texts::kToppingRounds), -1020, 44); }, 1, frames);
     d->place("anban", [] {
         auto c = rt::make<rt::Container>();
         c->mouseEnabled = false;

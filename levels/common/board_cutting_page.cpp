@@ -4,6 +4,7 @@
 #include "levels/common/effects.h"
 #include "levels/common/page_parts.h"
 #include "levels/common/swipe_cut_clip.h"
+#include "levels/common/texts.h"
 #include "runtime/runtime.h"
 
 namespace levels {
@@ -44,7 +45,7 @@ std::shared_ptr<const rt::ClipDef> pageDef(const BoardCuttingMember& m) {
     auto def = std::make_shared<rt::ClipDef>();
     def->frames(P::kFrames);
     parts::addInputSurface(*def, P::kFrames);
-    def->place("instanceTitle", [] { return parts::caption("切配料：把食材拖到砧板上，再切五刀", -1020, 44); }, 1,
+    def->place("instanceTitle", [] { return parts::caption(texts::tr(texts::kBoardCut), -1020, 44); }, 1,
                P::kFrames);
     def->place("anban", [] {
         auto board = rt::make<rt::Node>();

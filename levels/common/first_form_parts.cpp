@@ -5,6 +5,7 @@
 #include "levels/common/make_page.h"
 #include "levels/common/page_parts.h"
 #include "levels/common/sauce_pages.h"
+#include "levels/common/texts.h"
 
 namespace levels::first {
 
@@ -33,8 +34,8 @@ rt::NodePtr bottle(int k) {
     c->graphics.drawRect(-22, -150, 44, 60);
     c->graphics.endFill();
     c->graphics.noLine();
-    static const char* names[3] = {"酱油", "芥末", "辣酱"};
-    c->addChild(parts::caption(names[k - 1], 150, 28));
+    static const kit::Words names[3] = {texts::kSoySauce, texts::kWasabi, texts::kChiliSauce};
+    c->addChild(parts::caption(texts::tr(names[k - 1]), 150, 28));
     return c;
 }
 }  // namespace

@@ -3,6 +3,7 @@
 #include "levels/common/clips.h"
 #include "levels/common/page_parts.h"
 #include "levels/common/swipe_cut_clip.h"
+#include "levels/common/texts.h"
 #include "runtime/runtime.h"
 
 namespace levels {
@@ -21,7 +22,7 @@ std::shared_ptr<const rt::ClipDef> pageDef(const IngredientCuttingMember& m) {
     const int last = IngredientCuttingPage::kFrames;
     const double y = IngredientCuttingPage::kCaiY;
     parts::addInputSurface(*def, last);
-    def->place("instanceTitle", [] { return parts::caption("切配料：划过食材切五刀", -1020, 44); }, 1, last);
+    def->place("instanceTitle", [] { return parts::caption(texts::tr(texts::kCutFive), -1020, 44); }, 1, last);
     def->place("instanceBoard", [] { return parts::cuttingBoard(); }, 1, last, {1, 0, y, 1, 1, 0, 1});
     // A clip of its own for each ingredient: 1 on frames 1 to 4, 2 on 5 to 7, 3 on 8 to 10.
     // Each picture stands at page x 0 once its clip has reached its slide-in target.

@@ -3,6 +3,7 @@
 #include "levels/common/clips.h"
 #include "levels/common/page_parts.h"
 #include "levels/common/swipe_cut_clip.h"
+#include "levels/common/texts.h"
 #include "runtime/runtime.h"
 
 namespace levels {
@@ -15,7 +16,7 @@ std::shared_ptr<const rt::ClipDef> pageDef(const IngredientCuttingMember01& m) {
     const int frames = m.frames();
     def->frames(frames);
     parts::addInputSurface(*def, frames);
-    def->place("instanceTitle", [] { return parts::caption("切配料：划过食材切五刀", -1020, 44); }, 1, frames);
+    def->place("instanceTitle", [] { return parts::caption(texts::tr(texts::kCutFive), -1020, 44); }, 1, frames);
     def->place("instanceBoard", [] { return parts::cuttingBoard(); }, 1, frames, {1, 0, P::kCaiY, 1, 1, 0, 1});
     // Ingredient k over its three frames; its picture stands at page x 0 once the clip has
     // reached its slide-in target.

@@ -7,6 +7,7 @@
 #include "levels/common/page_parts.h"
 #include "levels/common/placement.h"
 #include "levels/common/sauce_pages.h"
+#include "levels/common/texts.h"
 #include "runtime/runtime.h"
 
 namespace levels::first {
@@ -31,7 +32,7 @@ std::shared_ptr<const rt::ClipDef> pageDef(SauceLevel level) {
     auto d = std::make_shared<rt::ClipDef>();
     d->frames(1);
     parts::addInputSurface(*d, 1);
-    d->place("instanceTitle", [] { return parts::caption("选一瓶酱，点寿司上酱", -1020, 44); }, 1, 1);
+    d->place("instanceTitle", [] { return parts::caption(texts::tr(texts::kSauce), -1020, 44); }, 1, 1);
     const int n = piecesOf(level);
     const double gap = gapOf(level);
     if (level != SauceLevel::L04)

@@ -9,6 +9,7 @@
 #include "levels/common/level_root.h"
 #include "levels/common/page_parts.h"
 #include "levels/common/placement.h"
+#include "levels/common/texts.h"
 #include "runtime/runtime.h"
 
 namespace levels {
@@ -101,8 +102,8 @@ rt::NodePtr bottle(int k) {
     c->graphics.drawRect(-22, -150, 44, 60);
     c->graphics.endFill();
     c->graphics.noLine();
-    static const char* names[3] = {"酱油", "芥末", "辣酱"};
-    c->addChild(parts::caption(names[k - 1], 150, 28));
+    static const kit::Words names[3] = {texts::kSoySauce, texts::kWasabi, texts::kChiliSauce};
+    c->addChild(parts::caption(texts::tr(names[k - 1]), 150, 28));
     return c;
 }
 
@@ -110,7 +111,7 @@ std::shared_ptr<const rt::ClipDef> pageDef(const SauceMember& m) {
     auto def = std::make_shared<rt::ClipDef>();
     def->frames(1);
     parts::addInputSurface(*def, 1);
-    def->place("instanceTitle", [] { return parts::caption("选一瓶酱，点寿司上酱", -1020, 44); }, 1, 1);
+    def->place("instanceTitle", [] { return parts::caption(texts::tr(texts::kSauce), -1020, 44); }, 1, 1);
     const int n = m.pieces;
     const PieceKind kind = m.kind;
     def->place("sushi", [n, kind] {

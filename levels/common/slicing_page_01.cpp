@@ -6,6 +6,7 @@
 #include "levels/common/clips.h"
 #include "levels/common/first_form_parts.h"
 #include "levels/common/page_parts.h"
+#include "levels/common/texts.h"
 #include "runtime/runtime.h"
 
 namespace levels::first {
@@ -70,7 +71,7 @@ std::shared_ptr<const rt::ClipDef> slicingDef() {
         const int frames = 8;
         d->frames(frames);
         parts::addInputSurface(*d, frames);
-        d->place("instanceTitle", [] { return parts::caption("切块：用刀划过两个红圈", -1020, 44); }, 1, frames);
+        d->place("instanceTitle", [] { return parts::caption(texts::tr(texts::kSliceCircles), -1020, 44); }, 1, frames);
         d->place("sushi", [] {
             auto c = rt::make<parts::RestClip>(rollDef());
             c->mouseEnabled = false;
@@ -102,7 +103,7 @@ rt::NodePtr item(bool whole) {
     c->graphics.drawRoundRect(-210, -60, 420, 120, 40);
     c->graphics.endFill();
     c->graphics.noLine();
-    if (whole) c->addChild(parts::caption("拖上去", 110));
+    if (whole) c->addChild(parts::caption(texts::tr(texts::kLiftUp), 110));
     else c->addChild(cutLines(4, 420, 120, 3));
     return c;
 }
@@ -113,7 +114,7 @@ std::shared_ptr<const rt::ClipDef> placeAndSliceDef() {
         const int frames = PlaceAndSlicePage::kLastCutFrame;
         d->frames(frames);
         parts::addInputSurface(*d, frames);
-        d->place("instanceTitle", [] { return parts::caption("把鱼块举到上方，再切三刀", -1020, 44); }, 1, frames);
+        d->place("instanceTitle", [] { return parts::caption(texts::tr(texts::kLiftAndSliceThree), -1020, 44); }, 1, frames);
         d->place("instanceBoard", [] {
             return parts::deco([](rt::Graphics& g) {
                 g.lineStyle(4, 0x8A6A3A, 0.6);

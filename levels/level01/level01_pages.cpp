@@ -8,6 +8,7 @@
 #include "levels/level01/art01.h"
 #include "levels/level01/level01.h"
 #include "levels/level01/still.h"
+#include "levels/level01/texts01.h"
 #include "runtime/runtime.h"
 
 namespace levels::l01 {
@@ -308,7 +309,7 @@ Def rinseDef() {
         return n;
     }, 1, 9, at(1, 0, -150));
     d->place("aa_mc", [] { return trayArt(0xD7CCC8); }, 1, 9, at(1, 0, kTrayY));
-    d->place("xmn_mc", [] { return pulsingButton("Rinse"); }, 2, 2, at(2, 0, 560));
+    d->place("xmn_mc", [] { return pulsingButton(texts::tr(texts::kRinse)); }, 2, 2, at(2, 0, 560));
     d->place("in1", [] { return rt::make<TrayInClip>(20); }, 1, 1, at(1, 0, 500));
     d->place("adv3", [] { return rt::make<AdvanceClip>(20); }, 3, 3, at(3, 0, -150));
     // The sway: the bowl's item rinses while it is swayed to the side the hint points at.
@@ -504,7 +505,7 @@ ClawTargetSign::ClawTargetSign() : rt::Clip([] {
       static auto d = art01::looks(kItems, [](int f) -> rt::NodePtr {
           static const int order[] = {1, 3, 2, 4, 6, 5, 7};
           int item = order[f - 1];
-          auto c = art01::item(380, 150, 0xFFFFFF, "Catch " + std::to_string(item) + "     ", 40);
+          auto c = art01::item(380, 150, 0xFFFFFF, std::string(texts::tr(texts::kCatch)) + " " + std::to_string(item) + "     ", 40);
           auto mark = art01::item(70, 70, kItemColours[item - 1]);
           mark->x = 130;
           c->addChild(mark);
@@ -689,16 +690,16 @@ Def pourDef() {
         n->graphics.endFill();
         return n;
     }, 1, 19, at(1, 0, -400));
-    d->place("ck_mc", [] { return rt::make<StillClip>(art01::numbered(5, 200, 90, "done ", {0xFFFFFF})); }, 1, 19,
+    d->place("ck_mc", [] { return rt::make<StillClip>(art01::numbered(5, 200, 90, std::string(texts::tr(texts::kDone)) + " ", {0xFFFFFF})); }, 1, 19,
              at(1, 300, -720));
     // Four turns, each with its own tray, item and arrow hint.
     const uint32_t trays[4] = {0xD7CCC8, 0xBCAAA4, 0xD7CCC8, 0xBCAAA4};
-    const char* items[4] = {"rice", "water", "vinegar", "salt"};
+    const kit::Words items[4] = {texts::kRice, texts::kWater, texts::kVinegar, texts::kSalt};
     for (int t = 0; t < 4; ++t) {
         int first = 1 + 4 * t;
         d->place("aa_mc", [c = trays[t]] { return trayArt(c); }, first, first + 3, at(first, 0, kTrayY));
-        d->place("xm_mc", [name = std::string(items[t])] {
-            return std::static_pointer_cast<rt::Node>(rt::make<DragItem>(twoLooks(200, 160, 0xFFFFFF, 0xFFF9C4, name)));
+        d->place("xm_mc", [name = items[t]] {
+            return std::static_pointer_cast<rt::Node>(rt::make<DragItem>(twoLooks(200, 160, 0xFFFFFF, 0xFFF9C4, texts::tr(name))));
         }, first + 1, first + 2, at(first + 1, 0, 780));
         d->place("jt_mc", [] { return arrowHint(); }, first + 1, first + 2, at(first + 1, 200, 700));
     }
@@ -772,12 +773,12 @@ Def tapDef() {
     backdrop(*d, 6, 0xFFF8E1);
     d->place("pot", [] { return potArt(); }, 1, 6, at(1, 0, -150));
     d->place("aa_mc", [] { return trayArt(0xD7CCC8); }, 1, 6, at(1, 0, kTrayY));
-    d->place("xmn_mc", [] { return pulsingButton("Open"); }, 1, 4, at(1, 0, 560));
+    d->place("xmn_mc", [] { return pulsingButton(texts::tr(texts::kOpen)); }, 1, 4, at(1, 0, 560));
     d->place("in1", [] { return rt::make<TrayInClip>(3); }, 1, 1, at(1, 0, 500));
     for (int k = 1; k <= 4; ++k) {
         d->place("p" + std::to_string(k), [k] {
             return std::static_pointer_cast<rt::Node>(
-                rt::make<TapItem>(twoLooks(150, 150, kItemColours[k + 1], 0xC8E6C9, "tap " + std::to_string(k))));
+                rt::make<TapItem>(twoLooks(150, 150, kItemColours[k + 1], 0xC8E6C9, std::string(texts::tr(texts::kTap)) + " " + std::to_string(k))));
         }, 3, 4, at(3, -330.0 + 220.0 * (k - 1), 300));
     }
     // The tap animations: frame k + 1 holds the k-th accepted tap's animation.
@@ -867,15 +868,15 @@ Def spreadDef() {
         return n;
     }, 1, 14, at(1, 0, -190));
     d->place("aa_mc", [] { return trayArt(0xD7CCC8); }, 1, 5, at(1, 0, kTrayY));
-    d->place("xmn_mc", [] { return pulsingButton("Press"); }, 1, 3, at(1, 0, 560));
+    d->place("xmn_mc", [] { return pulsingButton(texts::tr(texts::kPress)); }, 1, 3, at(1, 0, 560));
     d->place("in1", [] { return rt::make<TrayInClip>(20); }, 1, 1, at(1, 0, 500));
     d->place("adv4", [] { return rt::make<TapSixClip>(); }, 4, 4, at(4, 0, -190));
-    const char* items[3] = {"nori", "rice", "fish"};
+    const kit::Words items[3] = {texts::kNori, texts::kRice, texts::kFish};
     for (int t = 0; t < 3; ++t) {
         int first = 6 + 3 * t;
         d->place("aa_mc", [] { return trayArt(0xBCAAA4); }, first, first + 2, at(first, 0, kTrayY));
-        d->place("xm_mc", [name = std::string(items[t])] {
-            return std::static_pointer_cast<rt::Node>(rt::make<DragItem>(twoLooks(200, 160, 0xFFFFFF, 0xFFF9C4, name)));
+        d->place("xm_mc", [name = items[t]] {
+            return std::static_pointer_cast<rt::Node>(rt::make<DragItem>(twoLooks(200, 160, 0xFFFFFF, 0xFFF9C4, texts::tr(name))));
         }, first, first + 2, at(first, 0, 780));
         d->place("jt_mc", [] { return arrowHint(); }, first + 1, first + 1, at(first + 1, 200, 700));
     }

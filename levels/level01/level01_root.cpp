@@ -9,6 +9,7 @@
 #include "levels/level01/art01.h"
 #include "levels/level01/level01.h"
 #include "levels/level01/still.h"
+#include "levels/level01/texts01.h"
 #include "runtime/module.h"
 #include "runtime/runtime.h"
 
@@ -79,22 +80,6 @@ std::shared_ptr<rt::ClipDef> plateDef(bool servePlate) {
 }
 
 }  // namespace
-
-// ---------------------------------------------------------------- Language
-
-const std::string& Language::language(const rt::Node& moduleNode) {
-    rt::ModuleContext* ctx = rt::moduleOf(moduleNode);
-    if (!ctx) {
-        // Outside every module (a node not yet on a module root): read the device each time.
-        static thread_local std::string loose;
-        loose = rt::services().device.language;
-        return loose;
-    }
-    if (auto* l = ctx->find<Language>()) return l->code;
-    auto& l = ctx->singleton<Language>();
-    l.code = rt::services().device.language;
-    return l.code;
-}
 
 LevelRoot* rootOf(const rt::Node& n) {
     for (const rt::Node* p = &n; p; p = p->parent())
@@ -268,7 +253,7 @@ MotionCounter::MotionCounter() : rt::Clip([] {
 SauceLabel::SauceLabel() : rt::Clip([] {
       static auto d = art01::looks(2, [](int f) -> rt::NodePtr {
           auto c = rt::make<rt::Container>();
-          c->addChild(levels::art::label(f == 2 ? "选择酱汁" : "Pick a sauce", 44, 0x6B3A1A));
+          c->addChild(levels::art::label(f == 2 ? texts::kPickSauce.zh : texts::kPickSauce.en, 44, 0x6B3A1A));
           c->mouseChildren = false;
           return c;
       });
@@ -285,7 +270,7 @@ SauceLabel::SauceLabel() : rt::Clip([] {
 LanguageArtClip::LanguageArtClip() : rt::Clip([] {
       static auto d = art01::looks(2, [](int f) -> rt::NodePtr {
           auto c = rt::make<rt::Container>();
-          c->addChild(levels::art::label(f == 2 ? "寿司" : "Sushi", 52, 0x8B2E16));
+          c->addChild(levels::art::label(f == 2 ? texts::kSushi.zh : texts::kSushi.en, 52, 0x8B2E16));
           return c;
       });
       return d;
