@@ -81,8 +81,9 @@ inline bool inScript(const std::string& text, bool chinese) {
 
 struct Hooks {
     std::function<void(rt::Runtime&)> afterFrame;
-    // Before a command that presses (tap, drag, swipe, press, moves): the line and its number.
-    std::function<void(rt::Runtime&, const std::string& line, int number)> beforeGesture;
+    // Before a command that presses (tap, drag, swipe, press, moves): the line, its number and
+    // whether it is the first gesture after a wait for the page (`until`).
+    std::function<void(rt::Runtime&, const std::string& line, int number, bool afterWait)> beforeGesture;
 };
 
 inline bool gesture(const std::string& line) {
@@ -108,9 +109,15 @@ inline int play(const std::string& script, const std::string& language, const Ho
     if (!in.good()) return -1;
     std::string line;
     int number = 0;
+    bool waited = false;
     while (std::getline(in, line)) {
         ++number;
-        if (gesture(line) && hooks.beforeGesture) hooks.beforeGesture(rt, line, number);
+        if (gesture(line)) {
+            if (hooks.beforeGesture) hooks.beforeGesture(rt, line, number, waited);
+            waited = false;
+        } else if (line.rfind("until ", 0) == 0) {
+            waited = true;
+        }
         std::istringstream one(line + "\n");
         int code = driver.run(one);
         if (code != 0) return code;

@@ -139,8 +139,8 @@ std::shared_ptr<const rt::ClipDef> pageDef() {
         constexpr int N = BoxPressPage::kFrames;
         auto def = std::make_shared<rt::ClipDef>();
         def->frames(N);
-        def->place("instanceTitle", [] { return parts::caption(texts::tr(texts::kBoxFill), -1020, 44); }, 1, 16);
-        def->place("instanceTitlePress", [] { return parts::caption(texts::tr(texts::kBoxPress), -1020, 44); }, 17, N);
+        parts::stepCaption(*def, 1, texts::kBoxFill, 1, 16);
+        parts::stepCaption(*def, 2, texts::kBoxPress, 17, N);
         def->place("hezi", [] { return mould(); }, 1, N, {1, BoxPressPage::kMouldStartX, kMouldY, 1, 1, 0, 1});
         def->place("hefan", [] { return mouldContents(); }, 1, N, {1, BoxPressPage::kMouldX, kMouldY, 1, 1, 0, 1});
         def->place("gaizi", [] {
@@ -237,7 +237,10 @@ BoxPressPage::BoxPressPage() : MakePage(pageDef()) {
     // Unmoulding, sparkle, the block leaves.
     addFrameScript(20, [this] {
         if (rt::Node* f = at("fan")) f->alpha = 0;
-        if (rt::Node* m = at("hezi")) m->addEventListener(rt::ev::Click, this, &BoxPressPage::clickHandler);
+        if (rt::Node* m = at("hezi")) {
+            m->addEventListener(rt::ev::Click, this, &BoxPressPage::clickHandler);
+            showTapCue(*m);
+        }
     });
     addFrameScript(21, [this] {
         if (auto* s = dynamic_cast<rt::Clip*>(at("shan"))) {

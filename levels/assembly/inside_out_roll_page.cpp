@@ -96,7 +96,7 @@ std::shared_ptr<const rt::ClipDef> pageDef() {
     const int last = InsideOutRollPage::kFrames;
     def->frames(last);
     parts::addInputSurface(*def, last);
-    def->place("instanceTitle", [] { return parts::caption(texts::tr(texts::kInsideOut), -1020, 44); }, 1, last);
+    parts::stepCaption(*def, 1, texts::kInsideOut, 1, last);
     // The mat, the laid film and the painted rice.
     def->place("instanceMat", [] {
         return parts::deco([](rt::Graphics& g) {
@@ -210,6 +210,7 @@ InsideOutRollPage::InsideOutRollPage() : MakePage(pageDef()) {
         if (rt::Node* tool = at("tool3")) {
             for (const auto& icon : dynamic_cast<rt::Container&>(*tool).children()) makeWholePressTarget(*icon);
             tool->addEventListener(rt::ev::Click, this, &InsideOutRollPage::toolHandler);
+            showTapCue(*tool, &texts::kPickWrapper);
         }
         if (rt::Node* z = at("zicai")) z->visible = false;
         zicaiType = 0;
@@ -231,7 +232,10 @@ InsideOutRollPage::InsideOutRollPage() : MakePage(pageDef()) {
             slideOut(tool);
         });
     }
-    addFrameScript(20, [this] { addEventListener(rt::ev::MouseDown, this, &InsideOutRollPage::aaHandler); });
+    addFrameScript(20, [this] {
+        addEventListener(rt::ev::MouseDown, this, &InsideOutRollPage::aaHandler);
+        showTapCueAt({0, kWorkY}, &texts::kTapToRoll);
+    });
     addFrameScript(21, [this] {
         if (auto* z = dynamic_cast<rt::Clip*>(at("zicai"))) {
             z->visible = true;

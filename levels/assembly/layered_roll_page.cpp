@@ -133,7 +133,7 @@ std::shared_ptr<const rt::ClipDef> pageDef() {
     const int n = LayeredRollPage::kFrames;
     def->frames(n);
     parts::addInputSurface(*def, n);
-    def->place("instanceTitle", [] { return parts::caption(texts::tr(texts::kLayered), -1020, 44); }, 1, n);
+    parts::stepCaption(*def, 1, texts::kLayered, 1, n);
     def->place("zicai", [] { return sheet(); }, 1, kRollFrom - 1, {1, kWorkX, kWorkY, 1, 1, 0, 1});
     def->place("instanceLaid", [] { return laidItems(); }, 1, kRollFrom - 1, {1, kWorkX, kWorkY, 1, 1, 0, 1});
     def->place("instanceRolling", [] { return rolling(); }, kRollFrom, kRollTo, {1, kWorkX, kWorkY, 1, 1, 0, 1});
@@ -189,6 +189,7 @@ LayeredRollPage::LayeredRollPage() : MakePage(pageDef()) {
     addFrameScript(21, [this] {
         // Tap to roll: one press on the page plays the rolling frames.
         addEventListener(rt::ev::MouseDown, this, &LayeredRollPage::aaHandler);
+        showTapCueAt({kWorkX, kWorkY}, &texts::kTapToRoll);
     });
     addFrameScript(kSparkleFrame, [this] {
         stop();

@@ -221,16 +221,7 @@ rt::NodePtr tofuSkin() {
 }
 
 rt::NodePtr cutZones() {
-    auto holder = rt::make<rt::Container>();
-    holder->mouseEnabled = false;
-    holder->mouseChildren = false;
-    holder->graphics.lineStyle(3, 0xE2574C, 0.5);
-    holder->graphics.moveTo(0, -kZoneGap);
-    holder->graphics.lineTo(0, kZoneGap);
-    holder->graphics.noLine();
-    holder->addChild(parts::knifeZone(0, -kZoneGap, "hit1"));
-    holder->addChild(parts::knifeZone(0, kZoneGap, "hit2"));
-    return holder;
+    return parts::knifeCutZones(0, {-kZoneGap, kZoneGap});
 }
 
 std::shared_ptr<const rt::ClipDef> pageDef() {
@@ -240,9 +231,9 @@ std::shared_ptr<const rt::ClipDef> pageDef() {
         auto def = std::make_shared<rt::ClipDef>();
         def->frames(N);
         parts::addInputSurface(*def, N);
-        def->place("instanceTitle", [] { return parts::caption(texts::tr(texts::kMixRice), -1020, 44); }, 1, stir - 1);
-        def->place("instanceTitleStir", [] { return parts::caption(texts::tr(texts::kMixedRiceStir), -1020, 44); }, stir, stir);
-        def->place("instanceTitleCut", [] { return parts::caption(texts::tr(texts::kMixedRiceCut), -1020, 44); }, stir + 1, N);
+        parts::stepCaption(*def, 1, texts::kMixRice, 1, stir - 1);
+        parts::stepCaption(*def, 2, texts::kMixedRiceStir, stir, stir);
+        parts::stepCaption(*def, 3, texts::kMixedRiceCut, stir + 1, N);
         def->place("mifan", [] { return bowl(); }, 1, stir, {1, MixedRicePage::kBowlX, kBowlY, 1, 1, 0, 1});
         for (int k = 0; k < 3; ++k) {
             const int first = 4 * k + 2;  // slide-in frame; the drag is on the next one

@@ -125,7 +125,7 @@ std::shared_ptr<const rt::ClipDef> pageDef() {
         constexpr int N = PieceToppingPage::kFrames;
         auto def = std::make_shared<rt::ClipDef>();
         def->frames(N);
-        def->place("instanceTitle", [] { return parts::caption(texts::tr(texts::kPieceTopping), -1020, 44); }, 1, N);
+        parts::stepCaption(*def, 1, texts::kPieceTopping, 1, N);
         def->place("shousi", [] { return holder(); }, 1, N, {1, PieceToppingPage::kHolderStartX, kHolderY, 1, 1, 0, 1});
         def->place("tool1", [] { return stripHolder(); }, 1, N, {1, kStripStartX, kStripY, 1, 1, 0, 1});
         def->place("tip_drag", [] {

@@ -50,7 +50,7 @@ std::shared_ptr<const rt::ClipDef> pageDef() {
         constexpr int N = PouchFillingPage::kFrames;
         auto def = std::make_shared<rt::ClipDef>();
         def->frames(N);
-        def->place("instanceTitle", [] { return parts::caption(texts::tr(texts::kPouch), -1020, 44); }, 1, N);
+        parts::stepCaption(*def, 1, texts::kPouch, 1, N);
         def->place("cai", [] { return pouch(false); }, 1, N, {1, PouchFillingPage::kStartX, kPouchY, 1, 1, 0, 1});
         def->place("doupi", [] { return pouch(true); }, 1, N, {1, PouchFillingPage::kInX, kPouchY, 1, 1, 0, 1});
         def->place("tool1", [] { return assembly_art::containerTool(texts::tr(texts::kRice), 0xFFFDF5); }, 1, N,

@@ -125,7 +125,7 @@ std::shared_ptr<const rt::ClipDef> pageDef(RollMember m) {
     auto def = std::make_shared<rt::ClipDef>();
     def->frames(p.frames);
     parts::addInputSurface(*def, p.frames);
-    def->place("instanceTitle", [] { return parts::caption(texts::tr(texts::kRoll), -1020, 44); }, 1, p.frames);
+    parts::stepCaption(*def, 1, texts::kRoll, 1, p.frames);
     // The rice surface.
     uint32_t surfaceRgb = m == RollMember::L08 ? 0xC9B37A : (m == RollMember::L07 ? 0x2E4A2E : 0xE9C99A);
     def->place(p.scoopTarget, [surfaceRgb] { return riceSurface(surfaceRgb, false); }, p.targetFrom, p.targetTo,
@@ -323,6 +323,8 @@ void RollAssemblyPage::openSpatulaTaps(bool showFrame1) {
     spatulaFrame1_ = showFrame1;
     hits_ = 0;
     displayRoot().addEventListener(rt::ev::Click, this, &RollAssemblyPage::puHandler);
+    if (rt::Node* rice = at("mi1")) showTapCue(*rice, &texts::kTapSpread);
+    else showTapCueAt({kWorkX, kWorkY}, &texts::kTapSpread);
 }
 
 void RollAssemblyPage::closeSpatulaTaps() {
@@ -363,8 +365,10 @@ void RollAssemblyPage::tapToRoll(bool anywhere, std::function<void()> then) {
     where.addListener(type, this, kRollPressKey, [this, w, type, then](rt::Event&) {
         if (!parts::shownOnScreen(*this)) return;
         if (auto n = w.lock()) n->removeListener(type, this, kRollPressKey);
+        hideTapCue();
         if (then) then();
     });
+    showTapCueAt({kWorkX, kWorkY}, &texts::kTapToRoll);
 }
 
 void RollAssemblyPage::sparkleThenNext(int fromFrame, std::function<void()> then) {
@@ -436,8 +440,10 @@ void RollAssemblyPage::frames08() {
         std::weak_ptr<rt::Node> w = roll->ptr();
         roll->addListener(rt::ev::MouseDown, this, kShousiKey, [this, w](rt::Event&) {
             if (auto n = w.lock()) n->removeListener(rt::ev::MouseDown, this, kShousiKey);
+            hideTapCue();
             play();
         });
+        showTapCue(*roll, &texts::kTapToRoll);
     });
     addFrameScript(78, [this] {
         stop();
@@ -472,10 +478,12 @@ void RollAssemblyPage::frames07() {
         rt::Node* tool = at("tool4");
         if (!tool) return;
         std::weak_ptr<rt::Node> w = tool->ptr();
+        showTapCue(*tool, &texts::kTapSpatula);
         tool->addListener(rt::ev::MouseDown, this, "spatulaTool", [this, w](rt::Event&) {
             auto t = w.lock();
             if (!t) return;
             t->removeListener(rt::ev::MouseDown, this, "spatulaTool");
+            hideTapCue();
             t->visible = false;
             if (auto* c = as<rt::Clip>("chanzi")) {
                 c->gotoAndStop(1);
@@ -534,6 +542,7 @@ void RollAssemblyPage::frames02() {
             if (auto n = w.lock()) n->removeListener(rt::ev::Click, this, "miFun");
             okFun();
         });
+        showTapCue(*rice, &texts::kTapSpread);
     });
     const int first[3] = {7, 10, 13};
     for (int i = 0; i < 3; ++i) {

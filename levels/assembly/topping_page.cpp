@@ -169,7 +169,7 @@ std::shared_ptr<const rt::ClipDef> pageDef(ToppingLevel l) {
     const int frames = (l == ToppingLevel::L05 ? 30 : 24) + 1;
     d->frames(frames);
     parts::addInputSurface(*d, frames);
-    d->place("instanceTitle", [] { return parts::caption(texts::tr(texts::kToppingRounds), -1020, 44); }, 1, frames);
+    parts::stepCaption(*d, 1, texts::kToppingRounds, 1, frames);
     d->place("anban", [] {
         auto c = rt::make<rt::Container>();
         c->mouseEnabled = false;
@@ -328,7 +328,10 @@ void ToppingPage::showPiece(int piece, double x) {
 }
 
 void ToppingPage::armShaping() {
-    if (rt::Node* p = at("shousi")) p->addEventListener(rt::ev::Click, this, &ToppingPage::shousiHandler);
+    if (rt::Node* p = at("shousi")) {
+        p->addEventListener(rt::ev::Click, this, &ToppingPage::shousiHandler);
+        showTapCue(*p, &texts::kTapShape);
+    }
 }
 
 void ToppingPage::shousiHandler(rt::Event&) {

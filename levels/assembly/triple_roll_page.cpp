@@ -167,7 +167,7 @@ std::shared_ptr<const rt::ClipDef> pageDef() {
     const double wait = TripleRollPage::kWaitX;
     def->frames(n);
     parts::addInputSurface(*def, n);
-    def->place("instanceTitle", [] { return parts::caption(texts::tr(texts::kTriple), -1020, 44); }, 1, n);
+    parts::stepCaption(*def, 1, texts::kTriple, 1, n);
     // Every child stands over the whole page: the cycles carry what the children show.
     def->place("mi1", [] { return target(520, 200, true); }, 1, n, {1, kWorkX, kWorkY, 1, 1, 0, 1});
     def->place("instanceLaid", [] { return laid(); }, 1, n, {1, kWorkX, kWorkY, 1, 1, 0, 1});
@@ -236,6 +236,7 @@ void TripleRollPage::cycle(int c) {
             s->alpha = 1;
         }
         addEventListener(rt::ev::MouseDown, this, &TripleRollPage::aaHandler);
+        showTapCueAt({kWorkX, kWorkY}, &texts::kTapToRoll);
     });
     addFrameScript(b + 42, [this] {
         stop();
@@ -304,10 +305,12 @@ void TripleRollPage::openSpatulaTaps() {
         c->y = kSpatulaStart.y;
     }
     displayRoot().addEventListener(rt::ev::Click, this, &TripleRollPage::puHandler);
+    if (rt::Node* rice = at("mifan")) showTapCue(*rice, &texts::kTapSpread);
 }
 
 void TripleRollPage::closeSpatulaTaps() {
     displayRoot().removeEventListener(rt::ev::Click, this, &TripleRollPage::puHandler);
+    hideTapCue();
     if (rt::Node* c = at("chanzi")) {
         c->visible = false;
         c->x = kCursorParkX;

@@ -70,7 +70,7 @@ std::shared_ptr<const rt::ClipDef> pageDef(const WrapperRollPage::PaintingFactor
     auto d = std::make_shared<rt::ClipDef>();
     d->frames(kFrames);
     parts::addInputSurface(*d, kFrames);
-    d->place("instanceTitle", [] { return parts::caption(texts::tr(texts::kWrapperRoll), -1020, 44); }, 1, kFrames);
+    parts::stepCaption(*d, 1, texts::kWrapperRoll, 1, kFrames);
     d->place("instanceMat", [] {
         return parts::deco([](rt::Graphics& g) {
             g.lineStyle(4, 0x8A7A3A);
@@ -167,6 +167,7 @@ WrapperRollPage::WrapperRollPage(PaintingFactory painting) : MakePage(pageDef(pa
     }
     addFrameScript(kRollFrame, [this] {
         addListener(rt::ev::MouseDown, this, kRollKey, [this](rt::Event& e) { aaHandler(e); });
+        showTapCueAt({0, kWorkY}, &texts::kTapToRoll);
     });
     addFrameScript(18, [this] {
         if (auto* j = dynamic_cast<rt::Clip*>(at("juan"))) {
@@ -193,6 +194,7 @@ void WrapperRollPage::chooseWrapper() {
     ok_.park();
     canSelect = true;
     strip_.attach(*this, *holder, *icons, kStripBound);
+    showTapCue(*holder, &texts::kPickWrapper);
     // A move event that leaves the pointer where it was pressed is not a move.
     strip_.arm({[this](rt::Node*) {
                     canSelect = true;

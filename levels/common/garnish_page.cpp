@@ -33,7 +33,7 @@ std::shared_ptr<const rt::ClipDef> pageDef() {
         auto d = std::make_shared<rt::ClipDef>();
         d->frames(1);
         parts::addInputSurface(*d, 1);
-        d->place("instanceTitle", [] { return parts::caption(texts::tr(texts::kGarnish), -1020, 44); }, 1, 1);
+        parts::stepCaption(*d, 1, texts::kGarnish, 1, 1);
         d->place("pan", [] { return plate(3 * kPieceGap + 400); }, 1, 1, {1, 0, kPlateY, 1, 1, 0, 1});
         d->place("sushi", [] {
             auto g = rt::make<rt::Container>();

@@ -22,7 +22,7 @@ std::shared_ptr<const rt::ClipDef> pageDef(const IngredientCuttingMember& m) {
     const int last = IngredientCuttingPage::kFrames;
     const double y = IngredientCuttingPage::kCaiY;
     parts::addInputSurface(*def, last);
-    def->place("instanceTitle", [] { return parts::caption(texts::tr(texts::kCutFive), -1020, 44); }, 1, last);
+    parts::stepCaption(*def, 1, texts::kCutFive, 1, last);
     def->place("instanceBoard", [] { return parts::cuttingBoard(); }, 1, last, {1, 0, y, 1, 1, 0, 1});
     // A clip of its own for each ingredient: 1 on frames 1 to 4, 2 on 5 to 7, 3 on 8 to 10.
     // Each picture stands at page x 0 once its clip has reached its slide-in target.
@@ -33,7 +33,7 @@ std::shared_ptr<const rt::ClipDef> pageDef(const IngredientCuttingMember& m) {
         def->place("cai", [look, at] { return makeSwipeCutClip(look, at); }, from[k], to[k],
                    {1, IngredientCuttingPage::kInStartX, y, 1, 1, 0, 1});
     }
-    def->place("handView", [] { return parts::handHint(); }, 1, last, {1, 0, y + 40, 1, 1, 0, 1});
+    def->place("handView", [] { return parts::cutHint(); }, 1, last, {1, 0, y + 40, 1, 1, 0, 1});
     def->place("shan", [] { return rt::make<SmallSparkleClip>(); }, 1, last, {1, 0, y, 1, 1, 0, 1});
     return def;
 }

@@ -16,7 +16,7 @@ std::shared_ptr<const rt::ClipDef> pageDef(const IngredientCuttingMember01& m) {
     const int frames = m.frames();
     def->frames(frames);
     parts::addInputSurface(*def, frames);
-    def->place("instanceTitle", [] { return parts::caption(texts::tr(texts::kCutFive), -1020, 44); }, 1, frames);
+    parts::stepCaption(*def, 1, texts::kCutFive, 1, frames);
     def->place("instanceBoard", [] { return parts::cuttingBoard(); }, 1, frames, {1, 0, P::kCaiY, 1, 1, 0, 1});
     // Ingredient k over its three frames; its picture stands at page x 0 once the clip has
     // reached its slide-in target.
@@ -27,7 +27,7 @@ std::shared_ptr<const rt::ClipDef> pageDef(const IngredientCuttingMember01& m) {
         def->place("cai", [look, pictureX] { return makeSwipeCutClip(look, {pictureX, 0}); }, from, from + 2,
                    {1, P::kInX, P::kCaiY, 1, 1, 0, 1});
     }
-    def->place("handView", [] { return parts::handHint(); }, 1, frames, {1, 0, P::kCaiY + 40, 1, 1, 0, 1});
+    def->place("handView", [] { return parts::cutHint(); }, 1, frames, {1, 0, P::kCaiY + 40, 1, 1, 0, 1});
     def->place("shan", [] { return rt::make<SmallSparkleClip>(); }, 1, frames, {1, 0, P::kCaiY, 1, 1, 0, 1});
     return def;
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "kit/language.h"
 #include "levels/common/placement.h"
 #include "runtime/clip.h"
 
@@ -122,7 +123,18 @@ public:
     void setSlideVariant(SlideVariant v) { slide_ = v; }
     const SlideVariant& slideVariant() const { return slide_; }
 
-    // A press on the node moves the page one frame on (okFun as a press handler).
+    // Tap cue of a tap step: a tap hint over the centre of `target` (following it while it
+    // moves) or at a page point, with
+    // `caption`, when given, as the step's caption in place of the page's own. It goes when
+    // the page leaves the frame it was shown on, when the target leaves the page or is
+    // hidden, or at hideTapCue(). One at a time; it takes no pointer input.
+    void showTapCue(rt::Node& target, const kit::Words* caption = nullptr);
+    void showTapCueAt(rt::Point pagePoint, const kit::Words* caption = nullptr);
+    void hideTapCue();
+    // The node the tap cue stands on (nullptr: none, or a cue at a point).
+    rt::Node* tapCueTarget() const { return tapCue_.expired() ? nullptr : tapCueTarget_.lock().get(); }
+    // A press on the node moves the page one frame on (okFun as a press handler); the node
+    // shows the tap cue meanwhile.
     void armStepOnPress(rt::Node& node);
     void disarmStepOnPress(rt::Node& node);
 
@@ -158,7 +170,14 @@ private:
     void beginDrag(rt::Node& tool, rt::Node& dragged, bool lockCenter, std::function<bool()> test,
                    std::function<void(bool hit)> finish);
 
+    void placeTapCue(rt::Point at, const kit::Words* caption);
+    void watchTapCue();
+
     SlideVariant slide_;
+    std::weak_ptr<rt::Node> tapCue_, tapCueTarget_;
+    int tapCueFrame_ = 0;
+    bool tapCueWatched_ = false;
+    bool tapCueHasTarget_ = false;
     std::string dragKey_;  // the release listener on the display root, while a drag runs
     std::weak_ptr<rt::Node> dragged_, dragTool_;
     int tapRun_ = 0;

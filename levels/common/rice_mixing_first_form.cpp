@@ -108,7 +108,9 @@ std::shared_ptr<const rt::ClipDef> pageDef() {
     auto def = std::make_shared<rt::ClipDef>();
     def->frames(frames);
     parts::addInputSurface(*def, frames);
-    def->place("instanceTitle", [] { return parts::caption(texts::tr(texts::kMixRice), -1020, 44); }, 1, frames);
+    parts::stepCaption(*def, 1, texts::kMixRice, 1, 16);
+    parts::stepCaption(*def, 2, texts::kTapPaddle, 17, P::kStirFrame - 1);
+    parts::stepCaption(*def, 3, texts::kStirBowl, P::kStirFrame, frames);
     def->place("wan", [] {
         return rt::make<MixingBowl>(looksDef([](int k) {
             uint32_t rgb = lookRgb(k);
@@ -411,7 +413,10 @@ RiceMixingPageFirstForm::RiceMixingPageFirstForm() : MakePage(pageDef()) {
         if (rt::Node* p = at("tool5")) wpMoveFun1(*p, kToolInX[5]);
     });
     addFrameScript(18, [this] {
-        if (rt::Node* p = at("tool5")) armStepOnPress(*p);
+        if (rt::Node* p = at("tool5")) {
+            armStepOnPress(*p);
+            showTapCue(*p, &texts::kTapPaddle);
+        }
     });
     addFrameScript(kStirFrame, [this] { stirStart(); });
     addFrameScript(20, [this] {

@@ -270,7 +270,9 @@ std::shared_ptr<const rt::ClipDef> pageDef(const RiceMixingForm& form) {
     const int frames = 4 * n + 5;
     def->frames(frames);
     parts::addInputSurface(*def, frames);
-    def->place("instanceTitle", [] { return parts::caption(texts::tr(texts::kMixRice), -1020, 44); }, 1, frames);
+    parts::stepCaption(*def, 1, texts::kMixRice, 1, 4 * n);
+    parts::stepCaption(*def, 2, texts::kTapPaddle, 4 * n + 1, 4 * n + 2);
+    parts::stepCaption(*def, 3, texts::kStirBowl, 4 * n + 3, frames);
     def->place("wan", [] { return rt::make<MixingBowl>(); }, 1, frames, {1, kBowlX, kBowlY, 1, 1, 0, 1});
     // The bowl contents: frame 1 empty, one more ingredient per pour, then the stirring frame.
     const int contents = n + 2;
@@ -490,6 +492,7 @@ void RiceMixingPage::paddleTap() {
         if (auto* node = dynamic_cast<rt::Node*>(e.currentTarget)) node->removeListener(rt::ev::MouseDown, this, "paddleTap");
         okFun();
     });
+    showTapCue(*paddle, &texts::kTapPaddle);
 }
 
 void RiceMixingPage::stirStart() {

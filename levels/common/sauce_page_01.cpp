@@ -32,7 +32,7 @@ std::shared_ptr<const rt::ClipDef> pageDef(SauceLevel level) {
     auto d = std::make_shared<rt::ClipDef>();
     d->frames(1);
     parts::addInputSurface(*d, 1);
-    d->place("instanceTitle", [] { return parts::caption(texts::tr(texts::kSauce), -1020, 44); }, 1, 1);
+    parts::stepCaption(*d, 1, texts::kSauce, 1, 1);
     const int n = piecesOf(level);
     const double gap = gapOf(level);
     if (level != SauceLevel::L04)
@@ -106,6 +106,7 @@ void SaucePage::arrive() {
         ping->addEventListener(rt::ev::MouseDown, this, &SaucePage::jiangHandler);
         for (int k = 1; k <= 3; ++k)
             if (rt::Node* b = ping->getChildByName("p" + std::to_string(k))) makeWholePressTarget(*b);
+        showTapCue(*ping, &texts::kTapBottle);
     }
     if (level_ == SauceLevel::L04) {
         slideBack(*this, group(), 100);
@@ -142,7 +143,10 @@ void SaucePage::jiangHandler(rt::Event& e) {
     if (!k) return;  // the group outside its bottles
     num = *k;
     displayRoot().addEventListener(rt::ev::MouseMove, this, &SaucePage::moveHandler);
-    if (rt::Container* g = group()) g->addEventListener(rt::ev::Click, this, &SaucePage::clickHandler);
+    if (rt::Container* g = group()) {
+        g->addEventListener(rt::ev::Click, this, &SaucePage::clickHandler);
+        showTapCue(*g, &texts::kTapPieces);
+    }
 }
 
 void SaucePage::moveHandler(rt::Event&) {
@@ -170,7 +174,10 @@ void SaucePage::clickHandler(rt::Event& e) {
         if (static_cast<size_t>(*k - 1) < list.size()) list[static_cast<size_t>(*k - 1)] = static_cast<int>(num);
         else rt::debug("sauce page: piece ss" + std::to_string(*k) + " has no entry in the sauce list");
     }
-    if (checkOK()) tweenY(*this, getChildByName("okBtn"), kOkShowY);
+    if (checkOK()) {
+        hideTapCue();
+        tweenY(*this, getChildByName("okBtn"), kOkShowY);
+    }
 }
 
 // Whether a piece is sauced is read from its sauce layer, never from the list.

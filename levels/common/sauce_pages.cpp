@@ -111,7 +111,7 @@ std::shared_ptr<const rt::ClipDef> pageDef(const SauceMember& m) {
     auto def = std::make_shared<rt::ClipDef>();
     def->frames(1);
     parts::addInputSurface(*def, 1);
-    def->place("instanceTitle", [] { return parts::caption(texts::tr(texts::kSauce), -1020, 44); }, 1, 1);
+    parts::stepCaption(*def, 1, texts::kSauce, 1, 1);
     const int n = m.pieces;
     const PieceKind kind = m.kind;
     def->place("sushi", [n, kind] {
@@ -233,6 +233,7 @@ void SaucePage::arrive() {
         } else {
             ping->addEventListener(rt::ev::Click, this, &SaucePage::jiangHandler);
         }
+        showTapCue(*ping, &texts::kTapBottle);
     }
     if (rt::Container* p = plate()) {
         double placed = p->x;
@@ -274,7 +275,10 @@ void SaucePage::jiangHandler(rt::Event& e) {
     if (!k) return;
     num = *k;
     displayRoot().addEventListener(rt::ev::MouseMove, this, &SaucePage::moveHandler);
-    if (rt::Container* p = plate()) p->addEventListener(rt::ev::Click, this, &SaucePage::clickHandler);
+    if (rt::Container* p = plate()) {
+        p->addEventListener(rt::ev::Click, this, &SaucePage::clickHandler);
+        showTapCue(*p, &texts::kTapPieces);
+    }
 }
 
 void SaucePage::moveHandler(rt::Event&) {
@@ -305,6 +309,7 @@ void SaucePage::clickHandler(rt::Event& e) {
         else rt::debug("sauce page: piece ss" + std::to_string(*k) + " has no entry in the sauce list");
     }
     if (checkOK()) {
+        hideTapCue();
         if (rt::Node* ok = getChildByName("okBtn")) {
             rt::TweenSpec t;
             t.seconds = 1;

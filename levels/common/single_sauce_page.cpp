@@ -35,7 +35,7 @@ std::shared_ptr<const rt::ClipDef> pageDef() {
         auto d = std::make_shared<rt::ClipDef>();
         d->frames(1);
         parts::addInputSurface(*d, 1);
-        d->place("instanceTitle", [] { return parts::caption(texts::tr(texts::kSauceRoll), -1020, 44); }, 1, 1);
+        parts::stepCaption(*d, 1, texts::kSauceRoll, 1, 1);
         d->place("pan", [] { return plate(860); }, 1, 1, {1, 0, kRollY, 1, 1, 0, 1});
         d->place("hua", [] {
             return parts::deco([](rt::Graphics& g) {

@@ -62,7 +62,7 @@ std::shared_ptr<const rt::ClipDef> pageDef(const SwipeCuttingMember& m) {
     auto def = std::make_shared<rt::ClipDef>();
     def->frames(1);
     parts::addInputSurface(*def, 1);
-    def->place("instanceTitle", [] { return parts::caption(texts::tr(texts::kCutSix), -1020, 44); }, 1, 1);
+    parts::stepCaption(*def, 1, texts::kCutSix, 1, 1);
     def->place("instanceBoard", [] { return parts::cuttingBoard(); }, 1, 1, {1, 0, kCaiY, 1, 1, 0, 1});
     // Each picture stands at page x 0 once its clip has reached the slide-in target.
     for (int k = 1; k <= m.ingredients; ++k) {
@@ -80,7 +80,7 @@ std::shared_ptr<const rt::ClipDef> pageDef(const SwipeCuttingMember& m) {
         c->graphics.noLine();
         return c;
     }, 1, 1);
-    def->place("handView", [] { return parts::handHint(); }, 1, 1, {1, 0, kCaiY + 40, 1, 1, 0, 1});
+    def->place("handView", [] { return parts::cutHint(); }, 1, 1, {1, 0, kCaiY + 40, 1, 1, 0, 1});
     // The page waits for nothing its sparkle does; a big sparkle's "shanOver" has no listener
     // here (a small one would step this one-frame page, which changes nothing either).
     def->place("shan", [] { return rt::make<BigSparkleClip>(); }, 1, 1, {1, 0, kCaiY, 1, 1, 0, 1});

@@ -48,6 +48,16 @@ inline constexpr kit::Words kLiftUp{"lift up", "拖上去"};
 inline constexpr kit::Words kPickNori{"pick a wrapper", "选海苔"};
 
 // Step captions.
+inline constexpr kit::Words kTapPaddle{"Tap the paddle", "点一下饭勺"};
+inline constexpr kit::Words kStirBowl{"Move your finger over the bowl to stir", "在碗上移动手指搅拌"};
+inline constexpr kit::Words kTapToRoll{"Tap the roll to roll it up", "点一下，把寿司卷起来"};
+inline constexpr kit::Words kTapSpatula{"Tap the spatula", "点一下饭铲"};
+inline constexpr kit::Words kTapSpread{"Tap the rice to spread it", "点米饭，把它铺平"};
+inline constexpr kit::Words kTapShape{"Tap the rice to shape it", "点米饭，捏成形"};
+inline constexpr kit::Words kPickWrapper{"Tap a wrapper, then press OK", "点选一种外皮，再按 OK"};
+inline constexpr kit::Words kTapBottle{"Tap a sauce bottle", "点一瓶酱"};
+inline constexpr kit::Words kTapPieces{"Tap the sushi to give it the sauce", "点寿司，给它上酱"};
+inline constexpr kit::Words kTapUse{"Tap it to use it", "点一下使用"};
 inline constexpr kit::Words kMixRice{"Drag each one into the bowl", "拌饭：把配料拖进碗里"};
 inline constexpr kit::Words kCutFive{"Swipe across the food: five cuts", "切配料：划过食材切五刀"};
 inline constexpr kit::Words kCutSix{"Swipe across the food: six cuts", "切配料：划过食材切六刀"};

@@ -30,6 +30,8 @@ inline constexpr const char* kModule = "01";
 inline constexpr int kPieces = 7;
 inline constexpr int kPages = 7;
 inline constexpr double kGameX = 540, kGameY = 960;
+// Step captions stand centred on this page y (root y 180, below the level's title art).
+inline constexpr double kCaptionY = -780;
 
 // The device language (the kit's reading, one per module): Chinese art for "zh-CN" and
 // "zh_Hans" only.

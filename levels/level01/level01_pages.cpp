@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "levels/common/clips.h"
+#include "levels/common/page_parts.h"
 #include "levels/level01/art01.h"
 #include "levels/level01/level01.h"
 #include "levels/level01/still.h"
@@ -221,8 +222,10 @@ void armButton(levels::MakePage& page, const std::string& name, const std::strin
         if (LevelRoot* r = rootOf(page)) r->soundHandler();
         n->scaleX = n->scaleY = 1;
         n->removeListener(rt::ev::MouseDown, &page, key);
+        page.hideTapCue();
         page.nextFrame();
     });
+    page.showTapCue(*b);
 }
 
 // A button that pulses until it is pressed.
@@ -298,6 +301,8 @@ namespace {
 Def rinseDef() {
     auto d = std::make_shared<rt::ClipDef>();
     d->frames(9);
+    levels::parts::stepCaption(*d, 1, texts::kStepRinse, 1, 6, {0, kCaptionY});
+    levels::parts::stepCaption(*d, 2, texts::kStepRub, 7, 9, {0, kCaptionY});
     backdrop(*d, 9, 0xE8F4F8);
     d->place("wan", [] {
         auto n = rt::make<rt::Node>();
@@ -528,6 +533,7 @@ namespace {
 Def clawDef() {
     auto d = std::make_shared<rt::ClipDef>();
     d->frames(8);
+    levels::parts::stepCaption(*d, 1, texts::kStepCatch, 1, 8, {0, kCaptionY});
     backdrop(*d, 8, 0xFFF3E0);
     d->place("belt", [] {
         auto n = rt::make<rt::Node>();
@@ -622,6 +628,10 @@ void ClawPickPage::wwjHitHandler() {
 
 void ClawPickPage::enterHandlerMove() {
     LevelRoot* r = rootOf(*this);
+    // The cue rides on the item that the sign asks for.
+    if (rt::Node* wanted = r ? getChildByName("p" + std::to_string(r->okFlag)) : nullptr;
+        wanted && wanted->visible && tapCueTarget() != wanted)
+        showTapCue(*wanted);
     if (!r) return;
     auto& q = r->arr;
     auto item = [this](int n) { return getChildByName("p" + std::to_string(n)); };
@@ -681,6 +691,8 @@ namespace {
 Def pourDef() {
     auto d = std::make_shared<rt::ClipDef>();
     d->frames(19);
+    levels::parts::stepCaption(*d, 1, texts::kStepPour, 1, 16, {0, kCaptionY});
+    levels::parts::stepCaption(*d, 2, texts::kStepStir, 17, 19, {0, kCaptionY});
     backdrop(*d, 19, 0xF1F8E9);
     d->place("pot", [] { return potArt(); }, 1, 19, at(1, 0, -150));
     d->place("hit_mc", [] {
@@ -770,6 +782,7 @@ constexpr int kHolderFrames = 9;
 Def tapDef() {
     auto d = std::make_shared<rt::ClipDef>();
     d->frames(6);
+    levels::parts::stepCaption(*d, 1, texts::kStepOpen, 1, 6, {0, kCaptionY});
     backdrop(*d, 6, 0xFFF8E1);
     d->place("pot", [] { return potArt(); }, 1, 6, at(1, 0, -150));
     d->place("aa_mc", [] { return trayArt(0xD7CCC8); }, 1, 6, at(1, 0, kTrayY));
@@ -851,6 +864,8 @@ namespace {
 Def spreadDef() {
     auto d = std::make_shared<rt::ClipDef>();
     d->frames(16);
+    levels::parts::stepCaption(*d, 1, texts::kStepPress, 1, 6, {0, kCaptionY});
+    levels::parts::stepCaption(*d, 2, texts::kStepLay, 7, 16, {0, kCaptionY});
     backdrop(*d, 16, 0xF9FBE7);
     d->place("mat", [] {
         auto n = rt::make<rt::Node>();
@@ -940,6 +955,8 @@ namespace {
 Def slicingDef() {
     auto d = std::make_shared<rt::ClipDef>();
     d->frames(11);
+    levels::parts::stepCaption(*d, 1, texts::kStepSlice, 1, 8, {0, kCaptionY});
+    levels::parts::stepCaption(*d, 2, texts::kStepPieces, 9, 11, {0, kCaptionY});
     backdrop(*d, 11, 0xFBE9E7);
     d->place("aa_mc", [] { return trayArt(0xD7CCC8); }, 1, 11, at(1, 0, kTrayY));
     d->place("in1", [] { return rt::make<TrayInClip>(3); }, 1, 1, at(1, 0, 500));
@@ -1007,6 +1024,7 @@ SlicingTapPage::SlicingTapPage() : levels::MakePage(slicingDef()) {
             if (auto* clip = dynamic_cast<rt::Clip*>(mark)) clip->gotoAndStop(1);
             mark->addEventListener(rt::ev::MouseDown, this, &SlicingTapPage::xmnHandler);
         }
+        if (rt::Node* first = getChildByName("p1")) showTapCue(*first);
     });
     addFrameScript(11, [this] { playTransition(*this); });
 }
@@ -1020,8 +1038,12 @@ void SlicingTapPage::xmnHandler(rt::Event& e) {
     if (auto* bar = child<rt::Clip>("rs_mc")) bar->nextFrame();
     for (int k = 1; k <= 7; ++k) {
         rt::Node* m = getChildByName("p" + std::to_string(k));
-        if (m && m->visible) return;
+        if (m && m->visible) {
+            showTapCue(*m);
+            return;
+        }
     }
+    hideTapCue();
     nextFrame();
 }
 

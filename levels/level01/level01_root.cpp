@@ -6,6 +6,7 @@
 
 #include "levels/common/clips.h"
 #include "levels/common/effects.h"
+#include "levels/common/page_parts.h"
 #include "levels/level01/art01.h"
 #include "levels/level01/level01.h"
 #include "levels/level01/still.h"
@@ -801,6 +802,8 @@ std::shared_ptr<const rt::ClipDef> rootDef(levels::PageFactory page5) {
     d->place("spinner", [] { return rt::make<RedSpinner>(); }, 1, 3, {1, 860, 90, 1, 1, 0, 1});
 
     // Frame 2: the sauce step.
+    levels::parts::stepCaption(*d, 1, texts::kStepSauce, 2, 2, {540, kCaptionY + kGameY});
+    levels::parts::stepCaption(*d, 2, texts::kStepGarnish, 3, 3, {540, kCaptionY + kGameY});
     d->place("p", [] { return rt::make<StillClip>(plateDef(false)); }, 2, 2, {2, 540, 820, 1, 1, 0, 1});
     d->place("label", [] { return rt::make<SauceLabel>(); }, 2, 2, {2, 540, 1230, 1, 1, 0, 1});
     d->place("ping", [] {

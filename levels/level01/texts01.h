@@ -11,6 +11,20 @@ inline const char* tr(const kit::Words& w) { return kit::Language::text(w); }
 inline constexpr kit::Words kPickSauce{"Pick a sauce", "选择酱汁"};
 inline constexpr kit::Words kSushi{"Sushi", "寿司"};
 
+// Step captions.
+inline constexpr kit::Words kStepRinse{"Tap Rinse to wash the rice", "点“淘米”洗米"};
+inline constexpr kit::Words kStepRub{"Move your finger over the rice to rub it", "在米上移动手指搓洗"};
+inline constexpr kit::Words kStepCatch{"Tap the item that the sign asks for", "点牌子上要的那一样"};
+inline constexpr kit::Words kStepPour{"Drag each one into the pot", "把每样拖进锅里"};
+inline constexpr kit::Words kStepStir{"Move your finger over the pot to stir", "在锅上移动手指搅拌"};
+inline constexpr kit::Words kStepOpen{"Tap the button, then tap the items", "点按钮，再点每一样"};
+inline constexpr kit::Words kStepPress{"Tap Press", "点“按下”"};
+inline constexpr kit::Words kStepLay{"Drag each one onto the mat", "把每样拖到竹帘上"};
+inline constexpr kit::Words kStepSlice{"Slice: drag the knife down across the roll", "切块：用刀从上往下划过寿司卷"};
+inline constexpr kit::Words kStepPieces{"Tap each piece", "点每一块"};
+inline constexpr kit::Words kStepSauce{"Pick a sauce, then tap the pieces", "选一瓶酱，点寿司上酱"};
+inline constexpr kit::Words kStepGarnish{"Tap the garnish to change it, then press OK", "点装饰换样子，再按 OK"};
+
 inline constexpr kit::Words kRinse{"Rinse", "淘米"};
 inline constexpr kit::Words kOpen{"Open", "打开"};
 inline constexpr kit::Words kPress{"Press", "按下"};
