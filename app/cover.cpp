@@ -29,9 +29,10 @@ void centre(rt::TextNode& t, double cx, double cy) {
     t.y = cy - (b ? b->height / 2 + b->y : 0);
 }
 
+// The cover's art over its whole canvas. It takes every press that misses the buttons, so
+// that none reaches the restaurant waiting beneath the cover; it acts on none of them.
 std::shared_ptr<rt::Node> coverBackground() {
     auto n = rt::make<rt::Container>();
-    n->mouseEnabled = false;
     auto& g = n->graphics;
     g.beginFill(0xF7E6C4);
     g.drawRect(0, 0, kW, kH);

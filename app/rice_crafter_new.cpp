@@ -12,6 +12,7 @@ constexpr const char* kGiveUpMessage = "你确定要放弃本次制作吗？";
 constexpr const char* kGiveUpContinue = "继续";
 constexpr const char* kGiveUpConfirm = "放弃";
 constexpr const char* kPlatformName = "android";
+constexpr double kGameCenterTop = 100;  // the strip above the game-list page, screen pixels
 
 // A server setting joined with a path; empty when no server is configured.
 std::string serverAddress(const std::string& server, const std::string& path) {
@@ -185,6 +186,9 @@ void RiceCrafterNew::placeFirst(rt::Node& root) const {
     root.scaleX = root.scaleY = scaleRate_;
     root.x = canvasX_;
     root.y = canvasY_;
+    // Whatever a module keeps outside its canvas (buttons parked above it, trays waiting
+    // below it) is neither seen nor pressed in the bands beside or above and below it.
+    root.clipRect = rt::Rect{0, 0, kDesignWidth, kDesignHeight};
 }
 
 void RiceCrafterNew::park(rt::Node& root) const {
@@ -549,8 +553,12 @@ void RiceCrafterNew::showGameCenter(rt::Event& e) {
     banner_->x = banner_->y = 0;
     addChild(closeBtn_);
     closeBtn_->x = closeBtn_->y = 0;
-    // The view covers the screen below a strip of 100 pixels; placing it is the back end's.
-    if (gameCenterWebBrowser_) gameCenterWebBrowser_->setOnScreen(true);
+    if (!gameCenterWebBrowser_) return;
+    // The page covers the screen below a strip at the top.
+    gameCenterWebBrowser_->setOnScreen(true);
+    const rt::Stage& st = rt::runtime().stage();
+    gameCenterWebBrowser_->setViewPort(
+        {0, kGameCenterTop, static_cast<double>(st.stageWidth), st.stageHeight - kGameCenterTop});
 }
 
 void RiceCrafterNew::clickMoreHandler(rt::Event& e) {

@@ -14,7 +14,9 @@ namespace game {
 
 // The host: the app's outermost display object. It fits the 1080 x 1920 design canvas to
 // the screen, loads the scene modules by name, parks the ones not in use and shows them
-// again, and carries a turn between the restaurant and the levels.
+// again, and carries a turn between the restaurant and the levels. Each module root is
+// clipped to its canvas, for drawing and for presses alike: the bands beside or above and
+// below the canvas show the stage's plain background and take no press of any module.
 class RiceCrafterNew : public rt::Container, public HostApi {
 public:
     static constexpr double kDesignWidth = 1080;

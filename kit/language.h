@@ -37,4 +37,7 @@ public:
     std::string code;
 };
 
+// The form of a text in the device's language (Language::text, for the text tables).
+inline const char* tr(const Words& w) { return Language::text(w); }
+
 }  // namespace kit

@@ -1,5 +1,6 @@
 #include "platform/frontend.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <iostream>
 #include <random>
@@ -72,7 +73,13 @@ int runApp(int argc, char** argv, const std::function<void(rt::Runtime&)>& boot)
     }
 
     uint64_t seed = o.seed ? *o.seed : (o.headless ? 1 : std::random_device{}());
-    rt::Runtime rt({o.screenWidth, o.screenHeight, seed}, desktopServices(o));
+    // The game is played in portrait: the stage, and the window that shows it, take the
+    // smaller side as their width, as the host measures the screen. The device still reports
+    // the screen as the option gave it.
+    rt::Runtime rt({std::min(o.screenWidth, o.screenHeight), std::max(o.screenWidth, o.screenHeight), seed},
+                   desktopServices(o));
+    rt.services().device.screenWidth = o.screenWidth;
+    rt.services().device.screenHeight = o.screenHeight;
     rt.log().setOutput(&std::cerr);
 
     std::unique_ptr<GameWindow> window;

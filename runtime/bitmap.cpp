@@ -162,6 +162,12 @@ void renderNode(cairo_t* cr, const Node& node, bool applyOwnTransform) {
         cairo_matrix_t cm = toCairo(m);
         cairo_transform(cr, &cm);
     }
+    if (node.clipRect) {  // nothing of the subtree shows outside its clip rectangle
+        const Rect& r = *node.clipRect;
+        cairo_new_path(cr);
+        cairo_rectangle(cr, r.x, r.y, r.width, r.height);
+        cairo_clip(cr);
+    }
     if (const NodePtr& mask = node.mask()) {
         cairo_new_path(cr);
         appendMaskPath(cr, *mask, maskPlacement(node, *mask));

@@ -78,6 +78,7 @@ bool shapeHit(const Node& n, Point stagePt) {
     // A node squashed to nothing (scale 0) covers no point.
     if (n.concatenatedMatrix().determinant() == 0) return false;
     Point local = n.globalToLocal(stagePt);
+    if (n.clippedOut(local)) return false;  // cut away by its clip rectangle
     if (n.mask() && !n.mask()->hitSelf(maskPlacement(n, *n.mask()).inverted().apply(local))) return false;
     if (n.hitSelf(local)) return true;
     if (auto c = dynamic_cast<const Container*>(&n)) {
@@ -87,9 +88,18 @@ bool shapeHit(const Node& n, Point stagePt) {
     }
     return false;
 }
+
+// A stage point cut away by the clip rectangle of the node or of a container above it.
+bool clippedByChain(const Node& n, Point stagePt) {
+    for (const Node* p = &n; p; p = p->parent())
+        if (p->clipRect && p->clippedOut(p->globalToLocal(stagePt))) return true;
+    return false;
+}
 }  // namespace
 
 bool Node::hitTestPoint(double sx, double sy, bool shapeFlag) const {
+    // What a clip rectangle hides from view cannot be hit either.
+    if (clippedByChain(*this, {sx, sy})) return false;
     if (!shapeFlag) return getBounds(nullptr).contains({sx, sy});
     return shapeHit(*this, {sx, sy});
 }

@@ -74,6 +74,18 @@ public:
     void setMask(NodePtr shape) { mask_ = std::move(shape); }
     const NodePtr& mask() const { return mask_; }
 
+    // Clipping to a rectangle in this node's own coordinates: nothing of the node or its
+    // descendants is drawn outside it, and no stage point outside it reaches them (pointer
+    // targeting and hitTestPoint alike). Bounds are not clipped. Empty: no clip.
+    std::optional<Rect> clipRect;
+    // A point in this node's own coordinates that its clip rectangle cuts away (the right
+    // and bottom edges belong outside, as the pixels beyond them do).
+    bool clippedOut(Point local) const {
+        if (!clipRect) return false;
+        const Rect& r = *clipRect;
+        return !(local.x >= r.x && local.x < r.right() && local.y >= r.y && local.y < r.bottom());
+    }
+
     // Removes the node from its container and disposes it.
     void destroy();
     // Ends this node's life and its children's: everything registered under them stops.

@@ -130,6 +130,7 @@ Node* findTarget(Node& n, Point p) {
     // A node squashed to nothing (scale 0) covers no point.
     if (n.concatenatedMatrix().determinant() == 0) return nullptr;
     Point local = n.globalToLocal(p);
+    if (n.clippedOut(local)) return nullptr;  // its clip rectangle cuts the point away
     if (n.mask() && !n.mask()->hitSelf(maskPlacement(n, *n.mask()).inverted().apply(local))) return nullptr;
     auto* c = dynamic_cast<Container*>(&n);
     if (c && !c->mouseChildren) {

@@ -134,6 +134,11 @@ void WebView::loadURL(const std::string& url) {
     doLoadURL(url);
 }
 
+void WebView::setViewPort(const Rect& port) {
+    trace("viewPort", {Trace::num(port.x), Trace::num(port.y), Trace::num(port.width), Trace::num(port.height)});
+    doSetViewPort(port);
+}
+
 bool LinkOpener::isWebAddress(const std::string& url) {
     auto lower = url.substr(0, 8);
     for (auto& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "runtime/event.h"
+#include "runtime/geom.h"
 #include "runtime/life.h"
 
 namespace rt {
@@ -164,6 +165,8 @@ public:
     virtual ~WebView() = default;
     // Traces "loadURL <url>".
     void loadURL(const std::string& url);
+    // Where the view shows on the screen, in screen pixels. Traces "viewPort <x> <y> <w> <h>".
+    void setViewPort(const Rect& port);
     virtual void setOnScreen(bool on) = 0;
     virtual bool onScreen() const = 0;
     // Called when a page in the view goes to another address.
@@ -171,6 +174,7 @@ public:
 
 protected:
     virtual void doLoadURL(const std::string& url) = 0;
+    virtual void doSetViewPort(const Rect& port) = 0;
 };
 
 class RecordingWebView : public WebView {
@@ -179,9 +183,11 @@ public:
     bool onScreen() const override { return onScreen_; }
     void changeLocation(const std::string& url) { if (onLocationChanging) onLocationChanging(url); }
     std::vector<std::string> loaded;
+    std::optional<Rect> viewPort;  // the last one set
 
 protected:
     void doLoadURL(const std::string& url) override { loaded.push_back(url); }
+    void doSetViewPort(const Rect& port) override { viewPort = port; }
 
 private:
     bool onScreen_ = false;

@@ -196,6 +196,23 @@ TEST(PlatformWindow, ScreenshotThroughTheRealWindowShowsTheScaledStage) {
     EXPECT_TRUE(near(png.at(380, 300), 0xFFFFFF)) << std::hex << png.at(380, 300);
 }
 
+TEST(PlatformWindow, ALandscapeScreenOpensAPortraitWindow) {
+    Xvfb x;
+    if (x.display().empty()) GTEST_SKIP() << "Xvfb is not installed";
+    TempDir tmp;
+    fs::path shot = tmp.path / "shot.png";
+    auto r = runAppInChild(x.display(),
+                           {"--screen", "960x540", "--screenshot", shot.string(), "--frames", "3", "--data-dir",
+                            tmp.path.string()},
+                           drawingBoot, tmp.path / "err.txt");
+    ASSERT_EQ(r.code, 0) << r.err;
+    Png png = loadPng(shot);
+    // The same window as for 540 x 960, with the same drawing in it.
+    EXPECT_EQ(png.w, 405);
+    EXPECT_EQ(png.h, 720);
+    if (png.w == 405 && png.h == 720) EXPECT_TRUE(near(png.at(202, 525), 0x2244DD)) << std::hex << png.at(202, 525);
+}
+
 TEST(PlatformWindow, GameExitEndsTheWindowLoop) {
     Xvfb x;
     if (x.display().empty()) GTEST_SKIP() << "Xvfb is not installed";

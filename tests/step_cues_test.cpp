@@ -84,10 +84,10 @@ TEST(StepCues, TapStepsShowTheirCaptionAndACueThatLetsThePressThrough) {
         kit::Words caption;
     };
     const Step steps[] = {
-        {"lv0205b_level02.txt", "02", "tap 02/**/tool5", "02/**/tool5", {"Tap the paddle", "点一下饭勺"}},
-        {"lv0205b_level02.txt", "02", "tap @270,700", "", {"Tap the roll to roll it up", "点一下，把寿司卷起来"}},
-        {"lv0205b_level03.txt", "03", "tap 03/**/shousi", "03/**/shousi", {"Tap the rice to shape it", "点米饭，捏成形"}},
-        {"lv1011_level11.txt", "11", "tap 11/**/hezi", "11/**/hezi", {"Tap the mould to press it", "压好后点一下模具"}},
+        {"level02_turn.txt", "02", "tap 02/**/tool5", "02/**/tool5", {"Tap the paddle", "点一下饭勺"}},
+        {"level02_turn.txt", "02", "tap @270,700", "", {"Tap the roll to roll it up", "点一下，把寿司卷起来"}},
+        {"level03_turn.txt", "03", "tap 03/**/shousi", "03/**/shousi", {"Tap the rice to shape it", "点米饭，捏成形"}},
+        {"level11_turn.txt", "11", "tap 11/**/hezi", "11/**/hezi", {"Tap the mould to press it", "压好后点一下模具"}},
     };
     for (const char* language : {"en", "zh-CN"}) {
         for (const Step& step : steps) {

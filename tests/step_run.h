@@ -18,9 +18,9 @@ namespace steprun {
 // Every driver script that plays whole turns, from the cover to the next order.
 inline const std::vector<std::string>& turnScripts() {
     static const std::vector<std::string> s = {
-        "restaurant_order.txt",    "lv01_level01.txt",     "lv0205b_level02.txt", "lv0205b_level03.txt",
-        "lv0205b_level04.txt",     "lv0205b_level05.txt",  "lv06_main_road.txt",  "lv0709_level07.txt",
-        "pages_main_road.txt",     "lv0709_level09.txt",   "lv1011_level10.txt",  "lv1011_level11.txt"};
+        "restaurant_order.txt", "level01_turn.txt", "level02_turn.txt", "level03_turn.txt",
+        "level04_turn.txt",     "level05_turn.txt", "level06_turn.txt", "level07_turn.txt",
+        "level08_turn.txt",     "level09_turn.txt", "level10_turn.txt", "level11_turn.txt"};
     return s;
 }
 

@@ -4,7 +4,7 @@
 #include "levels/assembly/rice_scoop_clip.h"
 #include "levels/common/art.h"
 #include "levels/common/clips.h"
-#include "levels/common/first_form_parts.h"
+#include "levels/common/plate_parts.h"
 #include "levels/common/level_root.h"
 #include "levels/common/page_parts.h"
 #include "levels/common/placement.h"

@@ -2,7 +2,7 @@
 
 #include "kit/sound_manager.h"
 #include "levels/common/clips.h"
-#include "levels/common/first_form_parts.h"
+#include "levels/common/plate_parts.h"
 #include "levels/common/level_root.h"
 #include "levels/common/page_parts.h"
 #include "levels/common/placement.h"

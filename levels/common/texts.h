@@ -5,7 +5,7 @@
 // pages and the labels of their tools and ingredients. `tr` picks the device's form.
 namespace levels::texts {
 
-inline const char* tr(const kit::Words& w) { return kit::Language::text(w); }
+using kit::tr;
 
 inline constexpr kit::Words kOk{"OK", "OK"};
 

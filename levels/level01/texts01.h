@@ -6,7 +6,7 @@
 // form (the level's language art keeps its own two frames).
 namespace levels::l01::texts {
 
-inline const char* tr(const kit::Words& w) { return kit::Language::text(w); }
+using kit::tr;
 
 inline constexpr kit::Words kPickSauce{"Pick a sauce", "选择酱汁"};
 inline constexpr kit::Words kSushi{"Sushi", "寿司"};

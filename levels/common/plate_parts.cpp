@@ -1,0 +1,165 @@
+#include "levels/common/plate_parts.h"
+
+#include "levels/common/art.h"
+#include "levels/common/level_root.h"
+#include "levels/common/make_page.h"
+#include "levels/common/page_parts.h"
+#include "levels/common/sauce_pages.h"
+#include "levels/common/texts.h"
+
+namespace levels::first {
+
+uint32_t wrapperColour(int n) {
+    static constexpr uint32_t colours[kWrappers] = {0x2E4A2E, 0xF2C6D0, 0xF3E39A, 0xB5D99C, 0xF0F0F0};
+    return colours[static_cast<unsigned>(n - 1) % kWrappers];
+}
+
+rt::NodePtr okButton() {
+    auto b = rt::make<rt::Container>();
+    b->mouseChildren = false;
+    art::panel(b->graphics, 300, 130, 0x6CC04A, 0x2E6B1E);
+    b->addChild(parts::caption("OK", 0, 60));
+    return b;
+}
+
+namespace {
+rt::NodePtr bottle(int k) {
+    auto c = rt::make<rt::Container>();
+    c->mouseChildren = false;
+    c->graphics.lineStyle(5, 0x333333);
+    c->graphics.beginFill(sauceColour(k));
+    c->graphics.drawRoundRect(-65, -90, 130, 200, 30);
+    c->graphics.endFill();
+    c->graphics.beginFill(0xF4F0E6);
+    c->graphics.drawRect(-22, -150, 44, 60);
+    c->graphics.endFill();
+    c->graphics.noLine();
+    static const kit::Words names[3] = {texts::kSoySauce, texts::kWasabi, texts::kChiliSauce};
+    c->addChild(parts::caption(texts::tr(names[k - 1]), 150, 28));
+    return c;
+}
+}  // namespace
+
+rt::NodePtr bottleGroup() {
+    auto g = rt::make<rt::Container>();
+    g->mouseEnabled = false;
+    for (int k = 1; k <= 3; ++k) {
+        auto b = bottle(k);
+        b->name = "p" + std::to_string(k);
+        b->x = (k - 2) * 250.0;
+        g->addChild(b);
+    }
+    return g;
+}
+
+rt::NodePtr plate(double width) {
+    return parts::deco([width](rt::Graphics& g) {
+        g.lineStyle(6, 0x9FB3C8);
+        g.beginFill(0xFFFFFF);
+        g.drawEllipse(-width / 2, -120, width, 240);
+        g.endFill();
+        g.noLine();
+    });
+}
+
+rt::NodePtr pointingHand() {
+    auto n = rt::make<rt::Container>();
+    n->mouseEnabled = false;
+    n->mouseChildren = false;
+    auto& g = n->graphics;
+    g.lineStyle(6, 0x7A4A2A);
+    g.beginFill(0xF7D7B5);
+    g.drawRoundRect(-35, -150, 70, 100, 25);
+    g.drawRoundRect(-12, -70, 24, 70, 12);
+    g.endFill();
+    g.noLine();
+    return n;
+}
+
+rt::NodePtr toolLabel(const std::string& text, double y) { return parts::caption(text, y); }
+
+rt::NodePtr sauceLayer(double size) {
+    auto def = parts::framesDef(3, [size](rt::Graphics& g, int f) {
+        g.noLine();
+        g.beginFill(sauceColour(f));
+        g.drawEllipse(-size / 2, -size / 3, size, size * 2 / 3);
+        g.endFill();
+    });
+    auto c = rt::make<parts::RestClip>(def);
+    c->mouseEnabled = false;
+    c->mouseChildren = false;
+    return c;
+}
+
+namespace {
+void pieceBody(rt::Graphics& g, uint32_t ring, uint32_t filling) {
+    g.lineStyle(5, 0x1B2A1B);
+    g.beginFill(ring);
+    g.drawCircle(0, 0, 50);
+    g.endFill();
+    g.noLine();
+    g.beginFill(0xFFFDF5);
+    g.drawCircle(0, 0, 38);
+    g.endFill();
+    g.beginFill(filling);
+    g.drawCircle(0, 0, 16);
+    g.endFill();
+}
+
+std::shared_ptr<const rt::ClipDef> lookPieceDef() {
+    static const auto def = [] {
+        auto d = std::make_shared<rt::ClipDef>();
+        d->frames(kToppings03);
+        for (int f = 1; f <= kToppings03; ++f) {
+            d->place("instanceLook" + std::to_string(f), [f] {
+                return parts::deco([f](rt::Graphics& g) {
+                    g.lineStyle(4, 0x8A7A5A);
+                    g.beginFill(0xFFFDF5);
+                    g.drawRoundRect(-55, -30, 110, 70, 26);
+                    g.endFill();
+                    g.noLine();
+                    g.beginFill(toppingColour(f));
+                    g.drawRoundRect(-60, -50, 120, 40, 18);
+                    g.endFill();
+                });
+            }, f, f);
+        }
+        d->place("jiang", [] { return sauceLayer(56); }, 1, kToppings03, {1, 0, -30, 1, 1, 0, 1});
+        return std::shared_ptr<const rt::ClipDef>(d);
+    }();
+    return def;
+}
+
+std::shared_ptr<const rt::ClipDef> wrapperPieceDef() {
+    static const auto def = [] {
+        auto d = std::make_shared<rt::ClipDef>();
+        d->frames(kWrappers);
+        for (int f = 1; f <= kWrappers; ++f) {
+            d->place("instanceWrapper" + std::to_string(f), [f] {
+                return parts::deco([f](rt::Graphics& g) { pieceBody(g, wrapperColour(f), 0xEF6C57); });
+            }, f, f);
+        }
+        d->place("jiang", [] { return sauceLayer(50); }, 1, kWrappers, {1, 0, -6, 1, 1, 0, 1});
+        return std::shared_ptr<const rt::ClipDef>(d);
+    }();
+    return def;
+}
+}  // namespace
+
+LookPieceClip::LookPieceClip() : rt::Clip(lookPieceDef()) {}
+
+unsigned levelPiNum(const rt::Node& from) {
+    for (rt::Container* p = from.parent(); p; p = p->parent())
+        if (auto* root = dynamic_cast<LevelRoot*>(p)) return root->piNum;
+    return 1;
+}
+
+WrapperPieceClip::WrapperPieceClip() : rt::Clip(wrapperPieceDef()) {
+    addFrameScript(1, [this] {
+        stop();
+        mouseChildren = false;
+        levels::showFrame(*this, levelPiNum(*this));
+    });
+}
+
+}  // namespace levels::first

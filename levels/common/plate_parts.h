@@ -1,0 +1,61 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "runtime/clip.h"
+
+// Parts shared by the slicing, sauce and garnish pages of levels 02 to 05 (the plate
+// pages) and by the assembly pages before them: the OK button, the bottle group, the
+// plate, the piece clips of levels 03 and 04, and the counts of looks that the pages offer.
+//
+// The counts agree with the restaurant's tray, which has eight piece looks and four garnish
+// looks: topping strips offer toppings 1 ... 8 (level 03) and 1 ... 6 (level 05), the
+// wrapper strip of level 04 offers wrappers 1 ... 5, and level 03's garnish has 4 looks.
+
+namespace levels::first {
+
+inline constexpr int kToppings03 = 8;
+inline constexpr int kToppings05 = 6;
+inline constexpr int kWrappers = 5;
+inline constexpr int kGarnishLooks = 4;
+
+uint32_t wrapperColour(int n);
+
+// The OK button: 300 x 130, takes presses as a whole.
+rt::NodePtr okButton();
+// The bottle group `ping` with the bottles p1, p2, p3 (each a whole press target), 250 apart.
+rt::NodePtr bottleGroup();
+// A plate `pan` of the given width (decoration: it takes no pointer input).
+rt::NodePtr plate(double width);
+// A sauce layer `jiang` (3 frames, frame N sauce N) resting on frame 1; no pointer input.
+rt::NodePtr sauceLayer(double size);
+
+// A still hint hand pointing down at its origin; it takes no pointer input.
+rt::NodePtr pointingHand();
+// A tool label (a caption below the origin).
+rt::NodePtr toolLabel(const std::string& text, double y);
+// Pans a node by `offset` and tweens it back to where it stands in 1 s (quadratic ease-out).
+
+// Level 03's piece: frame N shows topping N (1 ... kToppings03), with a sauce layer `jiang`.
+// It has no behaviour of its own: the page that shows it stops it on its look.
+class LookPieceClip : public rt::Clip {
+public:
+    LookPieceClip();
+    const char* className() const override { return "LookPieceClip"; }
+};
+
+// Level 04's piece (the slices of its slicing page and the pieces of its sauce page): frame N
+// shows wrapper N. On its first frame it stops, takes presses as a whole and shows the
+// wrapper number `piNum` of its level root, read once; its sauce layer `jiang` stands shown
+// until a page hides it.
+class WrapperPieceClip : public rt::Clip {
+public:
+    WrapperPieceClip();
+    const char* className() const override { return "WrapperPieceClip"; }
+};
+
+// The wrapper number of the level root above `from` (levels 04), or 1 without one.
+unsigned levelPiNum(const rt::Node& from);
+
+}  // namespace levels::first
