@@ -301,8 +301,6 @@ namespace {
 Def rinseDef() {
     auto d = std::make_shared<rt::ClipDef>();
     d->frames(9);
-    levels::parts::stepCaption(*d, 1, texts::kStepRinse, 1, 6, {0, kCaptionY});
-    levels::parts::stepCaption(*d, 2, texts::kStepRub, 7, 9, {0, kCaptionY});
     backdrop(*d, 9, 0xE8F4F8);
     d->place("wan", [] {
         auto n = rt::make<rt::Node>();
@@ -364,6 +362,8 @@ Def rinseDef() {
     d->place("jdt_mc", [] { return rt::make<StillClip>(art01::bar(30, 600, 40, 0x4FC3F7)); }, 6, 6, at(6, 0, 200));
     stirChildren(*d, 7, 7, false, 0xFFFFFF, 0xFFF8E1);
     d->place("adv8", [] { return rt::make<AdvanceClip>(12); }, 8, 8, at(8, 0, -150));
+    levels::parts::stepCaption(*d, 1, texts::kStepRinse, 1, 6, {0, kCaptionY});
+    levels::parts::stepCaption(*d, 2, texts::kStepRub, 7, 9, {0, kCaptionY});
     return d;
 }
 }  // namespace
@@ -533,7 +533,6 @@ namespace {
 Def clawDef() {
     auto d = std::make_shared<rt::ClipDef>();
     d->frames(8);
-    levels::parts::stepCaption(*d, 1, texts::kStepCatch, 1, 8, {0, kCaptionY});
     backdrop(*d, 8, 0xFFF3E0);
     d->place("belt", [] {
         auto n = rt::make<rt::Node>();
@@ -554,6 +553,7 @@ Def clawDef() {
     }
     d->place("wwj_mc", [] { return rt::make<ClawClip>(); }, 1, 8, at(1, 0, -330));
     d->place("ck_mc", [] { return rt::make<ClawTargetSign>(); }, 1, 8, at(1, 0, -760));
+    levels::parts::stepCaption(*d, 1, texts::kStepCatch, 1, 8, {0, kCaptionY});
     return d;
 }
 }  // namespace
@@ -691,8 +691,6 @@ namespace {
 Def pourDef() {
     auto d = std::make_shared<rt::ClipDef>();
     d->frames(19);
-    levels::parts::stepCaption(*d, 1, texts::kStepPour, 1, 16, {0, kCaptionY});
-    levels::parts::stepCaption(*d, 2, texts::kStepStir, 17, 19, {0, kCaptionY});
     backdrop(*d, 19, 0xF1F8E9);
     d->place("pot", [] { return potArt(); }, 1, 19, at(1, 0, -150));
     d->place("hit_mc", [] {
@@ -725,6 +723,8 @@ Def pourDef() {
     d->place("shan", [] { return rt::make<levels::BigSparkleClip>(); }, 1, 19, at(1, 0, -150));
     // Decoration: three bubbles that pop when pressed.
     d->place("bubbles", [] { return rt::make<TapAwayClip>(3); }, 1, 19, at(1, -330, -800));
+    levels::parts::stepCaption(*d, 1, texts::kStepPour, 1, 16, {0, kCaptionY});
+    levels::parts::stepCaption(*d, 2, texts::kStepStir, 17, 19, {0, kCaptionY});
     return d;
 }
 
@@ -782,7 +782,6 @@ constexpr int kHolderFrames = 9;
 Def tapDef() {
     auto d = std::make_shared<rt::ClipDef>();
     d->frames(6);
-    levels::parts::stepCaption(*d, 1, texts::kStepOpen, 1, 6, {0, kCaptionY});
     backdrop(*d, 6, 0xFFF8E1);
     d->place("pot", [] { return potArt(); }, 1, 6, at(1, 0, -150));
     d->place("aa_mc", [] { return trayArt(0xD7CCC8); }, 1, 6, at(1, 0, kTrayY));
@@ -806,6 +805,7 @@ Def tapDef() {
     }, 3, 4, at(3, 0, 300));
     stirChildren(*d, 5, 6, true, 0xFFFFFF, 0xFFE0B2);
     d->place("shan", [] { return rt::make<levels::BigSparkleClip>(); }, 1, 6, at(1, 0, -150));
+    levels::parts::stepCaption(*d, 1, texts::kStepOpen, 1, 6, {0, kCaptionY});
     return d;
 }
 }  // namespace
@@ -864,8 +864,6 @@ namespace {
 Def spreadDef() {
     auto d = std::make_shared<rt::ClipDef>();
     d->frames(16);
-    levels::parts::stepCaption(*d, 1, texts::kStepPress, 1, 6, {0, kCaptionY});
-    levels::parts::stepCaption(*d, 2, texts::kStepLay, 7, 16, {0, kCaptionY});
     backdrop(*d, 16, 0xF9FBE7);
     d->place("mat", [] {
         auto n = rt::make<rt::Node>();
@@ -898,6 +896,8 @@ Def spreadDef() {
     d->place("jdt_mc", [] { return rt::make<StillClip>(art01::bar(100, 600, 40, 0xFFFFFF)); }, 15, 16, at(15, 0, 300));
     d->place("p", [] { return rt::make<RiceSpreadClip01>(); }, 15, 15, at(15, 0, -190));
     d->place("deco", [] { return rt::make<InertDecor>(); }, 1, 16, at(1, 400, -800));
+    levels::parts::stepCaption(*d, 1, texts::kStepPress, 1, 6, {0, kCaptionY});
+    levels::parts::stepCaption(*d, 2, texts::kStepLay, 7, 16, {0, kCaptionY});
     return d;
 }
 }  // namespace
@@ -955,8 +955,6 @@ namespace {
 Def slicingDef() {
     auto d = std::make_shared<rt::ClipDef>();
     d->frames(11);
-    levels::parts::stepCaption(*d, 1, texts::kStepSlice, 1, 8, {0, kCaptionY});
-    levels::parts::stepCaption(*d, 2, texts::kStepPieces, 9, 11, {0, kCaptionY});
     backdrop(*d, 11, 0xFBE9E7);
     d->place("aa_mc", [] { return trayArt(0xD7CCC8); }, 1, 11, at(1, 0, kTrayY));
     d->place("in1", [] { return rt::make<TrayInClip>(3); }, 1, 1, at(1, 0, 500));
@@ -996,6 +994,8 @@ Def slicingDef() {
     d->place("rs_mc", [] { return rt::make<StillClip>(art01::bar(8, 600, 40, 0xFFB74D)); }, 9, 11, at(9, 0, 350));
     d->place("adv10", [] { return rt::make<AdvanceClip>(50); }, 10, 10, at(10, 0, -150));
     d->place("bubbles", [] { return rt::make<TapAwayClip>(2); }, 1, 11, at(1, -380, -800));
+    levels::parts::stepCaption(*d, 1, texts::kStepSlice, 1, 8, {0, kCaptionY});
+    levels::parts::stepCaption(*d, 2, texts::kStepPieces, 9, 11, {0, kCaptionY});
     return d;
 }
 }  // namespace
