@@ -24,12 +24,6 @@ inline const std::vector<std::string>& turnScripts() {
     return s;
 }
 
-inline bool shown(const rt::Node& n) {
-    for (const rt::Node* p = &n; p; p = p->parent())
-        if (!p->visible || p->alpha <= 0) return false;
-    return true;
-}
-
 // Calls fn on every node under `n` that is shown.
 inline void eachShown(rt::Node& n, const std::function<void(rt::Node&)>& fn) {
     if (!n.visible || n.alpha <= 0) return;

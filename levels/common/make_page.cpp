@@ -238,9 +238,9 @@ void MakePage::hideTapCue() {
     tapCueTarget_.reset();
     if (!cue) return;
     if (cue->parent() == this) removeChild(cue.get());
-    // Only a captioned cue hides the page's captions.
+    // The page's own captions show again (a captioned cue hid them).
     for (size_t i = 0; i < numChildren(); ++i)
-            if (rt::Node* c = getChildAt(i); c->name.rfind("instanceTitle", 0) == 0) c->visible = true;
+        if (rt::Node* c = getChildAt(i); c->name.rfind("instanceTitle", 0) == 0) c->visible = true;
 }
 
 void MakePage::armTapRun(rt::Node& node, int taps, std::function<bool(rt::Event&)> test, std::function<void()> done) {
