@@ -2,7 +2,10 @@
 
 #include <string>
 
+#include "app/store_names.h"
+#include "app/sushi_types.h"
 #include "runtime/runtime.h"
+#include "runtime/store.h"
 
 namespace game {
 

@@ -2,17 +2,6 @@
 
 namespace game {
 
-// Names of the host's local stores and their fields.
-inline constexpr const char* kFirstOpenedStore = "maki_pals.firstopened";
-inline constexpr const char* kFirstOpenField = "firstopen";
-inline constexpr const char* kBuySuccStore = "maki_pals.buy_succ";
-inline constexpr const char* kSushiTypeField = "sushiType";
-inline constexpr const char* kPrivacyReadStore = "rice_stall_first_time222";
-inline constexpr const char* kReadedField = "readed";
-
-inline constexpr unsigned kSushiTypes = 11;
-inline bool validSushiType(long long t) { return t >= 1 && t <= kSushiTypes; }
-
 // The saved sushi type: the type that the first customer orders at the next start.
 class BuySo {
 public:

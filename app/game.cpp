@@ -2,16 +2,13 @@
 #include "app/game.h"
 
 #include "app/ads_access.h"
-#include "app/cover.h"
+#include "app/cover_root.h"
 #include "app/rice_crafter_new.h"
-#include "levels/common/level06.h"
-#include "levels/common/level07.h"
+#include "app/server_settings.h"
+#include "app/sound_manager_m.h"
 #include "levels/level01/level01.h"
-#include "levels/common/level0205.h"
-#include "levels/common/level08.h"
-#include "levels/common/level09.h"
-#include "levels/common/level10.h"
-#include "levels/common/level11.h"
+#include "levels/recipes/recipes.h"
+#include "platform/options.h"
 #include "restaurant/restaurant.h"
 #include "runtime/runtime.h"
 #include "services/tuvo_ads_manager.h"
@@ -24,22 +21,18 @@ void registerModules(rt::Runtime& rt) {
     // One line per further module below.
     registerRestaurant(rt);
     levels::registerLevel01(rt);
-    levels::registerLevel02(rt);
-    levels::registerLevel03(rt);
-    levels::registerLevel04(rt);
-    levels::registerLevel05(rt);
-    levels::registerLevel06(rt);
-    levels::registerLevel07(rt);
-    levels::registerLevel08(rt);
-    levels::registerLevel09(rt);
-    levels::registerLevel10(rt);
-    levels::registerLevel11(rt);
+    levels::registerRecipeLevels(rt);
 }
 
 void bootGame(rt::Runtime& rt) {
     registerModules(rt);
     setAdsPolicyProvider([]() -> AdsPolicy* { return &TuvoAdsManager::getInstance(); });
     RiceCrafterNew::launch(rt);
+}
+
+void bootWithOptions(rt::Runtime& rt, const platform::AppOptions& o) {
+    serverSettings() = {o.privacyServer, o.gameListServer, o.adsServer, o.storeLinks};
+    bootGame(rt);
 }
 
 }  // namespace game

@@ -3,6 +3,9 @@
 namespace rt {
 class Runtime;
 }
+namespace platform {
+struct AppOptions;
+}
 
 namespace game {
 
@@ -10,5 +13,7 @@ namespace game {
 void registerModules(rt::Runtime& rt);
 // Registers the modules and puts the host on the stage; the host loads the cover.
 void bootGame(rt::Runtime& rt);
+// Takes the server settings from the command-line options, then boots the game.
+void bootWithOptions(rt::Runtime& rt, const platform::AppOptions& options);
 
 }  // namespace game

@@ -3,6 +3,10 @@
 #include <exception>
 
 #include "app/buy_so.h"
+#include "app/server_settings.h"
+#include "app/store_names.h"
+#include "app/sushi_types.h"
+#include "runtime/store.h"
 
 namespace game {
 
@@ -13,14 +17,6 @@ constexpr const char* kGiveUpContinue = "继续";
 constexpr const char* kGiveUpConfirm = "放弃";
 constexpr const char* kPlatformName = "android";
 constexpr double kGameCenterTop = 100;  // the strip above the game-list page, screen pixels
-
-// A server setting joined with a path; empty when no server is configured.
-std::string serverAddress(const std::string& server, const std::string& path) {
-    if (server.empty()) return {};
-    std::string s = server;
-    while (!s.empty() && s.back() == '/') s.pop_back();
-    return s + path;
-}
 
 std::string moduleNameOf(const rt::Node* n) {
     if (!n) return "?";
@@ -80,7 +76,7 @@ RiceCrafterNew::RiceCrafterNew(AdsPolicyProvider ads) : adsProvider_(std::move(a
     shousiType_ = BuySo::getCurrentSushiType();
     roleId_ = 0;
 
-    gamecenterUrl_ = serverAddress(sv.gameListServer, "/mlist/Cook");
+    gamecenterUrl_ = serverAddress(serverSettings().gameListServer, "/mlist/Cook");
     banner_ = rt::make<rt::Container>();
     banner_->name = "banner";
     closeBtn_ = rt::make<CloseBtn>();
@@ -148,7 +144,7 @@ template <class F> bool RiceCrafterNew::callAds(const char* what, F&& f) {
 }
 
 void RiceCrafterNew::initAd() {
-    std::string address = serverAddress(rt::services().adsServer, "/ads?");
+    std::string address = serverAddress(serverSettings().adsServer, "/ads?");
     callAds("init", [&](AdsPolicy& a) {
         a.init(true, [ref = rt::OwnerRef(this), this] { if (ref.alive()) onSplashComplete(); }, this, "", false,
                address);

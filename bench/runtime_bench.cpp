@@ -140,4 +140,50 @@ void BM_StepOnly(benchmark::State& state) {
 }
 BENCHMARK(BM_StepOnly)->Unit(benchmark::kMicrosecond);
 
+// A step with N per-frame ticks: the cost should grow with N, not N².
+void BM_StepWithTicks(benchmark::State& state) {
+    rt::Runtime r;
+    long runs = 0;
+    for (int i = 0; i < state.range(0); ++i) r.clock().addTick(nullptr, [&runs] { ++runs; });
+    for (auto _ : state) r.step();
+    benchmark::DoNotOptimize(runs);
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_StepWithTicks)->RangeMultiplier(10)->Range(100, 10000)->Complexity()->Unit(benchmark::kMicrosecond);
+
+// A step in which N delays fall due at once.
+void BM_StepWithDueDelays(benchmark::State& state) {
+    rt::Runtime r;
+    long runs = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (int i = 0; i < state.range(0); ++i) r.clock().delay(nullptr, 0, [&runs] { ++runs; });
+        state.ResumeTiming();
+        r.step();
+    }
+    benchmark::DoNotOptimize(runs);
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_StepWithDueDelays)->RangeMultiplier(10)->Range(100, 10000)->Complexity()->Unit(benchmark::kMicrosecond);
+
+// Pointer targeting over a chain N containers deep with a box at the bottom: each node's
+// transform is made once per walk, from its container's.
+void BM_TargetInDeepChain(benchmark::State& state) {
+    rt::Runtime r;
+    rt::Container* at = &r.stage();
+    for (int i = 0; i < state.range(0); ++i) {
+        auto c = rt::make<rt::Container>();
+        c->x = 0.01;
+        at->addChild(c);
+        at = c.get();
+    }
+    auto leaf = rt::make<rt::Node>();
+    leaf->graphics.beginFill(0xFF0000);
+    leaf->graphics.drawRect(0, 0, 400, 400);
+    at->addChild(leaf);
+    for (auto _ : state) benchmark::DoNotOptimize(r.pointer().targetAt({200, 200}));
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_TargetInDeepChain)->RangeMultiplier(4)->Range(16, 1024)->Complexity()->Unit(benchmark::kMicrosecond);
+
 }  // namespace

@@ -1,5 +1,7 @@
 #include "kit/ex_cutter_controller.h"
 
+#include <nlohmann/json.hpp>
+
 #include "runtime/runtime.h"
 
 namespace kit {

@@ -33,6 +33,10 @@ public:
     // The form of a text in the device's language.
     static const char* text(const Words& w) { return chinese() ? w.zh : w.en; }
     static const char* text(const rt::Node& anyNode, const Words& w) { return chinese(anyNode) ? w.zh : w.en; }
+    // The name of a look of the look table (kit/look_table.h: a sauce, topping, wrapper or
+    // garnish, each named in both languages there) in the device's language.
+    template <class Look>
+    static const char* name(const Look& look) { return chinese() ? look.nameZh : look.nameEn; }
 
     std::string code;
 };

@@ -14,6 +14,8 @@
 #include <dirent.h>
 #include <functional>
 #include <signal.h>
+#include <utility>
+#include <vector>
 
 #include "runtime/runtime.h"
 
@@ -51,15 +53,21 @@ std::string folderOf(const std::string& path) {
     return path.substr(0, slash);
 }
 
-bool readWholeFile(const std::string& path, std::string& content, std::string& error) {
+// Reads at most `limit` bytes; `tooLarge` when the file holds more.
+bool readWholeFile(const std::string& path, size_t limit, std::string& content, bool& tooLarge, std::string& error) {
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         error = errnoText();
         return false;
     }
     content.clear();
+    tooLarge = false;
     char buf[16384];
     for (;;) {
+        if (content.size() > limit) {
+            tooLarge = true;
+            break;
+        }
         ssize_t n = ::read(fd, buf, sizeof buf);
         if (n < 0) {
             if (errno == EINTR) continue;
@@ -75,6 +83,47 @@ bool readWholeFile(const std::string& path, std::string& content, std::string& e
 }
 
 const char* kTempMark = ".tmp-";
+
+// A record holds a few small fields. A file beyond these limits is not a record of ours,
+// and reading it would cost the game its memory or its stack (the JSON library copies,
+// writes and frees values recursively).
+constexpr size_t kMaxRecordBytes = 1 << 20;
+constexpr int kMaxRecordDepth = 64;
+
+// Whether the arrays and objects of a JSON text nest at most `maxDepth` deep. Only counts
+// brackets outside strings; the parser judges the rest.
+bool nestingWithin(const std::string& text, int maxDepth) {
+    int depth = 0;
+    bool inString = false, escaped = false;
+    for (char c : text) {
+        if (inString) {
+            if (escaped) escaped = false;
+            else if (c == '\\') escaped = true;
+            else if (c == '"') inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > maxDepth) return false;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return true;
+}
+
+// Whether a value nests at most `maxDepth` arrays and objects deep (a scalar is depth 0),
+// walked without recursion.
+bool nestingWithin(const rt::Json& value, int maxDepth) {
+    std::vector<std::pair<const rt::Json*, int>> todo{{&value, 0}};
+    while (!todo.empty()) {
+        auto [v, depth] = todo.back();
+        todo.pop_back();
+        if (!v->is_structured()) continue;
+        if (depth + 1 > maxDepth) return false;
+        for (const auto& child : *v) todo.push_back({&child, depth + 1});
+    }
+    return true;
+}
 
 // Temporary files left by a process that died during a flush.
 void removeStaleTemps(const std::string& dir, const std::string& fileName) {
@@ -105,8 +154,14 @@ public:
             problem = "cannot be read (" + errnoText() + ")";
         } else if (!S_ISREG(st.st_mode)) {
             problem = "not a regular file";
-        } else if (!readWholeFile(path_, content, error)) {
+        } else if (st.st_size > static_cast<off_t>(kMaxRecordBytes)) {
+            problem = "is larger than " + std::to_string(kMaxRecordBytes) + " bytes";
+        } else if (bool tooLarge = false; !readWholeFile(path_, kMaxRecordBytes, content, tooLarge, error)) {
             problem = "cannot be read (" + error + ")";
+        } else if (tooLarge) {
+            problem = "is larger than " + std::to_string(kMaxRecordBytes) + " bytes";
+        } else if (!nestingWithin(content, kMaxRecordDepth)) {
+            problem = "nests deeper than " + std::to_string(kMaxRecordDepth) + " levels";
         } else {
             rt::Json j = rt::Json::parse(content, nullptr, false);
             if (j.is_discarded()) problem = "cannot be parsed";
@@ -132,7 +187,14 @@ protected:
             rt::debug("store " + name_ + ": " + error);
             return false;
         }
-        std::string text = data.dump(1, '\t', false, rt::Json::error_handler_t::replace) + "\n";
+        // Written compactly. A field too deep to write safely (only code can have set one)
+        // is left out.
+        rt::Json record = rt::Json::object();
+        for (auto it = data.begin(); it != data.end(); ++it) {
+            if (nestingWithin(it.value(), kMaxRecordDepth - 1)) record[it.key()] = it.value();
+            else rt::debug("store " + name_ + ": field " + it.key() + " nests too deep to be written; left out");
+        }
+        std::string text = record.dump(-1, ' ', false, rt::Json::error_handler_t::replace) + "\n";
         if (!writeFileAtomically(path_, text, error)) {
             rt::debug("store " + name_ + ": " + error);
             return false;

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "runtime/services.h"
+#include "runtime/store.h"
 
 namespace platform {
 
@@ -18,8 +18,10 @@ std::string storeFileName(const std::string& storeName);
 
 // Local stores as JSON files in one folder. A flush replaces the file atomically (a
 // temporary file in the same folder, fsync, rename, fsync of the folder), so a crash leaves
-// the old or the new record. A file that cannot be read or parsed reads as empty and is
-// kept beside as "<file>.corrupt".
+// the old or the new record, written compactly. A file that cannot be read or parsed, or
+// that is too large (over 1 MiB) or nests too deep (over 64 arrays and objects) to read
+// safely, reads as empty and is kept beside as "<file>.corrupt", with one debug line. A
+// field that code set too deep to write is left out of the file, with a debug line.
 class FileStoreService : public rt::StoreService {
 public:
     explicit FileStoreService(std::string dir);

@@ -15,6 +15,8 @@
 #include "platform/sdl_sound.h"
 #include "platform/window.h"
 #include "runtime/driver.h"
+#include "runtime/frame_profile.h"
+#include "runtime/renderer.h"
 
 // Sanitizer builds: the font and desktop-bus libraries keep caches until the process ends,
 // which the leak checker would report at exit. Weak, so that a program may give its own.
@@ -52,14 +54,16 @@ rt::Services desktopServices(const AppOptions& o) {
     s.alert = std::make_shared<OverlayAlertService>();
     s.lifecycle = std::make_shared<rt::Lifecycle>();
     s.device = deviceInfo(o);
-    s.privacyServer = o.privacyServer;
-    s.gameListServer = o.gameListServer;
-    s.adsServer = o.adsServer;
-    s.storeLinks = o.storeLinks;
     return s;
 }
 
 int runApp(int argc, char** argv, const std::function<void(rt::Runtime&)>& boot) {
+    return runApp(argc, argv, Boot([&boot](rt::Runtime& rt, const AppOptions&) {
+        if (boot) boot(rt);
+    }));
+}
+
+int runApp(int argc, char** argv, const Boot& boot) {
     const std::string prog = programName(argc, argv);
     ParseResult parsed = parseOptions(argc, argv);
     if (!parsed.ok()) {
@@ -80,7 +84,12 @@ int runApp(int argc, char** argv, const std::function<void(rt::Runtime&)>& boot)
                    desktopServices(o));
     rt.services().device.screenWidth = o.screenWidth;
     rt.services().device.screenHeight = o.screenHeight;
+    // The program writes its debug lines (and a script's trace) out as they come and keeps
+    // none: a long run must not grow.
     rt.log().setOutput(&std::cerr);
+    rt.log().setKeeping(false);
+    if (!o.script.empty()) rt.trace().setOutput(&std::cout);
+    rt.trace().setKeeping(false);
 
     std::unique_ptr<GameWindow> window;
     if (!o.headless) {
@@ -99,11 +108,14 @@ int runApp(int argc, char** argv, const std::function<void(rt::Runtime&)>& boot)
     }
     if (!o.seed && !o.headless) rt::debug("random seed " + std::to_string(seed));
 
-    if (boot) boot(rt);
+    if (boot) boot(rt, o);
 
     int code = 0;
     if (!o.script.empty()) {
         rt::ScriptDriver driver(rt, std::cout);
+        rt::FrameProfile profile;
+        std::unique_ptr<rt::FrameRenderer> offscreen;
+        double stepStart = 0;
         if (window) {
             // The script drives the pointer; the window shows it at the game's pace.
             uint32_t next = SDL_GetTicks();
@@ -116,7 +128,23 @@ int runApp(int argc, char** argv, const std::function<void(rt::Runtime&)>& boot)
                 else next = now;
             };
         }
+        if (o.profile) {
+            // Each frame drawn as the window would draw it: after its step, at the screen's size
+            // (in the window itself when there is one, as fast as it goes).
+            if (!window) {
+                offscreen = std::make_unique<rt::FrameRenderer>(o.screenWidth, o.screenHeight);
+                offscreen->setFullRedraw(o.fullRedraw);
+            }
+            driver.beforeFrame = [&] { stepStart = rt::FrameProfile::nowMs(); };
+            driver.afterFrame = [&] {
+                double stepped = rt::FrameProfile::nowMs();
+                if (offscreen) offscreen->render(rt.stage());
+                else if (!window->closed() && window->pump(false)) window->render();
+                profile.add(long(rt.clock().frame()), stepped - stepStart, rt::FrameProfile::nowMs() - stepped);
+            };
+        }
         code = driver.runFile(o.script);
+        if (o.profile) profile.print(std::cout);
     } else if (window) {
         code = window->run(o.screenshot, o.frames);
     } else {

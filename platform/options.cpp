@@ -25,7 +25,10 @@ namespace platform {
 
 namespace {
 
-constexpr int kMaxScreenSide = 16384;
+// The sides of a device screen, in pixels: from small phones (240 × 320) to the largest
+// pads and 4K phones. A larger stage costs memory and time in every frame's drawing.
+constexpr int kMinScreenSide = 240;
+constexpr int kMaxScreenSide = 4096;
 
 bool parseUnsigned(const std::string& s, uint64_t& out) {
     if (s.empty()) return false;
@@ -35,7 +38,7 @@ bool parseUnsigned(const std::string& s, uint64_t& out) {
 
 bool parseSide(const std::string& s, int& out) {
     uint64_t v = 0;
-    if (!parseUnsigned(s, v) || v == 0 || v > kMaxScreenSide) return false;
+    if (!parseUnsigned(s, v) || v < kMinScreenSide || v > kMaxScreenSide) return false;
     out = static_cast<int>(v);
     return true;
 }
@@ -50,7 +53,7 @@ bool printable(const std::string& s) {
 struct Option {
     const char* name;
     const char* arg;  // nullptr: a switch
-    const char* help;
+    std::string help;
     bool forTests;
     // Applies the value; returns an error text, empty when good.
     std::function<std::string(AppOptions&, const std::string&)> apply;
@@ -78,12 +81,16 @@ const std::vector<Option>& optionTable() {
              o.script = v;
              return std::string();
          }},
-        {"--screen", "WxH", "size of the simulated device screen in pixels (default 540x960)", false,
+        {"--screen", "WxH",
+         "size of the simulated device screen in pixels, each side " + std::to_string(kMinScreenSide) + " to " +
+             std::to_string(kMaxScreenSide) + " (default 540x960)",
+         false,
          [](AppOptions& o, const std::string& v) {
              size_t x = v.find_first_of("xX");
              int w = 0, h = 0;
              if (x == std::string::npos || !parseSide(v.substr(0, x), w) || !parseSide(v.substr(x + 1), h))
-                 return "bad screen size '" + v + "' (expected WxH, for example 540x960)";
+                 return "bad screen size '" + v + "' (expected WxH with sides " + std::to_string(kMinScreenSide) + " to " +
+                       std::to_string(kMaxScreenSide) + ", for example 540x960)";
              o.screenWidth = w;
              o.screenHeight = h;
              return std::string();
@@ -122,6 +129,16 @@ const std::vector<Option>& optionTable() {
          [](AppOptions& o, const std::string& v) { return serverValue(o.gameListServer, v); }},
         {"--ads-server", "URL", "base address of the ads server", false,
          [](AppOptions& o, const std::string& v) { return serverValue(o.adsServer, v); }},
+        {"--profile", nullptr, "with --script: time every frame's step and render, print a summary at the end", false,
+         [](AppOptions& o, const std::string&) {
+             o.profile = true;
+             return std::string();
+         }},
+        {"--full-redraw", nullptr, "draw every frame whole, not only what changed (to compare)", false,
+         [](AppOptions& o, const std::string&) {
+             o.fullRedraw = true;
+             return std::string();
+         }},
         {"--screenshot", "FILE", "render the frames given by --frames in the window, save it as PNG, quit", true,
          [](AppOptions& o, const std::string& v) {
              if (v.empty()) return std::string("empty screenshot file name");
@@ -200,6 +217,7 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
         }
     }
     if (!r.options.screenshot.empty() && r.options.headless) r.error = "--screenshot needs the window (drop --headless)";
+    else if (r.options.profile && r.options.script.empty()) r.error = "--profile needs --script";
     return r;
 }
 

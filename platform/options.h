@@ -18,6 +18,10 @@ struct AppOptions {
     std::optional<uint64_t> seed;             // unset: 1 with --headless, else a fresh one
     std::string privacyServer, gameListServer, adsServer;
     std::vector<std::string> storeLinks;
+    // With a script: time each frame's step and render and print a summary at the end.
+    bool profile = false;
+    // Draw every frame whole instead of only what changed since the frame before.
+    bool fullRedraw = false;
     // For tests of the window: render this many frames, save the window's pixels, quit.
     std::string screenshot;
     int frames = 60;

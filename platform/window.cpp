@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "runtime/bitmap.h"
+#include "runtime/renderer.h"
 
 namespace platform {
 
@@ -36,7 +37,7 @@ void initialWindowSize(int stageW, int stageH, int usableW, int usableH, int& w,
 }
 
 GameWindow::GameWindow(rt::Runtime& rt)
-    : rt_(rt), stageW_(rt.stage().stageWidth), stageH_(rt.stage().stageHeight) {}
+    : rt_(rt), stageW_(rt.stage().stageWidth), stageH_(rt.stage().stageHeight), frames_(stageW_, stageH_) {}
 
 std::unique_ptr<GameWindow> GameWindow::open(rt::Runtime& rt, std::string& error) {
     // Without a display server SDL would fall back to drivers that show nothing (or print
@@ -202,10 +203,16 @@ bool GameWindow::pump(bool feedInput) {
 }
 
 void GameWindow::render() {
-    auto image = rt::renderStage(rt_.stage(), stageW_, stageH_);
-    cairo_surface_t* s = image->surface();
+    // Only what changed since the last frame is drawn and uploaded.
+    const std::vector<rt::PixelRect>& changed = frames_.render(rt_.stage());
+    cairo_surface_t* s = frames_.image().surface();
     cairo_surface_flush(s);
-    SDL_UpdateTexture(texture_, nullptr, cairo_image_surface_get_data(s), cairo_image_surface_get_stride(s));
+    const unsigned char* pixels = cairo_image_surface_get_data(s);
+    const int stride = cairo_image_surface_get_stride(s);
+    for (const rt::PixelRect& r : changed) {
+        SDL_Rect area{r.x, r.y, r.w, r.h};
+        SDL_UpdateTexture(texture_, &area, pixels + size_t(r.y) * stride + size_t(r.x) * 4, stride);
+    }
     int ow = 1, oh = 1;
     SDL_GetRendererOutputSize(renderer_, &ow, &oh);
     Viewport v = fitStage(stageW_, stageH_, ow, oh);

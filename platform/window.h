@@ -3,6 +3,7 @@
 #include <string>
 
 #include "runtime/geom.h"
+#include "runtime/renderer.h"
 #include "runtime/runtime.h"
 
 struct SDL_Window;
@@ -42,6 +43,8 @@ public:
     // False once the window has been closed.
     bool pump(bool feedInput = true);
     void render();
+    // Draws every frame whole rather than only what changed (for comparison).
+    void setFullRedraw(bool on) { frames_.setFullRedraw(on); }
     // Saves what the window shows (read back from its renderer) as a PNG.
     bool saveScreenshot(const std::string& path, std::string& error);
     bool closed() const { return closed_; }
@@ -55,6 +58,7 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;
     int stageW_, stageH_;
+    rt::FrameRenderer frames_;
     bool closed_ = false;
     bool active_ = true;
     bool readBack_ = false;  // render() keeps the frame for saveScreenshot

@@ -1,7 +1,9 @@
 #include "restaurant/menu_panel.h"
 
-#include "restaurant/clips.h"
+#include "app/sushi_types.h"
+#include "restaurant/art.h"
 #include "restaurant/restaurant_scene.h"
+#include "restaurant/sushi_picture.h"
 #include "restaurant/texts.h"
 #include "runtime/runtime.h"
 

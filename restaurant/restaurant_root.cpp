@@ -1,7 +1,7 @@
 #include "restaurant/restaurant_root.h"
 
-#include "restaurant/clips.h"
 #include "restaurant/fade.h"
+#include "restaurant/recommend_holder.h"
 #include "restaurant/restaurant_scene.h"
 #include "restaurant/sounds.h"
 #include "runtime/module.h"

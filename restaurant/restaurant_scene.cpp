@@ -2,11 +2,19 @@
 
 #include <algorithm>
 
-#include "restaurant/clips.h"
+#include "app/sushi_types.h"
+#include "restaurant/art.h"
+#include "restaurant/coin_clip.h"
+#include "restaurant/coin_pair_clip.h"
+#include "restaurant/customer_clip.h"
 #include "restaurant/menu_panel.h"
+#include "restaurant/order_bubble.h"
+#include "restaurant/recommend_holder.h"
 #include "restaurant/restaurant_root.h"
 #include "restaurant/sounds.h"
+#include "restaurant/sushi_piece.h"
 #include "restaurant/texts.h"
+#include "restaurant/tray_clip.h"
 #include "runtime/module.h"
 #include "runtime/runtime.h"
 

@@ -5,27 +5,17 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <vector>
 
-#include "runtime/node.h"
 #include "runtime/render_internal.h"
+#include "runtime/runtime.h"
+#include "runtime/renderer.h"
 
 namespace rt {
 
 namespace {
 
 constexpr int kMaxSide = 32767;  // cairo's limit for image surfaces
-
-bool usable(const Matrix& m) {
-    double det = m.determinant();
-    return det != 0 && std::isfinite(det) && std::isfinite(m.tx) && std::isfinite(m.ty);
-}
-
-cairo_matrix_t toCairo(const Matrix& m) {
-    cairo_matrix_t cm;
-    cairo_matrix_init(&cm, m.a, m.b, m.c, m.d, m.tx, m.ty);
-    return cm;
-}
+constexpr int64_t kMaxPixels = int64_t(4096) * 4096;  // 64 MB: far beyond any screen
 
 // Straight 0xAARRGGBB to Cairo's premultiplied form.
 uint32_t premultiply(uint32_t argb) {
@@ -59,143 +49,17 @@ Span spanOf(const Rect& r) {
     return {roundPx(r.x), roundPx(r.y), std::max(0, roundPx(r.width)), std::max(0, roundPx(r.height))};
 }
 
-// The transform from a node's space to its outermost container's space.
-Matrix chainToTop(const Node& n) {
-    Matrix m = n.localMatrix();
-    for (const Node* p = n.parent(); p; p = p->parent()) m = m.then(p->localMatrix());
-    return m;
-}
-
-// Bounds of what drawing a subtree can touch, in the node's own space (visible parts only).
-std::optional<Rect> paintBounds(const Node& n) {
-    std::optional<Rect> out = n.selfBounds();
-    if (auto t = dynamic_cast<const TextNode*>(&n))
-        if (auto ink = render_detail::textPaintBounds(*t)) out = out ? out->united(*ink) : *ink;
-    if (auto c = dynamic_cast<const Container*>(&n)) {
-        for (const NodePtr& ch : c->children()) {
-            if (!ch->visible || !(ch->alpha > 0)) continue;
-            Matrix m = ch->localMatrix();
-            if (!usable(m)) continue;
-            if (auto b = paintBounds(*ch)) {
-                Rect r = m.applyRect(*b);
-                out = out ? out->united(r) : r;
-            }
-        }
-    }
-    return out;
-}
-
-// Clips to the device-pixel rectangle around a rectangle in user space.
-void clipToDeviceBox(cairo_t* cr, const Rect& r) {
-    double xs[4] = {r.x, r.right(), r.right(), r.x};
-    double ys[4] = {r.y, r.y, r.bottom(), r.bottom()};
-    double l = 1e300, t = 1e300, rr = -1e300, b = -1e300;
-    for (int i = 0; i < 4; ++i) {
-        cairo_user_to_device(cr, &xs[i], &ys[i]);
-        l = std::min(l, xs[i]), rr = std::max(rr, xs[i]);
-        t = std::min(t, ys[i]), b = std::max(b, ys[i]);
-    }
-    if (!std::isfinite(l) || !std::isfinite(t) || !std::isfinite(rr) || !std::isfinite(b)) return;
-    l = std::floor(l) - 1, t = std::floor(t) - 1, rr = std::ceil(rr) + 1, b = std::ceil(b) + 1;
-    cairo_matrix_t saved;
-    cairo_get_matrix(cr, &saved);
-    cairo_identity_matrix(cr);
-    cairo_new_path(cr);
-    cairo_rectangle(cr, l, t, rr - l, b - t);
-    cairo_clip(cr);
-    cairo_set_matrix(cr, &saved);
-}
-
-// Adds the filled outlines of a mask subtree (visible or not), under a transform into the
-// current user space.
-void appendMaskPath(cairo_t* cr, const Node& n, const Matrix& m) {
-    if (!usable(m)) return;
-    cairo_save(cr);
-    cairo_matrix_t cm = toCairo(m);
-    cairo_transform(cr, &cm);
-    n.graphics.appendFillPath(cr);
-    cairo_restore(cr);  // the path stays, in device space
-    if (auto c = dynamic_cast<const Container*>(&n))
-        for (const NodePtr& ch : c->children()) appendMaskPath(cr, *ch, ch->localMatrix().then(m));
-}
-
-bool isUsedAsMask(const Node* n, const std::vector<const Node*>& masks) {
-    return std::find(masks.begin(), masks.end(), n) != masks.end();
-}
-
-void drawContent(cairo_t* cr, const Node& node) {
-    node.drawSelf(cr);
-    auto c = dynamic_cast<const Container*>(&node);
-    if (!c || c->children().empty()) return;
-    // A node that serves as a mask of its container or of a sibling shapes them; it is not
-    // drawn itself.
-    std::vector<const Node*> masks;
-    if (node.mask()) masks.push_back(node.mask().get());
-    for (const NodePtr& ch : c->children())
-        if (ch->mask()) masks.push_back(ch->mask().get());
-    for (const NodePtr& ch : c->children()) {
-        if (!masks.empty() && isUsedAsMask(ch.get(), masks)) continue;
-        renderNode(cr, *ch, true);
-    }
-}
-
 }  // namespace
 
-Matrix maskPlacement(const Node& masked, const Node& mask) {
-    if (!mask.parent()) return mask.localMatrix();
-    return chainToTop(mask).then(chainToTop(masked).inverted());
-}
-
-void renderNode(cairo_t* cr, const Node& node, bool applyOwnTransform) {
-    double alpha = 1;
-    if (applyOwnTransform) {
-        if (!node.visible || !(node.alpha > 0)) return;
-        alpha = std::min(node.alpha, 1.0);
-    }
-    cairo_save(cr);
-    if (applyOwnTransform) {
-        Matrix m = node.localMatrix();
-        if (!usable(m)) {  // scaled to nothing (or broken numbers): nothing to see
-            cairo_restore(cr);
-            return;
-        }
-        cairo_matrix_t cm = toCairo(m);
-        cairo_transform(cr, &cm);
-    }
-    if (node.clipRect) {  // nothing of the subtree shows outside its clip rectangle
-        const Rect& r = *node.clipRect;
-        cairo_new_path(cr);
-        cairo_rectangle(cr, r.x, r.y, r.width, r.height);
-        cairo_clip(cr);
-    }
-    if (const NodePtr& mask = node.mask()) {
-        cairo_new_path(cr);
-        appendMaskPath(cr, *mask, maskPlacement(node, *mask));
-        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-        cairo_clip(cr);  // an empty mask shows nothing
-    }
-    auto c = dynamic_cast<const Container*>(&node);
-    if (alpha < 1 && c && !c->children().empty()) {
-        // One layer for the whole subtree, so that overlapping children are not doubled.
-        auto b = paintBounds(node);
-        if (b && !b->isEmpty()) {
-            clipToDeviceBox(cr, *b);
-            cairo_push_group(cr);
-            drawContent(cr, node);
-            cairo_pop_group_to_source(cr);
-            cairo_paint_with_alpha(cr, alpha);
-        }
-    } else if (alpha < 1) {
-        PaintAlphaScope scope(alpha);
-        drawContent(cr, node);
-    } else {
-        drawContent(cr, node);
-    }
-    cairo_restore(cr);
-}
-
 BitmapData::BitmapData(int width, int height, bool transparent, uint32_t fillArgb)
-    : width_(std::clamp(width, 0, kMaxSide)), height_(std::clamp(height, 0, kMaxSide)), transparent_(transparent) {
+    : width_(std::clamp(width, 0, kMaxSide)),
+      height_(std::clamp(height, 0, kMaxSide)),
+      transparent_(transparent),
+      version_(nextContentVersion()) {
+    if (int64_t(width_) * height_ > kMaxPixels) {
+        if (Runtime::exists()) debug("bitmap of " + std::to_string(width) + " x " + std::to_string(height) + " refused: over " + std::to_string(kMaxPixels) + " pixels; it stays empty");
+        width_ = height_ = 0;
+    }
     surface_ = cairo_image_surface_create(transparent_ ? CAIRO_FORMAT_ARGB32 : CAIRO_FORMAT_RGB24, width_, height_);
     if (cairo_surface_status(surface_) != CAIRO_STATUS_SUCCESS) {
         // Out of memory: keep a valid, empty image.
@@ -226,6 +90,7 @@ void BitmapData::setPixel32(int x, int y, uint32_t argb) {
     uint32_t p = transparent_ ? premultiply(argb) : (0xFF000000u | (argb & 0xFFFFFF));
     std::memcpy(data + size_t(y) * stride + size_t(x) * 4, &p, 4);
     cairo_surface_mark_dirty_rectangle(surface_, x, y, 1, 1);
+    changed();
 }
 
 void BitmapData::fillRect(const Rect& r, uint32_t argb) {
@@ -242,16 +107,18 @@ void BitmapData::fillRect(const Rect& r, uint32_t argb) {
         std::fill(row + x0, row + x1, p);
     }
     cairo_surface_mark_dirty_rectangle(surface_, x0, y0, x1 - x0, y1 - y0);
+    changed();
 }
 
 void BitmapData::draw(const Node& node, const Matrix& m) {
-    if (width_ == 0 || height_ == 0 || !usable(m)) return;
+    if (width_ == 0 || height_ == 0 || !render_detail::usable(m)) return;
     cairo_t* cr = cairo_create(surface_);
-    cairo_matrix_t cm = toCairo(m);
+    cairo_matrix_t cm = render_detail::toCairo(m);
     cairo_set_matrix(cr, &cm);
     renderNode(cr, node, false);
     cairo_destroy(cr);
     cairo_surface_flush(surface_);
+    changed();
 }
 
 void BitmapData::copyPixels(const BitmapData& src, const Rect& srcRect, Point dest) {
@@ -293,6 +160,7 @@ void BitmapData::copyPixels(const BitmapData& src, const Rect& srcRect, Point de
         }
     }
     cairo_surface_mark_dirty_rectangle(surface_, dx, dy, w, h);
+    changed();
 }
 
 bool BitmapData::writePng(const std::string& path) const {
@@ -314,16 +182,6 @@ double BitmapData::nonUniformFraction() const {
         for (int x = 0; x < width_; ++x) differ += (row[x] & mask) != first;
     }
     return double(differ) / (double(width_) * height_);
-}
-
-std::shared_ptr<BitmapData> renderStage(const Node& stage, int width, int height, uint32_t background) {
-    auto img = std::make_shared<BitmapData>(width, height, (background >> 24) != 0xFF, background);
-    if (img->width() == 0 || img->height() == 0) return img;
-    cairo_t* cr = cairo_create(img->surface());
-    renderNode(cr, stage, false);
-    cairo_destroy(cr);
-    cairo_surface_flush(img->surface());
-    return img;
 }
 
 }  // namespace rt

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "runtime/geom.h"
+#include "runtime/graphics.h"
+#include "runtime/renderer.h"  // drawing nodes, for the callers of BitmapData::draw
 
 typedef struct _cairo_surface cairo_surface_t;
 typedef struct _cairo cairo_t;
@@ -13,7 +15,8 @@ namespace rt {
 class Node;
 
 // An offscreen 32-bit ARGB image. Pixel values read and written here are straight
-// (not premultiplied) 0xAARRGGBB.
+// (not premultiplied) 0xAARRGGBB. An image of more than 4096 × 4096 pixels is refused with a
+// debug line and stays empty (0 × 0).
 class BitmapData {
 public:
     BitmapData(int width, int height, bool transparent = true, uint32_t fillArgb = 0x00000000);
@@ -38,23 +41,18 @@ public:
     // Fraction of pixels that differ from the first pixel (a cheap "is it blank" test).
     double nonUniformFraction() const;
 
+    // Code that draws into the surface itself calls changed() when done, so that the
+    // renderer sees the new pixels.
     cairo_surface_t* surface() const { return surface_; }
+    void changed() { version_ = nextContentVersion(); }
+    // Changes whenever the pixels change.
+    uint64_t version() const { return version_; }
 
 private:
     int width_, height_;
     bool transparent_;
     cairo_surface_t* surface_;
+    uint64_t version_;
 };
-
-// Draws a node and its visible descendants into a Cairo context already set to the node's
-// parent space.
-void renderNode(cairo_t* cr, const Node& node, bool applyOwnTransform = true);
-// Where a node's mask stands, as a transform from the mask's space to the node's own space.
-// A mask inside a display tree is placed by its own containers (a mask that is a sibling of
-// the node masks in their container's space); a mask outside any tree is placed by its own
-// transform in the node's space.
-Matrix maskPlacement(const Node& masked, const Node& mask);
-// Renders the stage into an image of the screen's size (opaque, white background).
-std::shared_ptr<BitmapData> renderStage(const Node& stage, int width, int height, uint32_t background = 0xFFFFFFFF);
 
 }  // namespace rt

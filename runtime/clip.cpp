@@ -62,12 +62,20 @@ int Clip::frameOf(const std::string& label) const {
     return it == def_->labels.end() ? 0 : it->second;
 }
 
+void Clip::settlePending() {
+    // Off the stage nothing waits to run: a clip made and sent to a frame by code before it
+    // is added runs the action of the frame it is sent to only.
+    if (actionPending_ && onStage()) runPendingActions();
+}
+
 void Clip::gotoAndStop(int frame) {
+    settlePending();
     playing_ = false;
     showFrame(frame, false);
 }
 
 void Clip::gotoAndPlay(int frame) {
+    settlePending();
     playing_ = true;
     showFrame(frame, false);
 }
@@ -85,18 +93,23 @@ void Clip::gotoAndPlay(const std::string& label) {
 }
 
 void Clip::nextFrame() {
+    settlePending();
     if (frame_ >= totalFrames()) return;
     playing_ = false;
     showFrame(frame_ + 1, false);
 }
 
 void Clip::prevFrame() {
+    settlePending();
     if (frame_ <= 1) return;
     playing_ = false;
     showFrame(frame_ - 1, false);
 }
 
-void Clip::restartFrame1() { showFrame(1, true); }
+void Clip::restartFrame1() {
+    if (frame_ != 1) settlePending();  // a waiting frame 1 runs its action in the restart
+    showFrame(1, true);
+}
 
 void Clip::addFrameScript(int frame, std::function<void()> fn) {
     if (fn) actions_[frame] = std::move(fn);
@@ -105,6 +118,7 @@ void Clip::addFrameScript(int frame, std::function<void()> fn) {
 
 void Clip::advanceTick() {
     if (!playing_ || disposed_) return;
+    if (Runtime::exists() && shownInStep_ == clock().frame()) return;  // sent to a frame this step
     int next = frame_ >= totalFrames() ? 1 : frame_ + 1;
     if (next == frame_) return;
     showFrame(next, false);
@@ -116,23 +130,47 @@ void Clip::showFrame(int frame, bool force) {
     if (frame == frame_ && !force) return;
     int old = frame_;
     frame_ = frame;
+    if (Runtime::exists()) shownInStep_ = clock().frame();
     syncTracks(old, force);
     actionPending_ = true;
     runPendingActions();
 }
 
 namespace {
-void runPendingBelow(Node& n) {
+int g_actionDepth = 0;      // frame actions under way, one inside another
+uint64_t g_actionsRun = 0;  // frame actions started so far
+constexpr int kMaxWaitingPasses = 64;
+
+struct ActionDepth {
+    ActionDepth() { ++g_actionDepth; }
+    ~ActionDepth() { --g_actionDepth; }
+};
+
+void runWaitingBelow(Node& n);
+
+void runWaitingIn(Node& n) {
+    if (auto* clip = dynamic_cast<Clip*>(&n)) clip->runPendingActions();
+    else runWaitingBelow(n);
+}
+
+void runWaitingBelow(Node& n) {
     auto* c = dynamic_cast<Container*>(&n);
     if (!c) return;
     auto kids = c->children();
     for (auto& k : kids) {
-        if (k->disposed() || k->parent() != c) continue;
-        if (auto* clip = dynamic_cast<Clip*>(k.get())) clip->runPendingActions();
-        else runPendingBelow(*k);
+        if (!k->disposed() && k->parent() == c) runWaitingIn(*k);
     }
 }
 }  // namespace
+
+void runWaitingActions(Node& root) {
+    for (int pass = 0; pass < kMaxWaitingPasses; ++pass) {
+        const uint64_t before = g_actionsRun;
+        runWaitingIn(root);
+        if (g_actionsRun == before) return;
+    }
+    if (Runtime::exists()) debug("frame actions keep adding clips with waiting actions; the rest wait for the next step");
+}
 
 void Clip::runPendingActions() {
     if (disposed_) return;
@@ -141,12 +179,20 @@ void Clip::runPendingActions() {
         actionPending_ = false;
         auto it = actions_.find(frame_);
         if (it != actions_.end()) {
-            auto fn = it->second;
-            fn();
+            if (g_actionDepth >= kMaxNestedActions) {
+                if (Runtime::exists())
+                    debug(name + ": frame " + std::to_string(frame_) + " action not run: frame actions nested " +
+                          std::to_string(g_actionDepth) + " deep (gotos that go again without end?)");
+            } else {
+                auto fn = it->second;
+                ActionDepth depth;
+                ++g_actionsRun;
+                fn();
+            }
         }
         if (disposed_) return;
     }
-    runPendingBelow(*this);
+    runWaitingBelow(*this);
 }
 
 void Clip::applyKeys(Node& n, const Track& t, int frame) const {
@@ -179,9 +225,9 @@ void Clip::syncTracks(int oldFrame, bool rebuild) {
         NodePtr node = trackNodes_[i].lock();
         bool present = node && node->parent() == this && !node->disposed();
         if (node && (!want || rebuild || !wasIn)) {
-            // Leaving the span (or a forced rebuild): the child goes for good.
-            if (present) node->destroy();
-            else node->dispose();
+            // Leaving the span (or a forced rebuild): the child goes for good, unless code has
+            // taken it out of this clip (it is then code's to keep or end).
+            if (node->parent() == this) node->destroy();
             trackNodes_[i].reset();
             node.reset();
         }

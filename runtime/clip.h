@@ -1,4 +1,6 @@
 #pragma once
+#include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -46,6 +48,17 @@ struct ClipDef {
 //
 // Frame actions run each time their frame is shown, the clip's own before those of the
 // children that the frame creates. Showing the frame already shown runs nothing.
+//
+// Gotos (gotoAndStop, gotoAndPlay, nextFrame, prevFrame) show their frame and run its action
+// at once, with two rules that keep every shown frame's action run exactly once and in order:
+//  - a clip on the stage whose shown frame still waits for its action (new on the stage, or
+//    just made by its parent's frame) runs that action first, then goes;
+//  - a goto counts as the clip's frame of the step: a playing clip that code sent to a frame
+//    during a step does not also advance in that step's timelines, it plays on from the
+//    next step.
+// Frame actions that go to frames whose actions go again nest; past kMaxNestedActions the
+// next action is dropped with a debug line, so that a loop of gotos cannot hang the game.
+// A clip with no frames behaves as a clip of one.
 class Clip : public Container {
 public:
     Clip();
@@ -54,7 +67,7 @@ public:
     const char* className() const override { return "Clip"; }
 
     int currentFrame() const { return frame_; }
-    int totalFrames() const { return def_->totalFrames; }
+    int totalFrames() const { return std::max(1, def_->totalFrames); }
     std::string currentLabel() const;  // the label of the latest labelled frame at or before the current one
     int frameOf(const std::string& label) const;  // 0 when missing
     bool isPlaying() const { return playing_; }
@@ -77,7 +90,10 @@ public:
 
     const ClipDef& def() const { return *def_; }
 
-    // Runtime use: advance one tick when playing; run actions that wait.
+    static constexpr int kMaxNestedActions = 64;
+
+    // Runtime use: advance one tick when playing (once a step, see above); run the actions
+    // that wait, this clip's and then those below it.
     void advanceTick();
     void runPendingActions();
     bool hasPendingAction() const { return actionPending_; }
@@ -86,6 +102,7 @@ public:
 
 protected:
     void showFrame(int frame, bool force);
+    void settlePending();
     void syncTracks(int oldFrame, bool rebuild);
     void applyKeys(Node& n, const Track& t, int frame) const;
 
@@ -93,8 +110,14 @@ protected:
     int frame_ = 1;
     bool playing_ = true;
     bool actionPending_ = true;
+    uint64_t shownInStep_ = 0;  // the clock frame of the last frame change, 0 before any
     std::map<int, std::function<void()>> actions_;
     std::vector<std::weak_ptr<Node>> trackNodes_;  // by track index
 };
+
+// Runs the waiting frame actions in a subtree, parents first, again and again until none is
+// left (actions may add clips whose frames wait in turn). Bounded: a chain of new clips that
+// never ends stops with a debug line.
+void runWaitingActions(Node& root);
 
 }  // namespace rt

@@ -21,23 +21,24 @@ Clock::Id Clock::delay(const Owner* owner, double ms, std::function<void()> fn) 
 void Clock::cancel(Id id) {
     for (auto& e : ticks_) if (e.id == id) e.cancelled = true;
     for (auto& e : delays_) if (e.id == id) e.cancelled = true;
+    for (auto& e : due_) if (e.id == id) e.cancelled = true;
 }
 
 bool Clock::pending(Id id) const {
-    for (auto& e : ticks_) if (e.id == id) return !e.cancelled && e.owner.alive();
-    for (auto& e : delays_) if (e.id == id) return !e.cancelled && e.owner.alive();
+    for (auto* list : {&ticks_, &delays_, &due_}) {
+        for (auto& e : *list) if (e.id == id) return !e.cancelled && e.owner.alive();
+    }
     return false;
 }
 
 void Clock::runTicks() {
     std::erase_if(ticks_, [](const Entry& e) { return e.cancelled || !e.owner.alive(); });
-    std::vector<Id> ids;
-    ids.reserve(ticks_.size());
-    for (auto& e : ticks_) ids.push_back(e.id);
-    for (Id id : ids) {
-        auto it = std::find_if(ticks_.begin(), ticks_.end(), [id](const Entry& e) { return e.id == id; });
-        if (it == ticks_.end() || it->cancelled || !it->owner.alive()) continue;
-        auto fn = it->fn;  // the tick may add or cancel ticks
+    // Ticks added while these run start on the next frame; the vector may grow meanwhile, so
+    // entries are reached by index.
+    const size_t n = ticks_.size();
+    for (size_t i = 0; i < n; ++i) {
+        if (ticks_[i].cancelled || !ticks_[i].owner.alive()) continue;
+        auto fn = ticks_[i].fn;  // the tick may add or cancel ticks
         fn();
     }
 }
@@ -45,24 +46,29 @@ void Clock::runTicks() {
 void Clock::runDelays() {
     // A small tolerance keeps whole-millisecond delays on the frame they fall on.
     const double now = nowMs() + 1e-6;
-    std::vector<std::pair<double, Id>> due;
+    // The due delays leave the list before any runs, in the order they fall due (ties in the
+    // order they were made); one may still cancel a later one.
+    std::vector<Entry> waiting;
+    waiting.reserve(delays_.size());
     for (auto& e : delays_) {
-        if (!e.cancelled && e.owner.alive() && e.dueMs <= now) due.emplace_back(e.dueMs, e.id);
+        if (e.cancelled || !e.owner.alive()) continue;
+        (e.dueMs <= now ? due_ : waiting).push_back(std::move(e));
     }
-    std::stable_sort(due.begin(), due.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (auto& [when, id] : due) {
-        auto it = std::find_if(delays_.begin(), delays_.end(), [id = id](const Entry& e) { return e.id == id; });
-        if (it == delays_.end() || it->cancelled || !it->owner.alive()) continue;
-        auto fn = std::move(it->fn);
-        delays_.erase(it);
+    delays_.swap(waiting);
+    std::stable_sort(due_.begin(), due_.end(), [](const Entry& a, const Entry& b) { return a.dueMs < b.dueMs; });
+    for (size_t i = 0; i < due_.size(); ++i) {
+        if (due_[i].cancelled || !due_[i].owner.alive()) continue;
+        auto fn = std::move(due_[i].fn);
+        due_[i].cancelled = true;  // ran: no longer pending
         fn();
     }
-    std::erase_if(delays_, [](const Entry& e) { return e.cancelled || !e.owner.alive(); });
+    due_.clear();
 }
 
 void Clock::clear() {
     ticks_.clear();
     delays_.clear();
+    due_.clear();
 }
 
 double Random::next() { return std::uniform_real_distribution<double>(0.0, 1.0)(gen_); }

@@ -11,7 +11,8 @@ namespace rt {
 inline constexpr int kFrameRate = 30;
 
 // Time driven by the frame loop only: a frame counter, a millisecond clock, per-frame ticks
-// and one-shot delays. Nothing here reads the wall clock.
+// and one-shot delays. Nothing here reads the wall clock. A frame's ticks and due delays cost
+// time in proportion to their number; cancel and pending search all entries.
 class Clock {
 public:
     using Id = uint64_t;
@@ -44,6 +45,7 @@ private:
     Id next_ = 1;
     std::vector<Entry> ticks_;
     std::vector<Entry> delays_;
+    std::vector<Entry> due_;  // delays running now
 };
 
 // The seedable random source of the game.

@@ -1,6 +1,10 @@
 #include "runtime/driver.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -10,6 +14,12 @@
 namespace rt {
 
 namespace {
+
+// A script line longer than this is not a command (and an endless one must not eat the
+// memory); one command steps at most this many frames (about four days of play).
+constexpr size_t kMaxLineLength = 4096;
+constexpr double kMaxFramesPerCommand = 1e7;
+constexpr double kMaxAlertButton = 99;
 
 std::vector<std::string> split(const std::string& s, char sep) {
     std::vector<std::string> out;
@@ -70,6 +80,68 @@ bool parseNumber(const std::string& s, double& out) {
     }
 }
 
+// A whole number from 0 to `max`.
+bool parseCount(const std::string& s, double max, long& out) {
+    double v;
+    if (!parseNumber(s, v) || v < 0 || v > max || v != std::floor(v)) return false;
+    out = static_cast<long>(v);
+    return true;
+}
+
+// Seconds from 0 up to the frame limit, as a number of frames.
+bool parseSeconds(const std::string& s, long& frames) {
+    double v;
+    if (!parseNumber(s, v) || v < 0 || v > kMaxFramesPerCommand / kFrameRate) return false;
+    frames = std::lround(v * kFrameRate);
+    return true;
+}
+
+std::string countError(const std::string& what, const std::string& unit) {
+    return "bad count \"" + what + "\" (want a whole number of " + unit + ", 0 to " + Trace::num(kMaxFramesPerCommand) + ")";
+}
+
+std::string secondsError(const std::string& what) {
+    return "bad time \"" + what + "\" (want seconds, 0 to " + Trace::num(kMaxFramesPerCommand / kFrameRate) + ")";
+}
+
+enum class LineRead { Line, End, TooLong };
+
+// One line without its end; a line that grows past the limit is not read further.
+LineRead readLine(std::istream& in, std::string& line) {
+    line.clear();
+    std::streambuf* buf = in.rdbuf();
+    if (!buf) return LineRead::End;
+    for (;;) {
+        int c = buf->sbumpc();
+        if (c == std::char_traits<char>::eof()) return line.empty() ? LineRead::End : LineRead::Line;
+        if (c == '\n') return LineRead::Line;
+        if (line.size() == kMaxLineLength) return LineRead::TooLong;
+        line += static_cast<char>(c);
+    }
+}
+
+std::string escapedText(const std::string& s) {
+    static const char* hex = "0123456789abcdef";
+    std::string out = "\"";
+    for (unsigned char c : s) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += static_cast<char>(c);
+        } else if (c == '\n') {
+            out += "\\n";
+        } else if (c == '\t') {
+            out += "\\t";
+        } else if (c < 0x20 || c == 0x7f) {
+            out += "\\x";
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out + "\"";
+}
+
 bool parseAt(const std::string& s, Point& p) {
     if (s.size() < 2 || s[0] != '@') return false;
     auto parts = split(s.substr(1), ',');
@@ -110,6 +182,10 @@ std::string dumpField(const Node& n, const std::string& field) {
         if (auto* c = dynamic_cast<const Clip*>(&n)) return std::to_string(c->currentFrame());
         return "1";
     }
+    if (field == "text") {
+        if (auto* t = dynamic_cast<const TextNode*>(&n)) return t->text;
+        return "";
+    }
     return "";
 }
 
@@ -121,13 +197,19 @@ std::string dumpNode(const Node& n, const std::string& path) {
         s += '=';
         s += dumpField(n, f);
     }
+    if (auto* t = dynamic_cast<const TextNode*>(&n)) s += " text=" + escapedText(t->text);
     return s;
 }
 
 int ScriptDriver::runFile(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) {
-        std::cerr << "script: cannot open " << path << "\n";
+    struct stat st{};
+    std::string problem;
+    std::ifstream in;
+    if (::stat(path.c_str(), &st) != 0) problem = std::strerror(errno);
+    else if (S_ISDIR(st.st_mode)) problem = "is a folder";
+    else if (in.open(path, std::ios::binary); !in) problem = "cannot be opened";
+    if (!problem.empty()) {
+        std::cerr << "script " << path << ": " << problem << "\n";
         return 2;
     }
     return run(in);
@@ -137,10 +219,20 @@ int ScriptDriver::run(std::istream& script) {
     // What happened before the script (the boot) belongs to the trace too.
     for (auto& l : rt_.trace().lines()) out_ << l << '\n';
     rt_.trace().setOutput(&out_);
+    auto fail = [&](int lineNo, const std::string& error) {
+        std::string msg = "script line " + std::to_string(lineNo) + ": " + error;
+        out_ << msg << "\n" << std::flush;
+        std::cerr << msg << "\n";
+        rt_.trace().setOutput(nullptr);
+        return 2;
+    };
     std::string line;
     int lineNo = 0;
-    while (std::getline(script, line)) {
+    for (;;) {
+        LineRead got = readLine(script, line);
+        if (got == LineRead::End) break;
         ++lineNo;
+        if (got == LineRead::TooLong) return fail(lineNo, "longer than " + std::to_string(kMaxLineLength) + " characters");
         auto hash = line.find('#');
         if (hash != std::string::npos) line.erase(hash);
         std::istringstream ws(line);
@@ -148,21 +240,16 @@ int ScriptDriver::run(std::istream& script) {
         for (std::string w; ws >> w;) words.push_back(w);
         if (words.empty()) continue;
         std::string error;
-        if (!command(words, error)) {
-            std::string msg = "script line " + std::to_string(lineNo) + ": " + error;
-            out_ << msg << "\n" << std::flush;
-            std::cerr << msg << "\n";
-            rt_.trace().setOutput(nullptr);
-            return 2;
-        }
+        if (!command(words, error)) return fail(lineNo, error);
         if (rt_.services().lifecycle && rt_.services().lifecycle->exitRequested()) break;
     }
     rt_.trace().setOutput(nullptr);
     return 0;
 }
 
-void ScriptDriver::stepFrames(int n) {
-    for (int i = 0; i < n; ++i) {
+void ScriptDriver::stepFrames(long n) {
+    for (long i = 0; i < n; ++i) {
+        if (beforeFrame) beforeFrame();
         rt_.step();
         if (afterFrame) afterFrame();
         if (rt_.services().lifecycle && rt_.services().lifecycle->exitRequested()) return;
@@ -192,15 +279,51 @@ bool ScriptDriver::tapPoint(Node& n, Point& p) const {
     return std::isfinite(best);
 }
 
-bool ScriptDriver::pointAt(const std::string& what, Point& p, std::string& error) {
-    if (!what.empty() && what[0] == '@') {
-        if (!parseAt(what, p)) { error = "bad point \"" + what + "\" (want @X,Y)"; return false; }
+Node* ScriptDriver::node(const std::string& path, bool mustShow, std::string& error) {
+    Node* n = findPath(rt_.stage(), path);
+    if (!n) absent(error, "no node at path \"" + path + "\"");
+    else if (mustShow && !shownOnStage(*n)) absent(error, "node \"" + path + "\" is hidden");
+    else return n;
+    return nullptr;
+}
+
+bool ScriptDriver::absent(std::string& error, std::string what) {
+    error = std::move(what);
+    absent_ = true;
+    return false;
+}
+
+bool ScriptDriver::stagePoint(const std::string& what, Point& p, std::string& error) {
+    if (parseAt(what, p)) return true;
+    size_t at = what.rfind('@');
+    if (at != std::string::npos && at > 0) {
+        // PATH@X,Y: a point in that node's own space.
+        if (!parseAt(what.substr(at), p)) {
+            error = "bad point \"" + what + "\" (want @X,Y, @PATH or PATH@X,Y)";
+            return false;
+        }
+        Node* n = node(what.substr(0, at), false, error);
+        if (!n) return false;
+        p = n->localToGlobal(p);
         return true;
     }
-    Node* n = findPath(rt_.stage(), what);
-    if (!n) { error = "no node at path \"" + what + "\""; return false; }
-    if (!shownOnStage(*n)) { error = "node \"" + what + "\" is hidden"; return false; }
-    if (!tapPoint(*n, p)) { error = "no point of \"" + what + "\" takes pointer input"; return false; }
+    std::string path = what.empty() ? "" : what.substr(1);
+    if (what.empty() || what[0] != '@' || path.empty() ||
+        (path.find(',') != std::string::npos && path.find('/') == std::string::npos)) {
+        error = "bad point \"" + what + "\" (want @X,Y, @PATH or PATH@X,Y)";
+        return false;
+    }
+    Node* n = node(path, true, error);
+    if (!n) return false;
+    p = n->getBounds(nullptr).center();
+    return true;
+}
+
+bool ScriptDriver::pointAt(const std::string& what, Point& p, std::string& error) {
+    if (what.find('@') != std::string::npos) return stagePoint(what, p, error);
+    Node* n = node(what, true, error);
+    if (!n) return false;
+    if (!tapPoint(*n, p)) return absent(error, "no point of \"" + what + "\" takes pointer input");
     return true;
 }
 
@@ -210,13 +333,22 @@ bool ScriptDriver::command(const std::vector<std::string>& w, std::string& error
         if (w.size() < n + 1) { error = "\"" + c + "\" needs " + std::to_string(n) + " argument(s)"; return false; }
         return true;
     };
+    if (c == "try") {
+        if (!need(1)) return false;
+        absent_ = false;
+        if (command({w.begin() + 1, w.end()}, error)) return true;
+        if (!absent_) return false;
+        error.clear();  // what it needs is not there now: nothing to do
+        return true;
+    }
     auto& ptr = rt_.pointer();
     const int kDragSteps = 8;
     if (c == "frames" || c == "seconds") {
         if (!need(1)) return false;
-        double v;
-        if (!parseNumber(w[1], v) || v < 0) { error = "bad count \"" + w[1] + "\""; return false; }
-        stepFrames(c == "frames" ? static_cast<int>(v) : static_cast<int>(std::lround(v * kFrameRate)));
+        long n = 0;
+        if (c == "frames" && !parseCount(w[1], kMaxFramesPerCommand, n)) { error = countError(w[1], "frames"); return false; }
+        if (c == "seconds" && !parseSeconds(w[1], n)) { error = secondsError(w[1]); return false; }
+        stepFrames(n);
         return true;
     }
     if (c == "tap") {
@@ -232,10 +364,7 @@ bool ScriptDriver::command(const std::vector<std::string>& w, std::string& error
     if (c == "press" || c == "release" || c == "move") {
         if (!need(1)) return false;
         Point p;
-        if (c == "move" ? !parseAt(w[1], p) : !pointAt(w[1], p, error)) {
-            if (error.empty()) error = "bad point \"" + w[1] + "\"";
-            return false;
-        }
+        if (c == "move" ? !stagePoint(w[1], p, error) : !pointAt(w[1], p, error)) return false;
         ptr.move(p.x, p.y);
         if (c == "press") ptr.down();
         if (c == "release") ptr.up();
@@ -257,11 +386,11 @@ bool ScriptDriver::command(const std::vector<std::string>& w, std::string& error
         if (!need(2)) return false;
         Point a, b;
         if (!pointAt(w[1], a, error)) return false;
-        if (w[2][0] == '@') {
-            if (!parseAt(w[2], b)) { error = "bad point \"" + w[2] + "\""; return false; }
+        if (w[2].find('@') != std::string::npos) {
+            if (!stagePoint(w[2], b, error)) return false;
         } else {
-            Node* n = findPath(rt_.stage(), w[2]);
-            if (!n) { error = "no node at path \"" + w[2] + "\""; return false; }
+            Node* n = node(w[2], false, error);
+            if (!n) return false;
             b = n->getBounds(nullptr).center();
         }
         glide(a, b);
@@ -270,15 +399,11 @@ bool ScriptDriver::command(const std::vector<std::string>& w, std::string& error
     if (c == "swipe") {
         if (!need(1)) return false;
         Point a, b;
-        if (w[1][0] == '@') {
-            if (!need(2) || !parseAt(w[1], a) || !parseAt(w[2], b)) {
-                if (error.empty()) error = "bad swipe points";
-                return false;
-            }
+        if (w[1].find('@') != std::string::npos) {
+            if (!need(2) || !stagePoint(w[1], a, error) || !stagePoint(w[2], b, error)) return false;
         } else {
-            Node* n = findPath(rt_.stage(), w[1]);
-            if (!n) { error = "no node at path \"" + w[1] + "\""; return false; }
-            if (!shownOnStage(*n)) { error = "node \"" + w[1] + "\" is hidden"; return false; }
+            Node* n = node(w[1], true, error);
+            if (!n) return false;
             Rect r = n->getBounds(nullptr);
             Point m = r.center();
             const double out = 20;
@@ -291,13 +416,13 @@ bool ScriptDriver::command(const std::vector<std::string>& w, std::string& error
     }
     if (c == "moves") {
         if (!need(2)) return false;
-        Node* n = findPath(rt_.stage(), w[1]);
-        double count;
-        if (!n) { error = "no node at path \"" + w[1] + "\""; return false; }
-        if (!parseNumber(w[2], count) || count < 0) { error = "bad count \"" + w[2] + "\""; return false; }
+        long count;
+        if (!parseCount(w[2], kMaxFramesPerCommand, count)) { error = countError(w[2], "moves"); return false; }
+        Node* n = node(w[1], false, error);
+        if (!n) return false;
         Rect r = n->getBounds(nullptr);
         Point p1{r.x + r.width * 0.3, r.y + r.height * 0.5}, p2{r.x + r.width * 0.7, r.y + r.height * 0.5};
-        for (int i = 0; i < static_cast<int>(count); ++i) {
+        for (long i = 0; i < count; ++i) {
             Point p = (i % 2) ? p2 : p1;
             ptr.move(p.x, p.y);
             stepFrames(1);
@@ -309,14 +434,15 @@ bool ScriptDriver::command(const std::vector<std::string>& w, std::string& error
         auto eq = w[2].find('=');
         if (eq == std::string::npos) { error = "want FIELD=VALUE"; return false; }
         std::string field = w[2].substr(0, eq), value = w[2].substr(eq + 1);
-        double limit = 10;
-        if (w.size() > 3 && (!parseNumber(w[3], limit) || limit < 0)) { error = "bad time \"" + w[3] + "\""; return false; }
-        int maxFrames = static_cast<int>(std::lround(limit * kFrameRate));
-        for (int i = 0;; ++i) {
+        long maxFrames = 10 * kFrameRate;
+        if (w.size() > 3 && !parseSeconds(w[3], maxFrames)) { error = secondsError(w[3]); return false; }
+        for (long i = 0;; ++i) {
             Node* n = findPath(rt_.stage(), w[1]);
             if (n && dumpField(*n, field) == value) return true;
             if (i >= maxFrames) {
-                error = "timed out waiting for " + w[1] + " " + w[2] + (n ? " (it is " + dumpField(*n, field) + ")" : " (no such node)");
+                std::string now = n ? dumpField(*n, field) : "";
+                if (field == "text") now = escapedText(now);  // the message stays one line
+                error = "timed out waiting for " + w[1] + " " + w[2] + (n ? " (it is " + now + ")" : " (no such node)");
                 return false;
             }
             stepFrames(1);
@@ -339,17 +465,17 @@ bool ScriptDriver::command(const std::vector<std::string>& w, std::string& error
     }
     if (c == "alert") {
         if (!need(1)) return false;
-        double n;
-        if (!parseNumber(w[1], n)) { error = "bad button \"" + w[1] + "\""; return false; }
-        if (!rt_.services().alert->press(static_cast<int>(n))) { error = "no open alert with button " + w[1]; return false; }
+        long n;
+        if (!parseCount(w[1], kMaxAlertButton, n)) { error = "bad button \"" + w[1] + "\""; return false; }
+        if (!rt_.services().alert->press(static_cast<int>(n))) return absent(error, "no open alert with button " + w[1]);
         rt_.endOfInput();
         stepFrames(1);
         return true;
     }
     if (c == "dump") {
         if (!need(1)) return false;
-        Node* n = findPath(rt_.stage(), w[1]);
-        if (!n) { error = "no node at path \"" + w[1] + "\""; return false; }
+        Node* n = node(w[1], false, error);
+        if (!n) return false;
         out_ << dumpNode(*n, w[1]) << "\n" << std::flush;
         return true;
     }

@@ -57,6 +57,14 @@ using Listener = std::function<void(Event&)>;
 // String-typed events with listeners identified by (owner, key). Adding the same listener
 // twice is a no-op; removing during dispatch is safe; a listener whose owner has ended its
 // life is never called again.
+//
+// Capturing nodes: a dispatcher keeps its listeners, and a listener keeps what it captures.
+// A listener on a node that captures that node's own NodePtr (or a NodePtr of a node that
+// holds it) makes a loop that keeps the node alive until it is disposed: removed and
+// dropped, it is never freed. Capture a plain pointer (`this`, `node.get()`) or a weak_ptr,
+// read the node from the event (currentTarget), or use Node::listen, which hands the
+// listener its node. Capture a NodePtr only of a node that the listener must keep alive
+// and that does not hold the listener.
 class EventDispatcher : public Owner {
 public:
     EventDispatcher() = default;

@@ -3,6 +3,7 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 namespace rt {
@@ -58,11 +59,17 @@ double signedArea(const std::vector<Point>& pts) {
 
 }  // namespace
 
+uint64_t nextContentVersion() {
+    static std::atomic<uint64_t> next{0};
+    return ++next;
+}
+
 double paintAlpha() { return g_paintAlpha; }
 PaintAlphaScope::PaintAlphaScope(double alpha) : saved_(g_paintAlpha) { g_paintAlpha = saved_ * clamp01(alpha, 1.0); }
 PaintAlphaScope::~PaintAlphaScope() { g_paintAlpha = saved_; }
 
 void Graphics::clear() {
+    if (!shapes_.empty()) changed();
     shapes_.clear();
     style_ = {};
     penDown_ = false;
@@ -104,6 +111,7 @@ void Graphics::add(Shape s) {
     for (const Point& p : s.pts)
         if (!finite(p)) return;
     shapes_.push_back(std::move(s));
+    changed();
 }
 
 void Graphics::drawRect(double x, double y, double w, double h) {
@@ -138,9 +146,11 @@ void Graphics::lineTo(double x, double y) {
     if (!finite(p)) return;
     if (penDown_ && !shapes_.empty() && shapes_.back().kind == Kind::Polyline) {
         shapes_.back().pts.push_back(p);
+        changed();
     } else if ((style_.fill || style_.lineWidth > 0) && finite(pen_)) {
         shapes_.push_back({Kind::Polyline, style_, {pen_, p}});
         penDown_ = true;
+        changed();
     }
     pen_ = p;
 }
@@ -250,6 +260,7 @@ void Graphics::appendFillPath(cairo_t* cr) const {
 }
 
 std::optional<Rect> Graphics::bounds() const {
+    if (boundsVersion_ == version_) return boundsCache_;
     std::optional<Rect> out;
     for (const Shape& s : shapes_) {
         double l, t, r, b;
@@ -272,6 +283,8 @@ std::optional<Rect> Graphics::bounds() const {
         Rect rc{l, t, r - l, b - t};
         out = out ? out->united(rc) : rc;
     }
+    boundsVersion_ = version_;
+    boundsCache_ = out;
     return out;
 }
 

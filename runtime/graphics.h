@@ -24,6 +24,10 @@ private:
     double saved_;
 };
 
+// A number never handed out before: content versions of drawings and images, so that two
+// contents are the same when their versions are (copies share the version of their source).
+uint64_t nextContentVersion();
+
 // Vector drawing of one node: filled and stroked shapes in the node's own coordinates.
 // Colours are 0xRRGGBB with a separate alpha. Lines have round caps and joins.
 class Graphics {
@@ -43,6 +47,8 @@ public:
     void lineTo(double x, double y);
 
     bool empty() const { return shapes_.empty(); }
+    // Changes whenever the shapes change (the renderer redraws what changed).
+    uint64_t version() const { return version_; }
     // Bounds of everything drawn (strokes included); nullopt when nothing is drawn.
     std::optional<Rect> bounds() const;
     // Whether a point in local coordinates lies on a fill or a stroke. A fill with alpha 0 counts.
@@ -67,11 +73,15 @@ private:
         std::vector<Point> pts;  // rect: [origin, size]; round rect adds [radius, 0]
     };
     void add(Shape s);
+    void changed() { version_ = nextContentVersion(); }
     void path(cairo_t* cr, const Shape& s) const;
     Style style_;
     std::vector<Shape> shapes_;
     bool penDown_ = false;
     Point pen_{};
+    uint64_t version_ = 0;  // 0: no shapes yet
+    mutable uint64_t boundsVersion_ = 0;  // of boundsCache_
+    mutable std::optional<Rect> boundsCache_;
 };
 
 }  // namespace rt

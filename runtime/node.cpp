@@ -5,6 +5,7 @@
 
 #include "runtime/module.h"
 #include "runtime/bitmap.h"
+#include "runtime/hit_test.h"
 #include "runtime/runtime.h"
 
 namespace rt {
@@ -72,36 +73,12 @@ Rect Node::getBounds(const Node* space) const {
     return {o.x, o.y, 0, 0};
 }
 
-namespace {
-bool shapeHit(const Node& n, Point stagePt) {
-    if (!n.visible) return false;
-    // A node squashed to nothing (scale 0) covers no point.
-    if (n.concatenatedMatrix().determinant() == 0) return false;
-    Point local = n.globalToLocal(stagePt);
-    if (n.clippedOut(local)) return false;  // cut away by its clip rectangle
-    if (n.mask() && !n.mask()->hitSelf(maskPlacement(n, *n.mask()).inverted().apply(local))) return false;
-    if (n.hitSelf(local)) return true;
-    if (auto c = dynamic_cast<const Container*>(&n)) {
-        for (auto& ch : c->children()) {
-            if (shapeHit(*ch, stagePt)) return true;
-        }
-    }
-    return false;
-}
-
-// A stage point cut away by the clip rectangle of the node or of a container above it.
-bool clippedByChain(const Node& n, Point stagePt) {
-    for (const Node* p = &n; p; p = p->parent())
-        if (p->clipRect && p->clippedOut(p->globalToLocal(stagePt))) return true;
-    return false;
-}
-}  // namespace
-
 bool Node::hitTestPoint(double sx, double sy, bool shapeFlag) const {
+    if (shapeFlag) return hitsShape(*this, {sx, sy});
     // What a clip rectangle hides from view cannot be hit either.
-    if (clippedByChain(*this, {sx, sy})) return false;
-    if (!shapeFlag) return getBounds(nullptr).contains({sx, sy});
-    return shapeHit(*this, {sx, sy});
+    if (clippedAt(*this, {sx, sy})) return false;
+    auto b = contentBoundsIn(concatenatedMatrix());
+    return b && b->contains({sx, sy});
 }
 
 bool Node::hitTestObject(const Node& other) const { return getBounds(nullptr).intersects(other.getBounds(nullptr)); }
@@ -135,13 +112,18 @@ void Node::dispose() {
 
 void Node::dispatchEvent(Event& e) {
     if (disposed_) return;
-    if (!e.target) e.target = this;
     // Keep every node on the way alive while its listeners run.
     std::vector<NodePtr> chain;
-    chain.push_back(shared_from_this());
-    if (e.bubbles) {
-        for (Node* p = parent_; p; p = p->parent_) chain.push_back(p->shared_from_this());
+    for (Node* p = this; p; p = e.bubbles ? p->parent_ : nullptr) {
+        NodePtr held = p->weak_from_this().lock();
+        if (!held) {
+            if (Runtime::exists())
+                debug("event \"" + e.type + "\" not sent: " + p->name + " is not held by a shared pointer (make nodes with rt::make)");
+            return;
+        }
+        chain.push_back(std::move(held));
     }
+    if (!e.target) e.target = this;
     for (auto& n : chain) {
         if (n->disposed_) continue;
         e.currentTarget = n.get();
@@ -154,8 +136,24 @@ void Node::dispatchEvent(Event& e) {
 
 Node* Container::addChild(NodePtr child) { return addChildAt(std::move(child), children_.size()); }
 
+Container::~Container() {
+    // Children that outlive their container (held by code, used as a mask elsewhere) are
+    // left without one rather than pointing at freed memory.
+    for (auto& c : children_) {
+        if (c->parent_ == this) c->parent_ = nullptr;
+    }
+}
+
 Node* Container::addChildAt(NodePtr child, size_t index) {
-    if (!child || child.get() == this) return nullptr;
+    if (!child) return nullptr;
+    if (dynamic_cast<Stage*>(child.get())) {
+        if (Runtime::exists()) debug("addChild refused: the stage is the outermost node and goes in no container");
+        return nullptr;
+    }
+    if (auto* c = dynamic_cast<Container*>(child.get()); c && c->contains(this)) {
+        if (Runtime::exists()) debug("addChild refused: " + child->name + " contains " + name + " (a node cannot hold its own container)");
+        return nullptr;
+    }
     if (child->parent_) {
         Container* old = child->parent_;
         auto it = std::find(old->children_.begin(), old->children_.end(), child);

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -58,7 +59,8 @@ public:
     // space of `space` (nullptr: stage space). Zero rectangle at the origin when empty.
     Rect getBounds(const Node* space) const;
     std::optional<Rect> contentBoundsIn(const Matrix& toSpace) const;
-    // Hit tests in stage coordinates: against the bounds, or against the drawn shapes.
+    // Hit tests in stage coordinates: against the bounds (nothing drawn: no bounds, no hit),
+    // or against the drawn shapes (see hit_test.h).
     bool hitTestPoint(double stageX, double stageY, bool shapeFlag = false) const;
     bool hitTestObject(const Node& other) const;
     // Current pointer position in this node's space.
@@ -91,7 +93,9 @@ public:
     // Ends this node's life and its children's: everything registered under them stops.
     virtual void dispose();
 
-    // Events on nodes bubble through the containers when the event says so.
+    // Events on nodes bubble through the containers when the event says so. Every node on the
+    // way is kept alive while its listeners run; a node not held by a shared pointer (not
+    // made with make) cannot be kept, and the event is refused with a debug line.
     void dispatchEvent(Event& e) override;
     using EventDispatcher::dispatch;
 
@@ -101,6 +105,11 @@ public:
     virtual bool hitSelf(Point local) const { return graphics.hit(local); }
 
     NodePtr ptr() { return shared_from_this(); }
+
+    // Listens on this node with a function that is handed the node: the safe way for a
+    // listener to reach its own node (see addListener on capturing nodes).
+    template <class T>
+    std::string listen(const std::string& type, std::function<void(T&, Event&)> fn, const Owner* owner = nullptr);
 
 protected:
     friend class Container;
@@ -112,10 +121,14 @@ protected:
 
 class Container : public Node {
 public:
+    ~Container() override;
     bool mouseChildren = true;  // false: presses on children make this node the target
 
     const char* className() const override { return "Container"; }
 
+    // Adding a node moves it from its old container. A node cannot hold itself, one of its
+    // own containers (that would make a loop) or the stage: such an add is refused with a
+    // debug line and returns nullptr.
     Node* addChild(NodePtr child);
     Node* addChildAt(NodePtr child, size_t index);
     // Removes without disposing; the node may be added again. Its memory stays valid until
@@ -138,6 +151,14 @@ protected:
     std::vector<NodePtr> children_;
 };
 
+template <class T>
+std::string Node::listen(const std::string& type, std::function<void(T&, Event&)> fn, const Owner* owner) {
+    // The listener is kept by this node and never runs after it, so a plain pointer is safe
+    // and keeps nothing alive.
+    T* self = static_cast<T*>(this);
+    return addListener(type, owner ? owner : this, "", [self, fn = std::move(fn)](Event& e) { fn(*self, e); });
+}
+
 // The outermost node; in screen pixels, never scaled.
 class Stage : public Container {
 public:
@@ -156,7 +177,10 @@ public:
     double fontSize = 36;   // pixels
     uint32_t color = 0x000000;
     bool bold = false;
-    double wrapWidth = 0;   // 0: one line per paragraph, no wrapping
+    // 0: one line per paragraph, no wrapping. Alignment without a wrap width: Left starts at
+    // x 0, Center is centred on x 0, Right ends at x 0. With one: lines are aligned in the
+    // box from x 0 to wrapWidth.
+    double wrapWidth = 0;
     double letterSpacing = 0;  // extra space between characters, pixels
     double leading = 0;        // extra space between lines, pixels
     enum class Align { Left, Center, Right } align = Align::Left;

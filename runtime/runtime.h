@@ -9,6 +9,7 @@
 #include "runtime/clock.h"
 #include "runtime/module.h"
 #include "runtime/node.h"
+#include "runtime/pointer.h"
 #include "runtime/services.h"
 #include "runtime/trace.h"
 #include "runtime/tween.h"
@@ -20,53 +21,24 @@ struct RuntimeConfig {
     uint64_t seed = 1;
 };
 
-// Pointer state and dispatch: press, release, tap, move, over and out, drags.
-class Pointer {
-public:
-    Point position() const { return pos_; }
-    bool pressed() const { return pressed_; }
-    void move(double x, double y);
-    void down();
-    void up();
-    // A touch moves the pointer to the touch point before it presses.
-    void touchDown(double x, double y) { move(x, y); down(); }
-    void touchUp(double x, double y) { move(x, y); up(); }
-    // The node that would take a press at a stage point (nullptr: the stage itself).
-    Node* targetAt(Point stagePt) const;
-
-    void startDrag(Node& n, bool lockCenter, std::optional<Rect> bounds);
-    void stopDrag(const Node* n);
-    const Node* dragging() const { return drag_.node.lock().get(); }
-    void forget(const Node* n);
-
-private:
-    void dispatchAt(Node* target, const char* type);
-    void updateDrag();
-    void updateOver();
-    Point pos_{};
-    bool pressed_ = false;
-    bool pressedStage_ = false;
-    std::weak_ptr<Node> pressTarget_, overTarget_;
-    struct Drag {
-        std::weak_ptr<Node> node;
-        bool lockCenter = false;
-        std::optional<Rect> bounds;
-        Point grab{};  // pointer minus origin, in container space, at the start
-    } drag_;
-};
-
 // The display runtime: the stage, time, tweens, pointer, modules and services.
 //
 // One frame step runs, in this order:
 //   0. the clock advances one frame (trace lines of the step carry its number)
 //   1. work posted from other threads and service completions (loads, web answers, reports)
 //   2. the timelines: each playing clip on the stage advances one frame, parents first,
-//      running the actions of the frames they show
-//   3. frame actions still waiting (clips newly put on the stage), parents first
+//      running the actions of the frames they show. A clip advances at most once a step:
+//      one that code sent to a frame earlier in the step (a goto from a frame action of
+//      another clip, from posted work) stays on that frame until the next step. A goto on a
+//      clip whose shown frame still waits for its action runs that action first (Clip).
+//   3. frame actions still waiting (clips newly put on the stage), parents first, until
+//      none is left: clips that these actions add run theirs too
 //   4. per-frame ticks
 //   5. delays that fall due run
 //   6. tweens advance one frame
-//   7. nodes removed during the step are released
+//   7. frame actions still waiting again (clips that ticks, delays and tweens added), so
+//      that no clip is drawn before the action of the frame it shows has run
+//   8. nodes removed during the step are released
 // Input (pointer, keys, lifecycle) is handled between steps as it arrives; rendering is
 // the caller's, after a step.
 class Runtime {

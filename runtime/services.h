@@ -2,7 +2,7 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,47 +13,10 @@
 
 namespace rt {
 
-using Json = nlohmann::json;
+using Json = nlohmann::json;  // complete in <nlohmann/json.hpp>, which runtime/store.h includes
 
-// ---------------------------------------------------------------- local stores
-// A named persistent record of fields, written through an explicit flush.
-class LocalStore {
-public:
-    explicit LocalStore(std::string name) : name_(std::move(name)), data_(Json::object()) {}
-    virtual ~LocalStore() = default;
-    const std::string& name() const { return name_; }
-    bool has(const std::string& field) const { return data_.contains(field); }
-    Json get(const std::string& field) const { return has(field) ? data_.at(field) : Json(); }
-    void set(const std::string& field, Json value);
-    const Json& data() const { return data_; }
-    // Writes the record; false (and a debug line) when it could not be written.
-    bool flush();
-
-protected:
-    virtual bool persist(const Json& data) = 0;
-    std::string name_;
-    Json data_;
-};
-
-class StoreService {
-public:
-    virtual ~StoreService() = default;
-    // The same object for the same name during a run; a missing record reads as empty.
-    virtual std::shared_ptr<LocalStore> getLocal(const std::string& name) = 0;
-};
-
-// Keeps flushed records in memory; a new service built on the same backing sees them.
-class MemoryStoreService : public StoreService {
-public:
-    using Backing = std::map<std::string, Json>;
-    explicit MemoryStoreService(std::shared_ptr<Backing> backing = std::make_shared<Backing>()) : backing_(std::move(backing)) {}
-    std::shared_ptr<LocalStore> getLocal(const std::string& name) override;
-    std::shared_ptr<Backing> backing() const { return backing_; }
-
-private:
-    std::shared_ptr<Backing> backing_;
-    std::map<std::string, std::shared_ptr<LocalStore>> open_;
-};
+class LocalStore;    // runtime/store.h
+class StoreService;  // runtime/store.h
 
 // ---------------------------------------------------------------- sound
 // How a library sound sounds, so that every back end can make it: a short generated tone.
@@ -283,9 +246,6 @@ struct Services {
     std::shared_ptr<AlertService> alert;
     std::shared_ptr<Lifecycle> lifecycle;
     DeviceInfo device;
-    // Server settings (base addresses; empty: none).
-    std::string privacyServer, gameListServer, adsServer;
-    std::vector<std::string> storeLinks;
 
     static Services inMemory();
 };

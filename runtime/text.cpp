@@ -19,8 +19,11 @@ namespace {
 constexpr double kMaxFontSize = 2000;  // pixels; larger sizes are drawn at this size
 constexpr size_t kMaxCachedLayouts = 2048;
 
+// A laid-out text: where the layout is drawn from (`origin`, in the node's space) and its
+// extents there.
 struct Layout {
     PangoLayout* layout = nullptr;
+    Point origin;
     Rect logical, ink;
 };
 
@@ -104,6 +107,17 @@ public:
         };
         out.ink = toRect(ink);
         out.logical = toRect(logical);
+        if (wrap == 0) {
+            // Without a wrap width the layout is as wide as its longest line and Pango aligns
+            // the lines within it; the node's origin is then the centre (or the right end) of
+            // that width.
+            double anchor = t.align == TextNode::Align::Center  ? out.logical.x + out.logical.width / 2
+                            : t.align == TextNode::Align::Right ? out.logical.x + out.logical.width
+                                                                : 0;
+            out.origin = {-anchor, 0};
+            out.ink.x -= anchor;
+            out.logical.x -= anchor;
+        }
         return &cache_.emplace(std::move(key), out).first->second;
     }
 
@@ -141,7 +155,7 @@ void TextNode::drawSelf(cairo_t* cr) const {
     cairo_save(cr);
     cairo_set_source_rgba(cr, ((color >> 16) & 0xFF) / 255.0, ((color >> 8) & 0xFF) / 255.0, (color & 0xFF) / 255.0,
                           paintAlpha());
-    cairo_move_to(cr, 0, 0);
+    cairo_move_to(cr, l->origin.x, l->origin.y);
     pango_cairo_show_layout(cr, l->layout);
     cairo_new_path(cr);
     cairo_restore(cr);

@@ -12,8 +12,13 @@ void Trace::emit(const std::string& kind, const std::vector<std::string>& args) 
         line += ' ';
         line += a;
     }
-    lines_.push_back(line);
     if (out_) *out_ << line << '\n' << std::flush;
+    if (keep_) lines_.push_back(std::move(line));
+}
+
+void Trace::setKeeping(bool keep) {
+    keep_ = keep;
+    if (!keep) std::vector<std::string>().swap(lines_);
 }
 
 bool Trace::contains(const std::string& fragment) const {
@@ -37,8 +42,13 @@ std::string Trace::num(double v) {
 }
 
 void DebugLog::write(const std::string& line) {
-    lines_.push_back(line);
     if (out_) *out_ << "[debug] " << line << '\n' << std::flush;
+    if (keep_) lines_.push_back(line);
+}
+
+void DebugLog::setKeeping(bool keep) {
+    keep_ = keep;
+    if (!keep) std::vector<std::string>().swap(lines_);
 }
 
 bool DebugLog::contains(const std::string& fragment) const {

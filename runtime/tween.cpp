@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "runtime/node.h"
+#include "runtime/runtime.h"
 
 namespace rt {
 
@@ -72,6 +73,11 @@ double applyEase(Ease e, double t) {
 }
 
 Tweens::Id Tweens::to(Node& node, TweenSpec params) {
+    if (node.weak_from_this().expired()) {
+        // Its end could not be seen: the tween would write into freed memory.
+        if (Runtime::exists()) debug("tween refused: " + node.name + " is not held by a shared pointer (make nodes with rt::make)");
+        return 0;
+    }
     killTweensOf(node);
     auto a = std::make_shared<Active>();
     a->id = next_++;

@@ -43,6 +43,8 @@ struct TweenSpec {
 class Tweens {
 public:
     using Id = uint64_t;
+    // A node not held by a shared pointer (not made with make) cannot be tweened: refused
+    // with a debug line, returning 0.
     Id to(Node& node, TweenSpec params);
     void killTweensOf(const Node& node);
     bool isTweening(const Node& node) const;

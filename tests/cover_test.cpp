@@ -1,5 +1,8 @@
 // The cover module "Main": the cover page's buttons, the contact panel, the cover's sound
 // and the privacy consent panel, on the real cover inside the host.
+#include "app/cover_panel.h"
+#include "app/privacy_consent_panel.h"
+#include "app/sound_manager_m.h"
 #include "host_test_support.h"
 #include "runtime/driver.h"
 

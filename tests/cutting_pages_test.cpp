@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "levels/common/board_cutting_page.h"
-#include "levels/common/ingredient_cutting_page_01.h"
-#include "levels/common/mixing_cutting_pages.h"
+#include "levels/common/ingredient_cutting_page.h"
+#include "levels/recipes/recipes.h"
 #include "levels/common/shared_look_rice_mixing_page.h"
 #include "levels/common/swipe_cut_clip.h"
 #include "page_test_support.h"
@@ -43,10 +43,10 @@ class IngredientCutting : public ::testing::TestWithParam<IngredientCase> {};
 TEST_P(IngredientCutting, ThreeIngredientsInCutOutThenTheRootMovesOnOnce) {
     const IngredientCase c = GetParam();
     World w;
-    auto member = levels::ingredientCuttingMember01(c.module);
-    w.start(World::rootWith(c.module, c.frame, [member] { return levels::makeIngredientCuttingPage01(member); }), false,
+    auto member = levels::ingredientCuttingMember(c.module);
+    w.start(World::rootWith(c.module, c.frame, [member] { return levels::makeIngredientCuttingPage(member); }), false,
             c.frame);
-    auto* page = w.page<levels::IngredientCuttingPage01>();
+    auto* page = w.page<levels::IngredientCuttingPage>();
     ASSERT_TRUE(page);
     EXPECT_EQ(page->totalFrames(), member.frames());
     // Level 05 plays its leading frame through and stops on the next.
@@ -62,7 +62,7 @@ TEST_P(IngredientCutting, ThreeIngredientsInCutOutThenTheRootMovesOnOnce) {
         ASSERT_TRUE(w.untilFrame(page->waitFrame(k), 40));
         EXPECT_DOUBLE_EQ(cai->x, member.targets[static_cast<size_t>(k - 1)]);
         EXPECT_TRUE(w.child("handView")->visible) << "the hand hint shows for ingredient " << k;
-        cutFive(w, 0, levels::IngredientCuttingPage01::kCaiY);
+        cutFive(w, 0, member.caiY);
         EXPECT_FALSE(w.child("handView")->visible);
         ASSERT_TRUE(w.untilFrame(page->outFrame(k), 60));
         // Sliding out: fading to x -1600; the next frame's ingredient is a new clip.
@@ -83,8 +83,8 @@ INSTANTIATE_TEST_SUITE_P(Members, IngredientCutting,
 
 TEST(IngredientCuttingEdges, CutsDuringTheSlideInCountAndMissesLeaveThePageWaiting) {
     World w;
-    auto member = levels::ingredientCuttingMember01("02");
-    w.start(World::rootWith("02", 2, [member] { return levels::makeIngredientCuttingPage01(member); }), false, 2);
+    auto member = levels::ingredientCuttingMember("02");
+    w.start(World::rootWith("02", 2, [member] { return levels::makeIngredientCuttingPage(member); }), false, 2);
     auto* cai = w.child<levels::SwipeCutClip>("cai");
     ASSERT_TRUE(cai);
     // Early in the slide-in the picture is right of the middle: cut where it is now.
@@ -235,23 +235,26 @@ namespace pages_test {
 TEST(CuttingPageFactories, EachLevelGetsItsMemberAndOtherPairsNone) {
     rt::Runtime rt({1080, 1920});
     auto make = [](const char* module, const char* page) -> rt::NodePtr {
-        levels::PageFactory f = levels::mixingCuttingPageFactory(module, page);
+        levels::PageFactory f = levels::recipePage(module, page);
         return f ? f() : nullptr;
     };
     for (const char* m : {"02", "03", "04"})
         EXPECT_TRUE(std::dynamic_pointer_cast<levels::SharedLookRiceMixingPage>(make(m, "RiceMixingPage"))) << m;
-    auto i05 = std::dynamic_pointer_cast<levels::IngredientCuttingPage01>(make("05", "IngredientCuttingPage"));
+    auto i05 = std::dynamic_pointer_cast<levels::IngredientCuttingPage>(make("05", "IngredientCuttingPage"));
     ASSERT_TRUE(i05);
     EXPECT_EQ(i05->totalFrames(), 11);
     EXPECT_EQ(i05->member().targets[2], -230);
-    auto i03 = std::dynamic_pointer_cast<levels::IngredientCuttingPage01>(make("03", "IngredientCuttingPage"));
+    auto i03 = std::dynamic_pointer_cast<levels::IngredientCuttingPage>(make("03", "IngredientCuttingPage"));
     ASSERT_TRUE(i03);
     EXPECT_EQ(i03->totalFrames(), 10);
     EXPECT_EQ(i03->member().targets[1], -317);
     EXPECT_TRUE(std::dynamic_pointer_cast<levels::BoardCuttingPage>(make("04", "BoardCuttingPage")));
-    EXPECT_FALSE(levels::mixingCuttingPageFactory("05", "RiceMixingPage"));
-    EXPECT_FALSE(levels::mixingCuttingPageFactory("06", "IngredientCuttingPage"));
-    EXPECT_FALSE(levels::mixingCuttingPageFactory("02", "BoardCuttingPage"));
+    EXPECT_FALSE(levels::recipePage("05", "RiceMixingPage"));
+    auto i06 = std::dynamic_pointer_cast<levels::IngredientCuttingPage>(make("06", "IngredientCuttingPage"));
+    ASSERT_TRUE(i06);
+    EXPECT_EQ(i06->totalFrames(), 11);
+    EXPECT_EQ(i06->member().caiY, -250);
+    EXPECT_FALSE(levels::recipePage("02", "BoardCuttingPage"));
 }
 
 }  // namespace pages_test

@@ -10,10 +10,14 @@
 #include <vector>
 
 #include "app/buy_so.h"
-#include "app/cover.h"
+#include "app/cover_root.h"
 #include "app/module_api.h"
 #include "app/rice_crafter_new.h"
+#include "app/server_settings.h"
+#include "app/sound_manager_m.h"
+#include "app/store_names.h"
 #include "runtime/runtime.h"
+#include "runtime/store.h"
 
 namespace hosttest {
 
@@ -103,9 +107,7 @@ struct Rig {
         sv.stores = std::make_shared<rt::MemoryStoreService>(backing);
         sv.device.screenWidth = w;
         sv.device.screenHeight = h;
-        sv.privacyServer = privacyServer;
-        sv.gameListServer = gameListServer;
-        sv.adsServer = adsServer;
+        game::serverSettings() = {privacyServer, gameListServer, adsServer, {}};
         rt = std::make_unique<rt::Runtime>(rt::RuntimeConfig{w, h}, sv);
         if (realCover) {
             game::registerCoverSounds(rt->services().sound->library());

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 #include "kit/cut_item.h"
 #include "kit/ex_cutter_controller.h"

@@ -5,8 +5,7 @@
 #include "levels/assembly/layered_roll_page.h"
 #include "levels/assembly/roll_assembly_page.h"
 #include "levels/assembly/triple_roll_page.h"
-#include "levels/common/level07.h"
-#include "levels/common/level09.h"
+#include "levels/recipes/recipes.h"
 #include "levels/common/slicing_pages.h"
 #include "page_test_support.h"
 
@@ -302,7 +301,7 @@ void playTriple(World& w) {
 
 TEST(Levels07And09, Level07PlaysFromRiceToTheHandOverWithItsOwnLooks) {
     World w;
-    w.start(levels::buildLevel07());
+    w.start(levels::buildRecipeLevel("07"));
     ASSERT_EQ(w.root->table().module, "07");
     playRiceMixing(w);
     ASSERT_TRUE(w.untilRootFrame(2));
@@ -324,7 +323,7 @@ TEST(Levels07And09, Level07PlaysFromRiceToTheHandOverWithItsOwnLooks) {
 
 TEST(Levels07And09, Level09PlaysFromRiceToTheHandOver) {
     World w;
-    w.start(levels::buildLevel09());
+    w.start(levels::buildRecipeLevel("09"));
     ASSERT_EQ(w.root->table().module, "09");
     playRiceMixing(w);
     ASSERT_TRUE(w.untilRootFrame(2));

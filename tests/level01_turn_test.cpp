@@ -10,6 +10,7 @@
 
 #include "app/game.h"
 #include "runtime/runtime.h"
+#include "runtime/store.h"
 #include "tests/road_run.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "levels/assembly/rice_spread_clip.h"
 #include "levels/common/clips.h"
 #include "levels/common/ingredient_cutting_page.h"
-#include "levels/common/level06.h"
+#include "levels/recipes/recipes.h"
 #include "levels/common/sauce_pages.h"
 #include "levels/common/slicing_pages.h"
 #include "levels/common/swipe_cut_clip.h"
@@ -96,7 +96,7 @@ void playInsideOut(World& w) {
 
 TEST(Level06, PlaysFromCuttingToTheHandOver) {
     World w;
-    w.start(levels::buildLevel06());
+    w.start(levels::buildRecipeLevel("06"));
     ASSERT_EQ(w.root->table().module, "06");
     playIngredientCutting(w);
     ASSERT_TRUE(w.untilRootFrame(2));
@@ -115,7 +115,7 @@ TEST(Level06, PlaysFromCuttingToTheHandOver) {
 
 TEST(Level06, RestartFlashesAndStartsTheCuttingAfresh) {
     World w;
-    w.start(levels::buildLevel06());
+    w.start(levels::buildRecipeLevel("06"));
     ASSERT_TRUE(w.untilFrame(3));
     cutFive(w);
     w.root->restart();

@@ -4,7 +4,7 @@
 
 #include "kit/ex_cutter_controller.h"
 #include "levels/assembly/roll_assembly_page.h"
-#include "levels/common/level08.h"
+#include "levels/recipes/recipes.h"
 #include "levels/common/rice_mixing_page.h"
 #include "levels/common/sauce_pages.h"
 #include "levels/common/slicing_pages.h"
@@ -99,7 +99,7 @@ void playSauces(World& w, const std::vector<int>& sauces) {
 
 TEST(Level08Pages, PlaysFromRiceToTheHandOver) {
     World w;
-    w.start(levels::buildLevel08());
+    w.start(levels::buildRecipeLevel("08"));
     ASSERT_EQ(w.root->table().module, "08");
 
     playRiceMixing(w);
@@ -130,7 +130,7 @@ namespace pages_test {
 // delays end with it, and the level starts afresh from its first page.
 TEST(Level08Pages, ARestartMidPageLeavesNothingRunning) {
     World w;
-    w.start(levels::buildLevel08());
+    w.start(levels::buildRecipeLevel("08"));
     w.root->gotoAndStop(2);
     w.steps(1);
     auto* cut = w.page<levels::SwipeCuttingPage>();

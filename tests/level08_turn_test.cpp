@@ -9,6 +9,7 @@
 #include "app/game.h"
 #include "tests/road_run.h"
 #include "runtime/runtime.h"
+#include "runtime/store.h"
 
 namespace {
 

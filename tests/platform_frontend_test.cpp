@@ -7,6 +7,7 @@
 
 #include "platform/frontend.h"
 #include "runtime/runtime.h"
+#include "runtime/store.h"
 
 namespace fs = std::filesystem;
 
@@ -18,7 +19,7 @@ struct AppRun {
     std::string out, err;
 };
 
-AppRun runApp(std::vector<std::string> args, const std::function<void(rt::Runtime&)>& boot) {
+template <class Boot> AppRun runApp(std::vector<std::string> args, const Boot& boot) {
     args.insert(args.begin(), "sushi");
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
@@ -53,11 +54,11 @@ TEST(PlatformFrontend, HeadlessScriptRunsAgainstTheDesktopServices) {
     std::vector<std::string> links;
     uint64_t firstRandom = 0;
     int answered = 0;
-    auto boot = [&](rt::Runtime& rt) {
+    auto boot = [&](rt::Runtime& rt, const platform::AppOptions& o) {
         device = rt.services().device;
-        privacy = rt.services().privacyServer;
-        ads = rt.services().adsServer;
-        links = rt.services().storeLinks;
+        privacy = o.privacyServer;
+        ads = o.adsServer;
+        links = o.storeLinks;
         firstRandom = static_cast<uint64_t>(rt.random().next() * 1e9);
         auto store = rt.services().stores->getLocal("maki_pals.firstopened");
         store->set("firstopen", 1);

@@ -13,10 +13,14 @@
 
 #include "platform/file_store.h"
 #include "runtime/runtime.h"
+#include "tests/test_files.h"
 
 namespace fs = std::filesystem;
 
 namespace {
+
+using testfiles::readFile;
+using testfiles::writeFile;
 
 struct TempDir {
     fs::path path;
@@ -29,16 +33,6 @@ struct TempDir {
         fs::remove_all(path, ec);
     }
 };
-
-std::string readFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void writeFile(const fs::path& p, const std::string& s) {
-    std::ofstream out(p, std::ios::binary);
-    out << s;
-}
 
 std::set<std::string> listDir(const fs::path& p) {
     std::set<std::string> out;
@@ -113,6 +107,11 @@ TEST(PlatformStore, UnreadableRecordsReadAsEmptyAndAreKept) {
         {"not a record", "[1, 2, 3]"},
         {"bad utf-8", "{\"a\": \"\xff\xfe\"}"},
         {"binary", std::string("\0\x01\x02garbage", 10)},
+        // Too deep or too large to read safely.
+        {"150000 arrays deep", "{\"firstopen\": " + std::string(150000, '[') + std::string(150000, ']') + "}"},
+        {"65 levels with the record", "{\"a\": " + std::string(64, '[') + std::string(64, ']') + "}"},
+        {"deep in a field never read", "{\"firstopen\": 1, \"x\": {\"y\": " + std::string(30000, '[') + std::string(30000, ']') + "}}"},
+        {"over 1 MiB", "{\"firstopen\": 1, \"pad\": \"" + std::string(1 << 20, 'x') + "\"}"},
     };
     for (auto& [what, content] : cases) {
         TempDir tmp;

@@ -9,12 +9,19 @@
 #include <vector>
 
 #include "app/module_api.h"
-#include "restaurant/clips.h"
+#include "app/server_settings.h"
+#include "app/sushi_types.h"
+#include "restaurant/coin_clip.h"
+#include "restaurant/coin_pair_clip.h"
+#include "restaurant/customer_clip.h"
 #include "restaurant/menu_panel.h"
+#include "restaurant/recommend_icon.h"
 #include "restaurant/restaurant.h"
 #include "restaurant/restaurant_root.h"
 #include "restaurant/restaurant_scene.h"
 #include "restaurant/sounds.h"
+#include "restaurant/sushi_piece.h"
+#include "restaurant/tray_clip.h"
 #include "runtime/runtime.h"
 
 namespace restaurant_test {
@@ -36,8 +43,9 @@ protected:
     static constexpr double kScale = 0.5;  // design canvas 1080 x 1920 on a 540 x 960 screen
 
     void SetUp() override {
-        rt.services().storeLinks = {"https://store.example/app1", "https://store.example/app2",
-                                    "https://store.example/app3", "https://store.example/app4"};
+        game::serverSettings() = {};
+        game::serverSettings().storeLinks = {"https://store.example/app1", "https://store.example/app2",
+                                             "https://store.example/app3", "https://store.example/app4"};
         game::registerRestaurant(rt);
         host = rt::make<FakeHost>();
         rt.stage().addChild(host);

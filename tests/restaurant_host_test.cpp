@@ -3,11 +3,13 @@
 #include <algorithm>
 
 #include "tests/host_test_support.h"
-#include "restaurant/clips.h"
+#include "restaurant/coin_pair_clip.h"
+#include "restaurant/customer_clip.h"
 #include "restaurant/menu_panel.h"
 #include "restaurant/restaurant.h"
 #include "restaurant/restaurant_root.h"
 #include "restaurant/restaurant_scene.h"
+#include "restaurant/tray_clip.h"
 
 namespace {
 

@@ -99,7 +99,7 @@ TEST_F(RestaurantFixture, RecommendIconShowsOnIosAndOpensTheLinkOfItsLook) {
     EXPECT_EQ(recommends, 1);
     auto links = std::static_pointer_cast<rt::RecordingLinkOpener>(rt.services().links);
     ASSERT_EQ(links->opened.size(), 1u);
-    EXPECT_EQ(links->opened[0], rt.services().storeLinks[icon->num - 1]);
+    EXPECT_EQ(links->opened[0], game::serverSettings().storeLinks[icon->num - 1]);
 
     // Any other platform name hides it for good.
     startTurn(0, 1);
@@ -109,7 +109,7 @@ TEST_F(RestaurantFixture, RecommendIconShowsOnIosAndOpensTheLinkOfItsLook) {
 }
 
 TEST_F(RestaurantFixture, RecommendWithoutStoreLinksOpensNothing) {
-    rt.services().storeLinks.clear();
+    game::serverSettings().storeLinks.clear();
     auto* icon = static_cast<RecommendIcon*>(static_cast<rt::Container*>(part("re"))->getChildByName("re"));
     tap(*icon);
     EXPECT_TRUE(std::static_pointer_cast<rt::RecordingLinkOpener>(rt.services().links)->opened.empty());
@@ -208,7 +208,7 @@ TEST_F(RestaurantFixture, RecordsThatDoNotMatchTheTrayNeverLockTheTurn) {
         servingTurn(1, c.type, c.sauces, c.looks);
         frames(7);
         EXPECT_EQ(view().shousiCount, unsigned(c.served));
-        int total = piecesOfType(c.type);
+        int total = game::piecesOfType(c.type);
         for (int i = 1; i <= total; ++i) {
             EXPECT_EQ(piece(i)->visible, i <= c.served) << "piece " << i;
             if (i <= c.served) {

@@ -2,7 +2,7 @@
 // stirring bar, for the four-container and the five-container (level 08) members.
 #include <gtest/gtest.h>
 
-#include "levels/common/common_pages.h"
+#include "levels/recipes/recipes.h"
 #include "levels/common/rice_mixing_page.h"
 #include "page_test_support.h"
 
@@ -11,7 +11,7 @@ namespace {
 
 struct RiceWorld : World {
     explicit RiceWorld(const std::string& module = "08", uint64_t seed = 7) : World(seed) {
-        start(rootWith(module, 1, levels::commonPageFactory(module, "RiceMixingPage")));
+        start(rootWith(module, 1, levels::recipePage(module, "RiceMixingPage")));
     }
     levels::RiceMixingPage* rice() { return page<levels::RiceMixingPage>(); }
     // Drops the container of `turn` (its drag frame must be shown) into the bowl.

@@ -4,7 +4,7 @@
 
 #include "levels/assembly/rice_scoop_clip.h"
 #include "levels/assembly/roll_assembly_page.h"
-#include "levels/common/common_pages.h"
+#include "levels/recipes/recipes.h"
 #include "page_test_support.h"
 
 namespace pages_test {
@@ -12,7 +12,7 @@ namespace {
 
 struct RollWorld : World {
     explicit RollWorld(const std::string& module) {
-        start(rootWith(module, 3, levels::commonPageFactory(module, "RollAssemblyPage")), false, 3);
+        start(rootWith(module, 3, levels::recipePage(module, "RollAssemblyPage")), false, 3);
     }
     levels::RollAssemblyPage* roll() { return page<levels::RollAssemblyPage>(); }
     rt::Point origin(const std::string& n) {

@@ -2,7 +2,7 @@
 // a sauce, the single hand-over, the looks shown, and presses that name no bottle or piece.
 #include <gtest/gtest.h>
 
-#include "levels/common/common_pages.h"
+#include "levels/recipes/recipes.h"
 #include "levels/common/sauce_pages.h"
 #include "page_test_support.h"
 
@@ -12,7 +12,7 @@ namespace {
 struct SauceWorld : World {
     explicit SauceWorld(const std::string& module = "08", std::vector<int> looks = {}) : module(module) {
         const int frame = static_cast<int>(levels::levelTable(module)->pages.size());
-        start(rootWith(module, frame, levels::commonPageFactory(module, "SaucePage")));
+        start(rootWith(module, frame, levels::recipePage(module, "SaucePage")));
         if (!looks.empty()) root->piArr = game::makeList(looks);
         root->gotoAndStop(frame);
         steps(31);

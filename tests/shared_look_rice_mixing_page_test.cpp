@@ -139,12 +139,12 @@ TEST(SharedLookRiceMixing, AMissReturnsTheContainerHomeHeldAndArmedAndATouchingD
         EXPECT_FALSE(w.child("tip_drag")->visible) << "hidden at the release, and not shown again";
     }
     EXPECT_DOUBLE_EQ(w.rice()->tool1_x, 35);
-    // Bounds that only just overlap the bowl's count: the tool's top edge 1 unit into the
-    // bowl's bounds, straight below it.
+    // Bounds that touch the bowl's count: the tool's top edge on the bowl's bottom edge,
+    // straight below it.
     rt::Rect bowl = w.child("wan")->getBounds(nullptr);
     rt::Rect t = tool->getBounds(nullptr);
     rt::Point grab = t.center();
-    double dy = (bowl.bottom() - 1) - t.y;
+    double dy = bowl.bottom() - t.y;
     double dx = bowl.center().x - t.center().x;
     w.drag(grab, {grab.x + dx, grab.y + dy});
     EXPECT_EQ(w.frame(), Page::pourFrame(1));

@@ -2,7 +2,7 @@
 // their closes, and the lift of level 09's item.
 #include <gtest/gtest.h>
 
-#include "levels/common/common_pages.h"
+#include "levels/recipes/recipes.h"
 #include "levels/common/slicing_pages.h"
 #include "page_test_support.h"
 
@@ -11,7 +11,7 @@ namespace {
 
 struct SliceWorld : World {
     SliceWorld(const std::string& module, const std::string& pageName, int frame) {
-        start(rootWith(module, frame, levels::commonPageFactory(module, pageName)), false, frame);
+        start(rootWith(module, frame, levels::recipePage(module, pageName)), false, frame);
         this->module = module;
         rootFrame = frame;
     }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <regex>
 #include <set>
 
 #include "kit/language.h"
@@ -32,7 +33,6 @@ bool cueName(const std::string& name) {
 struct Look {
     std::vector<std::string> captions;
     std::vector<rt::Rect> captionBounds;  // on the stage
-    bool sharedBoardPageOf01 = false;     // level 01's page 5, the template levels' board page
     int cues = 0;
     bool inLevel = false;
 };
@@ -43,7 +43,6 @@ Look lookAtLevel(rt::Runtime& rt) {
         if (!isLevel(steprun::moduleName(n))) return;
         look.inLevel = true;
         if (cueName(n.name)) ++look.cues;
-        if (steprun::moduleName(n) == "01" && std::string(n.className()) == "BoardCuttingPage") look.sharedBoardPageOf01 = true;
         auto* t = dynamic_cast<rt::TextNode*>(&n);
         if (t && (named(n, "instanceTitle") || named(n, "instanceTapCue"))) {
             look.captions.push_back(t->text);
@@ -85,15 +84,13 @@ TEST_P(StepCues, EveryWaitingFrameShowsACaptionAndACue) {
             // valid cut. The garnish's hand comes at the end of its two-second entrance, while the
             // garnish already takes taps. An OK button, once it has come in, is its own cue; the
             // exit button is no step.
-            const bool stroke = line.rfind("swipe ", 0) == 0 || line.rfind("drag @", 0) == 0;
+            static const std::regex pointDrag(R"(^drag [^ @]*@-?[0-9])");  // from a point, not a tool
+            const bool stroke = line.rfind("swipe ", 0) == 0 || std::regex_search(line, pointDrag);
             const bool ownCue = line.find("okBtn") != std::string::npos || line.find("exitBtn") != std::string::npos ||
                                 line.find("/leaves") != std::string::npos;
             if (afterWait && !stroke && !ownCue && look.cues == 0)
                 ADD_FAILURE() << "no cue at " << where;
-            // Level 01 shows the template levels' board page 240 units higher than they do, so
-            // its caption stands above the screen until that page's placement is mended.
-            if (afterWait && look.captions.size() == 1 && !look.sharedBoardPageOf01 &&
-                !captionDrawn(rt, look.captionBounds[0]))
+            if (afterWait && look.captions.size() == 1 && !captionDrawn(rt, look.captionBounds[0]))
                 ADD_FAILURE() << "caption covered at " << where;
         };
         ASSERT_EQ(steprun::play(GetParam(), language, hooks), 0) << language;
@@ -112,7 +109,7 @@ TEST(StepCues, TapStepsShowTheirCaptionAndACueThatLetsThePressThrough) {
     };
     const Step steps[] = {
         {"level02_turn.txt", "02", "tap 02/**/tool5", "02/**/tool5", {"Tap the paddle", "点一下饭勺"}},
-        {"level02_turn.txt", "02", "tap @270,700", "", {"Tap the roll to roll it up", "点一下，把寿司卷起来"}},
+        {"level02_turn.txt", "02", "tap 02@540,1400", "", {"Tap the roll to roll it up", "点一下，把寿司卷起来"}},
         {"level03_turn.txt", "03", "tap 03/**/shousi", "03/**/shousi", {"Tap the rice to shape it", "点米饭，捏成形"}},
         {"level11_turn.txt", "11", "tap 11/**/hezi", "11/**/hezi", {"Tap the mould to press it", "压好后点一下模具"}},
     };

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-#include "levels/common/common_pages.h"
+#include "levels/recipes/recipes.h"
 #include "levels/common/swipe_cutting_page.h"
 #include "page_test_support.h"
 
@@ -16,7 +16,7 @@ using levels::SwipeCuttingPage;
 
 struct SwipeWorld : World {
     explicit SwipeWorld(const std::string& module = "08") {
-        start(rootWith(module, 2, levels::commonPageFactory(module, "SwipeCuttingPage")), false, 2);
+        start(rootWith(module, 2, levels::recipePage(module, "SwipeCuttingPage")), false, 2);
     }
     SwipeCuttingPage* cut() { return page<SwipeCuttingPage>(); }
     bool ready(unsigned k) {

@@ -243,11 +243,7 @@ BoxPressPage::BoxPressPage() : MakePage(pageDef()) {
         }
     });
     addFrameScript(21, [this] {
-        if (auto* s = dynamic_cast<rt::Clip*>(at("shan"))) {
-            s->visible = true;
-            s->addEventListener(kShanOver, this, &BoxPressPage::shanOverHandler);
-            s->play();
-        }
+        playSparkleThen(1, [this] { okFun(); });
     });
     addFrameScript(22, [this] { slideOut("fan", kOutX); });
     addFrameScript(23, [this] { stepRoot(); });
@@ -314,11 +310,6 @@ void BoxPressPage::clickHandler(rt::Event&) {
 }
 
 void BoxPressPage::func() { okFun(); }
-
-void BoxPressPage::shanOverHandler(rt::Event&) {
-    if (rt::Node* s = at("shan")) s->removeEventListener(kShanOver, this, &BoxPressPage::shanOverHandler);
-    okFun();
-}
 
 rt::NodePtr makeBoxPressPage() { return rt::make<BoxPressPage>(); }
 

@@ -43,7 +43,6 @@ public:
     void clickHandler(rt::Event& e);
     // End of the unmoulding tween of the block.
     void func();
-    void shanOverHandler(rt::Event& e);
 
 private:
     void scoopDrop();

@@ -1,5 +1,6 @@
 #include "levels/assembly/inside_out_roll_page.h"
 
+#include "kit/look_table.h"
 #include "levels/assembly/rice_spread_clip.h"
 #include "levels/assembly/roll_parts.h"
 #include "levels/common/art.h"
@@ -24,9 +25,6 @@ constexpr double kRiceW = 600, kRiceH = 340;
 constexpr const char* kRollKey = "aaHandler";
 
 constexpr uint32_t kFillings[3] = {0x7CB342, 0xFFD54F, 0xEF6C57};
-// Wrapper looks 1 ... 3: nori, soy sheet, egg sheet.
-constexpr uint32_t kWrapperRgb[InsideOutRollPage::kWrappers] = {0x2E4A2E, 0xF2A7B8, 0xF6D55C};
-const kit::Words kWrapperNames[InsideOutRollPage::kWrappers] = {texts::kNori, texts::kTofuSkin, texts::kEggSheet};
 
 // The wrapper tool: a tray with one icon per wrapper (z1 ... z3), centred on page x 0 once
 // the tool stands at its slide-in target.
@@ -43,8 +41,8 @@ rt::NodePtr wrapperTool() {
         auto icon = rt::make<rt::Container>();
         icon->name = "z" + std::to_string(n);
         icon->mouseChildren = false;
-        art::panel(icon->graphics, 200, 150, kWrapperRgb[n - 1], 0x333333);
-        icon->addChild(parts::caption(texts::tr(kWrapperNames[n - 1]), 34 * 0.6, 34));
+        art::panel(icon->graphics, 200, 150, kit::wrapperLook(n).rgb, 0x333333);
+        icon->addChild(parts::caption(kit::Language::name(kit::wrapperLook(n)), 34 * 0.6, 34));
         icon->x = mid + (n - 2) * 260;
         c->addChild(icon);
     }
@@ -54,7 +52,7 @@ rt::NodePtr wrapperTool() {
 rt::NodePtr wrapperSheet() {
     auto def = parts::framesDef(InsideOutRollPage::kWrappers, [](rt::Graphics& g, int f) {
         g.lineStyle(5, 0x333333, 0.6);
-        g.beginFill(kWrapperRgb[(f - 1) % InsideOutRollPage::kWrappers]);
+        g.beginFill(kit::wrapperLook(f).rgb);
         g.drawRoundRect(-kRiceW / 2, -kRiceH / 2, kRiceW, kRiceH, 24);
         g.endFill();
         g.noLine();
@@ -252,7 +250,9 @@ void InsideOutRollPage::slideIn(const std::string& tool, double x) { wpMoveFun1(
 
 void InsideOutRollPage::slideOut(const std::string& tool, double x) { wpMoveFun2(tool, x); }
 
-void InsideOutRollPage::downHandler(rt::Event&) {
+void InsideOutRollPage::downHandler(rt::Event& e) {
+    // The press on the bowl that opened the painting is still on its way up: not the spatula's.
+    if (startedOn(e, "tool2")) return;
     // The spatula stands under the pointer, so the first press of the painting lands on it.
     displayRoot().removeEventListener(rt::ev::MouseDown, this, &InsideOutRollPage::downHandler);
     if (handHidden_) return;

@@ -193,11 +193,7 @@ LayeredRollPage::LayeredRollPage() : MakePage(pageDef()) {
     });
     addFrameScript(kSparkleFrame, [this] {
         stop();
-        if (auto* s = dynamic_cast<rt::Clip*>(at("shan"))) {
-            s->visible = true;
-            s->addEventListener(kShanOver, this, &LayeredRollPage::shanOverHandler);
-            s->play();
-        }
+        playSparkleThen(1, [this] { okFun(); });
     });
     addFrameScript(52, [this] { slideOut("juan", kJuanOutX); });
     addFrameScript(53, [this] {
@@ -251,11 +247,6 @@ void LayeredRollPage::openDrop(int tool, unsigned num) {
 void LayeredRollPage::aaHandler(rt::Event&) {
     removeEventListener(rt::ev::MouseDown, this, &LayeredRollPage::aaHandler);
     play();
-}
-
-void LayeredRollPage::shanOverHandler(rt::Event&) {
-    if (rt::Node* s = at("shan")) s->removeEventListener(kShanOver, this, &LayeredRollPage::shanOverHandler);
-    okFun();
 }
 
 rt::NodePtr makeLayeredRollPage() { return rt::make<LayeredRollPage>(); }

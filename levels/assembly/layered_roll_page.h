@@ -33,7 +33,6 @@ public:
     void slideOutDone(rt::Node& node) override;
 
     void aaHandler(rt::Event& e);
-    void shanOverHandler(rt::Event& e);
 
     // The cursor frame (item kind) that a drag of tool `tool` (1 ... 3) shows.
     int itemOf(int tool) const;

@@ -340,7 +340,8 @@ void MixedRicePage::startStirring() {
 }
 
 void MixedRicePage::moveHandler(rt::Event&) {
-    if (!stirring_) return;
+    // A parked level still hears the display root's moves: they are not its stirring.
+    if (!stirring_ || !parts::shownOnScreen(*this)) return;
     if (auto* z = dynamic_cast<rt::Clip*>(at("zhuan"))) {
         z->visible = false;
         z->stop();
@@ -364,30 +365,12 @@ void MixedRicePage::endStirring() {
     stirring_ = false;
     displayRoot().removeEventListener(rt::ev::MouseMove, this, &MixedRicePage::moveHandler);
     if (rt::Node* s = at("shaozi")) s->visible = false;
-    if (auto* s = dynamic_cast<rt::Clip*>(at("shan"))) {
-        s->visible = true;
-        s->addEventListener(kShanOver, this, &MixedRicePage::shanOverHandler);
-        s->gotoAndPlay(2);
-    }
-}
-
-void MixedRicePage::shanOverHandler(rt::Event&) {
-    if (rt::Node* s = at("shan")) s->removeEventListener(kShanOver, this, &MixedRicePage::shanOverHandler);
-    okFun();
+    playSparkleThen(2, [this] { okFun(); });
 }
 
 void MixedRicePage::closeAfterLastCut() {
     // The sparkle rests on its frame 1 after its first run; it plays on from there.
-    if (auto* s = dynamic_cast<rt::Clip*>(at("shan"))) {
-        s->visible = true;
-        s->addEventListener(kShanOver, this, &MixedRicePage::shanOverHandler1);
-        s->play();
-    }
-}
-
-void MixedRicePage::shanOverHandler1(rt::Event&) {
-    if (rt::Node* s = at("shan")) s->removeEventListener(kShanOver, this, &MixedRicePage::shanOverHandler1);
-    stepRoot();
+    playSparkleThen(1, [this] { stepRoot(); });
 }
 
 rt::NodePtr makeMixedRicePage() { return rt::make<MixedRicePage>(); }

@@ -59,11 +59,9 @@ public:
     double tool3InitX = 0, tool3InitY = 0;
     unsigned num = 0;  // pointer moves counted during the stirring
 
+    // The first sparkle (after the stirring) moves the page on, the second (after the cut) the
+    // level root.
     void moveHandler(rt::Event& e);
-    // End of the first sparkle (after the stirring): the page moves on.
-    void shanOverHandler(rt::Event& e);
-    // End of the second sparkle (after the cut): the level root moves on.
-    void shanOverHandler1(rt::Event& e);
 
     bool stirring() const { return stirring_; }
     int stirSteps() const { return stirSteps_; }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "kit/look_table.h"
 #include "levels/common/art.h"
 #include "levels/common/clips.h"
 #include "levels/common/level_root.h"
@@ -14,28 +15,11 @@ namespace levels {
 
 namespace {
 
-constexpr uint32_t kToppingColours[kPieceToppings] = {0xFF8A65, 0xE53935, 0xFFD54F, 0x7CB342,
-                                                       0x5D4037, 0xF48FB1, 0x26A69A, 0x9575CD};
-const kit::Words kToppingNames[kPieceToppings] = {texts::kSalmon, texts::kTuna, texts::kTamago, texts::kAvocado,
-                                                   texts::kEel, texts::kShrimp, texts::kKelp, texts::kShiso};
-
 constexpr double kHolderY = -330;
 constexpr double kPieceGap = 230;
 constexpr double kStripY = 580;
 constexpr double kIconGap = 330;
 constexpr double kStripStartX = 1000;
-constexpr uint32_t kSauces[3] = {0x5D3A1A, 0xE8C547, 0xC0392B};
-
-void drawTopping(rt::Graphics& g, int topping, double w, double h) {
-    g.lineStyle(3, 0x333333, 0.7);
-    g.beginFill(pieceToppingColour(topping));
-    g.drawRoundRect(-w / 2, -h / 2, w, h, h / 2.5);
-    g.endFill();
-    g.noLine();
-    g.beginFill(0xFFFFFF, 0.35);
-    g.drawRoundRect(-w / 2 + 12, -h / 2 + 8, w - 24, h / 4, h / 8);
-    g.endFill();
-}
 
 rt::NodePtr piece(int k) {
     auto c = rt::make<rt::Container>();
@@ -55,12 +39,8 @@ rt::NodePtr piece(int k) {
     cai->mouseEnabled = false;
     cai->y = -40;
     c->addChild(cai);
-    auto jiang = rt::make<parts::RestClip>(parts::framesDef(3, [](rt::Graphics& g, int f) {
-        g.noLine();
-        g.beginFill(kSauces[(f - 1) % 3]);
-        g.drawEllipse(-40, -12, 80, 24);
-        g.endFill();
-    }));
+    auto jiang = rt::make<parts::RestClip>(
+        parts::framesDef(kit::kSauceLooks, [](rt::Graphics& g, int f) { kit::drawSauce(g, f, 80, 24); }));
     jiang->name = "jiang";
     jiang->mouseEnabled = false;
     jiang->y = -45;
@@ -85,8 +65,8 @@ rt::NodePtr icon(int topping) {
     c->name = "c" + std::to_string(topping);
     c->x = kIconGap / 2 + (topping - 1) * kIconGap;
     art::panel(c->graphics, 280, 190, 0xFFF8E8, 0xB09060);
-    c->addChild(parts::deco([topping](rt::Graphics& g) { drawTopping(g, topping, 170, 80); }));
-    c->addChild(parts::caption(texts::tr(kToppingNames[topping - 1]), 70, 30));
+    c->addChild(parts::deco([topping](rt::Graphics& g) { kit::drawTopping(g, topping, 170, 80); }));
+    c->addChild(parts::caption(kit::Language::name(kit::toppingLook(topping)), 70, 30));
     return c;
 }
 
@@ -112,14 +92,6 @@ rt::NodePtr toppingCursor() {
     return c;
 }
 
-rt::NodePtr okButton() {
-    auto b = rt::make<rt::Container>();
-    b->mouseChildren = false;
-    art::panel(b->graphics, 300, 130, 0x6CC04A, 0x2E6B1E);
-    b->addChild(parts::caption("OK", 0, 60));
-    return b;
-}
-
 std::shared_ptr<const rt::ClipDef> pageDef() {
     static const std::shared_ptr<const rt::ClipDef> shared = [] {
         constexpr int N = PieceToppingPage::kFrames;
@@ -133,7 +105,7 @@ std::shared_ptr<const rt::ClipDef> pageDef() {
             hint->rotation = 180;  // pointing up, out of the strip
             return hint;
         }, 1, N, {1, 0, 380, 1, 1, 180, 1});
-        def->place("okBtn", [] { return okButton(); }, 1, N, {1, 0, kOkParkY, 1, 1, 0, 1});
+        def->place("okBtn", [] { return parts::okButton(); }, 1, N, {1, 0, kOkParkY, 1, 1, 0, 1});
         def->place("cai_mouse", [] { return toppingCursor(); }, 1, N, {1, kCursorParkX, 0, 1, 1, 0, 1});
         def->place("shan", [] { return rt::make<BigSparkleClip>(); }, 1, N, {1, 0, kHolderY, 1, 1, 0, 1});
         return std::shared_ptr<const rt::ClipDef>(def);
@@ -143,14 +115,9 @@ std::shared_ptr<const rt::ClipDef> pageDef() {
 
 }  // namespace
 
-uint32_t pieceToppingColour(int topping) {
-    if (topping < 1 || topping > kPieceToppings) return kToppingColours[0];
-    return kToppingColours[topping - 1];
-}
-
 std::shared_ptr<const rt::ClipDef> pieceToppingLayerDef() {
     static const std::shared_ptr<const rt::ClipDef> shared =
-        parts::framesDef(kPieceToppings, [](rt::Graphics& g, int f) { drawTopping(g, f, 170, 70); });
+        parts::framesDef(kPieceToppings, [](rt::Graphics& g, int f) { kit::drawTopping(g, f, 170, 70); });
     return shared;
 }
 
@@ -249,16 +216,7 @@ void PieceToppingPage::okHandler() {
     }
     strip_.disarm();
     ok_.disarm();
-    if (auto* s = dynamic_cast<rt::Clip*>(at("shan"))) {
-        s->visible = true;
-        s->addEventListener(kShanOver, this, &PieceToppingPage::shanOverHandler);
-        s->gotoAndPlay(2);
-    }
-}
-
-void PieceToppingPage::shanOverHandler(rt::Event&) {
-    if (rt::Node* s = at("shan")) s->removeEventListener(kShanOver, this, &PieceToppingPage::shanOverHandler);
-    stepRoot();
+    playSparkleThen(2, [this] { stepRoot(); });
 }
 
 rt::NodePtr makePieceToppingPage() { return rt::make<PieceToppingPage>(); }

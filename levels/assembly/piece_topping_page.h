@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "kit/look_table.h"
 #include "levels/common/make_page.h"
 #include "runtime/clip.h"
 
@@ -15,8 +16,7 @@ namespace levels {
 
 // The toppings of level 11: icon cN of the strip, frame N of the cursor and of a piece's
 // topping layer, and the look N that the level hands over.
-inline constexpr int kPieceToppings = 8;
-uint32_t pieceToppingColour(int topping);
+inline constexpr int kPieceToppings = kit::kToppingLooks;
 // The timeline of a piece's topping layer `cai` (frame N: topping N); it rests where it is sent.
 std::shared_ptr<const rt::ClipDef> pieceToppingLayerDef();
 
@@ -42,7 +42,6 @@ public:
     void tool1Move(rt::Event& e);
     void tool1Up(rt::Node* pressed, bool scrolled);
     void okHandler();
-    void shanOverHandler(rt::Event& e);
 
     // The topping that the cursor carries (0: none pulled in this press).
     int pulledTopping() const { return pulled_; }

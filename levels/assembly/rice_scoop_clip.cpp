@@ -39,9 +39,11 @@ std::shared_ptr<const rt::ClipDef> scoopDef(int stop) {
         };
     };
     def->place("instanceIdle", spoon(true), 1, 1);
-    // The scoop tips over and the rice drops onto the spot.
-    def->place("instanceSpoon", spoon(false), 2, stop, {2, 0, -40, 1, 1, 0, 1});
-    def->key({stop, 0, -80, 1, 1, -70, 1});
+    // The scoop tips over and the rice drops onto the spot; the stop frame, where the clip
+    // rests until the next scoop, shows nothing (the page draws the rice where it landed).
+    const int last = stop - 1;
+    def->place("instanceSpoon", spoon(false), 2, last, {2, 0, -40, 1, 1, 0, 1});
+    def->key({last, 0, -80, 1, 1, -70, 1});
     def->place("instanceRice", [] {
         return parts::deco([](rt::Graphics& g) {
             g.noLine();
@@ -49,14 +51,14 @@ std::shared_ptr<const rt::ClipDef> scoopDef(int stop) {
             g.drawEllipse(-70, -40, 140, 80);
             g.endFill();
         });
-    }, 2, stop, {2, 0, -60, 0.8, 0.8, 0, 1});
-    def->key({stop, 0, 20, 1.2, 0.8, 0, 1});
+    }, 2, last, {2, 0, -60, 0.8, 0.8, 0, 1});
+    def->key({last, 0, 20, 1.2, 0.8, 0, 1});
     slot = def;
     return slot;
 }
 }  // namespace
 
-RiceScoopClip::RiceScoopClip(int stopFrame) : rt::Clip(scoopDef(std::max(2, stopFrame))) {
+RiceScoopClip::RiceScoopClip(int stopFrame) : rt::Clip(scoopDef(std::max(3, stopFrame))) {
     mouseEnabled = false;
     mouseChildren = false;
     addFrameScript(1, [this] { stop(); });

@@ -6,7 +6,8 @@
 
 // The rice scoop cursor `shaozi`: it waits on its frame 1; played from frame 2 at the spot
 // where the rice lands, it runs one scoop and, on its stop frame (its last frame), stops and
-// moves its page one frame on.
+// moves its page one frame on. It rests on its stop frame, which shows nothing, so no spoon
+// is left over what the page builds next. A stop frame below 3 is taken as 3.
 
 namespace levels {
 

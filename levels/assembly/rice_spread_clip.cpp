@@ -129,7 +129,8 @@ void RiceSpreadClip::downHandler(rt::Event&) {
 }
 
 void RiceSpreadClip::move_and_draw(rt::Event&) {
-    if (!painting_) return;
+    // A parked level still hears the display root's moves: they are not its painting.
+    if (!painting_ || !parts::shownOnScreen(*this)) return;
     auto layer = drawLayer.lock();
     if (!layer) return;
     try {

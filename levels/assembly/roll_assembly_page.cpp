@@ -25,6 +25,8 @@ constexpr const char* kRollPressKey = "tapToRoll";
 constexpr const char* kShousiKey = "shousiHandler";
 
 constexpr uint32_t kFillings[3] = {0x7CB342, 0xFFD54F, 0xEF6C57};
+// Level 08's roll stops halfway on this frame until the roll is pressed.
+constexpr int kRollPause08 = 50;
 
 struct Plan {
     int frames = 80;
@@ -371,69 +373,79 @@ void RollAssemblyPage::tapToRoll(bool anywhere, std::function<void()> then) {
     showTapCueAt({kWorkX, kWorkY}, &texts::kTapToRoll);
 }
 
-void RollAssemblyPage::sparkleThenNext(int fromFrame, std::function<void()> then) {
-    auto* s = as<rt::Clip>("shan");
-    if (!s) return;
-    afterSparkle_ = std::move(then);
-    s->visible = true;
-    s->addEventListener(kShanOver, this, &RollAssemblyPage::shanOverHandler);
-    if (fromFrame <= 1) s->play();
-    else s->gotoAndPlay(fromFrame);
+void RollAssemblyPage::riceFrames(int from, const std::string& target, rt::Point spot) {
+    addFrameScript(from, [this] { slideIn("tool2"); });
+    addFrameScript(from + 1, [this, target, spot] {
+        scoopDrop(target, spot);
+        showHint(at("tip_drag"), 1);
+    });
+    addFrameScript(from + 2, [this] { slideOut("tool2"); });
 }
 
-void RollAssemblyPage::shanOverHandler(rt::Event&) {
-    if (rt::Node* s = at("shan")) s->removeEventListener(kShanOver, this, &RollAssemblyPage::shanOverHandler);
-    auto then = afterSparkle_;
-    afterSparkle_ = nullptr;
-    if (then) then();
+void RollAssemblyPage::fillingFrames(const std::vector<std::pair<int, int>>& fillings, int hintFrame,
+                                     std::function<void()> beforeFirst) {
+    for (size_t i = 0; i < fillings.size(); ++i) {
+        const std::string tool = "tool" + std::to_string(fillings[i].first);
+        const int f = fillings[i].second;
+        const int cursorFrame = static_cast<int>(i) + 1;
+        std::function<void()> before = i == 0 ? beforeFirst : nullptr;
+        addFrameScript(f, [this, tool, before] {
+            if (before) before();
+            slideIn(tool);
+        });
+        addFrameScript(f + 1, [this, tool, cursorFrame, hintFrame] { fillingDrop(tool, cursorFrame, hintFrame); });
+        addFrameScript(f + 2, [this, tool] { slideOut(tool); });
+    }
+}
+
+void RollAssemblyPage::closingFrames(int from, double rollOutX) {
+    addFrameScript(from, [this] {
+        stop();
+        playSparkleThen(1, [this] { okFun(); });
+    });
+    addFrameScript(from + 1, [this, rollOutX] { slideOut("juan", rollOutX); });
+    addFrameScript(from + 2, [this] {
+        stop();
+        stepRoot();
+    });
 }
 
 // Level 08.
 void RollAssemblyPage::frames08() {
-    addFrameScript(1, [this] {
+    const Plan p = planOf(RollMember::L08);
+    const int lift1 = p.lifted[0].second, lift3 = p.lifted[1].second;
+    addFrameScript(lift1, [this] {
         stop();
         slideIn("tool1");
     });
-    addFrameScript(2, [this] {
+    addFrameScript(lift1 + 1, [this] {
         Home h = toolLift("tool1", 320, 1);
         tool1_x = h.x;
         tool1_y = h.y;
     });
-    // Frame 3 waits for the film.
-    addFrameScript(4, [this] { slideIn("tool2"); });
-    addFrameScript(5, [this] {
-        scoopDrop("mo", {170, -200});
-        showHint(at("tip_drag"), 1);
-    });
-    addFrameScript(6, [this] { slideOut("tool2"); });
-    addFrameScript(7, [this] {
+    // The frame before the rice waits for the film.
+    riceFrames(p.riceFrom, p.scoopTarget, {170, -200});
+    addFrameScript(p.riceFrom + 3, [this] {
         if (rt::Node* c = at("chanzi")) {
             c->x = 46;
             c->y = -125;
         }
         openSpatulaTaps(false);
     });
-    addFrameScript(11, [this] {
+    addFrameScript(lift3, [this] {
         closeSpatulaTaps();
         slideIn("tool3");
     });
-    addFrameScript(12, [this] {
+    addFrameScript(lift3 + 1, [this] {
         Home h = toolLift("tool3", 270, 1);
         tool3_x = h.x;
         tool3_y = h.y;
     });
-    const int first[3] = {13, 16, 19};
-    for (int i = 0; i < 3; ++i) {
-        std::string tool = "tool" + std::to_string(4 + i);
-        int f = first[i];
-        addFrameScript(f, [this, tool] { slideIn(tool); });
-        addFrameScript(f + 1, [this, tool, i] { fillingDrop(tool, i + 1, 1); });
-        addFrameScript(f + 2, [this, tool] { slideOut(tool); });
-    }
-    addFrameScript(22, [this] {
+    fillingFrames(p.fillings, 1);
+    addFrameScript(p.rollFrom, [this] {
         tapToRoll(false, [this] { play(); });
     });
-    addFrameScript(50, [this] {
+    addFrameScript(kRollPause08, [this] {
         stop();
         rt::Node* roll = at("shousi");
         if (!roll) return;
@@ -445,36 +457,25 @@ void RollAssemblyPage::frames08() {
         });
         showTapCue(*roll, &texts::kTapToRoll);
     });
-    addFrameScript(78, [this] {
-        stop();
-        sparkleThenNext(1, [this] { okFun(); });
-    });
-    addFrameScript(79, [this] { slideOut("juan", -1150); });
-    addFrameScript(80, [this] {
-        stop();
-        stepRoot();
-    });
+    closingFrames(p.juanFrom, -1150);
 }
 
 // Level 07.
 void RollAssemblyPage::frames07() {
-    addFrameScript(1, [this] {
+    const Plan p = planOf(RollMember::L07);
+    const int lift1 = p.lifted[0].second;
+    addFrameScript(lift1, [this] {
         stop();
         slideIn("tool1");
     });
-    addFrameScript(2, [this] {
+    addFrameScript(lift1 + 1, [this] {
         Home h = toolLift("tool1", 270, 0);
         tool1_x = h.x;
         tool1_y = h.y;
     });
-    addFrameScript(3, [this] { slideIn("tool2"); });
-    addFrameScript(4, [this] {
-        scoopDrop("zicai", {170, -200});
-        showHint(at("tip_drag"), 1);
-    });
-    addFrameScript(5, [this] { slideOut("tool2"); });
-    addFrameScript(6, [this] { slideIn("tool4", -200); });
-    addFrameScript(7, [this] {
+    riceFrames(p.riceFrom, p.scoopTarget, {170, -200});
+    addFrameScript(p.spatulaToolFrom, [this] { slideIn("tool4", -200); });
+    addFrameScript(p.spatulaToolFrom + 1, [this] {
         rt::Node* tool = at("tool4");
         if (!tool) return;
         std::weak_ptr<rt::Node> w = tool->ptr();
@@ -496,45 +497,30 @@ void RollAssemblyPage::frames07() {
             okFun();
         });
     });
-    addFrameScript(8, [this] { openSpatulaTaps(true); });
-    addFrameScript(13, [this] {
-        closeSpatulaTaps();
-        slideIn("tool3");
-    });
-    addFrameScript(14, [this] { fillingDrop("tool3", 1, 1); });
-    addFrameScript(15, [this] { slideOut("tool3"); });
-    addFrameScript(16, [this] {
+    addFrameScript(p.spatulaToolFrom + 2, [this] { openSpatulaTaps(true); });
+    // The filling's slide-in first ends the spatula taps.
+    fillingFrames(p.fillings, 1, [this] { closeSpatulaTaps(); });
+    addFrameScript(p.rollFrom, [this] {
         tapToRoll(false, [this] { play(); });
     });
-    addFrameScript(46, [this] {
-        stop();
-        sparkleThenNext(1, [this] { okFun(); });
-    });
-    addFrameScript(47, [this] { slideOut("juan", -1200); });
-    addFrameScript(48, [this] {
-        stop();
-        stepRoot();
-    });
+    closingFrames(p.juanFrom, -1200);
 }
 
 // Level 02.
 void RollAssemblyPage::frames02() {
-    addFrameScript(1, [this] {
+    const Plan p = planOf(RollMember::L02);
+    const int lift1 = p.lifted[0].second;
+    addFrameScript(lift1, [this] {
         stop();
         slideIn("tool1");
     });
-    addFrameScript(2, [this] {
+    addFrameScript(lift1 + 1, [this] {
         Home h = toolLift("tool1", 270, 0);
         tool1_x = h.x;
         tool1_y = h.y;
     });
-    addFrameScript(3, [this] { slideIn("tool2"); });
-    addFrameScript(4, [this] {
-        scoopDrop("anban", {218, -120});
-        showHint(at("tip_drag"), 1);
-    });
-    addFrameScript(5, [this] { slideOut("tool2"); });
-    addFrameScript(6, [this] {
+    riceFrames(p.riceFrom, p.scoopTarget, {218, -120});
+    addFrameScript(p.riceFrom + 3, [this] {
         rt::Node* rice = at("mi");
         if (!rice) return;
         std::weak_ptr<rt::Node> w = rice->ptr();
@@ -544,18 +530,12 @@ void RollAssemblyPage::frames02() {
         });
         showTapCue(*rice, &texts::kTapSpread);
     });
-    const int first[3] = {7, 10, 13};
-    for (int i = 0; i < 3; ++i) {
-        std::string tool = "tool" + std::to_string(3 + i);
-        int f = first[i];
-        addFrameScript(f, [this, tool] { slideIn(tool); });
-        addFrameScript(f + 1, [this, tool, i] { fillingDrop(tool, i + 1, 2); });
-        addFrameScript(f + 2, [this, tool] { slideOut(tool); });
-    }
-    addFrameScript(16, [this] {
+    fillingFrames(p.fillings, 2);
+    // The tap on the board comes on the frame before the roll shows.
+    addFrameScript(p.rollFrom - 1, [this] {
         tapToRoll(true, [this] { okFun(); });
     });
-    addFrameScript(17, [this] {
+    addFrameScript(p.rollFrom, [this] {
         rt::Node* roll = at("shousi");
         if (!roll) return;
         roll->alpha = 0;
@@ -564,7 +544,7 @@ void RollAssemblyPage::frames02() {
         t.to.alpha = 1;
         t.ease = rt::Ease::QuadOut;
         t.owner = this;
-        t.onComplete = [this] { sparkleThenNext(2, [this] { stepRoot(); }); };
+        t.onComplete = [this] { playSparkleThen(2, [this] { stepRoot(); }); };
         rt::tweens().to(*roll, std::move(t));
     });
 }

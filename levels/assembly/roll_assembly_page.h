@@ -2,6 +2,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "levels/common/make_page.h"
 #include "runtime/geom.h"
@@ -48,20 +50,23 @@ public:
     void tapToRoll(bool anywhere, std::function<void()> then);
 
     void puHandler(rt::Event& e);
-    void shanOverHandler(rt::Event& e);
 
 private:
+    // The frames of the plan: the rice tool's three from `from`, the fillings' three each
+    // (tool number, first frame), the closing sparkle and the roll's exit from `from`.
+    void riceFrames(int from, const std::string& target, rt::Point spot);
+    void fillingFrames(const std::vector<std::pair<int, int>>& fillings, int hintFrame,
+                       std::function<void()> beforeFirst = {});
+    void closingFrames(int from, double rollOutX);
     void frames08();
     void frames07();
     void frames02();
     void slideIn(const std::string& tool, double x = kToolInX);
     void slideOut(const std::string& tool, double x = kToolOutX);
-    void sparkleThenNext(int fromFrame, std::function<void()> then);
 
     RollMember member_;
     bool spatulaFrame1_ = false;
     int hits_ = 0;
-    std::function<void()> afterSparkle_;
 };
 
 rt::NodePtr makeRollAssemblyPage(RollMember member);

@@ -1,5 +1,6 @@
 #include "levels/assembly/topping_page.h"
 
+#include "kit/look_table.h"
 #include "kit/sound_manager.h"
 #include "levels/assembly/rice_scoop_clip.h"
 #include "levels/common/art.h"
@@ -26,14 +27,6 @@ double pieceX(ToppingLevel l) { return l == ToppingLevel::L05 ? -244 : -200; }
 int toppingsOf(ToppingLevel l) { return l == ToppingLevel::L05 ? first::kToppings05 : first::kToppings03; }
 double iconGap(ToppingLevel l) { return l == ToppingLevel::L05 ? 280 : 250; }
 
-void topping(rt::Graphics& g, int n, double w, double h) {
-    g.lineStyle(3, 0x5A3A1A, 0.6);
-    g.beginFill(toppingColour(n));
-    g.drawRoundRect(-w / 2, -h / 2, w, h, h / 2);
-    g.endFill();
-    g.noLine();
-}
-
 void riceLump(rt::Graphics& g, bool shaped) {
     g.lineStyle(4, 0xC8B89A);
     g.beginFill(0xFFFDF5);
@@ -55,11 +48,11 @@ rt::NodePtr pieceClip(ToppingLevel l) {
             g.drawRoundRect(-80, -60, 160, 36, 14);
             g.endFill();
         }
-        if (l == ToppingLevel::L03 && f >= 3) topping(g, f - 2, 200, 60);
+        if (l == ToppingLevel::L03 && f >= 3) kit::drawTopping(g, f - 2, 200, 60);
     });
     if (l == ToppingLevel::L05) {
         def->place("cai", [] {
-            auto d = parts::framesDef(first::kToppings05, [](rt::Graphics& g, int f) { topping(g, f, 200, 60); });
+            auto d = parts::framesDef(first::kToppings05, [](rt::Graphics& g, int f) { kit::drawTopping(g, f, 200, 60); });
             auto c = rt::make<parts::RestClip>(d);
             c->mouseEnabled = false;
             return c;
@@ -138,7 +131,7 @@ rt::NodePtr stripHolder(ToppingLevel l) {
         icon->name = "c" + std::to_string(k);
         icon->x = 130 + (k - 1) * gap;
         art::panel(icon->graphics, 190, 150, 0xFFF8EC, 0xB08A5A);
-        auto mc = parts::deco([k](rt::Graphics& g) { topping(g, k, 150, 60); });
+        auto mc = parts::deco([k](rt::Graphics& g) { kit::drawTopping(g, k, 150, 60); });
         mc->name = "mc";
         icon->addChild(mc);
         icons->addChild(icon);
@@ -157,7 +150,7 @@ rt::NodePtr toppingCursor(ToppingLevel l) {
             g.endFill();
             return;
         }
-        topping(g, withPlateItem ? f - 1 : f, 200, 60);
+        kit::drawTopping(g, withPlateItem ? f - 1 : f, 200, 60);
     });
     auto c = rt::make<parts::RestClip>(def);
     makeCursor(*c);
@@ -192,7 +185,7 @@ std::shared_ptr<const rt::ClipDef> pageDef(ToppingLevel l) {
              {1, kCursorParkX, kWorkY, 1, 1, 0, 1});
     d->place("cai_mouse", [l] { return toppingCursor(l); }, 1, frames, {1, kCursorParkX, kWorkY, 1, 1, 0, 1});
     d->place("tip_drag", [] { return parts::dragHint(); }, 1, frames, {1, 0, 330, 1, 1, 0, 1}).hidden();
-    d->place("okBtn", [] { return first::okButton(); }, 1, frames, {1, 0, kOkParkY, 1, 1, 0, 1});
+    d->place("okBtn", [] { return parts::okButton(); }, 1, frames, {1, 0, kOkParkY, 1, 1, 0, 1});
     d->place("shan", [] { return rt::make<SmallSparkleClip>(); }, 1, frames, {1, pieceX(l), kWorkY, 1, 1, 0, 1});
     return d;
 }

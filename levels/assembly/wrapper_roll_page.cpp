@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "kit/look_table.h"
 #include "levels/assembly/roll_parts.h"
 #include "levels/common/art.h"
 #include "levels/common/clips.h"
@@ -42,7 +43,7 @@ rt::NodePtr wrapperStrip() {
         auto icon = rt::make<rt::Container>();
         icon->name = "t" + std::to_string(k);
         icon->x = 110 + (k - 1) * kIconGap * 1.3;
-        art::panel(icon->graphics, 190, 170, first::wrapperColour(k), 0x333333);
+        art::panel(icon->graphics, 190, 170, kit::wrapperLook(k).rgb, 0x333333);
         icon->addChild(parts::caption(std::to_string(k), 0, 40));
         icons->addChild(icon);
     }
@@ -55,7 +56,7 @@ rt::NodePtr wrapperStrip() {
 rt::NodePtr wrapperClip(double w, double h, double corner) {
     auto def = parts::framesDef(first::kWrappers, [w, h, corner](rt::Graphics& g, int f) {
         g.lineStyle(6, 0x1B2A1B);
-        g.beginFill(first::wrapperColour(f));
+        g.beginFill(kit::wrapperLook(f).rgb);
         g.drawRoundRect(-w / 2, -h / 2, w, h, corner);
         g.endFill();
         g.noLine();
@@ -122,7 +123,7 @@ std::shared_ptr<const rt::ClipDef> pageDef(const WrapperRollPage::PaintingFactor
     d->place("chanzi", [] { return assembly_art::spatula(); }, 1, kFrames, {1, kCursorParkX, kWorkY, 1, 1, 0, 1});
     d->place("hand", [] { return parts::handHint(); }, kPaintFrame, kPaintFrame, {1, 0, kWorkY, 1, 1, 0, 1});
     d->place("tip_drag", [] { return parts::dragHint(); }, 1, kFrames, {1, 0, 330, 1, 1, 0, 1}).hidden();
-    d->place("okBtn", [] { return first::okButton(); }, 1, kFrames, {1, 0, kOkParkY, 1, 1, 0, 1});
+    d->place("okBtn", [] { return parts::okButton(); }, 1, kFrames, {1, 0, kOkParkY, 1, 1, 0, 1});
     return d;
 }
 
@@ -152,6 +153,8 @@ WrapperRollPage::WrapperRollPage(PaintingFactory painting) : MakePage(pageDef(pa
     });
     addFrameScript(7, [this] {
         removeListener(rt::ev::MouseDown, this, kHandKey);
+        // The spreading is done: the spatula goes back to its parking place.
+        if (rt::Node* c = at("chanzi")) c->x = kCursorParkX;
         slideOut("tool2", -1100);
     });
     for (int i = 0; i < 3; ++i) {
@@ -238,8 +241,7 @@ void WrapperRollPage::continueHandler() {
 
 void WrapperRollPage::downHandler(rt::Event& e) {
     // The press on the bowl that brought this frame is still on its way up: not the spatula's.
-    if (rt::Node* bowl = at("tool2"); bowl && e.target && (e.target == bowl || static_cast<rt::Container*>(bowl)->contains(e.target)))
-        return;
+    if (startedOn(e, "tool2")) return;
     removeListener(rt::ev::MouseDown, this, kHandKey);
     if (rt::Node* h = at("hand")) {
         h->visible = false;

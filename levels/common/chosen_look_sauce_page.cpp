@@ -48,33 +48,11 @@ std::shared_ptr<const rt::ClipDef> pageDef(SauceLevel level) {
         }
         return g;
     }, 1, 1, {1, 0, kPlateY, 1, 1, 0, 1});
-    d->place("ping", [] { return bottleGroup(); }, 1, 1, {1, 0, 430, 1, 1, 0, 1});
-    d->place("okBtn", [] { return okButton(); }, 1, 1, {1, 0, kOkParkY, 1, 1, 0, 1});
+    d->place("ping", [] { return parts::sauceBottles(); }, 1, 1, {1, 0, 430, 1, 1, 0, 1});
+    d->place("okBtn", [] { return parts::okButton(); }, 1, 1, {1, 0, kOkParkY, 1, 1, 0, 1});
     d->place("jiang", [] { return rt::make<SauceCursorClip>(); }, 1, 1, {1, 0, 0, 1, 1, 0, 1});
     d->place("shan", [] { return rt::make<BigSparkleClip>(); }, 1, 1, {1, 0, kPlateY, 1, 1, 0, 1});
     return d;
-}
-
-void slideBack(MakePage& page, rt::Node* n, double offset) {
-    if (!n) return;
-    double placed = n->x;
-    n->x = placed + offset;
-    rt::TweenSpec t;
-    t.seconds = 1;
-    t.to.x = placed;
-    t.ease = rt::Ease::QuadOut;
-    t.owner = &page;
-    rt::tweens().to(*n, std::move(t));
-}
-
-void tweenY(MakePage& page, rt::Node* n, double y) {
-    if (!n) return;
-    rt::TweenSpec t;
-    t.seconds = 1;
-    t.to.y = y;
-    t.ease = rt::Ease::BackOut;
-    t.owner = &page;
-    rt::tweens().to(*n, std::move(t));
 }
 
 }  // namespace
@@ -109,10 +87,10 @@ void ChosenLookSaucePage::arrive() {
         showTapCue(*ping, &texts::kTapBottle);
     }
     if (level_ == SauceLevel::L04) {
-        slideBack(*this, group(), 100);
+        slideBack(group(), 100);
     } else {
-        slideBack(*this, getChildByName("pan"), 150);
-        slideBack(*this, group(), 150);
+        slideBack(getChildByName("pan"), 150);
+        slideBack(group(), 150);
     }
     LevelRoot* root = levelRoot();
     for (int k = 1; k <= pieces(); ++k) {
@@ -176,7 +154,9 @@ void ChosenLookSaucePage::clickHandler(rt::Event& e) {
     }
     if (checkOK()) {
         hideTapCue();
-        tweenY(*this, getChildByName("okBtn"), kOkShowY);
+        rt::TweenProps to;
+        to.y = kOkShowY;
+        tweenChild(getChildByName("okBtn"), to, rt::Ease::BackOut);
     }
 }
 
@@ -195,7 +175,9 @@ void ChosenLookSaucePage::continueHandler(rt::Event&) {
     confirmed_ = true;
     kit::SoundManager::GetInstance(*this).playEffectSound(1);
     rt::Node* ok = getChildByName("okBtn");
-    tweenY(*this, ok, kOkParkYLow);
+    rt::TweenProps park;
+    park.y = kOkParkYLow;
+    tweenChild(ok, park, rt::Ease::BackOut);
     displayRoot().removeEventListener(rt::ev::MouseMove, this, &ChosenLookSaucePage::moveHandler);
     if (rt::Container* ping = bottles()) ping->removeEventListener(rt::ev::MouseDown, this, &ChosenLookSaucePage::jiangHandler);
     if (rt::Container* g = group()) g->removeEventListener(rt::ev::Click, this, &ChosenLookSaucePage::clickHandler);

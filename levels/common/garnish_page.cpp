@@ -1,5 +1,6 @@
 #include "levels/common/garnish_page.h"
 
+#include "kit/look_table.h"
 #include "kit/sound_manager.h"
 #include "levels/common/clips.h"
 #include "levels/common/plate_parts.h"
@@ -18,12 +19,7 @@ constexpr double kPieceGap = 170;
 
 std::shared_ptr<const rt::ClipDef> leavesDef() {
     static const auto def = parts::framesDef(kGarnishLooks, [](rt::Graphics& g, int f) {
-        static constexpr uint32_t colours[kGarnishLooks] = {0x3F9B3A, 0x7BC043, 0x2E7D32, 0xA5D6A7};
-        g.lineStyle(4, 0x1B5E20);
-        g.beginFill(colours[(f - 1) % kGarnishLooks]);
-        for (int i = 0; i < f + 1; ++i) g.drawEllipse(-110 + i * 40, -45 + (i % 2) * 20, 110, 50);
-        g.endFill();
-        g.noLine();
+        kit::drawGarnish(g, f, 260, 90);
     });
     return def;
 }
@@ -53,22 +49,11 @@ std::shared_ptr<const rt::ClipDef> pageDef() {
             return c;
         }, 1, 1, {1, -330, kPlateY + 20, 1, 1, 0, 1});
         d->place("handView", [] { return pointingHand(); }, 1, 1, {1, -330, kPlateY - 20, 1, 1, 0, 1});
-        d->place("okBtn", [] { return okButton(); }, 1, 1, {1, 0, kOkParkYLow, 1, 1, 0, 1});
+        d->place("okBtn", [] { return parts::okButton(); }, 1, 1, {1, 0, kOkParkYLow, 1, 1, 0, 1});
         d->place("shan", [] { return rt::make<BigSparkleClip>(); }, 1, 1, {1, 0, kPlateY, 1, 1, 0, 1});
         return std::shared_ptr<const rt::ClipDef>(d);
     }();
     return def;
-}
-
-void tween(MakePage& page, rt::Node* n, rt::TweenProps to, rt::Ease ease, std::function<void()> done = {}) {
-    if (!n) return;
-    rt::TweenSpec t;
-    t.seconds = 1;
-    t.to = to;
-    t.ease = ease;
-    t.owner = &page;
-    t.onComplete = std::move(done);
-    rt::tweens().to(*n, std::move(t));
 }
 
 }  // namespace
@@ -114,9 +99,9 @@ void GarnishPage::arrive() {
     if (rt::Node* h = getChildByName("handView")) h->visible = false;
     rt::TweenProps back;
     back.x = sushiX;
-    tween(*this, group, back, rt::Ease::QuadOut, [this] { leaveIn(); });
+    tweenChild(group, back, rt::Ease::QuadOut, [this] { leaveIn(); });
     back.x = panX;
-    tween(*this, pan, back, rt::Ease::QuadOut);
+    tweenChild(pan, back, rt::Ease::QuadOut);
     if (ok) ok->addEventListener(rt::ev::Click, this, &GarnishPage::okHandler);
 }
 
@@ -126,7 +111,7 @@ void GarnishPage::leaveIn() {
     rt::TweenProps to;
     to.x = leaves->x - kSlide;
     to.alpha = 1;
-    tween(*this, leaves, to, rt::Ease::QuadOut, [this] { leaveInComplete(); });
+    tweenChild(leaves, to, rt::Ease::QuadOut, [this] { leaveInComplete(); });
 }
 
 void GarnishPage::leaveInComplete() {
@@ -138,7 +123,7 @@ void GarnishPage::clickHandler(rt::Event&) {
     if (rt::Node* h = getChildByName("handView")) h->visible = false;
     rt::TweenProps to;
     to.y = kOkShowY;
-    tween(*this, getChildByName("okBtn"), to, rt::Ease::BackOut);
+    tweenChild(getChildByName("okBtn"), to, rt::Ease::BackOut);
     if (auto* leaves = dynamic_cast<rt::Clip*>(getChildByName("leaves"))) {
         if (leaves->currentFrame() >= leaves->totalFrames()) leaves->gotoAndStop(1);
         else leaves->nextFrame();
@@ -154,7 +139,7 @@ void GarnishPage::okHandler(rt::Event&) {
     rt::Node* ok = getChildByName("okBtn");
     rt::TweenProps to;
     to.y = kOkParkYLow;
-    tween(*this, ok, to, rt::Ease::BackOut);
+    tweenChild(ok, to, rt::Ease::BackOut);
     if (leaves) leaves->removeEventListener(rt::ev::Click, this, &GarnishPage::clickHandler);
     if (ok) ok->removeEventListener(rt::ev::Click, this, &GarnishPage::okHandler);
     if (auto* s = dynamic_cast<rt::Clip*>(getChildByName("shan"))) {

@@ -5,40 +5,52 @@
 
 #include "levels/common/make_page.h"
 
-// The ingredient cutting page of levels 05 and 06 (their first page): three ingredients, one
-// after another, slide in from the right, each a swipe-cut clip `cai` that takes five valid
-// cuts and then plays the page's small sparkle `shan`; the sparkle moves the page from its
-// waiting frame to the slide-out; after the third ingredient has left, the level root moves
-// on. Frame 1 has no action (the page plays on to frame 2, where it stops).
+// The ingredient cutting page of levels 02, 03, 05 and 06: three ingredients, one after
+// another, each a SwipeCutClip under the instance name `cai`, slide in from x 950, are cut with
+// five valid swipes each, and slide out to x -1600 while they fade; after the third the level
+// root moves on. Each ingredient is a clip of its own (three frames each), so each arrives
+// uncut and opaque; its sparkle `shan` (a SmallSparkleClip) moves the page from the waiting
+// frame to the slide-out. The first ingredient's hand hint plays from the start; the later
+// ones show it again on their waiting frames.
 //
-//   frame 2, 5, 8   the ingredient clip is put at x 950 and slid in (x and alpha 0 on the way out)
-//   frame 3, 6, 9   waiting frames; 6 and 9 show the hand hint again and play it from frame 1
-//   frame 4, 7, 10  slide-out to x -1600 with a fade
-//   frame 11        the level root moves one frame on
+// Levels 05 and 06 have one frame more at the start, without an action: the page plays on to
+// its frame 2 and stops there.
+//                      02              03              05              06
+//   frames             10              10              11              11
+//   ingredients' y     -300            -300            -300            -250
+//   ingredient 1       from frame 1    from frame 1    from frame 2    from frame 1
 
 namespace levels {
 
 struct IngredientCuttingMember {
-    std::string module = "06";
-    std::array<double, 3> inX{-345, -317, -314};  // slide-in targets of ingredients 1, 2, 3
+    int offset = 0;                                    // 1: one leading frame (levels 05, 06)
+    std::array<double, 3> targets{-345, -345, -345};  // slide-in targets (x) of ingredients 1 ... 3
+    std::array<int, 3> looks{1, 2, 3};                 // the pictures of the ingredients (swipeCutArt)
+    double caiY = -300;                                // page y of the ingredients (their picture's middle)
+    bool firstOnLeadingFrame = false;                  // ingredient 1 stands already on the leading frame
+    int frames() const { return 10 + offset; }
 };
-// The member of "05" or "06" (level 06's for any other name).
+// The member of level "02", "03", "05" or "06"; level 02's for any other name.
 IngredientCuttingMember ingredientCuttingMember(const std::string& module);
 
 class IngredientCuttingPage : public MakePage {
 public:
-    static constexpr int kFrames = 11;
-    static constexpr double kInStartX = 950;
+    static constexpr double kInX = 950;
     static constexpr double kOutX = -1600;
-    static constexpr double kCaiY = -250;  // where the ingredients stand (page y)
 
     explicit IngredientCuttingPage(IngredientCuttingMember member);
     const char* className() const override { return "IngredientCuttingPage"; }
     const IngredientCuttingMember& member() const { return member_; }
 
+    // Frame of the slide-in of ingredient k (1 ... 3), of its waiting frame and its slide-out.
+    int inFrame(int k) const { return 3 * k - 2 + member_.offset; }
+    int waitFrame(int k) const { return inFrame(k) + 1; }
+    int outFrame(int k) const { return inFrame(k) + 2; }
+    int lastFrame() const { return member_.frames(); }
+
 private:
-    void slideIn(int ingredient);
-    void slideOut();
+    void caiIn(int k);
+    void caiOut();
     IngredientCuttingMember member_;
 };
 

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <climits>
 
+#include "levels/common/clips.h"
 #include "levels/common/effects.h"
 #include "levels/common/level_root.h"
 #include "levels/common/page_parts.h"
@@ -41,7 +42,9 @@ rt::Stage& displayRoot() { return rt::runtime().stage(); }
 // ---------------------------------------------------------------- drop tests
 
 bool overlapTest(const rt::Node& dragged, const rt::Node& target) {
-    return dragged.getBounds(nullptr).intersects(target.getBounds(nullptr));
+    const rt::Rect a = dragged.getBounds(nullptr), b = target.getBounds(nullptr);
+    if (a.isEmpty() || b.isEmpty()) return false;
+    return b.x <= a.right() && b.right() >= a.x && b.y <= a.bottom() && b.bottom() >= a.y;
 }
 
 bool liftTest(const rt::Node& dragged, const rt::Node& page, double threshold) {
@@ -137,6 +140,43 @@ void MakePage::okFun(rt::Node*) {
     nextFrame();
 }
 
+void MakePage::playSparkleThen(int fromFrame, std::function<void()> then) {
+    auto* s = as<rt::Clip>("shan");
+    if (!s) return;
+    afterSparkle_ = std::move(then);
+    s->visible = true;
+    s->addEventListener(kShanOver, this, &MakePage::sparkleOver);
+    if (fromFrame <= 1) s->play();
+    else s->gotoAndPlay(fromFrame);
+}
+
+void MakePage::sparkleOver(rt::Event&) {
+    if (rt::Node* s = at("shan")) s->removeEventListener(kShanOver, this, &MakePage::sparkleOver);
+    auto then = std::move(afterSparkle_);
+    afterSparkle_ = nullptr;
+    if (then) then();
+}
+
+void MakePage::tweenChild(rt::Node* node, rt::TweenProps to, rt::Ease ease, std::function<void()> done) {
+    if (!node) return;
+    rt::TweenSpec t;
+    t.seconds = 1;
+    t.to = to;
+    t.ease = ease;
+    t.owner = this;
+    t.onComplete = std::move(done);
+    rt::tweens().to(*node, std::move(t));
+}
+
+void MakePage::slideBack(rt::Node* node, double offset) {
+    if (!node) return;
+    const double placed = node->x;
+    node->x = placed + offset;
+    rt::TweenProps to;
+    to.x = placed;
+    tweenChild(node, to, rt::Ease::QuadOut);
+}
+
 void MakePage::wpMoveFun1(rt::Node& node, double x) {
     if (slide_.alphaOneOnIn) node.alpha = 1;
     rt::TweenSpec params;
@@ -167,6 +207,13 @@ void MakePage::wpMoveFun2(rt::Node& node, double x) {
 
 void MakePage::slideInDone(rt::Node&) { okFun(); }
 void MakePage::slideOutDone(rt::Node&) { okFun(); }
+
+bool MakePage::startedOn(const rt::Event& e, const std::string& child) const {
+    rt::Node* n = at(child);
+    if (!e.target || !n) return false;
+    auto* c = dynamic_cast<rt::Container*>(n);
+    return e.target == n || (c && c->contains(e.target));
+}
 
 void MakePage::armStepOnPress(rt::Node& node) {
     node.addListener(rt::ev::MouseDown, this, kStepKey, [this](rt::Event&) { okFun(); });

@@ -8,6 +8,7 @@
 #include "kit/language.h"
 #include "levels/common/placement.h"
 #include "runtime/clip.h"
+#include "runtime/tween.h"
 
 // The make-page toolkit: the page clip with its one-frame steps, the slides, tool and
 // cursor drags with their drop tests, the OK button, hints, the scrolling strip and the
@@ -33,8 +34,8 @@ bool stepEnclosingPage(const rt::Node& from);
 rt::Stage& displayRoot();
 
 // ---------------------------------------------------------------- drop tests
-// Bounding boxes of the two nodes, in display-root coordinates, overlap. Drawn shapes are
-// not tested.
+// Bounding boxes of the two nodes, in display-root coordinates, overlap or touch (an edge on
+// an edge counts). Drawn shapes are not tested; a node without bounds meets nothing.
 bool overlapTest(const rt::Node& dragged, const rt::Node& target);
 // The node's y in the page's coordinates is less than the threshold (a release exactly on
 // the line misses).
@@ -97,6 +98,9 @@ public:
     // The page's child of that instance name (nullptr when it is not there now).
     rt::Node* at(const std::string& n) const { return getChildByName(n); }
     template <class T> T* as(const std::string& n) const { return dynamic_cast<T*>(getChildByName(n)); }
+    // Whether a pointer event started on the named child or inside it (false without either):
+    // a listener that a press arms is reached by that same press on its way up.
+    bool startedOn(const rt::Event& e, const std::string& child) const;
 
     // The level root the page stands on (its container), nullptr when it stands elsewhere.
     LevelRoot* levelRoot() const;
@@ -133,6 +137,17 @@ public:
     void hideTapCue();
     // The node the tap cue stands on (nullptr: none, or a cue at a point).
     rt::Node* tapCueTarget() const { return tapCue_.expired() ? nullptr : tapCueTarget_.lock().get(); }
+
+    // A 1 s tween of `node` (nothing when it is null) to `to`, owned by the page, then `done`.
+    void tweenChild(rt::Node* node, rt::TweenProps to, rt::Ease ease, std::function<void()> done = {});
+    // Shifts `node` by `offset` in x and tweens it back to where it stood (quadratic ease-out).
+    void slideBack(rt::Node* node, double offset);
+
+    // The page's big sparkle `shan` (a BigSparkleClip): shown and played (from `fromFrame`;
+    // 1 plays on from the frame it rests on), and at its "shanOver" `then` runs once. Nothing
+    // when the page has no sparkle.
+    void playSparkleThen(int fromFrame, std::function<void()> then);
+
     // A press on the node moves the page one frame on (okFun as a press handler); the node
     // shows the tap cue meanwhile.
     void armStepOnPress(rt::Node& node);
@@ -172,8 +187,10 @@ private:
 
     void placeTapCue(rt::Point at, const kit::Words* caption);
     void watchTapCue();
+    void sparkleOver(rt::Event& e);
 
     SlideVariant slide_;
+    std::function<void()> afterSparkle_;
     std::weak_ptr<rt::Node> tapCue_, tapCueTarget_;
     int tapCueFrame_ = 0;
     bool tapCueWatched_ = false;

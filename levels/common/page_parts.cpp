@@ -2,9 +2,11 @@
 
 #include <cmath>
 
+#include "kit/look_table.h"
 #include "levels/common/art.h"
 #include "levels/common/make_page.h"
 #include "levels/common/placement.h"
+#include "levels/common/sauce_pages.h"
 
 namespace levels::parts {
 
@@ -180,13 +182,49 @@ rt::NodePtr caption(const std::string& text, double y, double size) {
     holder->mouseChildren = false;
     auto t = rt::make<rt::TextNode>(text, size, 0x3A2A1A);
     t->mouseEnabled = false;
-    // Centred on the holder's origin by its measured width (a wrap width would widen the
-    // bounds, and bounds decide drops).
-    auto b = t->selfBounds();
-    t->x = b ? -(b->x + b->width / 2) : 0;
+    // Centred on the holder's origin with no wrap width (that would widen the bounds, and
+    // bounds decide drops).
+    t->align = rt::TextNode::Align::Center;
     t->y = y - size * 0.6;
     holder->addChild(t);
     return holder;
+}
+
+rt::NodePtr okButton() {
+    auto b = rt::make<rt::Container>();
+    b->mouseChildren = false;
+    art::panel(b->graphics, 300, 130, 0x6CC04A, 0x2E6B1E);
+    b->addChild(caption("OK", 0, 60));
+    return b;
+}
+
+namespace {
+rt::NodePtr sauceBottle(int k) {
+    auto c = rt::make<rt::Container>();
+    c->mouseChildren = false;
+    c->graphics.lineStyle(5, 0x333333);
+    c->graphics.beginFill(kit::sauceLook(k).rgb);
+    c->graphics.drawRoundRect(-65, -90, 130, 200, 30);
+    c->graphics.endFill();
+    c->graphics.beginFill(0xF4F0E6);
+    c->graphics.drawRect(-22, -150, 44, 60);
+    c->graphics.endFill();
+    c->graphics.noLine();
+    c->addChild(caption(kit::Language::name(kit::sauceLook(k)), 150, 28));
+    return c;
+}
+}  // namespace
+
+rt::NodePtr sauceBottles() {
+    auto g = rt::make<rt::Container>();
+    g->mouseEnabled = false;
+    for (int k = 1; k <= 3; ++k) {
+        auto b = sauceBottle(k);
+        b->name = "p" + std::to_string(k);
+        b->x = (k - 2) * 250.0;
+        g->addChild(b);
+    }
+    return g;
 }
 
 std::function<bool()> overlapping(rt::Node& dragged, rt::Node& target) {

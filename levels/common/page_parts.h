@@ -97,6 +97,12 @@ rt::NodePtr knifeCutZones(double x, const std::vector<double>& ys);
 // The cutting board of the swipe cutting pages: 840 x 480 around its origin, decoration.
 rt::NodePtr cuttingBoard();
 
+// The OK button of the make pages: 300 x 130, takes presses as a whole.
+rt::NodePtr okButton();
+// The bottle group `ping` of the sauce pages: the bottles p1, p2, p3 of sauces 1 ... 3 (each a
+// whole press target), 250 apart, the group itself taking no presses.
+rt::NodePtr sauceBottles();
+
 // A label below a tool or a target, for playing by hand.
 rt::NodePtr caption(const std::string& text, double y, double size = 30);
 

@@ -1,56 +1,12 @@
 #include "levels/common/plate_parts.h"
 
+#include "kit/look_table.h"
 #include "levels/common/art.h"
 #include "levels/common/level_root.h"
 #include "levels/common/make_page.h"
 #include "levels/common/page_parts.h"
-#include "levels/common/sauce_pages.h"
-#include "levels/common/texts.h"
 
 namespace levels::first {
-
-uint32_t wrapperColour(int n) {
-    static constexpr uint32_t colours[kWrappers] = {0x2E4A2E, 0xF2C6D0, 0xF3E39A, 0xB5D99C, 0xF0F0F0};
-    return colours[static_cast<unsigned>(n - 1) % kWrappers];
-}
-
-rt::NodePtr okButton() {
-    auto b = rt::make<rt::Container>();
-    b->mouseChildren = false;
-    art::panel(b->graphics, 300, 130, 0x6CC04A, 0x2E6B1E);
-    b->addChild(parts::caption("OK", 0, 60));
-    return b;
-}
-
-namespace {
-rt::NodePtr bottle(int k) {
-    auto c = rt::make<rt::Container>();
-    c->mouseChildren = false;
-    c->graphics.lineStyle(5, 0x333333);
-    c->graphics.beginFill(sauceColour(k));
-    c->graphics.drawRoundRect(-65, -90, 130, 200, 30);
-    c->graphics.endFill();
-    c->graphics.beginFill(0xF4F0E6);
-    c->graphics.drawRect(-22, -150, 44, 60);
-    c->graphics.endFill();
-    c->graphics.noLine();
-    static const kit::Words names[3] = {texts::kSoySauce, texts::kWasabi, texts::kChiliSauce};
-    c->addChild(parts::caption(texts::tr(names[k - 1]), 150, 28));
-    return c;
-}
-}  // namespace
-
-rt::NodePtr bottleGroup() {
-    auto g = rt::make<rt::Container>();
-    g->mouseEnabled = false;
-    for (int k = 1; k <= 3; ++k) {
-        auto b = bottle(k);
-        b->name = "p" + std::to_string(k);
-        b->x = (k - 2) * 250.0;
-        g->addChild(b);
-    }
-    return g;
-}
 
 rt::NodePtr plate(double width) {
     return parts::deco([width](rt::Graphics& g) {
@@ -79,11 +35,8 @@ rt::NodePtr pointingHand() {
 rt::NodePtr toolLabel(const std::string& text, double y) { return parts::caption(text, y); }
 
 rt::NodePtr sauceLayer(double size) {
-    auto def = parts::framesDef(3, [size](rt::Graphics& g, int f) {
-        g.noLine();
-        g.beginFill(sauceColour(f));
-        g.drawEllipse(-size / 2, -size / 3, size, size * 2 / 3);
-        g.endFill();
+    auto def = parts::framesDef(kit::kSauceLooks, [size](rt::Graphics& g, int f) {
+        kit::drawSauce(g, f, size, size * 2 / 3);
     });
     auto c = rt::make<parts::RestClip>(def);
     c->mouseEnabled = false;
@@ -117,10 +70,7 @@ std::shared_ptr<const rt::ClipDef> lookPieceDef() {
                     g.beginFill(0xFFFDF5);
                     g.drawRoundRect(-55, -30, 110, 70, 26);
                     g.endFill();
-                    g.noLine();
-                    g.beginFill(toppingColour(f));
-                    g.drawRoundRect(-60, -50, 120, 40, 18);
-                    g.endFill();
+                    kit::drawTopping(g, f, 120, 40, 0, -30);
                 });
             }, f, f);
         }
@@ -136,7 +86,7 @@ std::shared_ptr<const rt::ClipDef> wrapperPieceDef() {
         d->frames(kWrappers);
         for (int f = 1; f <= kWrappers; ++f) {
             d->place("instanceWrapper" + std::to_string(f), [f] {
-                return parts::deco([f](rt::Graphics& g) { pieceBody(g, wrapperColour(f), 0xEF6C57); });
+                return parts::deco([f](rt::Graphics& g) { pieceBody(g, kit::wrapperLook(f).rgb, kit::toppingLook(1).rgb); });
             }, f, f);
         }
         d->place("jiang", [] { return sauceLayer(50); }, 1, kWrappers, {1, 0, -6, 1, 1, 0, 1});

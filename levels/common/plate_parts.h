@@ -3,11 +3,11 @@
 #include <memory>
 #include <string>
 
+#include "kit/look_table.h"
 #include "runtime/clip.h"
 
 // Parts shared by the slicing, sauce and garnish pages of levels 02 to 05 (the plate
-// pages) and by the assembly pages before them: the OK button, the bottle group, the
-// plate, the piece clips of levels 03 and 04, and the counts of looks that the pages offer.
+// pages) and by the assembly pages before them: the plate, the piece clips of levels 03 and 04, and the counts of looks that the pages offer.
 //
 // The counts agree with the restaurant's tray, which has eight piece looks and four garnish
 // looks: topping strips offer toppings 1 ... 8 (level 03) and 1 ... 6 (level 05), the
@@ -15,17 +15,11 @@
 
 namespace levels::first {
 
-inline constexpr int kToppings03 = 8;
+inline constexpr int kToppings03 = kit::kToppingLooks;
 inline constexpr int kToppings05 = 6;
-inline constexpr int kWrappers = 5;
-inline constexpr int kGarnishLooks = 4;
+inline constexpr int kWrappers = kit::kWrapperLooks;
+inline constexpr int kGarnishLooks = kit::kGarnishLooks;
 
-uint32_t wrapperColour(int n);
-
-// The OK button: 300 x 130, takes presses as a whole.
-rt::NodePtr okButton();
-// The bottle group `ping` with the bottles p1, p2, p3 (each a whole press target), 250 apart.
-rt::NodePtr bottleGroup();
 // A plate `pan` of the given width (decoration: it takes no pointer input).
 rt::NodePtr plate(double width);
 // A sauce layer `jiang` (3 frames, frame N sauce N) resting on frame 1; no pointer input.

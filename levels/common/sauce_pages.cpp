@@ -2,10 +2,12 @@
 
 #include <climits>
 
+#include "kit/look_table.h"
 #include "kit/sound_manager.h"
 #include "levels/assembly/piece_topping_page.h"
 #include "levels/common/art.h"
 #include "levels/common/clips.h"
+#include "levels/common/plate_parts.h"
 #include "levels/common/level_root.h"
 #include "levels/common/page_parts.h"
 #include "levels/common/placement.h"
@@ -14,35 +16,11 @@
 
 namespace levels {
 
-uint32_t toppingColour(int n) {
-    static constexpr uint32_t colours[8] = {0xEF6C57, 0xFFD54F, 0x7CB342, 0xF48FB1, 0xFF8A65, 0x4DB6AC, 0x9575CD, 0xA1887F};
-    return colours[static_cast<unsigned>(n - 1) % 8];
-}
-
-uint32_t sauceColour(int n) {
-    static constexpr uint32_t colours[3] = {0x5D3A1A, 0xE8C547, 0xC0392B};  // soy, mustard, chili
-    return colours[static_cast<unsigned>(n - 1) % 3];
-}
-
 namespace {
 
-constexpr uint32_t kSauces[3] = {0x5D3A1A, 0xE8C547, 0xC0392B};  // soy, mustard, chili
-constexpr uint32_t kToppings[3] = {0xEF6C57, 0xFFD54F, 0x7CB342};
 constexpr double kPlateY = -300;
 
 constexpr double kPieceGap = 135;
-
-rt::NodePtr sauceLayer(double size) {
-    auto def = parts::framesDef(3, [size](rt::Graphics& g, int f) {
-        g.noLine();
-        g.beginFill(kSauces[(f - 1) % 3]);
-        g.drawEllipse(-size / 2, -size / 3, size, size * 2 / 3);
-        g.endFill();
-    });
-    auto c = rt::make<parts::RestClip>(def);
-    c->mouseEnabled = false;
-    return c;
-}
 
 std::shared_ptr<const rt::ClipDef> pieceDef(PieceKind kind) {
     const bool looksOnFrames = kind == PieceKind::L10;
@@ -50,7 +28,7 @@ std::shared_ptr<const rt::ClipDef> pieceDef(PieceKind kind) {
     auto def = std::make_shared<rt::ClipDef>();
     def->frames(frames);
     for (int f = 1; f <= frames; ++f) {
-        uint32_t filling = looksOnFrames ? kToppings[(f - 1) % 3] : 0xEF6C57;
+        uint32_t filling = kit::toppingLook(looksOnFrames ? f : 1).rgb;
         def->place("instanceBody" + std::to_string(f), [filling] {
             return parts::deco([filling](rt::Graphics& g) {
                 g.lineStyle(5, 0x1B2A1B);
@@ -77,34 +55,15 @@ std::shared_ptr<const rt::ClipDef> pieceDef(PieceKind kind) {
     } else if (kind == PieceKind::L05) {
         def->place("cai", [] {
             auto d = parts::framesDef(SushiPieceClip::kToppingLooks, [](rt::Graphics& g, int f) {
-                g.noLine();
-                g.beginFill(toppingColour(f));
-                g.drawRoundRect(-50, -70, 100, 40, 16);
-                g.endFill();
+                kit::drawTopping(g, f, 100, 40, 0, -50);
             });
             auto c = rt::make<parts::RestClip>(d);
             c->mouseEnabled = false;
             return c;
         }, 1, frames);
     }
-    def->place("jiang", [] { return sauceLayer(60); }, 1, frames, {1, 0, -8, 1, 1, 0, 1});
+    def->place("jiang", [] { return first::sauceLayer(60); }, 1, frames, {1, 0, -8, 1, 1, 0, 1});
     return def;
-}
-
-rt::NodePtr bottle(int k) {
-    auto c = rt::make<rt::Container>();
-    uint32_t rgb = kSauces[k - 1];
-    c->graphics.lineStyle(5, 0x333333);
-    c->graphics.beginFill(rgb);
-    c->graphics.drawRoundRect(-65, -90, 130, 200, 30);
-    c->graphics.endFill();
-    c->graphics.beginFill(0xF4F0E6);
-    c->graphics.drawRect(-22, -150, 44, 60);
-    c->graphics.endFill();
-    c->graphics.noLine();
-    static const kit::Words names[3] = {texts::kSoySauce, texts::kWasabi, texts::kChiliSauce};
-    c->addChild(parts::caption(texts::tr(names[k - 1]), 150, 28));
-    return c;
 }
 
 std::shared_ptr<const rt::ClipDef> pageDef(const SauceMember& m) {
@@ -131,24 +90,8 @@ std::shared_ptr<const rt::ClipDef> pageDef(const SauceMember& m) {
         }
         return plate;
     }, 1, 1, {1, 0, kPlateY, 1, 1, 0, 1});
-    def->place("ping", [] {
-        auto g = rt::make<rt::Container>();
-        g->mouseEnabled = false;
-        for (int k = 1; k <= 3; ++k) {
-            auto b = bottle(k);
-            b->name = "p" + std::to_string(k);
-            b->x = (k - 2) * 250.0;
-            g->addChild(b);
-        }
-        return g;
-    }, 1, 1, {1, 0, 430, 1, 1, 0, 1});
-    def->place("okBtn", [] {
-        auto b = rt::make<rt::Container>();
-        b->mouseChildren = false;
-        art::panel(b->graphics, 300, 130, 0x6CC04A, 0x2E6B1E);
-        b->addChild(parts::caption("OK", 0, 60));
-        return b;
-    }, 1, 1, {1, 0, kOkParkY, 1, 1, 0, 1});
+    def->place("ping", [] { return parts::sauceBottles(); }, 1, 1, {1, 0, 430, 1, 1, 0, 1});
+    def->place("okBtn", [] { return parts::okButton(); }, 1, 1, {1, 0, kOkParkY, 1, 1, 0, 1});
     def->place("jiang", [] { return rt::make<SauceCursorClip>(); }, 1, 1, {1, 0, 0, 1, 1, 0, 1});
     def->place("shan", [] { return rt::make<BigSparkleClip>(); }, 1, 1, {1, 0, kPlateY, 1, 1, 0, 1});
     return def;
@@ -185,12 +128,13 @@ SushiPieceClip::SushiPieceClip(PieceKind kind) : rt::Clip(pieceDef(kind)), kind_
 
 SauceCursorClip::SauceCursorClip() : rt::Clip([] {
       static const auto def = parts::framesDef(3, [](rt::Graphics& g, int f) {
+          const uint32_t rgb = kit::sauceLook(f).rgb;
           g.lineStyle(4, 0x333333);
-          g.beginFill(kSauces[(f - 1) % 3]);
+          g.beginFill(rgb);
           g.drawRoundRect(-55, -150, 110, 170, 26);
           g.endFill();
           g.noLine();
-          g.beginFill(kSauces[(f - 1) % 3]);
+          g.beginFill(rgb);
           g.drawCircle(0, 40, 14);
           g.endFill();
       });

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "kit/look_table.h"
 #include "levels/common/make_page.h"
 #include "runtime/clip.h"
 
@@ -14,11 +15,6 @@
 // the level root hands the finished sushi over.
 
 namespace levels {
-
-// Placeholder colours of topping N (1 ... 8) and of sauce N (1 ... 3), for every page that
-// draws them.
-uint32_t toppingColour(int n);
-uint32_t sauceColour(int n);
 
 // The kinds of piece (by level).
 enum class PieceKind { L05, L06, L07First, L07Second, L08, L09, L10, L11 };
@@ -31,7 +27,7 @@ class SushiPieceClip : public rt::Clip {
 public:
     static constexpr int kLooks = 3;
     // Frames of the topping layer `cai`: one per topping that a topping strip offers.
-    static constexpr int kToppingLooks = 8;
+    static constexpr int kToppingLooks = kit::kToppingLooks;
     explicit SushiPieceClip(PieceKind kind);
     const char* className() const override { return "SushiPieceClip"; }
     double initX = 0, initY = 0;

@@ -1,5 +1,6 @@
 #include "levels/common/single_sauce_page.h"
 
+#include "kit/look_table.h"
 #include "kit/sound_manager.h"
 #include "levels/common/clips.h"
 #include "levels/common/plate_parts.h"
@@ -21,7 +22,7 @@ rt::NodePtr rollSauce() {
     static const auto def = parts::framesDef(4, [](rt::Graphics& g, int f) {
         if (f == 1) return;
         g.noLine();
-        g.beginFill(sauceColour(f - 1));
+        g.beginFill(kit::sauceLook(f - 1).rgb);
         for (int i = 0; i < 5; ++i) g.drawEllipse(-300 + i * 125, -40, 100, 50);
         g.endFill();
     });
@@ -58,25 +59,15 @@ std::shared_ptr<const rt::ClipDef> pageDef() {
             roll->addChild(layer);
             return roll;
         }, 1, 1, {1, 0, kRollY, 1, 1, 0, 1});
-        d->place("ping", [] { return bottleGroup(); }, 1, 1, {1, 0, 430, 1, 1, 0, 1});
+        d->place("ping", [] { return parts::sauceBottles(); }, 1, 1, {1, 0, 430, 1, 1, 0, 1});
         d->place("hand1", [] { return pointingHand(); }, 1, 1, {1, -250, 320, 1, 1, 0, 1});
         d->place("hand2", [] { return pointingHand(); }, 1, 1, {1, 0, kRollY - 70, 1, 1, 0, 1});
-        d->place("okBtn", [] { return okButton(); }, 1, 1, {1, 0, kOkParkYLow, 1, 1, 0, 1});
+        d->place("okBtn", [] { return parts::okButton(); }, 1, 1, {1, 0, kOkParkYLow, 1, 1, 0, 1});
         d->place("jiang", [] { return rt::make<SauceCursorClip>(); }, 1, 1, {1, 0, 0, 1, 1, 0, 1});
         d->place("shan", [] { return rt::make<BigSparkleClip>(); }, 1, 1, {1, 0, kRollY, 1, 1, 0, 1});
         return std::shared_ptr<const rt::ClipDef>(d);
     }();
     return def;
-}
-
-void tweenTo(MakePage& page, rt::Node* n, rt::TweenProps to, rt::Ease ease) {
-    if (!n) return;
-    rt::TweenSpec t;
-    t.seconds = 1;
-    t.to = to;
-    t.ease = ease;
-    t.owner = &page;
-    rt::tweens().to(*n, std::move(t));
 }
 
 }  // namespace
@@ -103,7 +94,7 @@ void SingleSaucePage::arrive() {
         node->x = placed + kSlide;
         rt::TweenProps to;
         to.x = placed;
-        tweenTo(*this, node, to, rt::Ease::QuadOut);
+        tweenChild(node, to, rt::Ease::QuadOut);
     }
     if (ok) {
         makeWholePressTarget(*ok);
@@ -141,7 +132,7 @@ void SingleSaucePage::clickHandler(rt::Event&) {
     if (LevelRoot* root = levelRoot()) root->jiangNum = num;
     rt::TweenProps to;
     to.y = kOkShowY;
-    tweenTo(*this, getChildByName("okBtn"), to, rt::Ease::BackOut);
+    tweenChild(getChildByName("okBtn"), to, rt::Ease::BackOut);
 }
 
 void SingleSaucePage::continueHandler(rt::Event&) {
@@ -149,7 +140,7 @@ void SingleSaucePage::continueHandler(rt::Event&) {
     confirmed_ = true;
     rt::TweenProps to;
     to.y = kOkParkYLow;
-    tweenTo(*this, getChildByName("okBtn"), to, rt::Ease::BackOut);
+    tweenChild(getChildByName("okBtn"), to, rt::Ease::BackOut);
     displayRoot().removeEventListener(rt::ev::MouseMove, this, &SingleSaucePage::moveHandler);
     if (rt::Node* ping = getChildByName("ping")) ping->removeEventListener(rt::ev::MouseDown, this, &SingleSaucePage::jiangHandler);
     if (rt::Node* roll = getChildByName("sushi")) roll->removeEventListener(rt::ev::Click, this, &SingleSaucePage::clickHandler);

@@ -2,14 +2,16 @@
 #include "kit/language.h"
 
 // Every text of the levels "02" ... "11" in its two forms: the step captions of the make
-// pages and the labels of their tools and ingredients. `tr` picks the device's form.
+// pages and the labels of their tools and ingredients. `tr` picks the device's form. The
+// names of the sauces, toppings and wrappers are the look table's (kit/look_table.h, through
+// kit::Language::name).
 namespace levels::texts {
 
 using kit::tr;
 
 inline constexpr kit::Words kOk{"OK", "OK"};
 
-// Tools, ingredients and sauces.
+// Tools and ingredients.
 inline constexpr kit::Words kRice{"rice", "米饭"};
 inline constexpr kit::Words kVinegar{"vinegar", "醋"};
 inline constexpr kit::Words kSugar{"sugar", "糖"};
@@ -24,15 +26,9 @@ inline constexpr kit::Words kSalmon{"salmon", "三文鱼"};
 inline constexpr kit::Words kAvocado{"avocado", "牛油果"};
 inline constexpr kit::Words kCarrot{"carrot", "胡萝卜"};
 inline constexpr kit::Words kEel{"eel", "鳗鱼"};
-inline constexpr kit::Words kTamago{"tamago", "玉子"};
-inline constexpr kit::Words kShrimp{"shrimp", "虾"};
-inline constexpr kit::Words kKelp{"kelp", "海带"};
-inline constexpr kit::Words kShiso{"shiso", "紫苏"};
 inline constexpr kit::Words kEgg{"egg", "蛋"};
 inline constexpr kit::Words kFishSlice{"fish", "鱼片"};
 inline constexpr kit::Words kNori{"nori", "海苔"};
-inline constexpr kit::Words kTofuSkin{"tofu skin", "豆皮"};
-inline constexpr kit::Words kEggSheet{"egg sheet", "蛋皮"};
 inline constexpr kit::Words kFilm{"cling film", "保鲜膜"};
 inline constexpr kit::Words kSpatula{"spatula", "饭铲"};
 inline constexpr kit::Words kBambooMat{"bamboo mat", "竹帘"};
@@ -40,10 +36,6 @@ inline constexpr kit::Words kNoriFlakes{"nori flakes", "海苔碎"};
 inline constexpr kit::Words kMushroom{"mushroom", "香菇"};
 inline constexpr kit::Words kSesame{"sesame", "芝麻"};
 inline constexpr kit::Words kSalmonCucumber{"salmon / cucumber", "三文鱼 / 黄瓜"};
-inline constexpr kit::Words kSoySauce{"soy sauce", "酱油"};
-inline constexpr kit::Words kWasabi{"wasabi", "芥末"};
-inline constexpr kit::Words kChiliSauce{"chili sauce", "辣酱"};
-inline constexpr kit::Words kSauces[3] = {kSoySauce, kWasabi, kChiliSauce};
 inline constexpr kit::Words kLiftUp{"lift up", "拖上去"};
 inline constexpr kit::Words kPickNori{"pick a wrapper", "选海苔"};
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "kit/look_table.h"
 #include "levels/common/art.h"
 #include "levels/common/clips.h"
 #include "levels/common/plate_parts.h"
@@ -44,7 +45,7 @@ std::shared_ptr<const rt::ClipDef> rollDef() {
     static const auto def = parts::framesDef(kWrappers, [](rt::Graphics& g, int f) {
         const double w = 7 * kSliceGap + 30;
         g.lineStyle(6, 0x1B2A1B);
-        g.beginFill(wrapperColour(f));
+        g.beginFill(kit::wrapperLook(f).rgb);
         g.drawRoundRect(-w / 2, -75, w, 150, 60);
         g.endFill();
         g.noLine();
@@ -142,25 +143,30 @@ WrapperSlicingPage::WrapperSlicingPage() : KnifeStrokePage(slicingDef(), kLastCu
     addFrameScript(1, [this] {
         showPiNum(*this);
         stop();
+        // The slices show one by one as they are cut.
+        for (int k = 1; k <= 7; ++k)
+            if (rt::Node* s = getChildByName("ss" + std::to_string(k))) s->visible = false;
         if (rt::Node* h = getChildByName("hit_mc1")) h->visible = false;
         slideRollIn(kStartX, [this] { comFun(); });
         armStroke();
     });
     addFrameScript(2, [this] {
-        hideSauceOf(1);
+        cutOff(1);
         showPiNum(*this);
     });
-    for (int f = 3; f <= 6; ++f) addFrameScript(f, [this, f] { hideSauceOf(f - 1); });
+    for (int f = 3; f <= 6; ++f) addFrameScript(f, [this, f] { cutOff(f - 1); });
     addFrameScript(7, [this] {
-        hideSauceOf(6);
-        hideSauceOf(7);
+        cutOff(6);
+        cutOff(7);
     });
     addFrameScript(8, [this] { stepRoot(); });
 }
 
-void WrapperSlicingPage::hideSauceOf(int piece) {
-    if (auto* p = dynamic_cast<rt::Container*>(getChildByName("ss" + std::to_string(piece))))
-        if (rt::Node* j = p->getChildByName("jiang")) j->visible = false;
+void WrapperSlicingPage::cutOff(int piece) {
+    auto* p = dynamic_cast<rt::Container*>(getChildByName("ss" + std::to_string(piece)));
+    if (!p) return;
+    p->visible = true;
+    if (rt::Node* j = p->getChildByName("jiang")) j->visible = false;
 }
 
 // The hit zones of the roll show once it has arrived; strokes count before that.

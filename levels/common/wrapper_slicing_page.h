@@ -7,8 +7,8 @@
 // "PlaceAndSlicePage" like the pages of levels 06 to 11 (slicing_pages.h).
 //
 //   WrapperSlicingPage (level 04): the roll in the wrapper chosen on the wrapper page slides in and
-//   is cut into the seven slices ss1 ... ss7 by six strokes over two zones; a small sparkle
-//   brings frame 8, which moves the level root on.
+//   is cut into the seven slices ss1 ... ss7 by six strokes over two zones (cut k shows slice
+//   k, the sixth slices 6 and 7); a small sparkle brings frame 8, which moves the level root on.
 //   ThreeZonePlaceAndSlicePage (level 05): the item is lifted above page y 420 into place, then cut by
 //   three strokes over three zones; the big sparkle's "shanOver" moves the level root on.
 
@@ -26,7 +26,8 @@ protected:
     void closeAfterLastCut() override;
 
 private:
-    void hideSauceOf(int piece);
+    // Slice `piece` has been cut off the roll: it shows, without its sauce layer.
+    void cutOff(int piece);
 };
 
 class ThreeZonePlaceAndSlicePage : public KnifeStrokePage {

@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "levels/common/board_cutting_page.h"
+#include "levels/common/page_parts.h"
 #include "levels/level01/art01.h"
 #include "levels/level01/still.h"
 #include "runtime/bitmap.h"
@@ -103,7 +104,8 @@ void RiceSpreadClip01::downHandler(rt::Event&) {
 }
 
 void RiceSpreadClip01::move_and_draw(rt::Event&) {
-    if (done_) return;
+    // A parked level still hears the display root's moves: they are not its painting.
+    if (done_ || !levels::parts::shownOnScreen(*this)) return;
     try {
         auto draw = drawLayer_.lock();
         if (!draw) return;

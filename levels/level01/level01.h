@@ -6,6 +6,7 @@
 
 #include "app/module_api.h"
 #include "kit/language.h"
+#include "kit/look_table.h"
 #include "levels/common/level_root.h"
 #include "levels/common/make_page.h"
 #include "runtime/clip.h"
@@ -29,6 +30,7 @@ namespace levels::l01 {
 inline constexpr const char* kModule = "01";
 inline constexpr int kPieces = 7;
 inline constexpr int kPages = 7;
+inline constexpr int kBoardPage = 5;  // the board cutting page, a template page
 inline constexpr double kGameX = 540, kGameY = 960;
 // Step captions stand centred on this page y (root y 180, below the level's title art).
 inline constexpr double kCaptionY = -780;
@@ -115,7 +117,7 @@ public:
 // picker `p2n` (one look per frame, the restaurant's garnish looks) and its hint.
 class ServePlate : public rt::Clip {
 public:
-    static constexpr int kGarnishLooks = 4;  // as many as the restaurant's tray garnish
+    static constexpr int kGarnishLooks = kit::kGarnishLooks;  // as many as the restaurant's tray garnish
     ServePlate();
     const char* className() const override { return "ServePlate"; }
     void clickHanler(rt::Event& e);

@@ -2,6 +2,7 @@
 // stirring step that closes three of its make pages.
 #include <cmath>
 
+#include "levels/common/page_parts.h"
 #include "levels/level01/art01.h"
 #include "levels/level01/level01.h"
 #include "levels/level01/still.h"
@@ -255,7 +256,7 @@ void StirStep::start(levels::MakePage& page, StirVariant v) {
 }
 
 void StirStep::motion(rt::Event&) {
-    if (!running_ || !page_ || page_->disposed()) return;
+    if (!running_ || !page_ || page_->disposed() || !levels::parts::shownOnScreen(*page_)) return;
     levels::MakePage& page = *page_;
     LevelRoot* r = rootOf(page);
     if (!r) return;

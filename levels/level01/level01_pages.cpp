@@ -37,6 +37,9 @@ void slideTrayIn(rt::Container& page, std::optional<double> fromY = std::nullopt
 
 using Def = std::shared_ptr<rt::ClipDef>;
 constexpr double kTrayY = 740;  // design y of every tray
+// The tap-away bubbles of pages 3 (three) and 7 (two), top left but clear of the exit
+// button, which covers page x -510 ... -390 and y -930 ... -810.
+constexpr double kBubblesX3 = -200, kBubblesX2 = -245, kBubblesY = -790;
 
 rt::Keyframe at(int frame, double x, double y) { return {frame, x, y, 1, 1, 0, 1}; }
 
@@ -700,8 +703,14 @@ Def pourDef() {
         n->graphics.endFill();
         return n;
     }, 1, 19, at(1, 0, -400));
-    d->place("ck_mc", [] { return rt::make<StillClip>(art01::numbered(5, 200, 90, std::string(texts::tr(texts::kDone)) + " ", {0xFFFFFF})); }, 1, 19,
-             at(1, 300, -720));
+    // The checklist: frame k counts k - 1 pours made.
+    d->place("ck_mc", [] {
+        return rt::make<StillClip>(art01::looks(5, [](int f) -> rt::NodePtr {
+            auto c = art01::item(200, 90, 0xFFFFFF, std::string(texts::tr(texts::kDone)) + " " + std::to_string(f - 1), 26);
+            c->mouseEnabled = false;
+            return c;
+        }));
+    }, 1, 19, at(1, 300, -720));
     // Four turns, each with its own tray, item and arrow hint.
     const uint32_t trays[4] = {0xD7CCC8, 0xBCAAA4, 0xD7CCC8, 0xBCAAA4};
     const kit::Words items[4] = {texts::kRice, texts::kWater, texts::kVinegar, texts::kSalt};
@@ -722,7 +731,7 @@ Def pourDef() {
     d->place("adv18", [] { return rt::make<AdvanceClip>(40); }, 18, 18, at(18, 0, -150));
     d->place("shan", [] { return rt::make<levels::BigSparkleClip>(); }, 1, 19, at(1, 0, -150));
     // Decoration: three bubbles that pop when pressed.
-    d->place("bubbles", [] { return rt::make<TapAwayClip>(3); }, 1, 19, at(1, -330, -800));
+    d->place("bubbles", [] { return rt::make<TapAwayClip>(3); }, 1, 19, at(1, kBubblesX3, kBubblesY));
     levels::parts::stepCaption(*d, 1, texts::kStepPour, 1, 16, {0, kCaptionY});
     levels::parts::stepCaption(*d, 2, texts::kStepStir, 17, 19, {0, kCaptionY});
     return d;
@@ -893,7 +902,7 @@ Def spreadDef() {
         }, first, first + 2, at(first, 0, 780));
         d->place("jt_mc", [] { return arrowHint(); }, first + 1, first + 1, at(first + 1, 200, 700));
     }
-    d->place("jdt_mc", [] { return rt::make<StillClip>(art01::bar(100, 600, 40, 0xFFFFFF)); }, 15, 16, at(15, 0, 300));
+    d->place("jdt_mc", [] { return rt::make<StillClip>(art01::bar(100, 600, 40, 0x81C784)); }, 15, 16, at(15, 0, 300));
     d->place("p", [] { return rt::make<RiceSpreadClip01>(); }, 15, 15, at(15, 0, -190));
     d->place("deco", [] { return rt::make<InertDecor>(); }, 1, 16, at(1, 400, -800));
     levels::parts::stepCaption(*d, 1, texts::kStepPress, 1, 6, {0, kCaptionY});
@@ -993,7 +1002,7 @@ Def slicingDef() {
     }
     d->place("rs_mc", [] { return rt::make<StillClip>(art01::bar(8, 600, 40, 0xFFB74D)); }, 9, 11, at(9, 0, 350));
     d->place("adv10", [] { return rt::make<AdvanceClip>(50); }, 10, 10, at(10, 0, -150));
-    d->place("bubbles", [] { return rt::make<TapAwayClip>(2); }, 1, 11, at(1, -380, -800));
+    d->place("bubbles", [] { return rt::make<TapAwayClip>(2); }, 1, 11, at(1, kBubblesX2, kBubblesY));
     levels::parts::stepCaption(*d, 1, texts::kStepSlice, 1, 8, {0, kCaptionY});
     levels::parts::stepCaption(*d, 2, texts::kStepPieces, 9, 11, {0, kCaptionY});
     return d;

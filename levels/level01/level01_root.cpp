@@ -4,9 +4,11 @@
 #include <cstdlib>
 #include <exception>
 
+#include "kit/look_table.h"
 #include "levels/common/clips.h"
 #include "levels/common/effects.h"
 #include "levels/common/page_parts.h"
+#include "levels/common/placement.h"
 #include "levels/level01/art01.h"
 #include "levels/level01/level01.h"
 #include "levels/level01/still.h"
@@ -33,11 +35,8 @@ std::shared_ptr<const rt::ClipDef> musicDef() {
 
 std::shared_ptr<const rt::ClipDef> sauceLooks(double w, double h) {
     return art01::looks(3, [w, h](int f) -> rt::NodePtr {
-        static const uint32_t c[] = {0x8B2E16, 0xE8B830, 0x4E8F2F};
         auto n = rt::make<rt::Node>();
-        n->graphics.beginFill(c[f - 1]);
-        n->graphics.drawEllipse(-w / 2, -h / 2, w, h);
-        n->graphics.endFill();
+        kit::drawSauce(n->graphics, f, w, h);
         n->mouseEnabled = false;
         return n;
     });
@@ -95,7 +94,9 @@ MakePagesClip::MakePagesClip(std::vector<levels::PageFactory> pages) : rt::Clip(
       d->frames(kPages);
       for (int k = 1; k <= kPages; ++k) {
           levels::PageFactory f = k <= static_cast<int>(pages.size()) ? pages[k - 1] : levels::PageFactory();
-          d->place("p", [f]() -> rt::NodePtr { return f ? f() : rt::make<rt::Clip>(); }, k, k);
+          // Page 5 is a template page, laid out around the template levels' page origin.
+          const double y = k == kBoardPage ? levels::kPageY - kGameY : 0;
+          d->place("p", [f]() -> rt::NodePtr { return f ? f() : rt::make<rt::Clip>(); }, k, k, {k, 0, y, 1, 1, 0, 1});
       }
       return std::shared_ptr<const rt::ClipDef>(d);
   }()) {
@@ -325,8 +326,7 @@ SauceBottle::SauceBottle(int sauce) : rt::Clip([sauce] {
       auto def = std::make_shared<rt::ClipDef>();
       def->frames(1);
       def->place("look", [sauce] {
-          static const uint32_t c[] = {0x8B2E16, 0xE8B830, 0x4E8F2F};
-          return art01::item(140, 240, c[(sauce - 1) % 3], std::to_string(sauce), 40);
+          return art01::item(140, 240, kit::sauceLook(sauce).rgb, std::to_string(sauce), 40);
       }, 1, 1);
       return std::shared_ptr<const rt::ClipDef>(def);
   }()) {
@@ -342,12 +342,8 @@ ServePlate::ServePlate() : rt::Clip([] {
           // The garnish looks, in the restaurant tray's order.
           def->place("p2n", [] {
               return rt::make<StillClip>(art01::looks(kGarnishLooks, [](int f) -> rt::NodePtr {
-                  static const uint32_t c[] = {0x3F9B3A, 0x7BC043, 0x2E7D32, 0xA5D6A7};
                   auto n = rt::make<rt::Node>();
-                  n->graphics.lineStyle(4, 0x1B5E20);
-                  n->graphics.beginFill(c[f - 1]);
-                  n->graphics.drawEllipse(-150, -50, 300, 100);
-                  n->graphics.endFill();
+                  kit::drawGarnish(n->graphics, f, 300, 100);
                   return n;
               }));
           }, 1, 1, {1, 0, 260, 1, 1, 0, 1});

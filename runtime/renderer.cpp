@@ -1,0 +1,524 @@
+#include "runtime/renderer.h"
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <functional>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "runtime/bitmap.h"
+#include "runtime/graphics.h"
+#include "runtime/node.h"
+#include "runtime/render_internal.h"
+
+namespace rt {
+
+namespace {
+
+using render_detail::toCairo;
+using render_detail::usable;
+
+// The transform from a node's space to its outermost container's space.
+Matrix chainToTop(const Node& n) {
+    Matrix m = n.localMatrix();
+    for (const Node* p = n.parent(); p; p = p->parent()) m = m.then(p->localMatrix());
+    return m;
+}
+
+// Bounds of what drawing a subtree can touch, in the node's own space (visible parts only).
+std::optional<Rect> paintBounds(const Node& n) {
+    std::optional<Rect> out = n.selfBounds();
+    if (auto t = dynamic_cast<const TextNode*>(&n))
+        if (auto ink = render_detail::textPaintBounds(*t)) out = out ? out->united(*ink) : *ink;
+    if (auto c = dynamic_cast<const Container*>(&n)) {
+        for (const NodePtr& ch : c->children()) {
+            if (!ch->visible || !(ch->alpha > 0)) continue;
+            Matrix m = ch->localMatrix();
+            if (!usable(m)) continue;
+            if (auto b = paintBounds(*ch)) {
+                Rect r = m.applyRect(*b);
+                out = out ? out->united(r) : r;
+            }
+        }
+    }
+    return out;
+}
+
+// Clips to the device-pixel rectangle around a rectangle in user space.
+void clipToDeviceBox(cairo_t* cr, const Rect& r) {
+    double xs[4] = {r.x, r.right(), r.right(), r.x};
+    double ys[4] = {r.y, r.y, r.bottom(), r.bottom()};
+    double l = 1e300, t = 1e300, rr = -1e300, b = -1e300;
+    for (int i = 0; i < 4; ++i) {
+        cairo_user_to_device(cr, &xs[i], &ys[i]);
+        l = std::min(l, xs[i]), rr = std::max(rr, xs[i]);
+        t = std::min(t, ys[i]), b = std::max(b, ys[i]);
+    }
+    if (!std::isfinite(l) || !std::isfinite(t) || !std::isfinite(rr) || !std::isfinite(b)) return;
+    l = std::floor(l) - 1, t = std::floor(t) - 1, rr = std::ceil(rr) + 1, b = std::ceil(b) + 1;
+    cairo_matrix_t saved;
+    cairo_get_matrix(cr, &saved);
+    cairo_identity_matrix(cr);
+    cairo_new_path(cr);
+    cairo_rectangle(cr, l, t, rr - l, b - t);
+    cairo_clip(cr);
+    cairo_set_matrix(cr, &saved);
+}
+
+// Adds the filled outlines of a mask subtree (visible or not), under a transform into the
+// current user space.
+void appendMaskPath(cairo_t* cr, const Node& n, const Matrix& m) {
+    if (!usable(m)) return;
+    cairo_save(cr);
+    cairo_matrix_t cm = toCairo(m);
+    cairo_transform(cr, &cm);
+    n.graphics.appendFillPath(cr);
+    cairo_restore(cr);  // the path stays, in device space
+    if (auto c = dynamic_cast<const Container*>(&n))
+        for (const NodePtr& ch : c->children()) appendMaskPath(cr, *ch, ch->localMatrix().then(m));
+}
+
+bool isUsedAsMask(const Node* n, const std::vector<const Node*>& masks) {
+    return std::find(masks.begin(), masks.end(), n) != masks.end();
+}
+
+// ---------------------------------------------------------------- drawing a subtree
+
+// Limits the drawing of a frame to its changed rows: subtrees whose drawing lies outside
+// them are skipped.
+class PaintCull {
+public:
+    virtual ~PaintCull() = default;
+    virtual bool skips(const Node& n) const = 0;
+};
+
+void paintNode(cairo_t* cr, const Node& node, bool applyOwnTransform, const PaintCull* cull);
+
+void drawContent(cairo_t* cr, const Node& node, const PaintCull* cull) {
+    node.drawSelf(cr);
+    auto c = dynamic_cast<const Container*>(&node);
+    if (!c || c->children().empty()) return;
+    // A node that serves as a mask of its container or of a sibling shapes them; it is not
+    // drawn itself.
+    std::vector<const Node*> masks;
+    if (node.mask()) masks.push_back(node.mask().get());
+    for (const NodePtr& ch : c->children())
+        if (ch->mask()) masks.push_back(ch->mask().get());
+    for (const NodePtr& ch : c->children()) {
+        if (!masks.empty() && isUsedAsMask(ch.get(), masks)) continue;
+        paintNode(cr, *ch, true, cull);
+    }
+}
+
+void paintNode(cairo_t* cr, const Node& node, bool applyOwnTransform, const PaintCull* cull) {
+    double alpha = 1;
+    if (applyOwnTransform) {
+        if (!node.visible || !(node.alpha > 0)) return;
+        alpha = std::min(node.alpha, 1.0);
+        if (cull && cull->skips(node)) return;
+    }
+    cairo_save(cr);
+    if (applyOwnTransform) {
+        Matrix m = node.localMatrix();
+        if (!usable(m)) {  // scaled to nothing (or broken numbers): nothing to see
+            cairo_restore(cr);
+            return;
+        }
+        cairo_matrix_t cm = toCairo(m);
+        cairo_transform(cr, &cm);
+    }
+    if (node.clipRect) {  // nothing of the subtree shows outside its clip rectangle
+        const Rect& r = *node.clipRect;
+        cairo_new_path(cr);
+        cairo_rectangle(cr, r.x, r.y, r.width, r.height);
+        cairo_clip(cr);
+    }
+    if (const NodePtr& mask = node.mask()) {
+        cairo_new_path(cr);
+        appendMaskPath(cr, *mask, maskPlacement(node, *mask));
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+        cairo_clip(cr);  // an empty mask shows nothing
+    }
+    auto c = dynamic_cast<const Container*>(&node);
+    if (alpha < 1 && c && !c->children().empty()) {
+        // One layer for the whole subtree, so that overlapping children are not doubled.
+        // Its box is the same for a whole frame and a part: shapes are rasterised the same
+        // within the same bounds.
+        auto b = paintBounds(node);
+        if (b && !b->isEmpty()) {
+            clipToDeviceBox(cr, *b);
+            cairo_push_group(cr);
+            drawContent(cr, node, cull);
+            cairo_pop_group_to_source(cr);
+            cairo_paint_with_alpha(cr, alpha);
+        }
+    } else if (alpha < 1) {
+        PaintAlphaScope scope(alpha);
+        drawContent(cr, node, cull);
+    } else {
+        drawContent(cr, node, cull);
+    }
+    cairo_restore(cr);
+}
+
+// ---------------------------------------------------------------- what a node draws
+
+uint64_t mix(uint64_t h, uint64_t v) {
+    // splitmix64 over the running value
+    uint64_t z = h ^ (v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2));
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+}
+uint64_t mix(uint64_t h, double v) { return mix(h, std::bit_cast<uint64_t>(v)); }
+uint64_t mix(uint64_t h, const Matrix& m) {
+    for (double v : {m.a, m.b, m.c, m.d, m.tx, m.ty}) h = mix(h, v);
+    return h;
+}
+
+// The drawing functions of the runtime's own node classes. A class of the game that draws
+// its own content (overrides drawSelf) draws from state the renderer cannot see: it is
+// drawn afresh every frame.
+using DrawFn = void (*)(const Node*, cairo_t*);
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpmf-conversions"
+DrawFn drawFnOf(const Node& n) { return (DrawFn)(n.*(&Node::drawSelf)); }
+const DrawFn kNodeDraw = (DrawFn)(&Node::drawSelf);
+const DrawFn kTextDraw = (DrawFn)(&TextNode::drawSelf);
+const DrawFn kBitmapDraw = (DrawFn)(&BitmapNode::drawSelf);
+#pragma GCC diagnostic pop
+#else
+// Without a way to find a node's drawing function, the runtime's classes are told by type.
+DrawFn drawFnOf(const Node& n) {
+    const auto& t = typeid(n);
+    if (t == typeid(Node) || t == typeid(Container) || t == typeid(Clip) || t == typeid(Stage))
+        return reinterpret_cast<DrawFn>(1);
+    if (t == typeid(TextNode)) return reinterpret_cast<DrawFn>(2);
+    if (t == typeid(BitmapNode)) return reinterpret_cast<DrawFn>(3);
+    return nullptr;
+}
+const DrawFn kNodeDraw = reinterpret_cast<DrawFn>(1);
+const DrawFn kTextDraw = reinterpret_cast<DrawFn>(2);
+const DrawFn kBitmapDraw = reinterpret_cast<DrawFn>(3);
+#endif
+
+// A number that changes whenever what drawSelf draws changes; nullopt when it cannot be told.
+std::optional<uint64_t> contentKey(const Node& n) {
+    DrawFn f = drawFnOf(n);
+    uint64_t h = n.graphics.version();
+    if (f == kNodeDraw) return h;
+    if (f == kTextDraw) {
+        const auto& t = static_cast<const TextNode&>(n);
+        h = mix(h, uint64_t(std::hash<std::string>{}(t.text)));
+        h = mix(h, uint64_t(std::hash<std::string>{}(t.fontFamily)));
+        h = mix(mix(mix(h, t.fontSize), t.wrapWidth), mix(t.letterSpacing, t.leading));
+        return mix(h, uint64_t(t.color) | uint64_t(t.bold) << 32 | uint64_t(t.align) << 40);
+    }
+    if (f == kBitmapDraw) {
+        const auto& b = static_cast<const BitmapNode&>(n);
+        if (!b.data) return h;
+        h = mix(h, uint64_t(reinterpret_cast<uintptr_t>(b.data.get())));
+        return mix(mix(h, b.data->version()), uint64_t(b.smoothing));
+    }
+    return std::nullopt;
+}
+
+// A mask's shape as a number: its outlines and where they stand.
+uint64_t maskKey(const Node& n, uint64_t h) {
+    h = mix(h, n.graphics.version());
+    if (auto c = dynamic_cast<const Container*>(&n))
+        for (const NodePtr& ch : c->children()) h = maskKey(*ch, mix(h, ch->localMatrix()));
+    return h;
+}
+
+// Device pixels that drawing a rectangle under a transform can touch (antialiasing included).
+PixelRect deviceBox(const Matrix& m, const Rect& r) {
+    constexpr int kMargin = 2;
+    Rect d = m.applyRect(r);
+    if (!std::isfinite(d.x) || !std::isfinite(d.y) || !std::isfinite(d.width) || !std::isfinite(d.height) ||
+        d.width < 0 || d.height < 0)
+        return {};
+    constexpr double kFar = 1e8;
+    double l = std::clamp(std::floor(d.x), -kFar, kFar) - kMargin;
+    double t = std::clamp(std::floor(d.y), -kFar, kFar) - kMargin;
+    double r2 = std::clamp(std::ceil(d.right()), -kFar, kFar) + kMargin;
+    double b = std::clamp(std::ceil(d.bottom()), -kFar, kFar) + kMargin;
+    return {int(l), int(t), int(r2 - l), int(b - t)};
+}
+
+PixelRect unite(const PixelRect& a, const PixelRect& b) {
+    if (a.empty()) return b;
+    if (b.empty()) return a;
+    int l = std::min(a.x, b.x), t = std::min(a.y, b.y);
+    int r = std::max(a.x + a.w, b.x + b.w), bt = std::max(a.y + a.h, b.y + b.h);
+    return {l, t, r - l, bt - t};
+}
+
+bool sameMatrix(const Matrix& m, const Matrix& n) {
+    return m.a == n.a && m.b == n.b && m.c == n.c && m.d == n.d && m.tx == n.tx && m.ty == n.ty;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- the frame renderer
+
+// What each drawn node drew last frame, keyed by the node. A node that is no longer drawn
+// (removed, hidden, inside something hidden) is found by its record not being visited.
+struct FrameRenderer::State {
+    struct Record {
+        std::weak_ptr<const Node> node;  // tells a new node at a freed node's address apart
+        Matrix world;
+        uint64_t content = 0, context = 0;
+        bool fixedContent = true;  // false: drawn by a class whose drawing cannot be told
+        PixelRect self, subtree;
+        uint64_t seen = 0;
+        std::vector<const Node*> order;  // drawn children, in drawing order
+    };
+    std::unordered_map<const Node*, Record> records;
+    uint64_t frame = 0;
+    bool drawn = false;  // the image holds the last frame of these records
+    PixelRect screen;
+    std::vector<PixelRect> damage;
+
+    // Adds changed pixels. What changed is redrawn in bands of whole rows: Cairo rasterises
+    // a shape cut by a clip's left or right side slightly differently from the whole shape,
+    // but not one cut only at the top or bottom. Bands that overlap or nearly touch merge.
+    void addDamage(const PixelRect& r) {
+        constexpr int kGapRows = 24;
+        constexpr size_t kMaxBands = 8;
+        if (r.empty()) return;
+        int top = std::max(r.y, screen.y), bottom = std::min(r.y + r.h, screen.y + screen.h);
+        if (top >= bottom) return;
+        for (bool merged = true; merged;) {
+            merged = false;
+            for (size_t i = 0; i < damage.size(); ++i) {
+                const PixelRect& d = damage[i];
+                if (top <= d.y + d.h + kGapRows && d.y <= bottom + kGapRows) {
+                    top = std::min(top, d.y);
+                    bottom = std::max(bottom, d.y + d.h);
+                    damage.erase(damage.begin() + long(i));
+                    merged = true;
+                    break;
+                }
+            }
+        }
+        damage.push_back({screen.x, top, screen.w, bottom - top});
+        if (damage.size() > kMaxBands) {
+            // Join the two bands with the smallest gap between them.
+            std::sort(damage.begin(), damage.end(), [](const PixelRect& a, const PixelRect& b) { return a.y < b.y; });
+            size_t best = 0;
+            for (size_t i = 1; i + 1 < damage.size(); ++i)
+                if (damage[i + 1].y - (damage[i].y + damage[i].h) < damage[best + 1].y - (damage[best].y + damage[best].h))
+                    best = i;
+            PixelRect joined{screen.x, damage[best].y, screen.w, damage[best + 1].y + damage[best + 1].h - damage[best].y};
+            damage.erase(damage.begin() + long(best), damage.begin() + long(best) + 2);
+            damage.push_back(joined);
+        }
+    }
+
+    // Whether the children kept their drawing order (nodes may have come and gone).
+    static bool sameOrder(const std::vector<const Node*>& before, const std::vector<const Node*>& now) {
+        if (before == now) return true;
+        std::unordered_map<const Node*, size_t> at;
+        at.reserve(before.size());
+        for (size_t i = 0; i < before.size(); ++i) at.emplace(before[i], i);
+        size_t last = 0;
+        bool first = true;
+        for (const Node* n : now) {
+            auto it = at.find(n);
+            if (it == at.end()) continue;
+            if (!first && it->second < last) return false;
+            last = it->second;
+            first = false;
+        }
+        return true;
+    }
+
+    // Compares what the subtree draws now with what it drew last frame, marks the changes
+    // and returns the subtree's box.
+    PixelRect walk(const Node& n, const Matrix& parentWorld, uint64_t parentContext, bool root) {
+        double alpha = 1;
+        Matrix world = parentWorld;
+        if (!root) {
+            if (!n.visible || !(n.alpha > 0)) return {};
+            Matrix local = n.localMatrix();
+            if (!usable(local)) return {};
+            alpha = std::min(n.alpha, 1.0);
+            world = local.then(parentWorld);
+        }
+        auto c = dynamic_cast<const Container*>(&n);
+        bool group = alpha < 1 && c && !c->children().empty();
+        uint64_t context = mix(mix(parentContext, alpha), uint64_t(group));
+        if (const auto& clip = n.clipRect)
+            context = mix(mix(mix(mix(context, clip->x), clip->y), clip->width), clip->height);
+        if (const NodePtr& mask = n.mask()) context = maskKey(*mask, mix(context, maskPlacement(n, *mask)));
+
+        std::optional<Rect> bounds = n.selfBounds();
+        if (auto t = dynamic_cast<const TextNode*>(&n))
+            if (auto ink = render_detail::textPaintBounds(*t)) bounds = bounds ? bounds->united(*ink) : *ink;
+        PixelRect self = bounds && !bounds->isEmpty() ? deviceBox(world, *bounds) : PixelRect{};
+        std::optional<uint64_t> content = contentKey(n);
+
+        auto [it, fresh] = records.try_emplace(&n);
+        Record& r = it->second;
+        if (!fresh && r.node.expired()) {  // another node, now at the same address
+            addDamage(r.self);
+            r = Record{};
+            fresh = true;
+        }
+        if (fresh) r.node = n.weak_from_this();
+        bool changed = fresh || !content || !r.fixedContent || r.content != content.value_or(0) ||
+                       r.context != context || !sameMatrix(r.world, world) || !(r.self == self);
+        if (changed) {
+            if (!fresh) addDamage(r.self);
+            addDamage(self);
+            r.world = world;
+            r.content = content.value_or(0);
+            r.fixedContent = content.has_value();
+            r.context = context;
+            r.self = self;
+        }
+        r.seen = frame;
+
+        PixelRect subtree = self;
+        if (c && !c->children().empty()) {
+            // Records stay where they are while the walk below adds others.
+            std::vector<const Node*> masks;
+            if (n.mask()) masks.push_back(n.mask().get());
+            for (const NodePtr& ch : c->children())
+                if (ch->mask()) masks.push_back(ch->mask().get());
+            std::vector<const Node*> now;
+            now.reserve(c->children().size());
+            for (const NodePtr& ch : c->children()) {
+                if (!masks.empty() && isUsedAsMask(ch.get(), masks)) continue;
+                now.push_back(ch.get());
+                subtree = unite(subtree, walk(*ch, world, context, false));
+            }
+            if (!sameOrder(r.order, now)) {
+                // Children drawn in another order: all of them may look different.
+                addDamage(r.subtree);
+                addDamage(subtree);
+            }
+            if (r.order != now) r.order = std::move(now);
+        } else if (!r.order.empty()) {
+            r.order.clear();
+        }
+        r.subtree = subtree;
+        return subtree;
+    }
+
+    // Forgets nodes not drawn this frame; what they drew changes.
+    void sweep() {
+        for (auto it = records.begin(); it != records.end();) {
+            if (it->second.seen != frame) {
+                addDamage(it->second.self);
+                it = records.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+};
+
+namespace {
+
+// Draws the subtrees that reach into one changed band of rows.
+class BandCull : public PaintCull {
+public:
+    BandCull(const FrameRenderer::State& s, const PixelRect& band) : s_(s), band_(band) {}
+    bool skips(const Node& n) const override {
+        auto it = s_.records.find(&n);
+        if (it == s_.records.end()) return false;
+        const PixelRect& b = it->second.subtree;
+        return b.empty() || b.y >= band_.y + band_.h || b.y + b.h <= band_.y;
+    }
+
+private:
+    const FrameRenderer::State& s_;
+    PixelRect band_;
+};
+
+}  // namespace
+
+Matrix maskPlacement(const Node& masked, const Node& mask) {
+    if (!mask.parent()) return mask.localMatrix();
+    return chainToTop(mask).then(chainToTop(masked).inverted());
+}
+
+void renderNode(cairo_t* cr, const Node& node, bool applyOwnTransform) { paintNode(cr, node, applyOwnTransform, nullptr); }
+
+std::shared_ptr<BitmapData> renderStage(const Node& stage, int width, int height, uint32_t background) {
+    auto img = std::make_shared<BitmapData>(width, height, (background >> 24) != 0xFF, background);
+    if (img->width() == 0 || img->height() == 0) return img;
+    cairo_t* cr = cairo_create(img->surface());
+    renderNode(cr, stage, false);
+    cairo_destroy(cr);
+    cairo_surface_flush(img->surface());
+    return img;
+}
+
+FrameRenderer::FrameRenderer(int width, int height, uint32_t background)
+    : state_(std::make_unique<State>()),
+      image_(std::make_shared<BitmapData>(width, height, (background >> 24) != 0xFF, background)),
+      background_(background) {}
+
+FrameRenderer::~FrameRenderer() = default;
+
+void FrameRenderer::setFullRedraw(bool on) {
+    fullRedraw_ = on;
+    state_->records.clear();
+    state_->drawn = false;
+}
+
+const std::vector<PixelRect>& FrameRenderer::render(const Node& stage) {
+    changed_.clear();
+    if (image_->width() == 0 || image_->height() == 0) return changed_;
+    const PixelRect screen{0, 0, image_->width(), image_->height()};
+    if (fullRedraw_) {
+        image_->fillRect(image_->rect(), background_);
+        cairo_t* cr = cairo_create(image_->surface());
+        renderNode(cr, stage, false);
+        cairo_destroy(cr);
+        cairo_surface_flush(image_->surface());
+        image_->changed();
+        changed_.push_back(screen);
+        return changed_;
+    }
+
+    State& s = *state_;
+    s.screen = screen;
+    s.damage.clear();
+    ++s.frame;
+    s.walk(stage, Matrix{}, 0, true);
+    s.sweep();
+    if (!s.drawn) {
+        s.damage.assign(1, screen);
+        s.drawn = true;
+    }
+    if (s.damage.empty()) return changed_;
+
+    std::sort(s.damage.begin(), s.damage.end(), [](const PixelRect& a, const PixelRect& b) { return a.y < b.y; });
+    cairo_t* cr = cairo_create(image_->surface());
+    for (const PixelRect& band : s.damage) {
+        image_->fillRect(Rect{double(band.x), double(band.y), double(band.w), double(band.h)}, background_);
+        cairo_save(cr);
+        cairo_rectangle(cr, band.x, band.y, band.w, band.h);
+        cairo_clip(cr);
+        cairo_new_path(cr);
+        BandCull cull(s, band);
+        paintNode(cr, stage, false, &cull);
+        cairo_restore(cr);
+    }
+    cairo_destroy(cr);
+    cairo_surface_flush(image_->surface());
+    image_->changed();
+    changed_ = s.damage;
+    return changed_;
+}
+
+}  // namespace rt

@@ -1,0 +1,200 @@
+// The frame renderer draws only what changed since its last frame: its image must be the
+// image of a whole redraw of the same frame, pixel for pixel, after any change to the tree
+// and through whole turns of the game.
+#include <gtest/gtest.h>
+
+#include <cairo.h>
+
+#include <cstring>
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+#include "app/game.h"
+#include "runtime/bitmap.h"
+#include "runtime/driver.h"
+#include "runtime/renderer.h"
+#include "runtime/runtime.h"
+
+namespace {
+
+// Where the renderer's image differs from a whole redraw: "" when nowhere.
+std::string difference(const rt::BitmapData& got, const rt::Node& stage) {
+    auto want = rt::renderStage(stage, got.width(), got.height());
+    cairo_surface_t* a = got.surface();
+    cairo_surface_t* b = want->surface();
+    cairo_surface_flush(a);
+    cairo_surface_flush(b);
+    const int stride = cairo_image_surface_get_stride(a);
+    const unsigned char* pa = cairo_image_surface_get_data(a);
+    const unsigned char* pb = cairo_image_surface_get_data(b);
+    for (int y = 0; y < got.height(); ++y) {
+        if (std::memcmp(pa + size_t(y) * stride, pb + size_t(y) * stride, size_t(got.width()) * 4) == 0) continue;
+        for (int x = 0; x < got.width(); ++x) {
+            if (got.getPixel32(x, y) != want->getPixel32(x, y)) {
+                std::ostringstream s;
+                s << "pixel " << x << "," << y << " is " << std::hex << got.getPixel32(x, y) << ", a whole redraw gives "
+                  << want->getPixel32(x, y);
+                return s.str();
+            }
+        }
+    }
+    return "";
+}
+
+long changedArea(const std::vector<rt::PixelRect>& rects) {
+    long a = 0;
+    for (const auto& r : rects) a += r.area();
+    return a;
+}
+
+// A small scene with one of each kind of drawing: shapes, a label, a bitmap, a masked
+// group at half alpha.
+struct Scene {
+    rt::Runtime rt{{200, 160}};
+    std::shared_ptr<rt::Node> box = rt::make<rt::Node>();
+    std::shared_ptr<rt::TextNode> label = rt::make<rt::TextNode>("Sushi", 20, 0x202020);
+    std::shared_ptr<rt::BitmapData> pixels = std::make_shared<rt::BitmapData>(30, 20, true, 0xFF3366CC);
+    std::shared_ptr<rt::BitmapNode> bitmap = rt::make<rt::BitmapNode>(pixels);
+    std::shared_ptr<rt::Container> group = rt::make<rt::Container>();
+    std::shared_ptr<rt::Node> groupA = rt::make<rt::Node>(), groupB = rt::make<rt::Node>();
+    std::shared_ptr<rt::Node> mask = rt::make<rt::Node>();
+    rt::FrameRenderer renderer{200, 160};
+
+    Scene() {
+        box->graphics.beginFill(0xE53935);
+        box->graphics.drawRect(0, 0, 40, 30);
+        box->x = 10, box->y = 10;
+        label->x = 60, label->y = 10;
+        bitmap->x = 140, bitmap->y = 10;
+        groupA->graphics.beginFill(0x43A047);
+        groupA->graphics.drawCircle(0, 0, 20);
+        groupB->graphics.beginFill(0x1E88E5);
+        groupB->graphics.drawCircle(15, 0, 20);
+        group->addChild(groupA);
+        group->addChild(groupB);
+        group->x = 60, group->y = 100;
+        group->alpha = 0.5;
+        mask->graphics.beginFill(0);
+        mask->graphics.drawRect(-30, -25, 50, 50);
+        group->addChild(mask);
+        group->setMask(mask);
+        for (auto n : std::vector<rt::NodePtr>{box, label, bitmap, group}) rt.stage().addChild(n);
+    }
+};
+
+TEST(RenderDamage, EveryKindOfChangeDrawsWhatAWholeRedrawDraws) {
+    struct Case {
+        const char* what;
+        std::function<void(Scene&)> change;
+    };
+    const std::vector<Case> cases = {
+        {"move", [](Scene& s) { s.box->x += 7.5; }},
+        {"scale and rotate", [](Scene& s) { s.box->scaleX = 1.3, s.box->rotation = 12; }},
+        {"hide", [](Scene& s) { s.label->visible = false; }},
+        {"alpha of a shape", [](Scene& s) { s.box->alpha = 0.4; }},
+        {"alpha of a group", [](Scene& s) { s.group->alpha = 0.8; }},
+        {"redraw the shapes", [](Scene& s) {
+             s.box->graphics.clear();
+             s.box->graphics.beginFill(0x8E24AA);
+             s.box->graphics.drawEllipse(0, 0, 50, 20);
+         }},
+        {"new text", [](Scene& s) { s.label->text = "Rice!"; }},
+        {"text colour", [](Scene& s) { s.label->color = 0xFF0000; }},
+        {"bitmap pixels", [](Scene& s) { s.pixels->fillRect({5, 5, 10, 10}, 0xFFFFEB3B); }},
+        {"another bitmap", [](Scene& s) { s.bitmap->data = std::make_shared<rt::BitmapData>(20, 20, true, 0x8000FF00); }},
+        {"reorder", [](Scene& s) { s.group->setChildIndex(s.groupB.get(), 0); }},
+        {"mask moves", [](Scene& s) { s.mask->x = 12; }},
+        {"clip rectangle", [](Scene& s) { s.group->clipRect = rt::Rect{-10, -30, 25, 60}; }},
+        {"remove", [](Scene& s) { s.rt.stage().removeChild(s.box.get()); }},
+        {"add over", [](Scene& s) {
+             auto n = rt::make<rt::Node>();
+             n->graphics.beginFill(0x000000, 0.3);
+             n->graphics.drawRect(0, 0, 120, 60);
+             n->x = 30, n->y = 40;
+             s.rt.stage().addChild(n);
+         }},
+        {"parent moves", [](Scene& s) { s.group->y -= 30; }},
+    };
+    for (const Case& c : cases) {
+        Scene s;
+        s.renderer.render(s.rt.stage());
+        c.change(s);
+        s.renderer.render(s.rt.stage());
+        EXPECT_EQ(difference(s.renderer.image(), s.rt.stage()), "") << c.what;
+        EXPECT_LT(changedArea(s.renderer.changed()), 200L * 160) << c.what << ": only a part changed";
+    }
+}
+
+TEST(RenderDamage, AnUnchangedFrameChangesNothingAndAMoveOnlyItsArea) {
+    Scene s;
+    EXPECT_EQ(changedArea(s.renderer.render(s.rt.stage())), 200L * 160) << "the first frame is drawn whole";
+    EXPECT_EQ(changedArea(s.renderer.render(s.rt.stage())), 0);
+    s.box->x += 1;  // 40 x 30 at y 10: only its rows (and a margin) are drawn again
+    long moved = changedArea(s.renderer.render(s.rt.stage()));
+    EXPECT_GE(moved, 200L * 30);
+    EXPECT_LE(moved, 200L * 40);
+    s.renderer.setFullRedraw(true);
+    EXPECT_EQ(changedArea(s.renderer.render(s.rt.stage())), 200L * 160);
+}
+
+// A node class of the game with its own drawing, from state the renderer cannot see.
+class Dial : public rt::Node {
+public:
+    int turn = 0;
+    void drawSelf(cairo_t* cr) const override {
+        cairo_set_source_rgb(cr, 0, 0, 0);
+        cairo_rectangle(cr, turn * 4, 0, 4, 10);
+        cairo_fill(cr);
+    }
+    std::optional<rt::Rect> selfBounds() const override { return rt::Rect{0, 0, 40, 10}; }
+};
+
+TEST(RenderDamage, ANodeWithItsOwnDrawingIsDrawnAfreshEachFrame) {
+    Scene s;
+    auto dial = rt::make<Dial>();
+    dial->y = 60;
+    s.rt.stage().addChild(dial);
+    s.renderer.render(s.rt.stage());
+    dial->turn = 5;
+    s.renderer.render(s.rt.stage());
+    EXPECT_EQ(difference(s.renderer.image(), s.rt.stage()), "");
+}
+
+// Whole turns through the driver: the renderer draws every frame, and its image is compared
+// with a whole redraw of the same frame every few frames (a wrong part stays wrong until
+// something is drawn there again, so it is still seen). The sanitizers slow drawing down
+// several times: they compare fewer frames.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kCompareEvery = 7;
+#else
+constexpr int kCompareEvery = 2;
+#endif
+
+class RenderDamageTurn : public testing::TestWithParam<const char*> {};
+
+TEST_P(RenderDamageTurn, EveryFrameMatchesAWholeRedraw) {
+    rt::Runtime rt({540, 960}, rt::Services::inMemory());
+    game::bootGame(rt);
+    rt::FrameRenderer renderer(540, 960);
+    std::ostringstream trace;
+    rt::ScriptDriver driver(rt, trace);
+    int frames = 0;
+    std::string first;
+    driver.afterFrame = [&] {
+        renderer.render(rt.stage());
+        if (++frames % kCompareEvery != 0 || !first.empty()) return;
+        std::string d = difference(renderer.image(), rt.stage());
+        if (!d.empty()) first = "frame " + std::to_string(rt.clock().frame()) + ": " + d;
+    };
+    std::ifstream script(std::string(SUSHI_TEST_DIR) + "/scripts/" + GetParam() + ".txt");
+    ASSERT_TRUE(script.good());
+    ASSERT_EQ(driver.run(script), 0) << trace.str();
+    EXPECT_GT(frames, 100);
+    EXPECT_EQ(first, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, RenderDamageTurn,
+                         testing::Values("level07_turn", "level02_turn", "level01_turn"));
+
+}  // namespace
