@@ -90,6 +90,9 @@ TEST_P(StepCues, EveryWaitingFrameShowsACaptionAndACue) {
                                 line.find("/leaves") != std::string::npos;
             if (afterWait && !stroke && !ownCue && look.cues == 0)
                 ADD_FAILURE() << "no cue at " << where;
+            for (const rt::Rect& b : look.captionBounds)
+                if (afterWait && (b.x < 0 || b.x + b.width > rt.stage().stageWidth))
+                    ADD_FAILURE() << "caption wider than the screen at " << where;
             if (afterWait && look.captions.size() == 1 && !captionDrawn(rt, look.captionBounds[0]))
                 ADD_FAILURE() << "caption covered at " << where;
         };

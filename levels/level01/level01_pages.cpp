@@ -37,6 +37,8 @@ void slideTrayIn(rt::Container& page, std::optional<double> fromY = std::nullopt
 
 using Def = std::shared_ptr<rt::ClipDef>;
 constexpr double kTrayY = 740;  // design y of every tray
+// The catch page's caption, below the target sign and the resting claw.
+constexpr double kCatchCaptionY = -250;
 // The tap-away bubbles of pages 3 (three) and 7 (two), top left but clear of the exit
 // button, which covers page x -510 ... -390 and y -930 ... -810.
 constexpr double kBubblesX3 = -200, kBubblesX2 = -245, kBubblesY = -790;
@@ -556,7 +558,7 @@ Def clawDef() {
     }
     d->place("wwj_mc", [] { return rt::make<ClawClip>(); }, 1, 8, at(1, 0, -330));
     d->place("ck_mc", [] { return rt::make<ClawTargetSign>(); }, 1, 8, at(1, 0, -760));
-    levels::parts::stepCaption(*d, 1, texts::kStepCatch, 1, 8, {0, kCaptionY});
+    levels::parts::stepCaption(*d, 1, texts::kStepCatch, 1, 8, {0, kCatchCaptionY});
     return d;
 }
 }  // namespace
