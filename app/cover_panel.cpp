@@ -3,6 +3,7 @@
 #include "app/cover_button.h"
 #include "app/sound_manager_m.h"
 #include "runtime/runtime.h"
+#include "app/cover_texts.h"
 
 namespace game {
 
@@ -12,9 +13,9 @@ std::shared_ptr<const rt::ClipDef> coverPanelDef() {
     static auto def = [] {
         auto d = std::make_shared<rt::ClipDef>();
         d->frames(1);
-        d->place("startBtn", [] { return rt::make<CoverButton>("开始", 340, 150, 0xE67E22); }, 1, 1,
+        d->place("startBtn", [] { return rt::make<CoverButton>(kit::Language::text(cover_texts::kStart), 340, 150, 0xE67E22); }, 1, 1,
                  rt::Keyframe{1, 330, CoverPanel::kStartFrom});
-        d->place("moreBtn", [] { return rt::make<CoverButton>("更多", 340, 150, 0x2980B9); }, 1, 1,
+        d->place("moreBtn", [] { return rt::make<CoverButton>(kit::Language::text(cover_texts::kMore), 340, 150, 0x2980B9); }, 1, 1,
                  rt::Keyframe{1, 750, CoverPanel::kMoreFrom});
         return d;
     }();

@@ -7,6 +7,7 @@
 #include "app/privacy_consent_panel.h"
 #include "app/sound_manager_m.h"
 #include "runtime/runtime.h"
+#include "app/cover_texts.h"
 
 namespace game {
 
@@ -49,7 +50,7 @@ std::shared_ptr<rt::Node> coverBackground() {
         g.lineStyle(6, 0x2C3E50);
     }
     g.noLine();
-    auto title = label("寿司小店", 150, 0x7B241C, 0, 0, true);
+    auto title = label(kit::Language::text(cover_texts::kTitle), 150, 0x7B241C, 0, 0, true);
     centre(*title, kW / 2, 500);
     n->addChild(title);
     return n;

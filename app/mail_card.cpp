@@ -3,6 +3,7 @@
 #include "app/cover_art.h"
 #include "app/cover_button.h"
 #include "runtime/clip.h"
+#include "app/cover_texts.h"
 
 namespace game {
 
@@ -14,13 +15,13 @@ MailCard::MailCard() {
     graphics.lineStyle(6, 0x7B241C);
     graphics.drawRoundRect(-410, -300, 820, 600, 36);
     graphics.endFill();
-    auto title = label("联系我们", 60, 0x7B241C, 0, 0, true);
+    auto title = label(kit::Language::text(cover_texts::kContactTitle), 60, 0x7B241C, 0, 0, true);
     centre(*title, 0, -180);
     addChild(title);
-    auto body = label("有任何问题或建议，欢迎写信给我们：\nsupport@example.com", 40, 0x333333, 0, 0, false, 700);
+    auto body = label(kit::Language::text(cover_texts::kContactBody), 40, 0x333333, 0, 0, false, 700);
     centre(*body, 0, 20);
     addChild(body);
-    auto close = rt::make<CoverButton>("X", 90, 90, 0xC0392B);
+    auto close = rt::make<CoverButton>(kit::Language::text(cover_texts::kClose), 90, 90, 0xC0392B);
     close->name = "closeBtn";
     close->x = 360;
     close->y = -250;

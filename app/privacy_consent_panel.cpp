@@ -6,6 +6,7 @@
 #include "app/store_names.h"
 #include "runtime/runtime.h"
 #include "runtime/store.h"
+#include "app/cover_texts.h"
 
 namespace game {
 
@@ -31,7 +32,7 @@ std::shared_ptr<const rt::ClipDef> privacyDef() {
             g.lineStyle(6, 0x7B241C);
             g.drawRoundRect(80, 160, 920, 1560, 40);
             g.endFill();
-            auto title = label("隐私政策", 64, 0x7B241C, 0, 0, true);
+            auto title = label(kit::Language::text(cover_texts::kPrivacyTitle), 64, 0x7B241C, 0, 0, true);
             centre(*title, kW / 2, 250);
             n->addChild(title);
             return n;
@@ -41,9 +42,9 @@ std::shared_ptr<const rt::ClipDef> privacyDef() {
             area->setText(PrivacyConsentPanel::placeholderText());
             return area;
         }, 1, 1, rt::Keyframe{1, 120, 320});
-        d->place("exitBtn", [] { return rt::make<CoverButton>("不同意", 340, 140, 0x7F8C8D); }, 1, 1,
+        d->place("exitBtn", [] { return rt::make<CoverButton>(kit::Language::text(cover_texts::kDisagree), 340, 140, 0x7F8C8D); }, 1, 1,
                  rt::Keyframe{1, 320, 1560});
-        d->place("readBtn", [] { return rt::make<CoverButton>("同意", 340, 140, 0x27AE60); }, 1, 1,
+        d->place("readBtn", [] { return rt::make<CoverButton>(kit::Language::text(cover_texts::kAgree), 340, 140, 0x27AE60); }, 1, 1,
                  rt::Keyframe{1, 760, 1560});
         return d;
     }();
@@ -53,10 +54,7 @@ std::shared_ptr<const rt::ClipDef> privacyDef() {
 }  // namespace
 
 const char* PrivacyConsentPanel::placeholderText() {
-    return "欢迎来到寿司小店！\n\n"
-           "在您开始游戏之前，请阅读我们的隐私政策。完整的政策正在载入，"
-           "如果暂时无法载入，您也可以先作出选择。\n\n"
-           "我们只在提供游戏和广告服务所需的范围内处理设备信息。";
+    return kit::Language::text(cover_texts::kPolicyPlaceholder);
 }
 
 PrivacyConsentPanel::PrivacyConsentPanel() : rt::Clip(privacyDef()) {

@@ -1,6 +1,7 @@
 #include "restaurant/art.h"
 
 #include "app/sushi_types.h"
+#include "restaurant/texts.h"
 
 namespace game::eat {
 
@@ -11,7 +12,7 @@ const uint32_t kTypeColours[kSushiTypes + 1] = {0x999999, 0xE8553E, 0xF2A541, 0x
 
 }  // namespace
 
-std::string sushiName(unsigned type) { return "Sushi " + std::to_string(type); }
+std::string sushiName(unsigned type) { return kit::Language::text(texts::kSushiNames[type <= kSushiTypes ? type : 0]); }
 uint32_t sushiColour(unsigned type) { return type <= kSushiTypes ? kTypeColours[type] : kTypeColours[0]; }
 
 void drawRestaurantBackground(rt::Node& view) {

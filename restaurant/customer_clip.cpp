@@ -2,6 +2,7 @@
 
 #include "restaurant/art.h"
 #include "restaurant/reaction_clip.h"
+#include "restaurant/texts.h"
 
 namespace game::eat {
 
@@ -22,18 +23,18 @@ std::shared_ptr<const rt::ClipDef> moodDef(int customer) {
         auto d = std::make_shared<rt::ClipDef>();
         d->frames(4);
         if (customer == 1) {
-            d->place("laugh", factory([] { return rt::make<ReactionClip>("Customer1LaughClip", 14, "Yum!", 0xF9A825); }), 2, 2);
-            d->place("chili", factory([] { return rt::make<ReactionClip>("Customer1ChiliClip", 32, "Hot!", 0xD84315); }), 3, 3);
-            d->place("wasabi", factory([] { return rt::make<ReactionClip>("Customer1WasabiClip", 53, "Wasabi!", 0x558B2F); }), 4, 4);
+            d->place("laugh", factory([] { return rt::make<ReactionClip>("Customer1LaughClip", 14, kit::Language::text(texts::kYum), 0xF9A825); }), 2, 2);
+            d->place("chili", factory([] { return rt::make<ReactionClip>("Customer1ChiliClip", 32, kit::Language::text(texts::kHot), 0xD84315); }), 3, 3);
+            d->place("wasabi", factory([] { return rt::make<ReactionClip>("Customer1WasabiClip", 53, kit::Language::text(texts::kWasabi), 0x558B2F); }), 4, 4);
         } else {
             static const char* wasabiClass[kCustomers + 1] = {"", "", "Customer2WasabiClip", "Customer3WasabiClip",
                                                               "Customer4WasabiClip"};
             static const int wasabiLast[kCustomers + 1] = {0, 0, 51, 50, 46};
             const char* cls = wasabiClass[customer];
             int last = wasabiLast[customer];
-            d->place("happy", factory([] { return stillFace("Yum!", 0xF9A825); }), 2, 2);
-            d->place("hot", factory([] { return stillFace("Hot!", 0xD84315); }), 3, 3);
-            d->place("wasabi", factory([cls, last] { return rt::make<ReactionClip>(cls, last, "Wasabi!", 0x558B2F); }), 4, 4);
+            d->place("happy", factory([] { return stillFace(kit::Language::text(texts::kYum), 0xF9A825); }), 2, 2);
+            d->place("hot", factory([] { return stillFace(kit::Language::text(texts::kHot), 0xD84315); }), 3, 3);
+            d->place("wasabi", factory([cls, last] { return rt::make<ReactionClip>(cls, last, kit::Language::text(texts::kWasabi), 0x558B2F); }), 4, 4);
         }
         defs[customer] = d;
     }

@@ -4,6 +4,7 @@
 #include "restaurant/art.h"
 #include "restaurant/restaurant_scene.h"
 #include "restaurant/sushi_picture.h"
+#include "restaurant/texts.h"
 #include "runtime/runtime.h"
 
 namespace game::eat {
@@ -69,19 +70,19 @@ std::shared_ptr<const rt::ClipDef> menuDef() {
         d->frames(MenuPanel::kLastPage);
         const int first = MenuPanel::kFirstPage, last = MenuPanel::kLastPage;
         // The suggestion card.
-        d->place("title", factory([] { return framed(makeLabel("Today's order", 0, 110, 700, 60, 0x5A3A22)); }), 1, 1);
+        d->place("title", factory([] { return framed(makeLabel(kit::Language::text(texts::kTodaysOrder), 0, 110, 700, 60, 0x5A3A22)); }), 1, 1);
         d->place("shousi", factory([] { return rt::make<SushiPicture>(); }), 1, 1, rt::Keyframe{1, 0, 420});
-        d->place("cookBtn", factory([] { return makeButton("cookBtn", "Cook!", 0, 0, 360, 140, 0xFFB74D); }), 1, 1,
+        d->place("cookBtn", factory([] { return makeButton("cookBtn", kit::Language::text(texts::kCook), 0, 0, 360, 140, 0xFFB74D); }), 1, 1,
                  rt::Keyframe{1, 0, 820});
         // The pages.
-        d->place("closeBtn", factory([] { return makeButton("closeBtn", "X", 0, 0, 110, 110, 0xEF9A9A); }), first, last,
+        d->place("closeBtn", factory([] { return makeButton("closeBtn", kit::Language::text(texts::kClose), 0, 0, 110, 110, 0xEF9A9A); }), first, last,
                  rt::Keyframe{first, 340, 70});
         d->place("leftBtn", factory([] { return makeButton("leftBtn", "<", 0, 0, 160, 130, 0xFFE082); }), first, last,
                  rt::Keyframe{first, -280, 900});
         d->place("rightBtn", factory([] { return makeButton("rightBtn", ">", 0, 0, 160, 130, 0xFFE082); }), first, last,
                  rt::Keyframe{first, 280, 900});
         for (int f = first; f <= last; ++f) {
-            d->place("pageNo", factory([f] { return framed(makeLabel("Menu " + std::to_string(f - 1) + "/6", 0, 110, 500, 54, 0x5A3A22)); }),
+            d->place("pageNo", factory([f] { return framed(makeLabel(std::string(kit::Language::text(texts::kMenuPage)) + " " + std::to_string(f - 1) + "/6", 0, 110, 500, 54, 0x5A3A22)); }),
                      f, f);
             auto types = MenuPanel::itemsOf(f);
             for (size_t i = 0; i < types.size(); ++i) {

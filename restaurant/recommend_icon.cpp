@@ -5,6 +5,7 @@
 #include "app/server_settings.h"
 #include "restaurant/art.h"
 #include "runtime/runtime.h"
+#include "restaurant/texts.h"
 
 namespace game::eat {
 
@@ -21,7 +22,7 @@ RecommendIcon::RecommendIcon()
                       n->graphics.beginFill(c);
                       n->graphics.drawRoundRect(-75, -75, 150, 150, 36);
                       n->graphics.endFill();
-                      n->addChild(makeLabel("App " + std::to_string(f), 0, 0, 150, 34, 0xFFFFFF));
+                      n->addChild(makeLabel(std::string(kit::Language::text(texts::kApp)) + " " + std::to_string(f), 0, 0, 150, 34, 0xFFFFFF));
                       return n;
                   }), f, f);
               }

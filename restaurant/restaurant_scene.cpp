@@ -13,6 +13,7 @@
 #include "restaurant/restaurant_root.h"
 #include "restaurant/sounds.h"
 #include "restaurant/sushi_piece.h"
+#include "restaurant/texts.h"
 #include "restaurant/tray_clip.h"
 #include "runtime/module.h"
 #include "runtime/runtime.h"
@@ -93,11 +94,11 @@ void RestaurantScene::build() {
     bubble->scaleX = bubble->scaleY = 0;
     addChild(bubble);
 
-    auto hand = makeHand("handView", 380, 600, "Tap!");
+    auto hand = makeHand("handView", 380, 600, kit::Language::text(texts::kTapHint));
     hand->visible = false;
     addChild(hand);
 
-    auto drag = makeHand("tip_drag", 150, 1440, "Drag to the customer");
+    auto drag = makeHand("tip_drag", 150, 1440, kit::Language::text(texts::kDragHint));
     drag->rotation = 0;
     drag->visible = false;
     addChild(drag);
@@ -108,8 +109,8 @@ void RestaurantScene::build() {
     re->y = 1800;
     addChild(re);
 
-    addChild(makeButton("menuBtn", "MENU", -400, 170, 200, 120, 0xFFCC80));
-    addChild(makeButton("moreBtn", "MORE", 400, 170, 200, 120, 0xB3E5FC));
+    addChild(makeButton("menuBtn", kit::Language::text(texts::kMenu), -400, 170, 200, 120, 0xFFCC80));
+    addChild(makeButton("moreBtn", kit::Language::text(texts::kMore), 400, 170, 200, 120, 0xB3E5FC));
 
     auto menu = rt::make<MenuPanel>();
     menu->name = "menu";

@@ -185,7 +185,7 @@ TEST(LevelFaults, Level01BoardPageStandsWhereTemplatePagesStand) {
     const rt::Point origin = w.root->globalToLocal(page->localToGlobal({0, 0}));
     EXPECT_DOUBLE_EQ(origin.x, levels::kPageX);
     EXPECT_DOUBLE_EQ(origin.y, levels::kPageY);
-    rt::Node* caption = page->getChildByName("instanceTitle");
+    rt::Node* caption = page->getChildByName("instanceTitle1");  // the first step's caption
     ASSERT_TRUE(caption);
     EXPECT_GE(caption->getBounds(w.root.get()).y, 0) << "the caption is on the canvas";
 }

@@ -8,6 +8,7 @@
 #include "levels/common/clips.h"
 #include "levels/common/page_parts.h"
 #include "levels/common/placement.h"
+#include "levels/common/texts.h"
 #include "runtime/runtime.h"
 
 namespace levels {
@@ -23,7 +24,7 @@ constexpr double kToolY = 470;
 constexpr uint32_t kRice = 0xFFFDF5;
 // The fillings of tool2, tool3, tool4 (cursor frames 1, 2, 3).
 constexpr uint32_t kFillings[3] = {0xFF8A65, 0x7CB342, 0xFFD54F};
-const char* const kFillingNames[3] = {"三文鱼", "黄瓜", "蛋"};
+const kit::Words kFillingNames[3] = {texts::kSalmon, texts::kCucumber, texts::kEgg};
 
 // The colour of layer k (1 ... 5) in the order of filling.
 uint32_t layerColour(int k) {
@@ -138,8 +139,8 @@ std::shared_ptr<const rt::ClipDef> pageDef() {
         constexpr int N = BoxPressPage::kFrames;
         auto def = std::make_shared<rt::ClipDef>();
         def->frames(N);
-        def->place("instanceTitle", [] { return parts::caption("压箱寿司：依次放入米饭和配料", -1020, 44); }, 1, 16);
-        def->place("instanceTitlePress", [] { return parts::caption("压好后点一下模具", -1020, 44); }, 17, N);
+        parts::stepCaption(*def, 1, texts::kBoxFill, 1, 16);
+        parts::stepCaption(*def, 2, texts::kBoxPress, 17, N);
         def->place("hezi", [] { return mould(); }, 1, N, {1, BoxPressPage::kMouldStartX, kMouldY, 1, 1, 0, 1});
         def->place("hefan", [] { return mouldContents(); }, 1, N, {1, BoxPressPage::kMouldX, kMouldY, 1, 1, 0, 1});
         def->place("gaizi", [] {
@@ -149,11 +150,11 @@ std::shared_ptr<const rt::ClipDef> pageDef() {
             return lid;
         }, 17, 19, {17, BoxPressPage::kLidStartX, kMouldY, 1, 1, 0, 1});
         def->place("fan", [] { return block(); }, 20, N, {20, BoxPressPage::kMouldX, kMouldY, 1, 1, 0, 1});
-        def->place("tool1", [] { return assembly_art::containerTool("米饭", kRice); }, 1, N,
+        def->place("tool1", [] { return assembly_art::containerTool(texts::tr(texts::kRice), kRice); }, 1, N,
                    {1, BoxPressPage::kToolStartX, kToolY, 1, 1, 0, 1});
         for (int k = 0; k < 3; ++k) {
             def->place("tool" + std::to_string(k + 2), [k] {
-                return assembly_art::containerTool(kFillingNames[k], kFillings[k]);
+                return assembly_art::containerTool(texts::tr(kFillingNames[k]), kFillings[k]);
             }, 1, N, {1, BoxPressPage::kToolStartX, kToolY, 1, 1, 0, 1});
         }
         const int stop = riceScoopStopFrame("11");
@@ -236,7 +237,10 @@ BoxPressPage::BoxPressPage() : MakePage(pageDef()) {
     // Unmoulding, sparkle, the block leaves.
     addFrameScript(20, [this] {
         if (rt::Node* f = at("fan")) f->alpha = 0;
-        if (rt::Node* m = at("hezi")) m->addEventListener(rt::ev::Click, this, &BoxPressPage::clickHandler);
+        if (rt::Node* m = at("hezi")) {
+            m->addEventListener(rt::ev::Click, this, &BoxPressPage::clickHandler);
+            showTapCue(*m);
+        }
     });
     addFrameScript(21, [this] {
         playSparkleThen(1, [this] { okFun(); });

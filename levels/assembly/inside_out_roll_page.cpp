@@ -7,6 +7,7 @@
 #include "levels/common/clips.h"
 #include "levels/common/page_parts.h"
 #include "levels/common/placement.h"
+#include "levels/common/texts.h"
 #include "runtime/runtime.h"
 
 namespace levels {
@@ -41,7 +42,7 @@ rt::NodePtr wrapperTool() {
         icon->name = "z" + std::to_string(n);
         icon->mouseChildren = false;
         art::panel(icon->graphics, 200, 150, kit::wrapperLook(n).rgb, 0x333333);
-        icon->addChild(parts::caption(kit::wrapperLook(n).nameZh, 34 * 0.6, 34));
+        icon->addChild(parts::caption(kit::Language::name(kit::wrapperLook(n)), 34 * 0.6, 34));
         icon->x = mid + (n - 2) * 260;
         c->addChild(icon);
     }
@@ -93,7 +94,7 @@ std::shared_ptr<const rt::ClipDef> pageDef() {
     const int last = InsideOutRollPage::kFrames;
     def->frames(last);
     parts::addInputSurface(*def, last);
-    def->place("instanceTitle", [] { return parts::caption("里卷：保鲜膜、米饭、海苔、馅料", -1020, 44); }, 1, last);
+    parts::stepCaption(*def, 1, texts::kInsideOut, 1, last);
     // The mat, the laid film and the painted rice.
     def->place("instanceMat", [] {
         return parts::deco([](rt::Graphics& g) {
@@ -137,14 +138,14 @@ std::shared_ptr<const rt::ClipDef> pageDef() {
         def->place("instanceLaid" + std::to_string(4 + i), [rgb] { return assembly_art::laidFilling(rgb); }, 13 + 3 * i, 20, {1, 0, kWorkY + dy, 1, 1, 0, 1});
     }
     // The tools.
-    def->place("tool1", [] { return wholeTool("保鲜膜", 0xDDEEFF, 360, 160); }, 1, 2, {1, kToolStartX, kToolY, 1, 1, 0, 1});
-    def->place("tool2", [] { return containerTool("米饭", 0xFFFDF5); }, 4, 7, {1, kToolStartX, kToolY, 1, 1, 0, 1});
+    def->place("tool1", [] { return wholeTool(texts::tr(texts::kFilm), 0xDDEEFF, 360, 160); }, 1, 2, {1, kToolStartX, kToolY, 1, 1, 0, 1});
+    def->place("tool2", [] { return containerTool(texts::tr(texts::kRice), 0xFFFDF5); }, 4, 7, {1, kToolStartX, kToolY, 1, 1, 0, 1});
     def->place("tool3", [] { return wrapperTool(); }, 8, 10, {1, kToolStartX, kToolY, 1, 1, 0, 1});
-    static const char* fillingNames[3] = {"黄瓜", "牛油果", "蟹棒"};
+    static const kit::Words fillingNames[3] = {texts::kCucumber, texts::kAvocado, texts::kCrab};
     for (int i = 0; i < 3; ++i) {
-        std::string text = fillingNames[i];
+        kit::Words text = fillingNames[i];
         uint32_t rgb = kFillings[i];
-        def->place("tool" + std::to_string(4 + i), [text, rgb] { return containerTool(text, rgb); }, 11 + 3 * i,
+        def->place("tool" + std::to_string(4 + i), [text, rgb] { return containerTool(texts::tr(text), rgb); }, 11 + 3 * i,
                    13 + 3 * i, {1, kToolStartX, kToolY, 1, 1, 0, 1});
     }
     def->place("okBtn", [] { return okButton(); }, 9, 10, {1, 0, kOkParkY, 1, 1, 0, 1});
@@ -207,6 +208,7 @@ InsideOutRollPage::InsideOutRollPage() : MakePage(pageDef()) {
         if (rt::Node* tool = at("tool3")) {
             for (const auto& icon : dynamic_cast<rt::Container&>(*tool).children()) makeWholePressTarget(*icon);
             tool->addEventListener(rt::ev::Click, this, &InsideOutRollPage::toolHandler);
+            showTapCue(*tool, &texts::kPickWrapper);
         }
         if (rt::Node* z = at("zicai")) z->visible = false;
         zicaiType = 0;
@@ -228,7 +230,10 @@ InsideOutRollPage::InsideOutRollPage() : MakePage(pageDef()) {
             slideOut(tool);
         });
     }
-    addFrameScript(20, [this] { addEventListener(rt::ev::MouseDown, this, &InsideOutRollPage::aaHandler); });
+    addFrameScript(20, [this] {
+        addEventListener(rt::ev::MouseDown, this, &InsideOutRollPage::aaHandler);
+        showTapCueAt({0, kWorkY}, &texts::kTapToRoll);
+    });
     addFrameScript(21, [this] {
         if (auto* z = dynamic_cast<rt::Clip*>(at("zicai"))) {
             z->visible = true;

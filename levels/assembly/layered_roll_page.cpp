@@ -8,6 +8,7 @@
 #include "levels/common/clips.h"
 #include "levels/common/page_parts.h"
 #include "levels/common/placement.h"
+#include "levels/common/texts.h"
 #include "runtime/runtime.h"
 
 namespace levels {
@@ -23,7 +24,7 @@ constexpr double kWorkX = 0, kWorkY = -250;
 
 // The four item kinds: salmon, cucumber, egg, avocado.
 constexpr std::array<uint32_t, 4> kItems = {0xF08A5D, 0x7CB342, 0xFFD54F, 0x9CCC65};
-constexpr std::array<const char*, 3> kToolNames = {"三文鱼 / 黄瓜", "蛋卷", "牛油果"};
+constexpr std::array<kit::Words, 3> kToolNames = {texts::kSalmonCucumber, texts::kEggRoll, texts::kAvocado};
 
 // The frames on which an item is dropped, in order; the item kind of each.
 constexpr std::array<int, 8> kDropFrames = {2, 3, 6, 9, 12, 15, 18, 19};
@@ -52,7 +53,7 @@ rt::NodePtr toolArt(int tool) {
         mc->x = k == 1 ? -90 : 90;
         c->addChild(mc);
     }
-    c->addChild(parts::caption(kToolNames[static_cast<size_t>(tool - 1)], 140));
+    c->addChild(parts::caption(texts::tr(kToolNames[static_cast<size_t>(tool - 1)]), 140));
     return c;
 }
 
@@ -132,7 +133,7 @@ std::shared_ptr<const rt::ClipDef> pageDef() {
     const int n = LayeredRollPage::kFrames;
     def->frames(n);
     parts::addInputSurface(*def, n);
-    def->place("instanceTitle", [] { return parts::caption("千层卷", -1020, 44); }, 1, n);
+    parts::stepCaption(*def, 1, texts::kLayered, 1, n);
     def->place("zicai", [] { return sheet(); }, 1, kRollFrom - 1, {1, kWorkX, kWorkY, 1, 1, 0, 1});
     def->place("instanceLaid", [] { return laidItems(); }, 1, kRollFrom - 1, {1, kWorkX, kWorkY, 1, 1, 0, 1});
     def->place("instanceRolling", [] { return rolling(); }, kRollFrom, kRollTo, {1, kWorkX, kWorkY, 1, 1, 0, 1});
@@ -188,6 +189,7 @@ LayeredRollPage::LayeredRollPage() : MakePage(pageDef()) {
     addFrameScript(21, [this] {
         // Tap to roll: one press on the page plays the rolling frames.
         addEventListener(rt::ev::MouseDown, this, &LayeredRollPage::aaHandler);
+        showTapCueAt({kWorkX, kWorkY}, &texts::kTapToRoll);
     });
     addFrameScript(kSparkleFrame, [this] {
         stop();

@@ -8,6 +8,7 @@
 #include "levels/common/clips.h"
 #include "levels/common/page_parts.h"
 #include "levels/common/placement.h"
+#include "levels/common/texts.h"
 #include "runtime/runtime.h"
 
 namespace levels {
@@ -24,7 +25,7 @@ constexpr double kZoneGap = 170;  // the cut's zones stand this far above and be
 
 // The three toppings: seaweed, mushroom, sesame (tool k, cai k, pour clip on frame 4k).
 constexpr uint32_t kToppings[3] = {0x2E4A2E, 0x8D6E63, 0xF3E5AB};
-const char* const kToppingNames[3] = {"海苔碎", "香菇", "芝麻"};
+const kit::Words kToppingNames[3] = {texts::kNoriFlakes, texts::kMushroom, texts::kSesame};
 
 // A drawing that follows the frame of the clip that holds it.
 class ClipFrameArt : public rt::Node {
@@ -77,7 +78,7 @@ rt::NodePtr toppingTool(int k) {
     c->mouseChildren = false;
     art::panel(c->graphics, 240, 170, 0xE8D8C0, 0x7A5A3A);
     c->addChild(parts::deco([k](rt::Graphics& g) { sprinkle(g, k, 60, 0.3); }));
-    c->addChild(parts::caption(kToppingNames[k], 125));
+    c->addChild(parts::caption(texts::tr(kToppingNames[k]), 125));
     return c;
 }
 
@@ -220,16 +221,7 @@ rt::NodePtr tofuSkin() {
 }
 
 rt::NodePtr cutZones() {
-    auto holder = rt::make<rt::Container>();
-    holder->mouseEnabled = false;
-    holder->mouseChildren = false;
-    holder->graphics.lineStyle(3, 0xE2574C, 0.5);
-    holder->graphics.moveTo(0, -kZoneGap);
-    holder->graphics.lineTo(0, kZoneGap);
-    holder->graphics.noLine();
-    holder->addChild(parts::knifeZone(0, -kZoneGap, "hit1"));
-    holder->addChild(parts::knifeZone(0, kZoneGap, "hit2"));
-    return holder;
+    return parts::knifeCutZones(0, {-kZoneGap, kZoneGap});
 }
 
 std::shared_ptr<const rt::ClipDef> pageDef() {
@@ -239,9 +231,9 @@ std::shared_ptr<const rt::ClipDef> pageDef() {
         auto def = std::make_shared<rt::ClipDef>();
         def->frames(N);
         parts::addInputSurface(*def, N);
-        def->place("instanceTitle", [] { return parts::caption("拌饭：把配料拖进碗里", -1020, 44); }, 1, stir - 1);
-        def->place("instanceTitleStir", [] { return parts::caption("移动手指搅拌米饭", -1020, 44); }, stir, stir);
-        def->place("instanceTitleCut", [] { return parts::caption("用刀划过两个红圈，切开豆皮", -1020, 44); }, stir + 1, N);
+        parts::stepCaption(*def, 1, texts::kMixRice, 1, stir - 1);
+        parts::stepCaption(*def, 2, texts::kMixedRiceStir, stir, stir);
+        parts::stepCaption(*def, 3, texts::kMixedRiceCut, stir + 1, N);
         def->place("mifan", [] { return bowl(); }, 1, stir, {1, MixedRicePage::kBowlX, kBowlY, 1, 1, 0, 1});
         for (int k = 0; k < 3; ++k) {
             const int first = 4 * k + 2;  // slide-in frame; the drag is on the next one

@@ -8,6 +8,7 @@
 #include "levels/common/level_root.h"
 #include "levels/common/page_parts.h"
 #include "levels/common/placement.h"
+#include "levels/common/texts.h"
 #include "runtime/runtime.h"
 
 namespace levels {
@@ -65,7 +66,7 @@ rt::NodePtr icon(int topping) {
     c->x = kIconGap / 2 + (topping - 1) * kIconGap;
     art::panel(c->graphics, 280, 190, 0xFFF8E8, 0xB09060);
     c->addChild(parts::deco([topping](rt::Graphics& g) { kit::drawTopping(g, topping, 170, 80); }));
-    c->addChild(parts::caption(kit::toppingLook(topping).nameZh, 70, 30));
+    c->addChild(parts::caption(kit::Language::name(kit::toppingLook(topping)), 70, 30));
     return c;
 }
 
@@ -96,7 +97,7 @@ std::shared_ptr<const rt::ClipDef> pageDef() {
         constexpr int N = PieceToppingPage::kFrames;
         auto def = std::make_shared<rt::ClipDef>();
         def->frames(N);
-        def->place("instanceTitle", [] { return parts::caption("从下面拉出配料，放到每块寿司上", -1020, 44); }, 1, N);
+        parts::stepCaption(*def, 1, texts::kPieceTopping, 1, N);
         def->place("shousi", [] { return holder(); }, 1, N, {1, PieceToppingPage::kHolderStartX, kHolderY, 1, 1, 0, 1});
         def->place("tool1", [] { return stripHolder(); }, 1, N, {1, kStripStartX, kStripY, 1, 1, 0, 1});
         def->place("tip_drag", [] {

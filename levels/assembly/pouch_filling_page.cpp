@@ -6,6 +6,7 @@
 #include "levels/common/clips.h"
 #include "levels/common/page_parts.h"
 #include "levels/common/placement.h"
+#include "levels/common/texts.h"
 #include "runtime/runtime.h"
 
 namespace levels {
@@ -49,10 +50,10 @@ std::shared_ptr<const rt::ClipDef> pageDef() {
         constexpr int N = PouchFillingPage::kFrames;
         auto def = std::make_shared<rt::ClipDef>();
         def->frames(N);
-        def->place("instanceTitle", [] { return parts::caption("用饭勺把米饭装进豆皮", -1020, 44); }, 1, N);
+        parts::stepCaption(*def, 1, texts::kPouch, 1, N);
         def->place("cai", [] { return pouch(false); }, 1, N, {1, PouchFillingPage::kStartX, kPouchY, 1, 1, 0, 1});
         def->place("doupi", [] { return pouch(true); }, 1, N, {1, PouchFillingPage::kInX, kPouchY, 1, 1, 0, 1});
-        def->place("tool1", [] { return assembly_art::containerTool("米饭", 0xFFFDF5); }, 1, N,
+        def->place("tool1", [] { return assembly_art::containerTool(texts::tr(texts::kRice), 0xFFFDF5); }, 1, N,
                    {1, PouchFillingPage::kStartX, kToolY, 1, 1, 0, 1});
         const int stop = riceScoopStopFrame("10");
         def->place("shaozi", [stop] { return rt::make<RiceScoopClip>(stop); }, 1, N,

@@ -8,6 +8,7 @@
 #include "levels/common/clips.h"
 #include "levels/common/page_parts.h"
 #include "levels/common/placement.h"
+#include "levels/common/texts.h"
 #include "runtime/runtime.h"
 
 namespace levels {
@@ -126,7 +127,7 @@ std::shared_ptr<const rt::ClipDef> pageDef(RollMember m) {
     auto def = std::make_shared<rt::ClipDef>();
     def->frames(p.frames);
     parts::addInputSurface(*def, p.frames);
-    def->place("instanceTitle", [] { return parts::caption("卷寿司", -1020, 44); }, 1, p.frames);
+    parts::stepCaption(*def, 1, texts::kRoll, 1, p.frames);
     // The rice surface.
     uint32_t surfaceRgb = m == RollMember::L08 ? 0xC9B37A : (m == RollMember::L07 ? 0x2E4A2E : 0xE9C99A);
     def->place(p.scoopTarget, [surfaceRgb] { return riceSurface(surfaceRgb, false); }, p.targetFrom, p.targetTo,
@@ -243,23 +244,23 @@ std::shared_ptr<const rt::ClipDef> pageDef(RollMember m) {
     }
     // The tools, each over its frames.
     for (auto [tool, first] : p.lifted) {
-        std::string text = tool == 1 ? (m == RollMember::L08 ? "竹帘" : (m == RollMember::L07 ? "海苔" : "竹帘")) : "海苔";
+        kit::Words text = tool == 1 && m != RollMember::L07 ? texts::kBambooMat : texts::kNori;
         uint32_t rgb = tool == 1 && m != RollMember::L07 ? 0xC9B37A : 0x2E4A2E;
-        def->place("tool" + std::to_string(tool), [text, rgb] { return wholeTool(text, rgb, 360, 160); }, first,
+        def->place("tool" + std::to_string(tool), [text, rgb] { return wholeTool(texts::tr(text), rgb, 360, 160); }, first,
                    first + 1, {1, kToolStartX, kToolY, 1, 1, 0, 1});
     }
-    def->place("tool2", [] { return containerTool("米饭", 0xFFFDF5); }, p.riceFrom, p.riceFrom + 2,
+    def->place("tool2", [] { return containerTool(texts::tr(texts::kRice), 0xFFFDF5); }, p.riceFrom, p.riceFrom + 2,
                {1, kToolStartX, kToolY, 1, 1, 0, 1});
     if (p.spatulaToolFrom > 0) {
-        def->place("tool4", [] { return wholeTool("饭铲", 0xD0D6DA, 160, 200); }, p.spatulaToolFrom,
+        def->place("tool4", [] { return wholeTool(texts::tr(texts::kSpatula), 0xD0D6DA, 160, 200); }, p.spatulaToolFrom,
                    p.spatulaToolFrom + 1, {1, kToolStartX, kToolY, 1, 1, 0, 1});
     }
-    static const char* fillingNames[3] = {"黄瓜", "蛋卷", "蟹棒"};
+    static const kit::Words fillingNames[3] = {texts::kCucumber, texts::kEggRoll, texts::kCrab};
     int i = 0;
     for (auto [tool, first] : p.fillings) {
-        std::string text = fillingNames[i % 3];
+        kit::Words text = fillingNames[i % 3];
         uint32_t rgb = kFillings[i % 3];
-        def->place("tool" + std::to_string(tool), [text, rgb] { return containerTool(text, rgb); }, first, first + 2,
+        def->place("tool" + std::to_string(tool), [text, rgb] { return containerTool(texts::tr(text), rgb); }, first, first + 2,
                    {1, kToolStartX, kToolY, 1, 1, 0, 1});
         ++i;
     }
@@ -324,6 +325,8 @@ void RollAssemblyPage::openSpatulaTaps(bool showFrame1) {
     spatulaFrame1_ = showFrame1;
     hits_ = 0;
     displayRoot().addEventListener(rt::ev::Click, this, &RollAssemblyPage::puHandler);
+    if (rt::Node* rice = at("mi1")) showTapCue(*rice, &texts::kTapSpread);
+    else showTapCueAt({kWorkX, kWorkY}, &texts::kTapSpread);
 }
 
 void RollAssemblyPage::closeSpatulaTaps() {
@@ -364,8 +367,10 @@ void RollAssemblyPage::tapToRoll(bool anywhere, std::function<void()> then) {
     where.addListener(type, this, kRollPressKey, [this, w, type, then](rt::Event&) {
         if (!parts::shownOnScreen(*this)) return;
         if (auto n = w.lock()) n->removeListener(type, this, kRollPressKey);
+        hideTapCue();
         if (then) then();
     });
+    showTapCueAt({kWorkX, kWorkY}, &texts::kTapToRoll);
 }
 
 void RollAssemblyPage::riceFrames(int from, const std::string& target, rt::Point spot) {
@@ -447,8 +452,10 @@ void RollAssemblyPage::frames08() {
         std::weak_ptr<rt::Node> w = roll->ptr();
         roll->addListener(rt::ev::MouseDown, this, kShousiKey, [this, w](rt::Event&) {
             if (auto n = w.lock()) n->removeListener(rt::ev::MouseDown, this, kShousiKey);
+            hideTapCue();
             play();
         });
+        showTapCue(*roll, &texts::kTapToRoll);
     });
     closingFrames(p.juanFrom, -1150);
 }
@@ -472,10 +479,12 @@ void RollAssemblyPage::frames07() {
         rt::Node* tool = at("tool4");
         if (!tool) return;
         std::weak_ptr<rt::Node> w = tool->ptr();
+        showTapCue(*tool, &texts::kTapSpatula);
         tool->addListener(rt::ev::MouseDown, this, "spatulaTool", [this, w](rt::Event&) {
             auto t = w.lock();
             if (!t) return;
             t->removeListener(rt::ev::MouseDown, this, "spatulaTool");
+            hideTapCue();
             t->visible = false;
             if (auto* c = as<rt::Clip>("chanzi")) {
                 c->gotoAndStop(1);
@@ -519,6 +528,7 @@ void RollAssemblyPage::frames02() {
             if (auto n = w.lock()) n->removeListener(rt::ev::Click, this, "miFun");
             okFun();
         });
+        showTapCue(*rice, &texts::kTapSpread);
     });
     fillingFrames(p.fillings, 2);
     // The tap on the board comes on the frame before the roll shows.

@@ -10,6 +10,7 @@
 #include "levels/common/page_parts.h"
 #include "levels/common/placement.h"
 #include "levels/common/sauce_pages.h"
+#include "levels/common/texts.h"
 #include "runtime/runtime.h"
 
 namespace levels {
@@ -78,7 +79,7 @@ rt::NodePtr riceTool() {
     });
     mc->name = "mc";
     c->addChild(mc);
-    c->addChild(parts::caption("米饭", 140));
+    c->addChild(parts::caption(texts::tr(texts::kRice), 140));
     return c;
 }
 
@@ -107,7 +108,7 @@ private:
                 for (int i = 0; i < 4 - f; ++i) g.drawRoundRect(-110 + i * 75, -22, 65, 44, 14);
                 g.endFill();
             });
-            x->place("instanceLabel", [] { return parts::caption("鱼片", 120); }, 1, 4);
+            x->place("instanceLabel", [] { return parts::caption(texts::tr(texts::kFishSlice), 120); }, 1, 4);
             return std::shared_ptr<const rt::ClipDef>(x);
         }();
         return d;
@@ -161,7 +162,7 @@ std::shared_ptr<const rt::ClipDef> pageDef(ToppingLevel l) {
     const int frames = (l == ToppingLevel::L05 ? 30 : 24) + 1;
     d->frames(frames);
     parts::addInputSurface(*d, frames);
-    d->place("instanceTitle", [] { return parts::caption("做三块寿司：盛饭、捏形、放配料", -1020, 44); }, 1, frames);
+    parts::stepCaption(*d, 1, texts::kToppingRounds, 1, frames);
     d->place("anban", [] {
         auto c = rt::make<rt::Container>();
         c->mouseEnabled = false;
@@ -320,7 +321,10 @@ void ToppingPage::showPiece(int piece, double x) {
 }
 
 void ToppingPage::armShaping() {
-    if (rt::Node* p = at("shousi")) p->addEventListener(rt::ev::Click, this, &ToppingPage::shousiHandler);
+    if (rt::Node* p = at("shousi")) {
+        p->addEventListener(rt::ev::Click, this, &ToppingPage::shousiHandler);
+        showTapCue(*p, &texts::kTapShape);
+    }
 }
 
 void ToppingPage::shousiHandler(rt::Event&) {

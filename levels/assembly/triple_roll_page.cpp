@@ -9,6 +9,7 @@
 #include "levels/common/clips.h"
 #include "levels/common/page_parts.h"
 #include "levels/common/placement.h"
+#include "levels/common/texts.h"
 #include "runtime/runtime.h"
 
 namespace levels {
@@ -29,7 +30,7 @@ constexpr double kWorkX = 0, kWorkY = -250;
 constexpr uint32_t kSheet = 0x2E4A2E;
 // The fillings of the three cycles: cucumber, egg, crab stick.
 constexpr std::array<uint32_t, 3> kFillings = {0x7CB342, 0xFFD54F, 0xEF6C57};
-constexpr std::array<const char*, 3> kFillingNames = {"黄瓜", "蛋卷", "蟹棒"};
+constexpr std::array<kit::Words, 3> kFillingNames = {texts::kCucumber, texts::kEggRoll, texts::kCrab};
 
 // Frames of a cycle, counted as in the first cycle (2 ... 43).
 constexpr int kLaid = 4;        // the stack item lies on mi1 from here
@@ -59,7 +60,7 @@ rt::NodePtr stack() {
     });
     auto c = rt::make<parts::RestClip>(def);
     c->mouseChildren = false;
-    c->addChild(parts::caption("海苔", 140));
+    c->addChild(parts::caption(texts::tr(texts::kNori), 140));
     return c;
 }
 
@@ -166,7 +167,7 @@ std::shared_ptr<const rt::ClipDef> pageDef() {
     const double wait = TripleRollPage::kWaitX;
     def->frames(n);
     parts::addInputSurface(*def, n);
-    def->place("instanceTitle", [] { return parts::caption("三色小卷", -1020, 44); }, 1, n);
+    parts::stepCaption(*def, 1, texts::kTriple, 1, n);
     // Every child stands over the whole page: the cycles carry what the children show.
     def->place("mi1", [] { return target(520, 200, true); }, 1, n, {1, kWorkX, kWorkY, 1, 1, 0, 1});
     def->place("instanceLaid", [] { return laid(); }, 1, n, {1, kWorkX, kWorkY, 1, 1, 0, 1});
@@ -174,11 +175,11 @@ std::shared_ptr<const rt::ClipDef> pageDef() {
     def->place("mifan", [] { return rice(); }, 1, n, {1, kWorkX, kWorkY, 1, 1, 0, 1});
     def->place("shousi", [] { return roll(); }, 1, n, {1, kWorkX, kWorkY, 1, 1, 0, 1});
     def->place("tool1", [] { return stack(); }, 1, n, {1, wait, kToolY, 1, 1, 0, 1});
-    def->place("tool2", [] { return containerTool("米饭", 0xFFFDF5); }, 1, n, {1, wait, kToolY, 1, 1, 0, 1});
+    def->place("tool2", [] { return containerTool(texts::tr(texts::kRice), 0xFFFDF5); }, 1, n, {1, wait, kToolY, 1, 1, 0, 1});
     for (int i = 0; i < 3; ++i) {
-        std::string text = kFillingNames[static_cast<size_t>(i)];
+        kit::Words text = kFillingNames[static_cast<size_t>(i)];
         uint32_t rgb = kFillings[static_cast<size_t>(i)];
-        def->place("tool" + std::to_string(3 + i), [text, rgb] { return containerTool(text, rgb); }, 1, n,
+        def->place("tool" + std::to_string(3 + i), [text, rgb] { return containerTool(texts::tr(text), rgb); }, 1, n,
                    {1, wait, kToolY, 1, 1, 0, 1});
     }
     def->place("shaozi", [] { return rt::make<RiceScoopClip>(riceScoopStopFrame("09")); }, 1, n,
@@ -235,6 +236,7 @@ void TripleRollPage::cycle(int c) {
             s->alpha = 1;
         }
         addEventListener(rt::ev::MouseDown, this, &TripleRollPage::aaHandler);
+        showTapCueAt({kWorkX, kWorkY}, &texts::kTapToRoll);
     });
     addFrameScript(b + 42, [this] {
         stop();
@@ -303,10 +305,12 @@ void TripleRollPage::openSpatulaTaps() {
         c->y = kSpatulaStart.y;
     }
     displayRoot().addEventListener(rt::ev::Click, this, &TripleRollPage::puHandler);
+    if (rt::Node* rice = at("mifan")) showTapCue(*rice, &texts::kTapSpread);
 }
 
 void TripleRollPage::closeSpatulaTaps() {
     displayRoot().removeEventListener(rt::ev::Click, this, &TripleRollPage::puHandler);
+    hideTapCue();
     if (rt::Node* c = at("chanzi")) {
         c->visible = false;
         c->x = kCursorParkX;

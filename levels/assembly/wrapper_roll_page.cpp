@@ -10,6 +10,7 @@
 #include "levels/common/level_root.h"
 #include "levels/common/page_parts.h"
 #include "levels/common/placement.h"
+#include "levels/common/texts.h"
 #include "runtime/runtime.h"
 
 namespace levels {
@@ -47,7 +48,7 @@ rt::NodePtr wrapperStrip() {
         icons->addChild(icon);
     }
     holder->addChild(icons);
-    holder->addChild(parts::caption("选海苔", 150));
+    holder->addChild(parts::caption(texts::tr(texts::kPickNori), 150));
     return holder;
 }
 
@@ -70,7 +71,7 @@ std::shared_ptr<const rt::ClipDef> pageDef(const WrapperRollPage::PaintingFactor
     auto d = std::make_shared<rt::ClipDef>();
     d->frames(kFrames);
     parts::addInputSurface(*d, kFrames);
-    d->place("instanceTitle", [] { return parts::caption("选海苔，铺饭，放馅，卷起来", -1020, 44); }, 1, kFrames);
+    parts::stepCaption(*d, 1, texts::kWrapperRoll, 1, kFrames);
     d->place("instanceMat", [] {
         return parts::deco([](rt::Graphics& g) {
             g.lineStyle(4, 0x8A7A3A);
@@ -110,12 +111,12 @@ std::shared_ptr<const rt::ClipDef> pageDef(const WrapperRollPage::PaintingFactor
     }, 18, kFrames - 1, {1, 0, kWorkY, 1, 1, 0, 1});
     d->place("juan", [] { return wrapperClip(700, 150, 70); }, 18, kFrames, {1, 0, kWorkY, 1, 1, 0, 1});
     d->place("tool1", [] { return wrapperStrip(); }, 1, 3, {1, kToolStartX, 600, 1, 1, 0, 1});
-    d->place("tool2", [] { return containerTool("米饭", 0xFFFDF5); }, 4, 7, {1, kToolStartX, kToolY, 1, 1, 0, 1});
-    static const char* names[3] = {"黄瓜", "蛋卷", "蟹棒"};
+    d->place("tool2", [] { return containerTool(texts::tr(texts::kRice), 0xFFFDF5); }, 4, 7, {1, kToolStartX, kToolY, 1, 1, 0, 1});
+    static const kit::Words names[3] = {texts::kCucumber, texts::kEggRoll, texts::kCrab};
     for (int i = 0; i < 3; ++i) {
-        std::string text = names[i];
+        kit::Words text = names[i];
         uint32_t rgb = kFillings[i];
-        d->place("tool" + std::to_string(3 + i), [text, rgb] { return containerTool(text, rgb); }, 8 + 3 * i,
+        d->place("tool" + std::to_string(3 + i), [text, rgb] { return containerTool(texts::tr(text), rgb); }, 8 + 3 * i,
                  10 + 3 * i, {1, kToolStartX, kToolY, 1, 1, 0, 1});
     }
     d->place("cai_mouse", [] { return assembly_art::fillingCursor(kFillings); }, 1, kFrames, {1, kCursorParkX, kWorkY, 1, 1, 0, 1});
@@ -169,6 +170,7 @@ WrapperRollPage::WrapperRollPage(PaintingFactory painting) : MakePage(pageDef(pa
     }
     addFrameScript(kRollFrame, [this] {
         addListener(rt::ev::MouseDown, this, kRollKey, [this](rt::Event& e) { aaHandler(e); });
+        showTapCueAt({0, kWorkY}, &texts::kTapToRoll);
     });
     addFrameScript(18, [this] {
         if (auto* j = dynamic_cast<rt::Clip*>(at("juan"))) {
@@ -195,6 +197,7 @@ void WrapperRollPage::chooseWrapper() {
     ok_.park();
     canSelect = true;
     strip_.attach(*this, *holder, *icons, kStripBound);
+    showTapCue(*holder, &texts::kPickWrapper);
     // A move event that leaves the pointer where it was pressed is not a move.
     strip_.arm({[this](rt::Node*) {
                     canSelect = true;

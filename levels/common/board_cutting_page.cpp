@@ -4,6 +4,7 @@
 #include "levels/common/effects.h"
 #include "levels/common/page_parts.h"
 #include "levels/common/swipe_cut_clip.h"
+#include "levels/common/texts.h"
 #include "runtime/runtime.h"
 
 namespace levels {
@@ -44,7 +45,7 @@ std::shared_ptr<const rt::ClipDef> pageDef(const BoardCuttingMember& m) {
     auto def = std::make_shared<rt::ClipDef>();
     def->frames(P::kFrames);
     parts::addInputSurface(*def, P::kFrames);
-    def->place("instanceTitle", [] { return parts::caption("切配料：把食材拖到砧板上，再切五刀", -1020, 44); }, 1,
+    parts::stepCaption(*def, 1, texts::kBoardCut, 1,
                P::kFrames);
     def->place("anban", [] {
         auto board = rt::make<rt::Node>();
@@ -63,7 +64,7 @@ std::shared_ptr<const rt::ClipDef> pageDef(const BoardCuttingMember& m) {
         def->place("cai", [look] { return makeSwipeCutClip(look); }, P::cutFrame(k), P::caiOutFrame(k),
                    {1, P::kBoardX, P::kBoardY, 1, 1, 0, 1});
     }
-    def->place("handView", [] { return parts::handHint(); }, P::cutFrame(1), P::kFrames,
+    def->place("handView", [] { return parts::cutHint(); }, P::cutFrame(1), P::kFrames,
                {1, P::kBoardX, P::kBoardY + 40, 1, 1, 0, 1});
     def->place("tip_drag", [] { return parts::dragHint(); }, 1, P::kFrames, {1, 30, P::kToolY - 130, 1, 1, 0, 1}).hidden();
     def->place("shan", [] { return rt::make<SmallSparkleClip>(); }, 1, P::kFrames,

@@ -7,6 +7,7 @@
 #include "levels/common/page_parts.h"
 #include "levels/common/placement.h"
 #include "levels/common/sauce_pages.h"
+#include "levels/common/texts.h"
 #include "runtime/runtime.h"
 
 namespace levels::first {
@@ -31,7 +32,7 @@ std::shared_ptr<const rt::ClipDef> pageDef(SauceLevel level) {
     auto d = std::make_shared<rt::ClipDef>();
     d->frames(1);
     parts::addInputSurface(*d, 1);
-    d->place("instanceTitle", [] { return parts::caption("选一瓶酱，点寿司上酱", -1020, 44); }, 1, 1);
+    parts::stepCaption(*d, 1, texts::kSauce, 1, 1);
     const int n = piecesOf(level);
     const double gap = gapOf(level);
     if (level != SauceLevel::L04)
@@ -83,6 +84,7 @@ void ChosenLookSaucePage::arrive() {
         ping->addEventListener(rt::ev::MouseDown, this, &ChosenLookSaucePage::jiangHandler);
         for (int k = 1; k <= 3; ++k)
             if (rt::Node* b = ping->getChildByName("p" + std::to_string(k))) makeWholePressTarget(*b);
+        showTapCue(*ping, &texts::kTapBottle);
     }
     if (level_ == SauceLevel::L04) {
         slideBack(group(), 100);
@@ -119,7 +121,10 @@ void ChosenLookSaucePage::jiangHandler(rt::Event& e) {
     if (!k) return;  // the group outside its bottles
     num = *k;
     displayRoot().addEventListener(rt::ev::MouseMove, this, &ChosenLookSaucePage::moveHandler);
-    if (rt::Container* g = group()) g->addEventListener(rt::ev::Click, this, &ChosenLookSaucePage::clickHandler);
+    if (rt::Container* g = group()) {
+        g->addEventListener(rt::ev::Click, this, &ChosenLookSaucePage::clickHandler);
+        showTapCue(*g, &texts::kTapPieces);
+    }
 }
 
 void ChosenLookSaucePage::moveHandler(rt::Event&) {
@@ -148,6 +153,7 @@ void ChosenLookSaucePage::clickHandler(rt::Event& e) {
         else rt::debug("sauce page: piece ss" + std::to_string(*k) + " has no entry in the sauce list");
     }
     if (checkOK()) {
+        hideTapCue();
         rt::TweenProps to;
         to.y = kOkShowY;
         tweenChild(getChildByName("okBtn"), to, rt::Ease::BackOut);

@@ -7,6 +7,7 @@
 #include "levels/common/level_root.h"
 #include "levels/common/page_parts.h"
 #include "levels/common/placement.h"
+#include "levels/common/texts.h"
 #include "runtime/runtime.h"
 
 namespace levels::first {
@@ -28,7 +29,7 @@ std::shared_ptr<const rt::ClipDef> pageDef() {
         auto d = std::make_shared<rt::ClipDef>();
         d->frames(1);
         parts::addInputSurface(*d, 1);
-        d->place("instanceTitle", [] { return parts::caption("点叶子换装饰，再按 OK", -1020, 44); }, 1, 1);
+        parts::stepCaption(*d, 1, texts::kGarnish, 1, 1);
         d->place("pan", [] { return plate(3 * kPieceGap + 400); }, 1, 1, {1, 0, kPlateY, 1, 1, 0, 1});
         d->place("sushi", [] {
             auto g = rt::make<rt::Container>();

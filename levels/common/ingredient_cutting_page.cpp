@@ -3,6 +3,7 @@
 #include "levels/common/clips.h"
 #include "levels/common/page_parts.h"
 #include "levels/common/swipe_cut_clip.h"
+#include "levels/common/texts.h"
 #include "runtime/runtime.h"
 
 namespace levels {
@@ -15,7 +16,7 @@ std::shared_ptr<const rt::ClipDef> pageDef(const IngredientCuttingMember& m) {
     const int frames = m.frames();
     def->frames(frames);
     parts::addInputSurface(*def, frames);
-    def->place("instanceTitle", [] { return parts::caption("切配料：划过食材切五刀", -1020, 44); }, 1, frames);
+    parts::stepCaption(*def, 1, texts::kCutFive, 1, frames);
     const double y = m.caiY;
     def->place("instanceBoard", [] { return parts::cuttingBoard(); }, 1, frames, {1, 0, y, 1, 1, 0, 1});
     // Ingredient k over its three frames; its picture stands at page x 0 once the clip has
@@ -28,7 +29,7 @@ std::shared_ptr<const rt::ClipDef> pageDef(const IngredientCuttingMember& m) {
         def->place("cai", [look, pictureX] { return makeSwipeCutClip(look, {pictureX, 0}); }, from, to,
                    {1, P::kInX, y, 1, 1, 0, 1});
     }
-    def->place("handView", [] { return parts::handHint(); }, 1, frames, {1, 0, y + 40, 1, 1, 0, 1});
+    def->place("handView", [] { return parts::cutHint(); }, 1, frames, {1, 0, y + 40, 1, 1, 0, 1});
     def->place("shan", [] { return rt::make<SmallSparkleClip>(); }, 1, frames, {1, 0, y, 1, 1, 0, 1});
     return def;
 }

@@ -6,6 +6,7 @@
 #include "levels/common/clips.h"
 #include "levels/common/effects.h"
 #include "levels/common/level_root.h"
+#include "levels/common/page_parts.h"
 #include "runtime/runtime.h"
 
 namespace levels {
@@ -13,6 +14,8 @@ namespace levels {
 namespace {
 constexpr const char* kToolKey = "toolPress";
 constexpr const char* kStepKey = "okFun";
+// The tap cue on the page: decoration (its name holds "instance", so a press never clicks).
+constexpr const char* kTapCueName = "instanceTapCue";
 constexpr const char* kTapRunKey = "tapRun";
 constexpr const char* kOkKey = "okBtn";
 constexpr const char* kStripKey = "strip";
@@ -214,9 +217,78 @@ bool MakePage::startedOn(const rt::Event& e, const std::string& child) const {
 
 void MakePage::armStepOnPress(rt::Node& node) {
     node.addListener(rt::ev::MouseDown, this, kStepKey, [this](rt::Event&) { okFun(); });
+    showTapCue(node);
 }
 
-void MakePage::disarmStepOnPress(rt::Node& node) { node.removeListener(rt::ev::MouseDown, this, kStepKey); }
+void MakePage::disarmStepOnPress(rt::Node& node) {
+    node.removeListener(rt::ev::MouseDown, this, kStepKey);
+    if (tapCueTarget_.lock().get() == &node) hideTapCue();
+}
+
+void MakePage::showTapCue(rt::Node& target, const kit::Words* caption) {
+    rt::Rect b = target.getBounds(this);
+    placeTapCue({b.x + b.width / 2, b.y + b.height / 2}, caption);
+    tapCueTarget_ = target.ptr();
+    tapCueHasTarget_ = true;
+}
+
+void MakePage::showTapCueAt(rt::Point pagePoint, const kit::Words* caption) { placeTapCue(pagePoint, caption); }
+
+void MakePage::placeTapCue(rt::Point at, const kit::Words* caption) {
+    hideTapCue();
+    auto cue = rt::make<rt::Container>();
+    cue->name = kTapCueName;
+    cue->mouseEnabled = false;
+    cue->mouseChildren = false;
+    auto hint = parts::tapHint();
+    hint->x = at.x;
+    hint->y = at.y;
+    cue->addChild(hint);
+    if (caption) {
+        // The step's own caption stands in for the page's while the cue shows.
+        for (size_t i = 0; i < numChildren(); ++i)
+            if (rt::Node* c = getChildAt(i); c->name.rfind("instanceTitle", 0) == 0) c->visible = false;
+        cue->addChild(parts::caption(kit::Language::text(*caption), kTitleY, 44));
+    }
+    addChild(cue);
+    tapCue_ = cue;
+    tapCueTarget_.reset();
+    tapCueHasTarget_ = false;
+    tapCueFrame_ = currentFrame();
+    watchTapCue();
+}
+
+void MakePage::watchTapCue() {
+    if (tapCueWatched_) return;
+    tapCueWatched_ = true;
+    rt::clock().addTick(this, [this] {
+        if (!tapCue_.lock()) return;
+        auto target = tapCueTarget_.lock();
+        bool targetGone = tapCueHasTarget_ && (!target || !contains(target.get()) || !target->visible);
+        if (currentFrame() != tapCueFrame_ || targetGone) {
+            hideTapCue();
+            return;
+        }
+        auto cue = std::dynamic_pointer_cast<rt::Container>(tapCue_.lock());
+        if (target && cue && cue->numChildren() > 0) {
+            rt::Rect b = target->getBounds(this);
+            rt::Node* hint = cue->getChildAt(0);
+            hint->x = b.x + b.width / 2;
+            hint->y = b.y + b.height / 2;
+        }
+    });
+}
+
+void MakePage::hideTapCue() {
+    auto cue = tapCue_.lock();
+    tapCue_.reset();
+    tapCueTarget_.reset();
+    if (!cue) return;
+    if (cue->parent() == this) removeChild(cue.get());
+    // The page's own captions show again (a captioned cue hid them).
+    for (size_t i = 0; i < numChildren(); ++i)
+        if (rt::Node* c = getChildAt(i); c->name.rfind("instanceTitle", 0) == 0) c->visible = true;
+}
 
 void MakePage::armTapRun(rt::Node& node, int taps, std::function<bool(rt::Event&)> test, std::function<void()> done) {
     tapRun_ = 0;

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "kit/language.h"
 #include "levels/common/placement.h"
 #include "runtime/clip.h"
 #include "runtime/tween.h"
@@ -126,6 +127,17 @@ public:
     void setSlideVariant(SlideVariant v) { slide_ = v; }
     const SlideVariant& slideVariant() const { return slide_; }
 
+    // Tap cue of a tap step: a tap hint over the centre of `target` (following it while it
+    // moves) or at a page point, with
+    // `caption`, when given, as the step's caption in place of the page's own. It goes when
+    // the page leaves the frame it was shown on, when the target leaves the page or is
+    // hidden, or at hideTapCue(). One at a time; it takes no pointer input.
+    void showTapCue(rt::Node& target, const kit::Words* caption = nullptr);
+    void showTapCueAt(rt::Point pagePoint, const kit::Words* caption = nullptr);
+    void hideTapCue();
+    // The node the tap cue stands on (nullptr: none, or a cue at a point).
+    rt::Node* tapCueTarget() const { return tapCue_.expired() ? nullptr : tapCueTarget_.lock().get(); }
+
     // A 1 s tween of `node` (nothing when it is null) to `to`, owned by the page, then `done`.
     void tweenChild(rt::Node* node, rt::TweenProps to, rt::Ease ease, std::function<void()> done = {});
     // Shifts `node` by `offset` in x and tweens it back to where it stood (quadratic ease-out).
@@ -136,7 +148,8 @@ public:
     // when the page has no sparkle.
     void playSparkleThen(int fromFrame, std::function<void()> then);
 
-    // A press on the node moves the page one frame on (okFun as a press handler).
+    // A press on the node moves the page one frame on (okFun as a press handler); the node
+    // shows the tap cue meanwhile.
     void armStepOnPress(rt::Node& node);
     void disarmStepOnPress(rt::Node& node);
 
@@ -172,9 +185,16 @@ private:
     void beginDrag(rt::Node& tool, rt::Node& dragged, bool lockCenter, std::function<bool()> test,
                    std::function<void(bool hit)> finish);
 
+    void placeTapCue(rt::Point at, const kit::Words* caption);
+    void watchTapCue();
     void sparkleOver(rt::Event& e);
+
     SlideVariant slide_;
     std::function<void()> afterSparkle_;
+    std::weak_ptr<rt::Node> tapCue_, tapCueTarget_;
+    int tapCueFrame_ = 0;
+    bool tapCueWatched_ = false;
+    bool tapCueHasTarget_ = false;
     std::string dragKey_;  // the release listener on the display root, while a drag runs
     std::weak_ptr<rt::Node> dragged_, dragTool_;
     int tapRun_ = 0;

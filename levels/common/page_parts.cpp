@@ -66,13 +66,15 @@ void addInputSurface(rt::ClipDef& def, int frames) {
 }
 
 rt::NodePtr dragHint() {
+    // Points up, from the tools low on the page toward the work area above them, and bobs
+    // that way.
     auto def = std::make_shared<rt::ClipDef>();
     def->frames(20);
     def->place("instanceArrow", [] {
         return deco([](rt::Graphics& g) {
             g.noLine();
             g.beginFill(0xE2574C, 0.85);
-            g.drawPolygon({{0, 0}, {-40, -50}, {-15, -50}, {-15, -110}, {15, -110}, {15, -50}, {40, -50}});
+            g.drawPolygon({{0, -110}, {-40, -60}, {-15, -60}, {-15, 0}, {15, 0}, {15, -60}, {40, -60}});
             g.endFill();
         });
     }, 1, 20, {1, 0, 0, 1, 1, 0, 1});
@@ -84,24 +86,87 @@ rt::NodePtr dragHint() {
     return c;
 }
 
-rt::NodePtr handHint() {
+namespace {
+
+void drawHand(rt::Graphics& g) {
+    g.lineStyle(6, 0x7A4A2A);
+    g.beginFill(0xF7D7B5);
+    g.drawRoundRect(-35, -45, 70, 90, 25);
+    g.endFill();
+    g.noLine();
+}
+
+}  // namespace
+
+rt::NodePtr handHint(rt::Point from, rt::Point to) {
     auto def = std::make_shared<rt::ClipDef>();
     def->frames(30);
-    def->place("instanceHand", [] {
-        return deco([](rt::Graphics& g) {
-            g.lineStyle(6, 0x7A4A2A);
-            g.beginFill(0xF7D7B5);
-            g.drawRoundRect(-35, -45, 70, 90, 25);
-            g.endFill();
+    // The way the hand goes, with its arrow head at the end.
+    def->place("instanceTrail", [from, to] {
+        return deco([from, to](rt::Graphics& g) {
+            const double dx = to.x - from.x, dy = to.y - from.y;
+            const double len = std::max(1.0, std::hypot(dx, dy));
+            const double ux = dx / len, uy = dy / len;
+            g.lineStyle(8, 0xE2574C, 0.6);
+            g.moveTo(from.x, from.y);
+            g.lineTo(to.x, to.y);
             g.noLine();
+            g.beginFill(0xE2574C, 0.6);
+            g.drawPolygon({{to.x + ux * 30, to.y + uy * 30},
+                           {to.x - uy * 25, to.y + ux * 25},
+                           {to.x + uy * 25, to.y - ux * 25}});
+            g.endFill();
         });
-    }, 1, 30, {1, -220, 0, 1, 1, 0, 1});
-    def->key({24, 220, 0, 1, 1, 0, 1});
-    def->key({30, 220, 0, 1, 1, 0, 0});
+    }, 1, 30);
+    def->place("instanceHand", [] { return deco(drawHand); }, 1, 30, {1, from.x, from.y, 1, 1, 0, 1});
+    def->key({24, to.x, to.y, 1, 1, 0, 1});
+    def->key({30, to.x, to.y, 1, 1, 0, 0});
     auto c = rt::make<rt::Clip>(def);
     c->mouseEnabled = false;
     c->mouseChildren = false;
     return c;
+}
+
+rt::NodePtr swipeHint(rt::Point from, rt::Point to) { return handHint(from, to); }
+
+rt::NodePtr cutHint() { return swipeHint({0, -170}, {0, 170}); }
+
+rt::NodePtr tapHint() {
+    // A finger tip over the spot and a ring that grows out of it and fades, again and again.
+    auto def = std::make_shared<rt::ClipDef>();
+    def->frames(24);
+    def->place("instanceRing", [] {
+        return deco([](rt::Graphics& g) {
+            g.lineStyle(10, 0xE2574C, 0.9);
+            g.drawCircle(0, 0, 60);
+            g.noLine();
+        });
+    }, 1, 24, {1, 0, 0, 0.4, 0.4, 0, 1});
+    def->key({24, 0, 0, 1.4, 1.4, 0, 0});
+    def->place("instanceFinger", [] {
+        return deco([](rt::Graphics& g) {
+            g.noLine();
+            g.beginFill(0xE2574C, 0.9);
+            g.drawCircle(0, 0, 18);
+            g.endFill();
+            drawHand(g);
+        });
+    }, 1, 24, {1, 30, 60, 1, 1, 0, 1});
+    def->key({12, 30, 45, 0.9, 0.9, 0, 1});
+    def->key({24, 30, 60, 1, 1, 0, 1});
+    auto c = rt::make<rt::Clip>(def);
+    c->mouseEnabled = false;
+    c->mouseChildren = false;
+    return c;
+}
+
+void stepCaption(rt::ClipDef& def, int step, const kit::Words& words, int from, int to, rt::Point at) {
+    def.place("instanceTitle" + std::to_string(step), [&words] { return caption(kit::Language::text(words), 0, 44); },
+              from, to, {from, at.x, at.y, 1, 1, 0, 1});
+}
+
+void stepCue(rt::ClipDef& def, int step, std::function<rt::NodePtr()> cue, rt::Point at, int from, int to) {
+    def.place("instanceCue" + std::to_string(step), std::move(cue), from, to, {from, at.x, at.y, 1, 1, 0, 1});
 }
 
 bool shownOnScreen(const rt::Node& n) {
@@ -145,7 +210,7 @@ rt::NodePtr sauceBottle(int k) {
     c->graphics.drawRect(-22, -150, 44, 60);
     c->graphics.endFill();
     c->graphics.noLine();
-    c->addChild(caption(kit::sauceLook(k).nameZh, 150, 28));
+    c->addChild(caption(kit::Language::name(kit::sauceLook(k)), 150, 28));
     return c;
 }
 }  // namespace
@@ -204,6 +269,22 @@ rt::NodePtr cuttingBoard() {
         g.endFill();
         g.noLine();
     });
+}
+
+rt::NodePtr knifeCutZones(double x, const std::vector<double>& ys) {
+    auto holder = rt::make<rt::Container>();
+    holder->mouseEnabled = false;
+    holder->mouseChildren = false;
+    if (ys.empty()) return holder;
+    holder->graphics.lineStyle(3, 0xE2574C, 0.5);
+    holder->graphics.moveTo(x, ys.front());
+    holder->graphics.lineTo(x, ys.back());
+    holder->graphics.noLine();
+    for (size_t i = 0; i < ys.size(); ++i) holder->addChild(knifeZone(x, ys[i], "hit" + std::to_string(i + 1)));
+    auto cue = swipeHint({x, ys.front() - 90}, {x, ys.back() + 90});
+    cue->name = "instanceCue";
+    holder->addChild(cue);
+    return holder;
 }
 
 rt::NodePtr knifeZone(double x, double y, const std::string& name) {

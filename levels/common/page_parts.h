@@ -3,7 +3,9 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "kit/language.h"
 #include "levels/common/make_page.h"
 #include "runtime/clip.h"
 
@@ -46,10 +48,26 @@ std::shared_ptr<const rt::ClipDef> burstDef(int frames, double size, uint32_t rg
 // page (and bubble on to the display root). Placed first, under everything else.
 void addInputSurface(rt::ClipDef& def, int frames);
 
-// The drag hint: an arrow that bobs while it plays.
+// The drag hint: an arrow that points up, from the tools toward the work area above them,
+// and bobs that way while it plays.
 rt::NodePtr dragHint();
-// The swipe hand hint.
-rt::NodePtr handHint();
+// The hand hint: a hand that glides from `from` to `to` along a trail with an arrow head,
+// again and again (by default across, as a spreading stroke).
+rt::NodePtr handHint(rt::Point from = {-220, 0}, rt::Point to = {220, 0});
+// The swipe hint of a cut: the hand hint along the stroke.
+rt::NodePtr swipeHint(rt::Point from, rt::Point to);
+// The swipe hint of the cutting pages: a stroke down across an ingredient that lies along x.
+rt::NodePtr cutHint();
+// The tap hint: a finger on the spot with a ring that pulses out of it.
+rt::NodePtr tapHint();
+
+// The caption of one step of a page, centred on `at` (by default the top of the canvas) over
+// the page frames [from, to] (named "instanceTitle" + step; picked in the device's language
+// when it shows). `words` must outlive the page definition (a table entry).
+void stepCaption(rt::ClipDef& def, int step, const kit::Words& words, int from, int to, rt::Point at = {0, kTitleY});
+// The cue of one step: `cue` made at `at` (page coordinates) over the page frames [from, to],
+// named "instanceCue" + step. Cues take no pointer input.
+void stepCue(rt::ClipDef& def, int step, std::function<rt::NodePtr()> cue, rt::Point at, int from, int to);
 
 // Whether the node and all its containers are visible: a parked module (made invisible by
 // the host) hears the display root's gestures but must not act on them.
@@ -70,6 +88,11 @@ rt::NodePtr knife();
 // A hit zone of a knife cut, named `name`, at (x, y): a circle of 70 px across that takes no
 // input (the stroke test reads its bounds).
 rt::NodePtr knifeZone(double x, double y, const std::string& name);
+
+// The zones of one knife cut along the vertical line at x: zones "hit1", "hit2" ... at the
+// given y values (top to bottom), the cut line through them and the stroke's swipe cue
+// ("instanceCue", a hand gliding down the line). Takes no input.
+rt::NodePtr knifeCutZones(double x, const std::vector<double>& ys);
 
 // The cutting board of the swipe cutting pages: 840 x 480 around its origin, decoration.
 rt::NodePtr cuttingBoard();

@@ -24,6 +24,9 @@ inline constexpr double kCanvasHeight = 1920;
 inline constexpr double kPageX = 540;
 inline constexpr double kPageY = 1200;
 
+// Step captions stand centred on this page y (root y 180, under the exit button's row).
+inline constexpr double kTitleY = -1020;
+
 // Cursor clips wait here (page x) when idle.
 inline constexpr double kCursorParkX = 2000;
 

@@ -6,6 +6,7 @@
 #include "levels/common/art.h"
 #include "levels/common/clips.h"
 #include "levels/common/page_parts.h"
+#include "levels/common/texts.h"
 #include "runtime/runtime.h"
 
 namespace levels {
@@ -36,17 +37,17 @@ uint32_t shade(uint32_t rgb, int variant) {
 }
 
 struct Ingredient {
-    const char* label;
+    kit::Words label;
     uint32_t rgb;
 };
 Ingredient ingredientOf(int tool) {
     switch (tool) {
-        case 1: return {"米饭", 0xFFFFFF};
-        case 2: return {"醋", 0xD9A441};
-        case 3: return {"糖", 0xF2F2F2};
-        case 4: return {"盐", 0xBFD7EA};
-        case 6: return {"樱花粉", 0xF4A7B9};
-        default: return {"", 0xCCCCCC};
+        case 1: return {texts::kRice, 0xFFFFFF};
+        case 2: return {texts::kVinegar, 0xD9A441};
+        case 3: return {texts::kSugar, 0xF2F2F2};
+        case 4: return {texts::kSalt, 0xBFD7EA};
+        case 6: return {texts::kSakura, 0xF4A7B9};
+        default: return {{"", ""}, 0xCCCCCC};
     }
 }
 
@@ -82,8 +83,8 @@ std::shared_ptr<const rt::ClipDef> toolDef(int tool) {
         uint32_t rgb = ing.rgb;
         def->place("aa", [rgb] { return rt::make<OilBottleGroup>(rgb); }, 1, 2, {1, 0, -30, 1, 1, 0, 1});
     }
-    std::string text = ing.label;
-    def->place("instanceLabel", [text] { return parts::caption(text, 100); }, 1, 2);
+    kit::Words text = ing.label;
+    def->place("instanceLabel", [text] { return parts::caption(texts::tr(text), 100); }, 1, 2);
     return def;
 }
 
@@ -108,7 +109,7 @@ std::shared_ptr<const rt::ClipDef> paddleDef() {
             g.noLine();
         });
     }, 1, 1);
-    def->place("instanceLabel", [] { return parts::caption("饭勺", 170); }, 1, 1);
+    def->place("instanceLabel", [] { return parts::caption(texts::tr(texts::kPaddle), 170); }, 1, 1);
     return def;
 }
 
@@ -269,7 +270,9 @@ std::shared_ptr<const rt::ClipDef> pageDef(const RiceMixingForm& form) {
     const int frames = 4 * n + 5;
     def->frames(frames);
     parts::addInputSurface(*def, frames);
-    def->place("instanceTitle", [] { return parts::caption("拌饭：把配料拖进碗里", -1020, 44); }, 1, frames);
+    parts::stepCaption(*def, 1, texts::kMixRice, 1, 4 * n);
+    parts::stepCaption(*def, 2, texts::kTapPaddle, 4 * n + 1, 4 * n + 2);
+    parts::stepCaption(*def, 3, texts::kStirBowl, 4 * n + 3, frames);
     def->place("wan", [] { return rt::make<MixingBowl>(); }, 1, frames, {1, kBowlX, kBowlY, 1, 1, 0, 1});
     // The bowl contents: frame 1 empty, one more ingredient per pour, then the stirring frame.
     const int contents = n + 2;
@@ -489,6 +492,7 @@ void RiceMixingPage::paddleTap() {
         if (auto* node = dynamic_cast<rt::Node*>(e.currentTarget)) node->removeListener(rt::ev::MouseDown, this, "paddleTap");
         okFun();
     });
+    showTapCue(*paddle, &texts::kTapPaddle);
 }
 
 void RiceMixingPage::stirStart() {

@@ -11,6 +11,7 @@
 #include "levels/common/level_root.h"
 #include "levels/common/page_parts.h"
 #include "levels/common/placement.h"
+#include "levels/common/texts.h"
 #include "runtime/runtime.h"
 
 namespace levels {
@@ -69,7 +70,7 @@ std::shared_ptr<const rt::ClipDef> pageDef(const SauceMember& m) {
     auto def = std::make_shared<rt::ClipDef>();
     def->frames(1);
     parts::addInputSurface(*def, 1);
-    def->place("instanceTitle", [] { return parts::caption("选一瓶酱，点寿司上酱", -1020, 44); }, 1, 1);
+    parts::stepCaption(*def, 1, texts::kSauce, 1, 1);
     const int n = m.pieces;
     const PieceKind kind = m.kind;
     def->place("sushi", [n, kind] {
@@ -176,6 +177,7 @@ void SaucePage::arrive() {
         } else {
             ping->addEventListener(rt::ev::Click, this, &SaucePage::jiangHandler);
         }
+        showTapCue(*ping, &texts::kTapBottle);
     }
     if (rt::Container* p = plate()) {
         double placed = p->x;
@@ -217,7 +219,10 @@ void SaucePage::jiangHandler(rt::Event& e) {
     if (!k) return;
     num = *k;
     displayRoot().addEventListener(rt::ev::MouseMove, this, &SaucePage::moveHandler);
-    if (rt::Container* p = plate()) p->addEventListener(rt::ev::Click, this, &SaucePage::clickHandler);
+    if (rt::Container* p = plate()) {
+        p->addEventListener(rt::ev::Click, this, &SaucePage::clickHandler);
+        showTapCue(*p, &texts::kTapPieces);
+    }
 }
 
 void SaucePage::moveHandler(rt::Event&) {
@@ -248,6 +253,7 @@ void SaucePage::clickHandler(rt::Event& e) {
         else rt::debug("sauce page: piece ss" + std::to_string(*k) + " has no entry in the sauce list");
     }
     if (checkOK()) {
+        hideTapCue();
         if (rt::Node* ok = getChildByName("okBtn")) {
             rt::TweenSpec t;
             t.seconds = 1;

@@ -5,6 +5,7 @@
 
 #include "levels/common/art.h"
 #include "levels/common/page_parts.h"
+#include "levels/common/texts.h"
 #include "runtime/runtime.h"
 
 namespace levels {
@@ -63,7 +64,7 @@ std::shared_ptr<const rt::ClipDef> fallDef(int frames, uint32_t rgb, Fall kind) 
 
 // A container's two looks: resting (frame 1) and held (frame 2, outlined red), with its
 // contents over both.
-std::shared_ptr<rt::ClipDef> toolDef(const std::string& label, uint32_t rgb) {
+std::shared_ptr<rt::ClipDef> toolDef(const kit::Words& label, uint32_t rgb) {
     auto def = std::make_shared<rt::ClipDef>();
     def->frames(2);
     def->place("instanceRest", [rgb] {
@@ -78,7 +79,7 @@ std::shared_ptr<rt::ClipDef> toolDef(const std::string& label, uint32_t rgb) {
             g.noLine();
         });
     }, 2, 2);
-    def->place("instanceLabel", [label] { return parts::caption(label, 110); }, 1, 2);
+    def->place("instanceLabel", [label] { return parts::caption(texts::tr(label), 110); }, 1, 2);
     return def;
 }
 
@@ -107,7 +108,9 @@ std::shared_ptr<const rt::ClipDef> pageDef() {
     auto def = std::make_shared<rt::ClipDef>();
     def->frames(frames);
     parts::addInputSurface(*def, frames);
-    def->place("instanceTitle", [] { return parts::caption("拌饭：把配料拖进碗里", -1020, 44); }, 1, frames);
+    parts::stepCaption(*def, 1, texts::kMixRice, 1, 16);
+    parts::stepCaption(*def, 2, texts::kTapPaddle, 17, P::kStirFrame - 1);
+    parts::stepCaption(*def, 3, texts::kStirBowl, P::kStirFrame, frames);
     def->place("wan", [] {
         return rt::make<MixingBowl>(looksDef([](int k) {
             uint32_t rgb = lookRgb(k);
@@ -179,12 +182,12 @@ std::shared_ptr<const rt::ClipDef> pageDef() {
     }
     // The containers.
     def->place("tool1", [] {
-        auto d = toolDef("米饭", 0xE8D8C0);
+        auto d = toolDef(texts::kRice, 0xE8D8C0);
         d->place("wan", [] { return rt::make<RiceBowlGroup>(); }, 1, 2, {1, 0, -20, 1, 1, 0, 1});
         return rt::make<RiceTool>(d);
     }, P::inFrame(1), P::outFrame(1), {1, kToolStartX, kToolY, 1, 1, 0, 1});
     def->place("tool2", [] {
-        auto d = toolDef("醋", 0xEDE3D1);
+        auto d = toolDef(texts::kVinegar, 0xEDE3D1);
         d->place("aa", [] {
             return rt::make<OilBottleGroup>(looksDef([](int k) {
                 uint32_t rgb = lookRgb(k);
@@ -204,7 +207,7 @@ std::shared_ptr<const rt::ClipDef> pageDef() {
         return rt::make<OilTool>(d);
     }, P::inFrame(2), P::outFrame(2), {1, kToolStartX, kToolY, 1, 1, 0, 1});
     def->place("tool3", [] {
-        auto d = toolDef("糖", 0xF2ECE4);
+        auto d = toolDef(texts::kSugar, 0xF2ECE4);
         d->place("instanceSugar", [] {
             return parts::deco([](rt::Graphics& g) {
                 g.lineStyle(3, 0x888888);
@@ -218,7 +221,7 @@ std::shared_ptr<const rt::ClipDef> pageDef() {
         return rt::make<SeasoningTool>(d);
     }, P::inFrame(3), P::outFrame(3), {1, kToolStartX, kToolY, 1, 1, 0, 1});
     def->place("tool4", [] {
-        auto d = toolDef("盐", 0xE4ECF2);
+        auto d = toolDef(texts::kSalt, 0xE4ECF2);
         d->place("box", [] { return rt::make<SaltBoxGroup>(); }, 1, 2, {1, 0, -30, 1, 1, 0, 1});
         return rt::make<SeasoningTool>(d);
     }, P::inFrame(4), P::outFrame(4), {1, kToolStartX, kToolY, 1, 1, 0, 1});
@@ -254,7 +257,7 @@ std::shared_ptr<const rt::ClipDef> pageDef() {
     def->place("tool5", [paddle] {
         auto d = std::make_shared<rt::ClipDef>();
         d->place("instancePaddle", paddle, 1, 1);
-        d->place("instanceLabel", [] { return parts::caption("饭勺", 170); }, 1, 1);
+        d->place("instanceLabel", [] { return parts::caption(texts::tr(texts::kPaddle), 170); }, 1, 1);
         auto c = rt::make<parts::RestClip>(d);
         c->mouseChildren = false;
         return c;
@@ -410,7 +413,10 @@ SharedLookRiceMixingPage::SharedLookRiceMixingPage() : MakePage(pageDef()) {
         if (rt::Node* p = at("tool5")) wpMoveFun1(*p, kToolInX[5]);
     });
     addFrameScript(18, [this] {
-        if (rt::Node* p = at("tool5")) armStepOnPress(*p);
+        if (rt::Node* p = at("tool5")) {
+            armStepOnPress(*p);
+            showTapCue(*p, &texts::kTapPaddle);
+        }
     });
     addFrameScript(kStirFrame, [this] { stirStart(); });
     addFrameScript(20, [this] {

@@ -8,6 +8,7 @@
 #include "levels/common/page_parts.h"
 #include "levels/common/placement.h"
 #include "levels/common/sauce_pages.h"
+#include "levels/common/texts.h"
 #include "runtime/runtime.h"
 
 namespace levels::first {
@@ -35,7 +36,7 @@ std::shared_ptr<const rt::ClipDef> pageDef() {
         auto d = std::make_shared<rt::ClipDef>();
         d->frames(1);
         parts::addInputSurface(*d, 1);
-        d->place("instanceTitle", [] { return parts::caption("选一瓶酱，点寿司卷上酱", -1020, 44); }, 1, 1);
+        parts::stepCaption(*d, 1, texts::kSauceRoll, 1, 1);
         d->place("pan", [] { return plate(860); }, 1, 1, {1, 0, kRollY, 1, 1, 0, 1});
         d->place("hua", [] {
             return parts::deco([](rt::Graphics& g) {

@@ -6,6 +6,7 @@
 #include "levels/common/art.h"
 #include "levels/common/clips.h"
 #include "levels/common/page_parts.h"
+#include "levels/common/texts.h"
 #include "runtime/runtime.h"
 
 namespace levels {
@@ -60,19 +61,7 @@ private:
 
 // The zones of cut j (1-based) of a roll of `pieces` pieces.
 rt::NodePtr zonesOfCut(int j, int pieces) {
-    auto holder = rt::make<rt::Container>();
-    holder->mouseEnabled = false;
-    holder->mouseChildren = false;
-    double x = -kRollW / 2 + kRollW * j / pieces;
-    auto a = parts::knifeZone(x, -kZoneGap, "hit1");
-    auto b = parts::knifeZone(x, kZoneGap, "hit2");
-    holder->graphics.lineStyle(3, 0xE2574C, 0.5);
-    holder->graphics.moveTo(x, -kZoneGap);
-    holder->graphics.lineTo(x, kZoneGap);
-    holder->graphics.noLine();
-    holder->addChild(a);
-    holder->addChild(b);
-    return holder;
+    return parts::knifeCutZones(-kRollW / 2 + kRollW * j / pieces, {-kZoneGap, kZoneGap});
 }
 
 // Knife, zones per cut frame and sparkle, from the first frame of cutting on.
@@ -94,7 +83,7 @@ std::shared_ptr<const rt::ClipDef> slicingDef(const SlicingMember& m) {
     const int frames = m.smallSparkle ? last + 1 : last;
     def->frames(frames);
     parts::addInputSurface(*def, frames);
-    def->place("instanceTitle", [] { return parts::caption("切块：用刀划过两个红圈", -1020, 44); }, 1, frames);
+    parts::stepCaption(*def, 1, texts::kSliceCircles, 1, frames);
     int pieces = m.cuts + 1;
     def->place("sushi", [pieces] {
         auto c = rt::make<rt::Container>();
@@ -112,7 +101,7 @@ std::shared_ptr<const rt::ClipDef> placeAndSliceDef() {
     const int frames = 5;
     def->frames(frames);
     parts::addInputSurface(*def, frames);
-    def->place("instanceTitle", [] { return parts::caption("把食材举到上方，再切两刀", -1020, 44); }, 1, frames);
+    parts::stepCaption(*def, 1, texts::kLiftAndSliceTwo, 1, frames);
     def->place("instanceMat", [] {
         return parts::deco([](rt::Graphics& g) {
             g.lineStyle(4, 0x8A6A3A, 0.6);
@@ -130,7 +119,7 @@ std::shared_ptr<const rt::ClipDef> placeAndSliceDef() {
         c->graphics.drawRoundRect(-200, -60, 400, 120, 50);
         c->graphics.endFill();
         c->graphics.noLine();
-        c->addChild(parts::caption("拖上去", 110));
+        c->addChild(parts::caption(texts::tr(texts::kLiftUp), 110));
         return c;
     }, 1, 2, {1, 1050, 470, 1, 1, 0, 1});
     def->place("sushi", [] {

@@ -5,6 +5,7 @@
 #include "levels/common/effects.h"
 #include "levels/common/make_page.h"
 #include "levels/common/swipe_cutting_page.h"
+#include "levels/common/texts.h"
 #include "runtime/runtime.h"
 
 namespace levels {
@@ -12,19 +13,19 @@ namespace levels {
 namespace {
 
 struct Look {
-    const char* label;
+    kit::Words label;
     double w, h;
     uint32_t rgb, rim;
 };
 constexpr Look kLooks[8] = {
-    {"黄瓜", 560, 110, 0x7CB342, 0x33691E},
-    {"蛋卷", 520, 140, 0xFFD54F, 0xC79A00},
-    {"蟹棒", 540, 90, 0xEF6C57, 0xB23A2A},
-    {"金枪鱼", 500, 150, 0xC62828, 0x7F1D1D},
-    {"三文鱼", 500, 140, 0xFF8A65, 0xBF5A3A},
-    {"牛油果", 480, 130, 0x9CCC65, 0x558B2F},
-    {"胡萝卜", 560, 100, 0xFF9800, 0xB26A00},
-    {"鳗鱼", 520, 120, 0x8D5A3B, 0x4E2E1A},
+    {texts::kCucumber, 560, 110, 0x7CB342, 0x33691E},
+    {texts::kEggRoll, 520, 140, 0xFFD54F, 0xC79A00},
+    {texts::kCrab, 540, 90, 0xEF6C57, 0xB23A2A},
+    {texts::kTuna, 500, 150, 0xC62828, 0x7F1D1D},
+    {texts::kSalmon, 500, 140, 0xFF8A65, 0xBF5A3A},
+    {texts::kAvocado, 480, 130, 0x9CCC65, 0x558B2F},
+    {texts::kCarrot, 560, 100, 0xFF9800, 0xB26A00},
+    {texts::kEel, 520, 120, 0x8D5A3B, 0x4E2E1A},
 };
 
 std::shared_ptr<const rt::ClipDef> clipDef(SwipeCutArt art, rt::Point at) {
@@ -68,7 +69,7 @@ SwipeCutArt swipeCutArt(int look) {
         c->graphics.beginFill(0xFFFFFF, 0.35);
         c->graphics.drawRoundRect(-l.w / 2 + 30, -l.h / 2 + 14, l.w - 60, l.h / 4, l.h / 8);
         c->graphics.endFill();
-        auto t = rt::make<rt::TextNode>(l.label, 40, 0x3A2A1A);
+        auto t = rt::make<rt::TextNode>(texts::tr(l.label), 40, 0x3A2A1A);
         t->mouseEnabled = false;
         t->align = rt::TextNode::Align::Center;
         t->wrapWidth = l.w - 40;

@@ -6,6 +6,7 @@
 #include "levels/common/art.h"
 #include "levels/common/clips.h"
 #include "levels/common/page_parts.h"
+#include "levels/common/texts.h"
 #include "runtime/runtime.h"
 
 namespace levels {
@@ -16,14 +17,14 @@ constexpr double kWaitX = 1200;
 constexpr double kCaiY = -250;
 
 struct Look {
-    const char* label;
+    kit::Words label;
     double w, h;
     uint32_t rgb, rim;
 };
 const Look kLooks[3] = {
-    {"黄瓜", 560, 110, 0x7CB342, 0x33691E},
-    {"蛋卷", 520, 140, 0xFFD54F, 0xC79A00},
-    {"蟹棒", 540, 90, 0xEF6C57, 0xB23A2A},
+    {texts::kCucumber, 560, 110, 0x7CB342, 0x33691E},
+    {texts::kEggRoll, 520, 140, 0xFFD54F, 0xC79A00},
+    {texts::kCrab, 540, 90, 0xEF6C57, 0xB23A2A},
 };
 
 std::shared_ptr<const rt::ClipDef> ingredientDef(int k, double pictureX) {
@@ -43,8 +44,8 @@ std::shared_ptr<const rt::ClipDef> ingredientDef(int k, double pictureX) {
         c->graphics.endFill();
         return c;
     }, 1, 1, {1, pictureX, 0, 1, 1, 0, 1});
-    std::string text = look.label;
-    def->place("instanceLabel", [text] { return parts::caption(text, 130); }, 1, 1, {1, pictureX, 0, 1, 1, 0, 1});
+    kit::Words text = look.label;
+    def->place("instanceLabel", [text] { return parts::caption(texts::tr(text), 130); }, 1, 1, {1, pictureX, 0, 1, 1, 0, 1});
     return def;
 }
 
@@ -61,7 +62,7 @@ std::shared_ptr<const rt::ClipDef> pageDef(const SwipeCuttingMember& m) {
     auto def = std::make_shared<rt::ClipDef>();
     def->frames(1);
     parts::addInputSurface(*def, 1);
-    def->place("instanceTitle", [] { return parts::caption("切配料：划过食材切六刀", -1020, 44); }, 1, 1);
+    parts::stepCaption(*def, 1, texts::kCutSix, 1, 1);
     def->place("instanceBoard", [] { return parts::cuttingBoard(); }, 1, 1, {1, 0, kCaiY, 1, 1, 0, 1});
     // Each picture stands at page x 0 once its clip has reached the slide-in target.
     for (int k = 1; k <= m.ingredients; ++k) {
@@ -79,7 +80,7 @@ std::shared_ptr<const rt::ClipDef> pageDef(const SwipeCuttingMember& m) {
         c->graphics.noLine();
         return c;
     }, 1, 1);
-    def->place("handView", [] { return parts::handHint(); }, 1, 1, {1, 0, kCaiY + 40, 1, 1, 0, 1});
+    def->place("handView", [] { return parts::cutHint(); }, 1, 1, {1, 0, kCaiY + 40, 1, 1, 0, 1});
     // The page waits for nothing its sparkle does; a big sparkle's "shanOver" has no listener
     // here (a small one would step this one-frame page, which changes nothing either).
     def->place("shan", [] { return rt::make<BigSparkleClip>(); }, 1, 1, {1, 0, kCaiY, 1, 1, 0, 1});

@@ -7,6 +7,7 @@
 #include "levels/common/clips.h"
 #include "levels/common/plate_parts.h"
 #include "levels/common/page_parts.h"
+#include "levels/common/texts.h"
 #include "runtime/runtime.h"
 
 namespace levels::first {
@@ -19,21 +20,8 @@ constexpr double kSliceGap = 110;  // level 04's slices, centre to centre
 // The zones of one cut along the vertical line at x: two (above and below) or three (with
 // one in the middle), `reach` from the middle.
 rt::NodePtr zonesAt(double x, int zones, double reach) {
-    auto holder = rt::make<rt::Container>();
-    holder->mouseEnabled = false;
-    holder->mouseChildren = false;
-    holder->graphics.lineStyle(3, 0xE2574C, 0.5);
-    holder->graphics.moveTo(x, -reach);
-    holder->graphics.lineTo(x, reach);
-    holder->graphics.noLine();
-    holder->addChild(parts::knifeZone(x, -reach, "hit1"));
-    if (zones == 3) {
-        holder->addChild(parts::knifeZone(x, 0, "hit2"));
-        holder->addChild(parts::knifeZone(x, reach, "hit3"));
-    } else {
-        holder->addChild(parts::knifeZone(x, reach, "hit2"));
-    }
-    return holder;
+    if (zones == 3) return parts::knifeCutZones(x, {-reach, 0, reach});
+    return parts::knifeCutZones(x, {-reach, reach});
 }
 
 // Cut lines over a roll of `pieces` pieces and width `w`: as many as the page's frame is past
@@ -71,7 +59,7 @@ std::shared_ptr<const rt::ClipDef> slicingDef() {
         const int frames = 8;
         d->frames(frames);
         parts::addInputSurface(*d, frames);
-        d->place("instanceTitle", [] { return parts::caption("切块：用刀划过两个红圈", -1020, 44); }, 1, frames);
+        parts::stepCaption(*d, 1, texts::kSliceCircles, 1, frames);
         d->place("sushi", [] {
             auto c = rt::make<parts::RestClip>(rollDef());
             c->mouseEnabled = false;
@@ -103,7 +91,7 @@ rt::NodePtr item(bool whole) {
     c->graphics.drawRoundRect(-210, -60, 420, 120, 40);
     c->graphics.endFill();
     c->graphics.noLine();
-    if (whole) c->addChild(parts::caption("拖上去", 110));
+    if (whole) c->addChild(parts::caption(texts::tr(texts::kLiftUp), 110));
     else c->addChild(cutLines(4, 420, 120, 3));
     return c;
 }
@@ -114,7 +102,7 @@ std::shared_ptr<const rt::ClipDef> placeAndSliceDef() {
         const int frames = ThreeZonePlaceAndSlicePage::kLastCutFrame;
         d->frames(frames);
         parts::addInputSurface(*d, frames);
-        d->place("instanceTitle", [] { return parts::caption("把鱼块举到上方，再切三刀", -1020, 44); }, 1, frames);
+        parts::stepCaption(*d, 1, texts::kLiftAndSliceThree, 1, frames);
         d->place("instanceBoard", [] {
             return parts::deco([](rt::Graphics& g) {
                 g.lineStyle(4, 0x8A6A3A, 0.6);

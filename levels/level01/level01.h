@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/module_api.h"
+#include "kit/language.h"
 #include "kit/look_table.h"
 #include "levels/common/level_root.h"
 #include "levels/common/make_page.h"
@@ -31,15 +32,12 @@ inline constexpr int kPieces = 7;
 inline constexpr int kPages = 7;
 inline constexpr int kBoardPage = 5;  // the board cutting page, a template page
 inline constexpr double kGameX = 540, kGameY = 960;
+// Step captions stand centred on this page y (root y 180, below the level's title art).
+inline constexpr double kCaptionY = -780;
 
-// The device's language code, read once per level module when first asked for.
-class Language {
-public:
-    static const std::string& language(const rt::Node& moduleNode);
-    // "zh-CN" and "zh_Hans" (exactly) are Chinese; every other code is not.
-    static bool chinese(const std::string& code) { return code == "zh-CN" || code == "zh_Hans"; }
-    std::string code;
-};
+// The device language (the kit's reading, one per module): Chinese art for "zh-CN" and
+// "zh_Hans" only.
+using kit::Language;
 
 class LevelRoot;
 // Level 01's root above a node (the node itself when it is one); nullptr when none.

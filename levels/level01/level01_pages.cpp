@@ -5,9 +5,11 @@
 #include <optional>
 
 #include "levels/common/clips.h"
+#include "levels/common/page_parts.h"
 #include "levels/level01/art01.h"
 #include "levels/level01/level01.h"
 #include "levels/level01/still.h"
+#include "levels/level01/texts01.h"
 #include "runtime/runtime.h"
 
 namespace levels::l01 {
@@ -35,6 +37,8 @@ void slideTrayIn(rt::Container& page, std::optional<double> fromY = std::nullopt
 
 using Def = std::shared_ptr<rt::ClipDef>;
 constexpr double kTrayY = 740;  // design y of every tray
+// The catch page's caption, below the target sign and the resting claw.
+constexpr double kCatchCaptionY = -250;
 // The tap-away bubbles of pages 3 (three) and 7 (two), top left but clear of the exit
 // button, which covers page x -510 ... -390 and y -930 ... -810.
 constexpr double kBubblesX3 = -200, kBubblesX2 = -245, kBubblesY = -790;
@@ -223,8 +227,10 @@ void armButton(levels::MakePage& page, const std::string& name, const std::strin
         if (LevelRoot* r = rootOf(page)) r->soundHandler();
         n->scaleX = n->scaleY = 1;
         n->removeListener(rt::ev::MouseDown, &page, key);
+        page.hideTapCue();
         page.nextFrame();
     });
+    page.showTapCue(*b);
 }
 
 // A button that pulses until it is pressed.
@@ -311,7 +317,7 @@ Def rinseDef() {
         return n;
     }, 1, 9, at(1, 0, -150));
     d->place("aa_mc", [] { return trayArt(0xD7CCC8); }, 1, 9, at(1, 0, kTrayY));
-    d->place("xmn_mc", [] { return pulsingButton("Rinse"); }, 2, 2, at(2, 0, 560));
+    d->place("xmn_mc", [] { return pulsingButton(texts::tr(texts::kRinse)); }, 2, 2, at(2, 0, 560));
     d->place("in1", [] { return rt::make<TrayInClip>(20); }, 1, 1, at(1, 0, 500));
     d->place("adv3", [] { return rt::make<AdvanceClip>(20); }, 3, 3, at(3, 0, -150));
     // The sway: the bowl's item rinses while it is swayed to the side the hint points at.
@@ -361,6 +367,8 @@ Def rinseDef() {
     d->place("jdt_mc", [] { return rt::make<StillClip>(art01::bar(30, 600, 40, 0x4FC3F7)); }, 6, 6, at(6, 0, 200));
     stirChildren(*d, 7, 7, false, 0xFFFFFF, 0xFFF8E1);
     d->place("adv8", [] { return rt::make<AdvanceClip>(12); }, 8, 8, at(8, 0, -150));
+    levels::parts::stepCaption(*d, 1, texts::kStepRinse, 1, 6, {0, kCaptionY});
+    levels::parts::stepCaption(*d, 2, texts::kStepRub, 7, 9, {0, kCaptionY});
     return d;
 }
 }  // namespace
@@ -507,7 +515,7 @@ ClawTargetSign::ClawTargetSign() : rt::Clip([] {
       static auto d = art01::looks(kItems, [](int f) -> rt::NodePtr {
           static const int order[] = {1, 3, 2, 4, 6, 5, 7};
           int item = order[f - 1];
-          auto c = art01::item(380, 150, 0xFFFFFF, "Catch " + std::to_string(item) + "     ", 40);
+          auto c = art01::item(380, 150, 0xFFFFFF, std::string(texts::tr(texts::kCatch)) + " " + std::to_string(item) + "     ", 40);
           auto mark = art01::item(70, 70, kItemColours[item - 1]);
           mark->x = 130;
           c->addChild(mark);
@@ -550,6 +558,7 @@ Def clawDef() {
     }
     d->place("wwj_mc", [] { return rt::make<ClawClip>(); }, 1, 8, at(1, 0, -330));
     d->place("ck_mc", [] { return rt::make<ClawTargetSign>(); }, 1, 8, at(1, 0, -760));
+    levels::parts::stepCaption(*d, 1, texts::kStepCatch, 1, 8, {0, kCatchCaptionY});
     return d;
 }
 }  // namespace
@@ -624,6 +633,10 @@ void ClawPickPage::wwjHitHandler() {
 
 void ClawPickPage::enterHandlerMove() {
     LevelRoot* r = rootOf(*this);
+    // The cue rides on the item that the sign asks for.
+    if (rt::Node* wanted = r ? getChildByName("p" + std::to_string(r->okFlag)) : nullptr;
+        wanted && wanted->visible && tapCueTarget() != wanted)
+        showTapCue(*wanted);
     if (!r) return;
     auto& q = r->arr;
     auto item = [this](int n) { return getChildByName("p" + std::to_string(n)); };
@@ -695,19 +708,19 @@ Def pourDef() {
     // The checklist: frame k counts k - 1 pours made.
     d->place("ck_mc", [] {
         return rt::make<StillClip>(art01::looks(5, [](int f) -> rt::NodePtr {
-            auto c = art01::item(200, 90, 0xFFFFFF, "done " + std::to_string(f - 1), 26);
+            auto c = art01::item(200, 90, 0xFFFFFF, std::string(texts::tr(texts::kDone)) + " " + std::to_string(f - 1), 26);
             c->mouseEnabled = false;
             return c;
         }));
     }, 1, 19, at(1, 300, -720));
     // Four turns, each with its own tray, item and arrow hint.
     const uint32_t trays[4] = {0xD7CCC8, 0xBCAAA4, 0xD7CCC8, 0xBCAAA4};
-    const char* items[4] = {"rice", "water", "vinegar", "salt"};
+    const kit::Words items[4] = {texts::kRice, texts::kWater, texts::kVinegar, texts::kSalt};
     for (int t = 0; t < 4; ++t) {
         int first = 1 + 4 * t;
         d->place("aa_mc", [c = trays[t]] { return trayArt(c); }, first, first + 3, at(first, 0, kTrayY));
-        d->place("xm_mc", [name = std::string(items[t])] {
-            return std::static_pointer_cast<rt::Node>(rt::make<DragItem>(twoLooks(200, 160, 0xFFFFFF, 0xFFF9C4, name)));
+        d->place("xm_mc", [name = items[t]] {
+            return std::static_pointer_cast<rt::Node>(rt::make<DragItem>(twoLooks(200, 160, 0xFFFFFF, 0xFFF9C4, texts::tr(name))));
         }, first + 1, first + 2, at(first + 1, 0, 780));
         d->place("jt_mc", [] { return arrowHint(); }, first + 1, first + 2, at(first + 1, 200, 700));
     }
@@ -721,6 +734,8 @@ Def pourDef() {
     d->place("shan", [] { return rt::make<levels::BigSparkleClip>(); }, 1, 19, at(1, 0, -150));
     // Decoration: three bubbles that pop when pressed.
     d->place("bubbles", [] { return rt::make<TapAwayClip>(3); }, 1, 19, at(1, kBubblesX3, kBubblesY));
+    levels::parts::stepCaption(*d, 1, texts::kStepPour, 1, 16, {0, kCaptionY});
+    levels::parts::stepCaption(*d, 2, texts::kStepStir, 17, 19, {0, kCaptionY});
     return d;
 }
 
@@ -781,12 +796,12 @@ Def tapDef() {
     backdrop(*d, 6, 0xFFF8E1);
     d->place("pot", [] { return potArt(); }, 1, 6, at(1, 0, -150));
     d->place("aa_mc", [] { return trayArt(0xD7CCC8); }, 1, 6, at(1, 0, kTrayY));
-    d->place("xmn_mc", [] { return pulsingButton("Open"); }, 1, 4, at(1, 0, 560));
+    d->place("xmn_mc", [] { return pulsingButton(texts::tr(texts::kOpen)); }, 1, 4, at(1, 0, 560));
     d->place("in1", [] { return rt::make<TrayInClip>(3); }, 1, 1, at(1, 0, 500));
     for (int k = 1; k <= 4; ++k) {
         d->place("p" + std::to_string(k), [k] {
             return std::static_pointer_cast<rt::Node>(
-                rt::make<TapItem>(twoLooks(150, 150, kItemColours[k + 1], 0xC8E6C9, "tap " + std::to_string(k))));
+                rt::make<TapItem>(twoLooks(150, 150, kItemColours[k + 1], 0xC8E6C9, std::string(texts::tr(texts::kTap)) + " " + std::to_string(k))));
         }, 3, 4, at(3, -330.0 + 220.0 * (k - 1), 300));
     }
     // The tap animations: frame k + 1 holds the k-th accepted tap's animation.
@@ -801,6 +816,7 @@ Def tapDef() {
     }, 3, 4, at(3, 0, 300));
     stirChildren(*d, 5, 6, true, 0xFFFFFF, 0xFFE0B2);
     d->place("shan", [] { return rt::make<levels::BigSparkleClip>(); }, 1, 6, at(1, 0, -150));
+    levels::parts::stepCaption(*d, 1, texts::kStepOpen, 1, 6, {0, kCaptionY});
     return d;
 }
 }  // namespace
@@ -876,21 +892,23 @@ Def spreadDef() {
         return n;
     }, 1, 14, at(1, 0, -190));
     d->place("aa_mc", [] { return trayArt(0xD7CCC8); }, 1, 5, at(1, 0, kTrayY));
-    d->place("xmn_mc", [] { return pulsingButton("Press"); }, 1, 3, at(1, 0, 560));
+    d->place("xmn_mc", [] { return pulsingButton(texts::tr(texts::kPress)); }, 1, 3, at(1, 0, 560));
     d->place("in1", [] { return rt::make<TrayInClip>(20); }, 1, 1, at(1, 0, 500));
     d->place("adv4", [] { return rt::make<TapSixClip>(); }, 4, 4, at(4, 0, -190));
-    const char* items[3] = {"nori", "rice", "fish"};
+    const kit::Words items[3] = {texts::kNori, texts::kRice, texts::kFish};
     for (int t = 0; t < 3; ++t) {
         int first = 6 + 3 * t;
         d->place("aa_mc", [] { return trayArt(0xBCAAA4); }, first, first + 2, at(first, 0, kTrayY));
-        d->place("xm_mc", [name = std::string(items[t])] {
-            return std::static_pointer_cast<rt::Node>(rt::make<DragItem>(twoLooks(200, 160, 0xFFFFFF, 0xFFF9C4, name)));
+        d->place("xm_mc", [name = items[t]] {
+            return std::static_pointer_cast<rt::Node>(rt::make<DragItem>(twoLooks(200, 160, 0xFFFFFF, 0xFFF9C4, texts::tr(name))));
         }, first, first + 2, at(first, 0, 780));
         d->place("jt_mc", [] { return arrowHint(); }, first + 1, first + 1, at(first + 1, 200, 700));
     }
     d->place("jdt_mc", [] { return rt::make<StillClip>(art01::bar(100, 600, 40, 0x81C784)); }, 15, 16, at(15, 0, 300));
     d->place("p", [] { return rt::make<RiceSpreadClip01>(); }, 15, 15, at(15, 0, -190));
     d->place("deco", [] { return rt::make<InertDecor>(); }, 1, 16, at(1, 400, -800));
+    levels::parts::stepCaption(*d, 1, texts::kStepPress, 1, 6, {0, kCaptionY});
+    levels::parts::stepCaption(*d, 2, texts::kStepLay, 7, 16, {0, kCaptionY});
     return d;
 }
 }  // namespace
@@ -987,6 +1005,8 @@ Def slicingDef() {
     d->place("rs_mc", [] { return rt::make<StillClip>(art01::bar(8, 600, 40, 0xFFB74D)); }, 9, 11, at(9, 0, 350));
     d->place("adv10", [] { return rt::make<AdvanceClip>(50); }, 10, 10, at(10, 0, -150));
     d->place("bubbles", [] { return rt::make<TapAwayClip>(2); }, 1, 11, at(1, kBubblesX2, kBubblesY));
+    levels::parts::stepCaption(*d, 1, texts::kStepSlice, 1, 8, {0, kCaptionY});
+    levels::parts::stepCaption(*d, 2, texts::kStepPieces, 9, 11, {0, kCaptionY});
     return d;
 }
 }  // namespace
@@ -1015,6 +1035,7 @@ SlicingTapPage::SlicingTapPage() : levels::MakePage(slicingDef()) {
             if (auto* clip = dynamic_cast<rt::Clip*>(mark)) clip->gotoAndStop(1);
             mark->addEventListener(rt::ev::MouseDown, this, &SlicingTapPage::xmnHandler);
         }
+        if (rt::Node* first = getChildByName("p1")) showTapCue(*first);
     });
     addFrameScript(11, [this] { playTransition(*this); });
 }
@@ -1028,8 +1049,12 @@ void SlicingTapPage::xmnHandler(rt::Event& e) {
     if (auto* bar = child<rt::Clip>("rs_mc")) bar->nextFrame();
     for (int k = 1; k <= 7; ++k) {
         rt::Node* m = getChildByName("p" + std::to_string(k));
-        if (m && m->visible) return;
+        if (m && m->visible) {
+            showTapCue(*m);
+            return;
+        }
     }
+    hideTapCue();
     nextFrame();
 }
 

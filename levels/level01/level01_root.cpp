@@ -7,10 +7,12 @@
 #include "kit/look_table.h"
 #include "levels/common/clips.h"
 #include "levels/common/effects.h"
+#include "levels/common/page_parts.h"
 #include "levels/common/placement.h"
 #include "levels/level01/art01.h"
 #include "levels/level01/level01.h"
 #include "levels/level01/still.h"
+#include "levels/level01/texts01.h"
 #include "runtime/module.h"
 #include "runtime/runtime.h"
 
@@ -78,22 +80,6 @@ std::shared_ptr<rt::ClipDef> plateDef(bool servePlate) {
 }
 
 }  // namespace
-
-// ---------------------------------------------------------------- Language
-
-const std::string& Language::language(const rt::Node& moduleNode) {
-    rt::ModuleContext* ctx = rt::moduleOf(moduleNode);
-    if (!ctx) {
-        // Outside every module (a node not yet on a module root): read the device each time.
-        static thread_local std::string loose;
-        loose = rt::services().device.language;
-        return loose;
-    }
-    if (auto* l = ctx->find<Language>()) return l->code;
-    auto& l = ctx->singleton<Language>();
-    l.code = rt::services().device.language;
-    return l.code;
-}
 
 LevelRoot* rootOf(const rt::Node& n) {
     for (const rt::Node* p = &n; p; p = p->parent())
@@ -269,7 +255,7 @@ MotionCounter::MotionCounter() : rt::Clip([] {
 SauceLabel::SauceLabel() : rt::Clip([] {
       static auto d = art01::looks(2, [](int f) -> rt::NodePtr {
           auto c = rt::make<rt::Container>();
-          c->addChild(levels::art::label(f == 2 ? "选择酱汁" : "Pick a sauce", 44, 0x6B3A1A));
+          c->addChild(levels::art::label(f == 2 ? texts::kPickSauce.zh : texts::kPickSauce.en, 44, 0x6B3A1A));
           c->mouseChildren = false;
           return c;
       });
@@ -286,7 +272,7 @@ SauceLabel::SauceLabel() : rt::Clip([] {
 LanguageArtClip::LanguageArtClip() : rt::Clip([] {
       static auto d = art01::looks(2, [](int f) -> rt::NodePtr {
           auto c = rt::make<rt::Container>();
-          c->addChild(levels::art::label(f == 2 ? "寿司" : "Sushi", 52, 0x8B2E16));
+          c->addChild(levels::art::label(f == 2 ? texts::kSushi.zh : texts::kSushi.en, 52, 0x8B2E16));
           return c;
       });
       return d;
@@ -812,6 +798,8 @@ std::shared_ptr<const rt::ClipDef> rootDef(levels::PageFactory page5) {
     d->place("spinner", [] { return rt::make<RedSpinner>(); }, 1, 3, {1, 860, 90, 1, 1, 0, 1});
 
     // Frame 2: the sauce step.
+    levels::parts::stepCaption(*d, 1, texts::kStepSauce, 2, 2, {540, kCaptionY + kGameY});
+    levels::parts::stepCaption(*d, 2, texts::kStepGarnish, 3, 3, {540, kCaptionY + kGameY});
     d->place("p", [] { return rt::make<StillClip>(plateDef(false)); }, 2, 2, {2, 540, 820, 1, 1, 0, 1});
     d->place("label", [] { return rt::make<SauceLabel>(); }, 2, 2, {2, 540, 1230, 1, 1, 0, 1});
     d->place("ping", [] {

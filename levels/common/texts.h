@@ -1,0 +1,79 @@
+#pragma once
+#include "kit/language.h"
+
+// Every text of the levels "02" ... "11" in its two forms: the step captions of the make
+// pages and the labels of their tools and ingredients. `tr` picks the device's form. The
+// names of the sauces, toppings and wrappers are the look table's (kit/look_table.h, through
+// kit::Language::name).
+namespace levels::texts {
+
+using kit::tr;
+
+inline constexpr kit::Words kOk{"OK", "OK"};
+
+// Tools and ingredients.
+inline constexpr kit::Words kRice{"rice", "米饭"};
+inline constexpr kit::Words kVinegar{"vinegar", "醋"};
+inline constexpr kit::Words kSugar{"sugar", "糖"};
+inline constexpr kit::Words kSalt{"salt", "盐"};
+inline constexpr kit::Words kSakura{"sakura powder", "樱花粉"};
+inline constexpr kit::Words kPaddle{"paddle", "饭勺"};
+inline constexpr kit::Words kCucumber{"cucumber", "黄瓜"};
+inline constexpr kit::Words kEggRoll{"egg roll", "蛋卷"};
+inline constexpr kit::Words kCrab{"crab stick", "蟹棒"};
+inline constexpr kit::Words kTuna{"tuna", "金枪鱼"};
+inline constexpr kit::Words kSalmon{"salmon", "三文鱼"};
+inline constexpr kit::Words kAvocado{"avocado", "牛油果"};
+inline constexpr kit::Words kCarrot{"carrot", "胡萝卜"};
+inline constexpr kit::Words kEel{"eel", "鳗鱼"};
+inline constexpr kit::Words kEgg{"egg", "蛋"};
+inline constexpr kit::Words kFishSlice{"fish", "鱼片"};
+inline constexpr kit::Words kNori{"nori", "海苔"};
+inline constexpr kit::Words kFilm{"cling film", "保鲜膜"};
+inline constexpr kit::Words kSpatula{"spatula", "饭铲"};
+inline constexpr kit::Words kBambooMat{"bamboo mat", "竹帘"};
+inline constexpr kit::Words kNoriFlakes{"nori flakes", "海苔碎"};
+inline constexpr kit::Words kMushroom{"mushroom", "香菇"};
+inline constexpr kit::Words kSesame{"sesame", "芝麻"};
+inline constexpr kit::Words kSalmonCucumber{"salmon / cucumber", "三文鱼 / 黄瓜"};
+inline constexpr kit::Words kLiftUp{"lift up", "拖上去"};
+inline constexpr kit::Words kPickNori{"pick a wrapper", "选海苔"};
+
+// Step captions.
+inline constexpr kit::Words kTapPaddle{"Tap the paddle", "点一下饭勺"};
+inline constexpr kit::Words kStirBowl{"Move your finger over the bowl to stir", "在碗上移动手指搅拌"};
+inline constexpr kit::Words kTapToRoll{"Tap the roll to roll it up", "点一下，把寿司卷起来"};
+inline constexpr kit::Words kTapSpatula{"Tap the spatula", "点一下饭铲"};
+inline constexpr kit::Words kTapSpread{"Tap the rice to spread it", "点米饭，把它铺平"};
+inline constexpr kit::Words kTapShape{"Tap the rice to shape it", "点米饭，捏成形"};
+inline constexpr kit::Words kPickWrapper{"Tap a wrapper, then press OK", "点选一种外皮，再按 OK"};
+inline constexpr kit::Words kTapBottle{"Tap a sauce bottle", "点一瓶酱"};
+inline constexpr kit::Words kTapPieces{"Tap the sushi to give it the sauce", "点寿司，给它上酱"};
+inline constexpr kit::Words kTapUse{"Tap it to use it", "点一下使用"};
+inline constexpr kit::Words kMixRice{"Drag each one into the bowl", "拌饭：把配料拖进碗里"};
+inline constexpr kit::Words kCutFive{"Swipe across the food: five cuts", "切配料：划过食材切五刀"};
+inline constexpr kit::Words kCutSix{"Swipe across the food: six cuts", "切配料：划过食材切六刀"};
+inline constexpr kit::Words kBoardCut{"Drag it onto the board, cut five times",
+                                      "切配料：把食材拖到砧板上，再切五刀"};
+inline constexpr kit::Words kSliceCircles{"Slice: drag the knife through both red circles", "切块：用刀划过两个红圈"};
+inline constexpr kit::Words kLiftAndSliceTwo{"Lift the food up, then cut it twice", "把食材举到上方，再切两刀"};
+inline constexpr kit::Words kLiftAndSliceThree{"Lift the fish up, then cut it three times", "把鱼块举到上方，再切三刀"};
+inline constexpr kit::Words kSauce{"Pick a sauce, then tap the sushi", "选一瓶酱，点寿司上酱"};
+inline constexpr kit::Words kSauceRoll{"Pick a sauce, then tap the roll", "选一瓶酱，点寿司卷上酱"};
+inline constexpr kit::Words kGarnish{"Tap the leaf to change it, then press OK", "点叶子换装饰，再按 OK"};
+inline constexpr kit::Words kRoll{"Roll the sushi", "卷寿司"};
+inline constexpr kit::Words kToppingRounds{"Three pieces: rice, shape, topping", "做三块寿司：盛饭、捏形、放配料"};
+inline constexpr kit::Words kWrapperRoll{"Pick a wrapper, spread rice, add fillings, roll",
+                                         "选海苔，铺饭，放馅，卷起来"};
+inline constexpr kit::Words kInsideOut{"Inside-out: film, rice, nori, fillings", "里卷：保鲜膜、米饭、海苔、馅料"};
+inline constexpr kit::Words kLayered{"Layered roll", "千层卷"};
+inline constexpr kit::Words kTriple{"Three little rolls", "三色小卷"};
+inline constexpr kit::Words kMixedRiceAdd{"Drag the toppings into the bowl", "拌饭：把配料拖进碗里"};
+inline constexpr kit::Words kMixedRiceStir{"Move your finger to stir the rice", "移动手指搅拌米饭"};
+inline constexpr kit::Words kMixedRiceCut{"Cut the tofu skin: knife through both red circles", "用刀划过两个红圈，切开豆皮"};
+inline constexpr kit::Words kPouch{"Fill the tofu pouches with the paddle", "用饭勺把米饭装进豆皮"};
+inline constexpr kit::Words kBoxFill{"Pressed sushi: rice and toppings into the box", "压箱寿司：依次放入米饭和配料"};
+inline constexpr kit::Words kBoxPress{"Tap the mould to press it", "压好后点一下模具"};
+inline constexpr kit::Words kPieceTopping{"Pull a topping up onto each piece", "从下面拉出配料，放到每块寿司上"};
+
+}  // namespace levels::texts

@@ -1,0 +1,81 @@
+// The game speaks one language, the device's: every text that a whole turn shows is in it.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+#include "kit/language.h"
+#include "runtime/module.h"
+#include "runtime/runtime.h"
+#include "tests/step_run.h"
+
+namespace {
+
+TEST(Language, OnlyTheTwoExactCodesAreChinese) {
+    const std::pair<const char*, bool> cases[] = {
+        {"zh-CN", true}, {"zh_Hans", true}, {"zh_CN", false}, {"zh-Hans", false}, {"zh", false},
+        {"zh-TW", false}, {"ZH-CN", false}, {"en", false},    {"", false},        {"de-DE", false}};
+    for (auto [code, chinese] : cases) {
+        EXPECT_EQ(kit::Language::chinese(code), chinese) << code;
+        rt::Services s = rt::Services::inMemory();
+        s.device.language = code;
+        rt::Runtime rt({1080, 1920}, s);
+        static constexpr kit::Words w{"en", "zh"};
+        EXPECT_STREQ(kit::Language::text(w), chinese ? "zh" : "en") << code;
+    }
+}
+
+TEST(Language, AModuleReadsTheDeviceOnce) {
+    rt::Services s = rt::Services::inMemory();
+    s.device.language = "zh-CN";
+    rt::Runtime rt({1080, 1920}, s);
+    auto root = rt::make<rt::Container>();
+    root->setModuleContext(std::make_shared<rt::ModuleContext>("x"));
+    auto child = rt::make<rt::Container>();
+    root->addChild(child);
+    EXPECT_TRUE(kit::Language::chinese(*child));
+    rt.services().device.language = "en";
+    EXPECT_EQ(kit::Language::language(*root), "zh-CN");
+}
+
+// The texts that stand as given in every language: the give-up and quit dialogs.
+const std::set<std::string>& givenTexts() {
+    static const std::set<std::string> s = {"你确定要放弃本次制作吗？", "继续", "放弃",
+                                            "退出?", "你确定要退出游戏吗？", "是的", "不"};
+    return s;
+}
+
+class TurnTexts : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(TurnTexts, EveryShownTextIsInTheDeviceLanguage) {
+    for (const char* language : {"en", "zh-CN"}) {
+        const bool chinese = kit::Language::chinese(language);
+        std::map<std::string, std::string> wrong;  // text -> module
+        std::set<std::string> modules;
+        int frame = 0;
+        steprun::Hooks hooks;
+        hooks.afterFrame = [&](rt::Runtime& rt) {
+            if (++frame % 3) return;  // every third frame: texts stand for many frames
+            steprun::eachShown(rt.stage(), [&](rt::Node& n) {
+                auto* t = dynamic_cast<rt::TextNode*>(&n);
+                if (!t) return;
+                const std::string module = steprun::moduleName(n);
+                modules.insert(module);
+                if (givenTexts().count(t->text)) return;
+                if (t->text.empty() || !steprun::inScript(t->text, chinese)) wrong.emplace(t->text, module);
+            });
+        };
+        ASSERT_EQ(steprun::play(GetParam(), language, hooks), 0) << language;
+        for (auto& [text, module] : wrong) ADD_FAILURE() << language << " run, module '" << module << "': \"" << text << "\"";
+        EXPECT_TRUE(modules.count("Main") && modules.count("eat")) << language;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripts, TurnTexts, ::testing::ValuesIn(steprun::turnScripts()),
+                         [](const auto& info) {
+                             std::string n = info.param.substr(0, info.param.find('.'));
+                             for (char& c : n) if (c == '-') c = '_';
+                             return n;
+                         });
+
+}  // namespace
