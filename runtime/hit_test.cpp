@@ -8,17 +8,19 @@
 
 #include "runtime/bitmap.h"
 #include "runtime/node.h"
+#include "runtime/render_internal.h"
+#include "runtime/renderer.h"
 
 namespace rt {
 
 namespace {
 
-enum class Mode { Shape, Pointer };
+using render_detail::appendMaskPath;
+using render_detail::isUsedAsMask;
+using render_detail::masksAmong;
+using render_detail::usable;
 
-bool usable(const Matrix& m) {
-    double det = m.determinant();
-    return det != 0 && std::isfinite(det) && std::isfinite(m.tx) && std::isfinite(m.ty);
-}
+enum class Mode { Shape, Pointer };
 
 cairo_t* scratch() {
     static thread_local cairo_t* cr = [] {
@@ -30,38 +32,15 @@ cairo_t* scratch() {
     return cr;
 }
 
-// Adds the filled outlines of a mask subtree (visible or not) under a transform into the
-// current user space, as drawing clips to them.
-void appendMaskOutline(cairo_t* cr, const Node& n, const Matrix& m) {
-    if (!usable(m)) return;
-    cairo_save(cr);
-    cairo_matrix_t cm;
-    cairo_matrix_init(&cm, m.a, m.b, m.c, m.d, m.tx, m.ty);
-    cairo_transform(cr, &cm);
-    n.graphics.appendFillPath(cr);
-    cairo_restore(cr);  // the path stays
-    if (auto c = dynamic_cast<const Container*>(&n))
-        for (const NodePtr& ch : c->children()) appendMaskOutline(cr, *ch, ch->localMatrix().then(m));
-}
-
 bool maskCovers(const Node& mask, Point inMaskSpace) {
     if (!std::isfinite(inMaskSpace.x) || !std::isfinite(inMaskSpace.y)) return false;
     cairo_t* cr = scratch();
     cairo_new_path(cr);
-    appendMaskOutline(cr, mask, {});
+    appendMaskPath(cr, mask, {});
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
     bool in = cairo_in_fill(cr, inMaskSpace.x, inMaskSpace.y);
     cairo_new_path(cr);
     return in;
-}
-
-// The nodes of a container that serve as masks of it or of its children: not drawn.
-std::vector<const Node*> masksAmong(const Container& c) {
-    std::vector<const Node*> masks;
-    if (c.mask()) masks.push_back(c.mask().get());
-    for (const NodePtr& ch : c.children())
-        if (ch->mask()) masks.push_back(ch->mask().get());
-    return masks;
 }
 
 const Node* enter(const Node& n, const Matrix& parentToStage, Point p, Mode mode);
@@ -74,7 +53,7 @@ const Node* within(const Node& n, const Matrix& m, Point local, Point p, Mode mo
         const auto masks = masksAmong(*c);
         for (size_t i = kids.size(); i-- > 0;) {
             const Node& k = *kids[i];
-            if (std::find(masks.begin(), masks.end(), &k) != masks.end()) continue;
+            if (isUsedAsMask(&k, masks)) continue;
             if (const Node* t = enter(k, m, p, mode)) return mode == Mode::Shape ? &n : t;
         }
     }

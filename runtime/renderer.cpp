@@ -19,6 +19,9 @@ namespace rt {
 
 namespace {
 
+using render_detail::appendMaskPath;
+using render_detail::isUsedAsMask;
+using render_detail::masksAmong;
 using render_detail::toCairo;
 using render_detail::usable;
 
@@ -69,23 +72,6 @@ void clipToDeviceBox(cairo_t* cr, const Rect& r) {
     cairo_set_matrix(cr, &saved);
 }
 
-// Adds the filled outlines of a mask subtree (visible or not), under a transform into the
-// current user space.
-void appendMaskPath(cairo_t* cr, const Node& n, const Matrix& m) {
-    if (!usable(m)) return;
-    cairo_save(cr);
-    cairo_matrix_t cm = toCairo(m);
-    cairo_transform(cr, &cm);
-    n.graphics.appendFillPath(cr);
-    cairo_restore(cr);  // the path stays, in device space
-    if (auto c = dynamic_cast<const Container*>(&n))
-        for (const NodePtr& ch : c->children()) appendMaskPath(cr, *ch, ch->localMatrix().then(m));
-}
-
-bool isUsedAsMask(const Node* n, const std::vector<const Node*>& masks) {
-    return std::find(masks.begin(), masks.end(), n) != masks.end();
-}
-
 // ---------------------------------------------------------------- drawing a subtree
 
 // Limits the drawing of a frame to its changed rows: subtrees whose drawing lies outside
@@ -104,10 +90,7 @@ void drawContent(cairo_t* cr, const Node& node, const PaintCull* cull) {
     if (!c || c->children().empty()) return;
     // A node that serves as a mask of its container or of a sibling shapes them; it is not
     // drawn itself.
-    std::vector<const Node*> masks;
-    if (node.mask()) masks.push_back(node.mask().get());
-    for (const NodePtr& ch : c->children())
-        if (ch->mask()) masks.push_back(ch->mask().get());
+    const auto masks = masksAmong(*c);
     for (const NodePtr& ch : c->children()) {
         if (!masks.empty() && isUsedAsMask(ch.get(), masks)) continue;
         paintNode(cr, *ch, true, cull);
@@ -388,10 +371,7 @@ struct FrameRenderer::State {
         PixelRect subtree = self;
         if (c && !c->children().empty()) {
             // Records stay where they are while the walk below adds others.
-            std::vector<const Node*> masks;
-            if (n.mask()) masks.push_back(n.mask().get());
-            for (const NodePtr& ch : c->children())
-                if (ch->mask()) masks.push_back(ch->mask().get());
+            const auto masks = masksAmong(*c);
             std::vector<const Node*> now;
             now.reserve(c->children().size());
             for (const NodePtr& ch : c->children()) {
@@ -444,6 +424,29 @@ private:
 };
 
 }  // namespace
+
+namespace render_detail {
+
+std::vector<const Node*> masksAmong(const Container& c) {
+    std::vector<const Node*> masks;
+    if (c.mask()) masks.push_back(c.mask().get());
+    for (const NodePtr& ch : c.children())
+        if (ch->mask()) masks.push_back(ch->mask().get());
+    return masks;
+}
+
+void appendMaskPath(cairo_t* cr, const Node& n, const Matrix& m) {
+    if (!usable(m)) return;
+    cairo_save(cr);
+    cairo_matrix_t cm = toCairo(m);
+    cairo_transform(cr, &cm);
+    n.graphics.appendFillPath(cr);
+    cairo_restore(cr);  // the path stays, in device space
+    if (auto c = dynamic_cast<const Container*>(&n))
+        for (const NodePtr& ch : c->children()) appendMaskPath(cr, *ch, ch->localMatrix().then(m));
+}
+
+}  // namespace render_detail
 
 Matrix maskPlacement(const Node& masked, const Node& mask) {
     if (!mask.parent()) return mask.localMatrix();
