@@ -43,15 +43,12 @@ std::shared_ptr<const rt::ClipDef> pageDef(SauceLevel level) {
         for (int k = 1; k <= n; ++k) {
             auto p = pieceOf(level);
             p->name = "ss" + std::to_string(k);
-            p->x = -(n - 1) * gap / 2 + (k - 1) * gap;
+            p->x = pieceRowX(k, n, gap);
             g->addChild(p);
         }
         return g;
     }, 1, 1, {1, 0, kPlateY, 1, 1, 0, 1});
-    d->place("ping", [] { return parts::sauceBottles(); }, 1, 1, {1, 0, 430, 1, 1, 0, 1});
-    d->place("okBtn", [] { return parts::okButton(); }, 1, 1, {1, 0, kOkParkY, 1, 1, 0, 1});
-    d->place("jiang", [] { return rt::make<SauceCursorClip>(); }, 1, 1, {1, 0, 0, 1, 1, 0, 1});
-    d->place("shan", [] { return rt::make<BigSparkleClip>(); }, 1, 1, {1, 0, kPlateY, 1, 1, 0, 1});
+    placeSauceTools(*d, kPlateY);
     return d;
 }
 

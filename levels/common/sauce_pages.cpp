@@ -85,15 +85,12 @@ std::shared_ptr<const rt::ClipDef> pageDef(const SauceMember& m) {
         for (int k = 1; k <= n; ++k) {
             auto p = rt::make<SushiPieceClip>(kind);
             p->name = "ss" + std::to_string(k);
-            p->x = -(n - 1) * kPieceGap / 2 + (k - 1) * kPieceGap;
+            p->x = pieceRowX(k, n, kPieceGap);
             plate->addChild(p);
         }
         return plate;
     }, 1, 1, {1, 0, kPlateY, 1, 1, 0, 1});
-    def->place("ping", [] { return parts::sauceBottles(); }, 1, 1, {1, 0, 430, 1, 1, 0, 1});
-    def->place("okBtn", [] { return parts::okButton(); }, 1, 1, {1, 0, kOkParkY, 1, 1, 0, 1});
-    def->place("jiang", [] { return rt::make<SauceCursorClip>(); }, 1, 1, {1, 0, 0, 1, 1, 0, 1});
-    def->place("shan", [] { return rt::make<BigSparkleClip>(); }, 1, 1, {1, 0, kPlateY, 1, 1, 0, 1});
+    placeSauceTools(*def, kPlateY);
     return def;
 }
 
@@ -321,6 +318,13 @@ std::optional<unsigned> pickSauceBottle(rt::Container& ping, rt::Node& target, r
         cursor->gotoAndStop(clampFrame(*cursor, num));
     }
     return num;
+}
+
+void placeSauceTools(rt::ClipDef& def, double plateY) {
+    def.place("ping", [] { return parts::sauceBottles(); }, 1, 1, {1, 0, 430, 1, 1, 0, 1});
+    def.place("okBtn", [] { return parts::okButton(); }, 1, 1, {1, 0, kOkParkY, 1, 1, 0, 1});
+    def.place("jiang", [] { return rt::make<SauceCursorClip>(); }, 1, 1, {1, 0, 0, 1, 1, 0, 1});
+    def.place("shan", [] { return rt::make<BigSparkleClip>(); }, 1, 1, {1, 0, plateY, 1, 1, 0, 1});
 }
 
 rt::NodePtr makeSaucePage(SauceMember member) { return rt::make<SaucePage>(member); }

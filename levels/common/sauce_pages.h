@@ -82,6 +82,13 @@ private:
 
 rt::NodePtr makeSaucePage(SauceMember member);
 
+// What every sauce page places besides its plate and pieces: the bottles `ping`, the parked
+// OK button `okBtn`, the sauce cursor `jiang` and the closing sparkle `shan` over the plate at
+// page y `plateY`.
+void placeSauceTools(rt::ClipDef& def, double plateY);
+// Page x of piece k (1 ... n) of a row of n pieces `gap` apart, centred on the plate.
+inline double pieceRowX(int k, int n, double gap) { return -(n - 1) * gap / 2 + (k - 1) * gap; }
+
 // The pick of a sauce bottle, shared by the sauce pages: `target`, one of the bottles p1 ... p3
 // of `ping`, hides while the others show again, and the sauce cursor (when there is one) shows
 // on that bottle's frame. Returns the bottle's number; none when the target is no bottle of
