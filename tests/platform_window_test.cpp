@@ -210,7 +210,9 @@ TEST(PlatformWindow, ALandscapeScreenOpensAPortraitWindow) {
     // The same window as for 540 x 960, with the same drawing in it.
     EXPECT_EQ(png.w, 405);
     EXPECT_EQ(png.h, 720);
-    if (png.w == 405 && png.h == 720) EXPECT_TRUE(near(png.at(202, 525), 0x2244DD)) << std::hex << png.at(202, 525);
+    if (png.w == 405 && png.h == 720) {
+        EXPECT_TRUE(near(png.at(202, 525), 0x2244DD)) << std::hex << png.at(202, 525);
+    }
 }
 
 TEST(PlatformWindow, GameExitEndsTheWindowLoop) {
