@@ -6,6 +6,7 @@
 #include "app/server_settings.h"
 #include "app/store_names.h"
 #include "app/sushi_types.h"
+#include "runtime/bitmap.h"
 #include "runtime/store.h"
 
 namespace game {
@@ -104,7 +105,22 @@ std::shared_ptr<RiceCrafterNew> RiceCrafterNew::launch(rt::Runtime& rt, AdsPolic
     auto host = rt::make<RiceCrafterNew>(std::move(ads));
     rt.stage().addChild(host);
     host->onAddedToStage();
+    if (rt.clock().frame() == 0) host->prepareAhead();
     return host;
+}
+
+void RiceCrafterNew::prepareAhead() {
+    rt::BitmapData scratch(screenWidth_, screenHight_);
+    auto warm = [&](rt::Node& root) {
+        placeFirst(root);
+        scratch.draw(root, root.localMatrix());
+        rt::warmUpText(root);
+    };
+    for (const rt::NodePtr& root : rt::runtime().loader().buildRequested()) warm(*root);
+    // The restaurant follows the cover and is first drawn beneath it: a copy made and drawn
+    // here, then dropped, readies its fonts and art for that frame. The restaurant itself is
+    // loaded when the cover is in, as before.
+    if (rt::NodePtr copy = rt::runtime().modules().create(kEatModule)) warm(*copy);
 }
 
 void RiceCrafterNew::onAddedToStage() {
@@ -258,7 +274,7 @@ void RiceCrafterNew::loadEat() {
     if (eatRequested_) return;
     eatRequested_ = true;
     rt::runtime().loader().load(
-        "eat", this, [this](rt::NodePtr root) { eatLoaded(std::move(root)); },
+        kEatModule, this, [this](rt::NodePtr root) { eatLoaded(std::move(root)); },
         [this](const std::string& why) {
             rt::debug("host: the restaurant module could not be loaded: " + why);
         });

@@ -23,6 +23,7 @@ public:
     static constexpr double kDesignHeight = 1920;
     static constexpr double kParkX = 20000;
     static constexpr double kParkEatDelayMs = 1000;
+    static constexpr const char* kEatModule = "eat";
 
     // Start-up. `ads` reaches the ads policy; empty: the provider installed for the game.
     explicit RiceCrafterNew(AdsPolicyProvider ads = {});
@@ -33,6 +34,10 @@ public:
     static std::shared_ptr<RiceCrafterNew> launch(rt::Runtime& rt, AdsPolicyProvider ads = {});
     // The host is on the stage: load the cover (once).
     void onAddedToStage();
+    // Before the first frame: builds the modules requested so far (the cover) and draws
+    // each once offscreen where it will stand, so that the first frames do not pay for the
+    // cover's making, its fonts and its first drawing. They are handed over as before.
+    void prepareAhead();
 
     // HostApi: called by the module roots.
     void beginCook(unsigned roleId, unsigned shousiType) override;

@@ -34,30 +34,57 @@ NodePtr ModuleRegistry::create(const std::string& name) const {
     return root;
 }
 
+// A load on its way: the root once built, or why it could not be.
+struct ModuleLoader::Request {
+    std::string name;
+    bool built = false;
+    NodePtr root;
+    std::string why;
+};
+
+void ModuleLoader::build(Request& r) {
+    r.built = true;
+    try {
+        r.root = Runtime::current().modules().create(r.name);
+        if (!r.root) r.why = "no module named \"" + r.name + "\"";
+    } catch (const std::exception& e) {
+        r.why = "module \"" + r.name + "\" failed to load: " + e.what();
+    }
+}
+
 void ModuleLoader::load(const std::string& name, const Owner* owner, Done done, Fail fail) {
     Runtime& r = Runtime::current();
     r.trace().emit("load", {name});
+    auto request = std::make_shared<Request>();
+    request->name = name;
+    std::erase_if(requested_, [](const std::weak_ptr<Request>& w) { return w.expired(); });
+    requested_.push_back(request);
     r.post(
-        [name, done = std::move(done), fail = std::move(fail)] {
+        [this, request, done = std::move(done), fail = std::move(fail)] {
             Runtime& rr = Runtime::current();
-            NodePtr root;
-            std::string why;
-            try {
-                root = rr.modules().create(name);
-                if (!root) why = "no module named \"" + name + "\"";
-            } catch (const std::exception& e) {
-                why = "module \"" + name + "\" failed to load: " + e.what();
-            }
+            if (!request->built) build(*request);
+            NodePtr root = std::move(request->root);
             if (root) {
-                rr.trace().emit("loaded", {name});
+                rr.trace().emit("loaded", {request->name});
                 if (done) done(root);
             } else {
-                rr.trace().emit("loadError", {name});
-                rr.log().write(why);
-                if (fail) fail(why);
+                rr.trace().emit("loadError", {request->name});
+                rr.log().write(request->why);
+                if (fail) fail(request->why);
             }
         },
         owner);
+}
+
+std::vector<NodePtr> ModuleLoader::buildRequested() {
+    std::vector<NodePtr> roots;
+    for (auto& w : requested_) {
+        auto request = w.lock();
+        if (!request || request->built) continue;
+        build(*request);
+        if (request->root) roots.push_back(request->root);
+    }
+    return roots;
 }
 
 }  // namespace rt

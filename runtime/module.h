@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <typeindex>
+#include <vector>
 
 #include "runtime/clock.h"
 #include "runtime/node.h"
@@ -56,6 +57,16 @@ public:
     using Fail = std::function<void(const std::string& message)>;
     // Completes (or fails) on the next frame, never inside the call.
     void load(const std::string& name, const Owner* owner, Done done, Fail fail);
+    // Builds now the roots of the loads requested and not complete yet, so that their
+    // completion on the next frame only hands them over (a failure to build is still
+    // reported then). Returns the roots built. For the boot, before the first frame: a root
+    // built ahead sees the state of this moment, not that of the frame it completes on.
+    std::vector<NodePtr> buildRequested();
+
+private:
+    struct Request;
+    void build(Request& r);
+    std::vector<std::weak_ptr<Request>> requested_;
 };
 
 }  // namespace rt

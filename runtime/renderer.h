@@ -26,6 +26,10 @@ std::shared_ptr<BitmapData> renderStage(const Node& stage, int width, int height
 // offscreen, once per process: the font set-up of the first text drawn (tens of ms) is paid
 // here rather than by a frame. A FrameRenderer calls it when it is made.
 void warmUpText();
+// Lays out every text in a subtree, shown or hidden, so that the font set-up of each new
+// size and face (about a millisecond each) and the layouts are ready before a frame shows
+// them. Only fills caches: nothing in the tree changes.
+void warmUpText(const Node& subtree);
 
 // A whole-pixel rectangle of the screen.
 struct PixelRect {

@@ -169,6 +169,12 @@ void warmUpText() {
     });
 }
 
+void warmUpText(const Node& subtree) {
+    if (auto* text = dynamic_cast<const TextNode*>(&subtree)) engine().get(*text);
+    if (auto* container = dynamic_cast<const Container*>(&subtree))
+        for (const NodePtr& child : container->children()) warmUpText(*child);
+}
+
 void TextNode::drawSelf(cairo_t* cr) const {
     graphics.render(cr);
     const Layout* l = engine().get(*this);

@@ -1,0 +1,114 @@
+// Work done ahead of the first frames: module roots built before the frame their load
+// completes on, and the host's boot that builds and draws the cover (and a copy of the
+// restaurant) before the frame clock starts. What the game sees stays as it was.
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "host_test_support.h"
+#include "runtime/runtime.h"
+
+namespace {
+
+using namespace rt;
+
+TEST(LoadAhead, ABuiltRootIsHandedOverOnTheFrameTheLoadCompletes) {
+    Runtime rt;
+    int made = 0;
+    rt.modules().add("A", [&] {
+        ++made;
+        return make<Clip>();
+    });
+    NodePtr got;
+    rt.loader().load("A", nullptr, [&](NodePtr r) { got = r; }, nullptr);
+    std::vector<NodePtr> built = rt.loader().buildRequested();
+    ASSERT_EQ(built.size(), 1u);
+    EXPECT_EQ(made, 1);
+    ASSERT_NE(built[0]->moduleContext(), nullptr);
+    EXPECT_EQ(built[0]->moduleContext()->name(), "A");
+    EXPECT_TRUE(rt.loader().buildRequested().empty());  // built once
+    EXPECT_FALSE(got);  // still completes on the next frame, not inside the call
+    EXPECT_EQ(rt.trace().lines(), (std::vector<std::string>{"0 load A"}));
+    rt.step();
+    EXPECT_EQ(got, built[0]);
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(rt.trace().lines(), (std::vector<std::string>{"0 load A", "1 loaded A"}));
+
+    // A load asked for afterwards builds its own root when it completes.
+    NodePtr again;
+    rt.loader().load("A", nullptr, [&](NodePtr r) { again = r; }, nullptr);
+    rt.step();
+    ASSERT_TRUE(again);
+    EXPECT_NE(again, got);
+    EXPECT_EQ(made, 2);
+}
+
+TEST(LoadAhead, AFailureToBuildAheadIsReportedWhenTheLoadCompletes) {
+    Runtime rt;
+    rt.modules().add("Bad", []() -> NodePtr { throw std::runtime_error("broken art"); });
+    std::string bad, missing;
+    rt.loader().load("Bad", nullptr, nullptr, [&](const std::string& e) { bad = e; });
+    rt.loader().load("Missing", nullptr, nullptr, [&](const std::string& e) { missing = e; });
+    EXPECT_TRUE(rt.loader().buildRequested().empty());
+    EXPECT_TRUE(bad.empty());
+    rt.step();
+    EXPECT_NE(bad.find("broken art"), std::string::npos);
+    EXPECT_NE(missing.find("no module named \"Missing\""), std::string::npos);
+    EXPECT_TRUE(rt.log().contains("broken art"));
+    EXPECT_EQ(rt.trace().lines(), (std::vector<std::string>{"0 load Bad", "0 load Missing", "1 loadError Bad",
+                                                             "1 loadError Missing"}));
+}
+
+TEST(LoadAhead, ALoadWhoseOwnerEndedDropsTheRootBuiltAhead) {
+    Runtime rt;
+    rt.modules().add("A", [] { return make<Clip>(); });
+    bool done = false;
+    std::weak_ptr<Node> built;
+    {
+        auto owner = make<Container>();
+        rt.loader().load("A", owner.get(), [&](NodePtr) { done = true; }, nullptr);
+        built = rt.loader().buildRequested().at(0);
+        owner->dispose();
+    }
+    rt.step();
+    EXPECT_FALSE(done);
+    EXPECT_TRUE(built.expired());
+}
+
+TEST(LoadAhead, TheHostBuildsTheCoverBeforeTheFirstFrameAndLoadsAsBefore) {
+    rt::Services sv = rt::Services::inMemory();
+    sv.device.screenWidth = 1080;
+    sv.device.screenHeight = 1920;
+    Runtime r(RuntimeConfig{1080, 1920}, sv);
+    hosttest::RecordingAds ads;
+    int covers = 0, restaurants = 0;
+    std::weak_ptr<Node> copy;
+    game::registerCoverSounds(r.services().sound->library());
+    r.modules().add("Main", [&] {
+        ++covers;
+        return make<game::CoverRoot>();
+    });
+    r.modules().add("eat", [&] {
+        ++restaurants;
+        auto root = make<hosttest::FakeRestaurant>();
+        copy = root;
+        return root;
+    });
+    auto host = game::RiceCrafterNew::launch(r, [&ads] { return &ads; });
+    // Built and drawn ahead: the cover once, kept for its load; the restaurant's copy dropped.
+    EXPECT_EQ(covers, 1);
+    EXPECT_EQ(restaurants, 1);
+    EXPECT_TRUE(copy.expired());
+    EXPECT_EQ(host->mainRoot(), nullptr);
+    EXPECT_EQ(r.trace().lines(), (std::vector<std::string>{"0 load Main"}));
+    r.step();
+    ASSERT_NE(host->mainRoot(), nullptr);
+    EXPECT_EQ(covers, 1);
+    EXPECT_EQ(restaurants, 1);  // the restaurant itself is loaded once the cover is in
+    EXPECT_EQ(r.trace().lines().at(1), "1 loaded Main");
+    r.step();
+    EXPECT_EQ(restaurants, 2);
+    EXPECT_NE(host->eatRoot(), nullptr);
+}
+
+}  // namespace
