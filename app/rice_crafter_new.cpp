@@ -119,8 +119,11 @@ void RiceCrafterNew::prepareAhead() {
     for (const rt::NodePtr& root : rt::runtime().loader().buildRequested()) warm(*root);
     // The restaurant follows the cover and is first drawn beneath it: a copy made and drawn
     // here, then dropped, readies its fonts and art for that frame. The restaurant itself is
-    // loaded when the cover is in, as before.
+    // loaded when the cover is in, as before. The copy takes no numbers from the game's
+    // random sequence.
+    const rt::Random saved = rt::runtime().random();
     if (rt::NodePtr copy = rt::runtime().modules().create(kEatModule)) warm(*copy);
+    rt::runtime().random() = saved;
 }
 
 void RiceCrafterNew::onAddedToStage() {

@@ -111,4 +111,18 @@ TEST(LoadAhead, TheHostBuildsTheCoverBeforeTheFirstFrameAndLoadsAsBefore) {
     EXPECT_NE(host->eatRoot(), nullptr);
 }
 
+TEST(LoadAhead, TheRestaurantsCopyTakesNoNumbersFromTheGamesRandomSequence) {
+    rt::Services sv = rt::Services::inMemory();
+    Runtime r(RuntimeConfig{540, 960, 7}, sv);
+    hosttest::RecordingAds ads;
+    r.modules().add("Main", [] { return make<hosttest::FakeCover>(); });
+    r.modules().add("eat", [] {
+        runtime().random().next();
+        return make<hosttest::FakeRestaurant>();
+    });
+    auto host = game::RiceCrafterNew::launch(r, [&ads] { return &ads; });
+    Random fresh(7);
+    EXPECT_EQ(r.random().next(), fresh.next());
+}
+
 }  // namespace
