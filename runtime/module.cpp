@@ -78,7 +78,9 @@ void ModuleLoader::load(const std::string& name, const Owner* owner, Done done, 
 
 std::vector<NodePtr> ModuleLoader::buildRequested() {
     std::vector<NodePtr> roots;
-    for (auto& w : requested_) {
+    // A module may ask for loads while it is built: those are built when they complete.
+    const std::vector<std::weak_ptr<Request>> requested = requested_;
+    for (const auto& w : requested) {
         auto request = w.lock();
         if (!request || request->built) continue;
         build(*request);

@@ -60,7 +60,9 @@ public:
     // Builds now the roots of the loads requested and not complete yet, so that their
     // completion on the next frame only hands them over (a failure to build is still
     // reported then). Returns the roots built. For the boot, before the first frame: a root
-    // built ahead sees the state of this moment, not that of the frame it completes on.
+    // built ahead sees the state of this moment, not that of the frame it completes on, and
+    // what its making asks for (loads, delays) starts now. Loads asked for meanwhile are
+    // built when they complete.
     std::vector<NodePtr> buildRequested();
 
 private:

@@ -59,6 +59,30 @@ TEST(LoadAhead, AFailureToBuildAheadIsReportedWhenTheLoadCompletes) {
                                                              "1 loadError Missing"}));
 }
 
+// What a root asks for while it is made starts when it is made: a load it asks for ahead
+// completes with it, and is not itself built inside the call.
+TEST(LoadAhead, ALoadAskedForWhileBuildingAheadIsNotBuiltInsideTheCall) {
+    Runtime rt;
+    int made = 0;
+    NodePtr inner;
+    rt.modules().add("Inner", [&] {
+        ++made;
+        return make<Clip>();
+    });
+    rt.modules().add("Outer", [&] {
+        runtime().loader().load("Inner", nullptr, [&](NodePtr r) { inner = r; }, nullptr);
+        return make<Clip>();
+    });
+    rt.loader().load("Outer", nullptr, nullptr, nullptr);
+    EXPECT_EQ(rt.loader().buildRequested().size(), 1u);
+    EXPECT_EQ(made, 0);
+    rt.step();
+    EXPECT_TRUE(inner);
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(rt.trace().lines(), (std::vector<std::string>{"0 load Outer", "0 load Inner", "1 loaded Outer",
+                                                             "1 loaded Inner"}));
+}
+
 TEST(LoadAhead, ALoadWhoseOwnerEndedDropsTheRootBuiltAhead) {
     Runtime rt;
     rt.modules().add("A", [] { return make<Clip>(); });
