@@ -1,6 +1,7 @@
 #include "app/rice_crafter_new.h"
 
 #include <exception>
+#include <set>
 
 #include "app/buy_so.h"
 #include "app/server_settings.h"
@@ -109,6 +110,27 @@ std::shared_ptr<RiceCrafterNew> RiceCrafterNew::launch(rt::Runtime& rt, AdsPolic
     return host;
 }
 
+namespace {
+
+// Lays out the texts of what the timelines in a subtree show on their other frames (menu
+// pages, panels that come later): each track's node is made once, as its frame would make
+// it, and dropped. Each timeline definition is walked once.
+void warmUpTimelines(const rt::Node& node, std::set<const rt::ClipDef*>& seen) {
+    if (auto* clip = dynamic_cast<const rt::Clip*>(&node); clip && seen.insert(&clip->def()).second) {
+        for (const rt::Track& track : clip->def().tracks) {
+            if (!track.make) continue;
+            if (rt::NodePtr made = track.make()) {
+                rt::warmUpText(*made);
+                warmUpTimelines(*made, seen);
+            }
+        }
+    }
+    if (auto* container = dynamic_cast<const rt::Container*>(&node))
+        for (const rt::NodePtr& child : container->children()) warmUpTimelines(*child, seen);
+}
+
+}  // namespace
+
 void RiceCrafterNew::prepareAhead() {
     rt::BitmapData scratch(screenWidth_, screenHight_);
     auto warm = [&](rt::Node& root) {
@@ -122,7 +144,11 @@ void RiceCrafterNew::prepareAhead() {
     // loaded when the cover is in, as before. The copy takes no numbers from the game's
     // random sequence.
     const rt::Random saved = rt::runtime().random();
-    if (rt::NodePtr copy = rt::runtime().modules().create(kEatModule)) warm(*copy);
+    if (rt::NodePtr copy = rt::runtime().modules().create(kEatModule)) {
+        warm(*copy);
+        std::set<const rt::ClipDef*> seen;
+        warmUpTimelines(*copy, seen);
+    }
     rt::runtime().random() = saved;
 }
 

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "host_test_support.h"
+#include "restaurant/restaurant.h"
 #include "runtime/runtime.h"
 
 namespace {
@@ -147,6 +148,23 @@ TEST(LoadAhead, TheRestaurantsCopyTakesNoNumbersFromTheGamesRandomSequence) {
     auto host = game::RiceCrafterNew::launch(r, [&ads] { return &ads; });
     Random fresh(7);
     EXPECT_EQ(r.random().next(), fresh.next());
+}
+
+// The real restaurant's copy, its timelines' pages made and dropped too: no trace, no
+// random number, and the restaurant loaded afterwards is a fresh one.
+TEST(LoadAhead, TheRealRestaurantsCopyLeavesNoTrace) {
+    Runtime r(RuntimeConfig{540, 960, 7}, rt::Services::inMemory());
+    hosttest::RecordingAds ads;
+    r.modules().add("Main", [] { return make<hosttest::FakeCover>(); });
+    game::registerRestaurant(r);
+    auto host = game::RiceCrafterNew::launch(r, [&ads] { return &ads; });
+    EXPECT_EQ(r.trace().lines(), (std::vector<std::string>{"0 load Main"}));
+    Random fresh(7);
+    Random now = r.random();
+    EXPECT_EQ(now.next(), fresh.next());
+    r.run(2);
+    EXPECT_NE(host->eatRoot(), nullptr);
+    EXPECT_TRUE(r.trace().contains("2 loaded eat"));
 }
 
 }  // namespace
