@@ -139,15 +139,25 @@ void RiceCrafterNew::prepareAhead() {
         rt::warmUpText(root);
     };
     for (const rt::NodePtr& root : rt::runtime().loader().buildRequested()) warm(*root);
-    // The restaurant follows the cover and is first drawn beneath it: a copy made and drawn
-    // here, then dropped, readies its fonts and art for that frame. The restaurant itself is
-    // loaded when the cover is in, as before. The copy takes no numbers from the game's
-    // random sequence.
+    // The restaurant and the levels come later: a copy of each is made and drawn here, the
+    // texts of its timelines' later pages (the menu's, the make pages') laid out, then
+    // dropped. That readies their fonts, glyphs and image memory for the frames that first
+    // show them. The modules themselves are loaded when they are asked for, as before. The
+    // copies take no numbers from the game's random sequence.
     const rt::Random saved = rt::runtime().random();
-    if (rt::NodePtr copy = rt::runtime().modules().create(kEatModule)) {
-        warm(*copy);
-        std::set<const rt::ClipDef*> seen;
-        warmUpTimelines(*copy, seen);
+    std::vector<std::string> later{kEatModule};
+    for (unsigned t = 1; t <= kSushiTypes; ++t) later.push_back(levelModuleName(t));
+    std::set<const rt::ClipDef*> seen;
+    for (const std::string& name : later) {
+        if (!rt::runtime().modules().has(name)) continue;
+        try {
+            if (rt::NodePtr copy = rt::runtime().modules().create(name)) {
+                warm(*copy);
+                warmUpTimelines(*copy, seen);
+            }
+        } catch (const std::exception&) {
+            // Left for its load to report.
+        }
     }
     rt::runtime().random() = saved;
 }

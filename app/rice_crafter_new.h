@@ -36,9 +36,9 @@ public:
     void onAddedToStage();
     // Before the first frame: builds the modules requested so far (the cover) and draws
     // each once offscreen where it will stand, so that the first frames do not pay for the
-    // cover's making, its fonts and its first drawing. They are handed over as before. A
-    // copy of the restaurant is drawn too and the texts of its later pages (the menu's)
-    // laid out, then dropped.
+    // cover's making, its fonts and its first drawing. They are handed over as before.
+    // Copies of the restaurant and the levels are drawn too and the texts of their later
+    // pages laid out, then dropped.
     void prepareAhead();
 
     // HostApi: called by the module roots.

@@ -1,11 +1,14 @@
 // Work done ahead of the first frames: module roots built before the frame their load
-// completes on, and the host's boot that builds and draws the cover (and a copy of the
-// restaurant) before the frame clock starts. What the game sees stays as it was.
+// completes on, and the host's boot that builds and draws the cover (and copies of the
+// restaurant and the levels) before the frame clock starts. What the game sees stays as it
+// was.
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 
 #include "host_test_support.h"
+#include "levels/level01/level01.h"
+#include "levels/recipes/recipes.h"
 #include "restaurant/restaurant.h"
 #include "runtime/runtime.h"
 
@@ -150,13 +153,15 @@ TEST(LoadAhead, TheRestaurantsCopyTakesNoNumbersFromTheGamesRandomSequence) {
     EXPECT_EQ(r.random().next(), fresh.next());
 }
 
-// The real restaurant's copy, its timelines' pages made and dropped too: no trace, no
-// random number, and the restaurant loaded afterwards is a fresh one.
-TEST(LoadAhead, TheRealRestaurantsCopyLeavesNoTrace) {
+// The copies of the real restaurant and levels, their timelines' pages made and dropped
+// too: no trace, no random number, and the modules loaded afterwards are fresh ones.
+TEST(LoadAhead, TheCopiesOfTheRealModulesLeaveNoTrace) {
     Runtime r(RuntimeConfig{540, 960, 7}, rt::Services::inMemory());
     hosttest::RecordingAds ads;
     r.modules().add("Main", [] { return make<hosttest::FakeCover>(); });
     game::registerRestaurant(r);
+    levels::registerLevel01(r);
+    levels::registerRecipeLevels(r);
     auto host = game::RiceCrafterNew::launch(r, [&ads] { return &ads; });
     EXPECT_EQ(r.trace().lines(), (std::vector<std::string>{"0 load Main"}));
     Random fresh(7);
