@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "kit/still_clip.h"
 #include "levels/assembly/rice_scoop_clip.h"
 #include "levels/assembly/roll_parts.h"
 #include "levels/common/art.h"
@@ -75,7 +76,7 @@ rt::NodePtr mouldContents() {
         }
         drawLayers(g, f - 1, kBoxLeft + 20, kBoxTop + kBoxH - 20, kBoxW - 40);
     });
-    auto c = rt::make<parts::RestClip>(def);
+    auto c = rt::make<kit::StillClip>(def);
     c->mouseEnabled = false;
     c->mouseChildren = false;
     return c;
@@ -104,7 +105,7 @@ rt::NodePtr fillingCursor() {
         g.endFill();
         g.noLine();
     });
-    auto c = rt::make<parts::RestClip>(def);
+    auto c = rt::make<kit::StillClip>(def);
     makeCursor(*c);
     return c;
 }

@@ -1,6 +1,7 @@
 #include "levels/assembly/inside_out_roll_page.h"
 
 #include "kit/look_table.h"
+#include "kit/still_clip.h"
 #include "levels/assembly/rice_spread_clip.h"
 #include "levels/assembly/roll_parts.h"
 #include "levels/common/art.h"
@@ -57,7 +58,7 @@ rt::NodePtr wrapperSheet() {
         g.endFill();
         g.noLine();
     });
-    auto c = rt::make<parts::RestClip>(def);
+    auto c = rt::make<kit::StillClip>(def);
     c->mouseEnabled = false;
     c->mouseChildren = false;
     return c;

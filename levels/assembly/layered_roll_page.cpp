@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "kit/still_clip.h"
 #include "levels/common/art.h"
 #include "levels/common/clips.h"
 #include "levels/common/page_parts.h"
@@ -59,7 +60,7 @@ rt::NodePtr toolArt(int tool) {
 
 rt::NodePtr itemCursor() {
     auto def = parts::framesDef(4, [](rt::Graphics& g, int f) { drawItem(g, f, 300, 60); });
-    auto c = rt::make<parts::RestClip>(def);
+    auto c = rt::make<kit::StillClip>(def);
     makeCursor(*c);
     return c;
 }

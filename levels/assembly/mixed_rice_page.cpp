@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "kit/still_clip.h"
 #include "levels/common/art.h"
 #include "levels/common/clips.h"
 #include "levels/common/page_parts.h"
@@ -53,7 +54,7 @@ rt::NodePtr steppedClip(int frames, parts::FrameDraw draw, rt::Rect bounds) {
     auto def = std::make_shared<rt::ClipDef>();
     def->frames(frames);
     def->place("instanceArt", [draw, bounds] { return rt::make<ClipFrameArt>(draw, bounds); }, 1, frames);
-    auto c = rt::make<parts::RestClip>(def);
+    auto c = rt::make<kit::StillClip>(def);
     c->mouseEnabled = false;
     c->mouseChildren = false;
     return c;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <exception>
 
+#include "kit/still_clip.h"
 #include "levels/common/clips.h"
 #include "levels/common/make_page.h"
 #include "levels/common/page_parts.h"
@@ -57,7 +58,7 @@ std::shared_ptr<const rt::ClipDef> riceSpreadDef(const RiceSpreadMember& m, doub
             g.drawEllipse(cx - r, cy - r * 0.6, 2 * r, 1.2 * r);
             g.endFill();
         });
-        auto mo = rt::make<parts::RestClip>(rice);
+        auto mo = rt::make<kit::StillClip>(rice);
         mo->name = "mo_mc";
         holder->addChild(mo);
         // The painting layer, on top.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "kit/still_clip.h"
 #include "levels/assembly/rice_scoop_clip.h"
 #include "levels/assembly/roll_parts.h"
 #include "levels/common/art.h"
@@ -58,7 +59,7 @@ rt::NodePtr stack() {
         }
         g.noLine();
     });
-    auto c = rt::make<parts::RestClip>(def);
+    auto c = rt::make<kit::StillClip>(def);
     c->mouseChildren = false;
     c->addChild(parts::caption(texts::tr(texts::kNori), 140));
     return c;
@@ -78,7 +79,7 @@ rt::NodePtr itemCursor() {
         g.endFill();
         g.noLine();
     });
-    auto c = rt::make<parts::RestClip>(def);
+    auto c = rt::make<kit::StillClip>(def);
     makeCursor(*c);
     return c;
 }
@@ -106,7 +107,7 @@ rt::NodePtr rice() {
         g.drawRect(-260, -150, 520, 300);
         g.endFill();
     });
-    auto c = rt::make<parts::RestClip>(def);
+    auto c = rt::make<kit::StillClip>(def);
     c->mouseEnabled = false;
     c->mouseChildren = false;
     return c;

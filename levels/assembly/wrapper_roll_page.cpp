@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "kit/look_table.h"
+#include "kit/still_clip.h"
 #include "levels/assembly/roll_parts.h"
 #include "levels/common/art.h"
 #include "levels/common/clips.h"
@@ -61,7 +62,7 @@ rt::NodePtr wrapperClip(double w, double h, double corner) {
         g.endFill();
         g.noLine();
     });
-    auto c = rt::make<parts::RestClip>(def);
+    auto c = rt::make<kit::StillClip>(def);
     c->mouseEnabled = false;
     c->mouseChildren = false;
     return c;

@@ -34,10 +34,6 @@ std::shared_ptr<rt::ClipDef> framesDef(int frames, const FrameDraw& draw) {
     return def;
 }
 
-RestClip::RestClip(std::shared_ptr<const rt::ClipDef> def) : rt::Clip(std::move(def)) {
-    addFrameScript(1, [this] { stop(); });
-}
-
 EffectClip::EffectClip(std::shared_ptr<const rt::ClipDef> def) : rt::Clip(std::move(def)) {
     mouseEnabled = false;
     mouseChildren = false;

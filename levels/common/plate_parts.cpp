@@ -1,6 +1,7 @@
 #include "levels/common/plate_parts.h"
 
 #include "kit/look_table.h"
+#include "kit/still_clip.h"
 #include "levels/common/art.h"
 #include "levels/common/level_root.h"
 #include "levels/common/make_page.h"
@@ -38,7 +39,7 @@ rt::NodePtr sauceLayer(double size) {
     auto def = parts::framesDef(kit::kSauceLooks, [size](rt::Graphics& g, int f) {
         kit::drawSauce(g, f, size, size * 2 / 3);
     });
-    auto c = rt::make<parts::RestClip>(def);
+    auto c = rt::make<kit::StillClip>(def);
     c->mouseEnabled = false;
     c->mouseChildren = false;
     return c;

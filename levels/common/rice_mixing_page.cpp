@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "kit/still_clip.h"
 #include "levels/common/art.h"
 #include "levels/common/clips.h"
 #include "levels/common/page_parts.h"
@@ -322,7 +323,7 @@ std::shared_ptr<const rt::ClipDef> pageDef(const RiceMixingForm& form) {
                 g.noLine();
             });
         }, contents, contents);
-        auto c = rt::make<parts::RestClip>(d);
+        auto c = rt::make<kit::StillClip>(d);
         c->mouseEnabled = false;
         return c;
     }, 1, frames, {1, kBowlX, kBowlY - 40, 1, 1, 0, 1});
@@ -355,7 +356,7 @@ std::shared_ptr<const rt::ClipDef> pageDef(const RiceMixingForm& form) {
     // The paddle, the stirring cursor, the hint and the bar.
     const int paddleIn = 4 * n + 1, stir = 4 * n + 3;
     def->place("tool5", [] {
-        auto c = rt::make<parts::RestClip>(paddleDef());
+        auto c = rt::make<kit::StillClip>(paddleDef());
         c->mouseChildren = false;
         return c;
     }, paddleIn, paddleIn + 3, {1, kToolStartX, kToolY, 1, 1, 0, 1});
@@ -558,7 +559,7 @@ rt::NodePtr stirBar() {
         g.drawRoundRect(-296, -21, 592.0 * f / 20, 42, 18);
         g.endFill();
     });
-    auto c = rt::make<parts::RestClip>(d);
+    auto c = rt::make<kit::StillClip>(d);
     c->mouseEnabled = false;
     c->mouseChildren = false;
     return c;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "kit/still_clip.h"
 #include "levels/common/art.h"
 #include "levels/common/page_parts.h"
 #include "levels/common/texts.h"
@@ -95,10 +96,9 @@ public:
 
 // A clip that rests until it is set playing, and then plays on for good.
 rt::NodePtr resting(std::shared_ptr<const rt::ClipDef> def) {
-    auto c = rt::make<rt::Clip>(std::move(def));
+    auto c = rt::make<kit::StillClip>(std::move(def));
     c->mouseEnabled = false;
     c->mouseChildren = false;
-    c->stop();
     return c;
 }
 
@@ -169,7 +169,7 @@ std::shared_ptr<const rt::ClipDef> pageDef() {
                 g.endFill();
             });
         }, 6, 6);
-        return rt::make<parts::RestClip>(d);
+        return rt::make<kit::StillClip>(d);
     }, 1, frames, {1, kBowlX, kBowlY - 40, 1, 1, 0, 1});
     // Six small animations in the bowl, resting until stirring sets them playing.
     static const double ax[6] = {-200, -100, 0, 100, 200, 0};
@@ -258,7 +258,7 @@ std::shared_ptr<const rt::ClipDef> pageDef() {
         auto d = std::make_shared<rt::ClipDef>();
         d->place("instancePaddle", paddle, 1, 1);
         d->place("instanceLabel", [] { return parts::caption(texts::tr(texts::kPaddle), 170); }, 1, 1);
-        auto c = rt::make<parts::RestClip>(d);
+        auto c = rt::make<kit::StillClip>(d);
         c->mouseChildren = false;
         return c;
     }, 17, 20, {1, kToolStartX, kToolY, 1, 1, 0, 1});

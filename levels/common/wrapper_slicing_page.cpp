@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "kit/look_table.h"
+#include "kit/still_clip.h"
 #include "levels/common/art.h"
 #include "levels/common/clips.h"
 #include "levels/common/plate_parts.h"
@@ -61,7 +62,7 @@ std::shared_ptr<const rt::ClipDef> slicingDef() {
         parts::addInputSurface(*d, frames);
         parts::stepCaption(*d, 1, texts::kSliceCircles, 1, frames);
         d->place("sushi", [] {
-            auto c = rt::make<parts::RestClip>(rollDef());
+            auto c = rt::make<kit::StillClip>(rollDef());
             c->mouseEnabled = false;
             c->mouseChildren = false;
             c->addChild(cutLines(7, 7 * kSliceGap, 150, 1));

@@ -4,10 +4,10 @@
 #include <cmath>
 #include <exception>
 
+#include "kit/still_clip.h"
 #include "levels/common/board_cutting_page.h"
 #include "levels/common/page_parts.h"
 #include "levels/level01/art01.h"
-#include "levels/level01/still.h"
 #include "runtime/bitmap.h"
 #include "runtime/module.h"
 #include "runtime/runtime.h"
@@ -29,7 +29,7 @@ std::shared_ptr<const rt::ClipDef> spreadDef() {
         def->frames(1);
         def->place("mo2_mc", [] {
             auto holder = rt::make<rt::Container>();
-            auto rice = rt::make<StillClip>(art01::looks(2, [](int f) -> rt::NodePtr {
+            auto rice = rt::make<kit::StillClip>(art01::looks(2, [](int f) -> rt::NodePtr {
                 auto n = rt::make<rt::Node>();
                 n->graphics.beginFill(f == 1 ? 0x263238 : 0x37474F);
                 n->graphics.drawRect(-220, -140, 440, 280);

@@ -2,10 +2,10 @@
 // stirring step that closes three of its make pages.
 #include <cmath>
 
+#include "kit/still_clip.h"
 #include "levels/common/page_parts.h"
 #include "levels/level01/art01.h"
 #include "levels/level01/level01.h"
-#include "levels/level01/still.h"
 #include "runtime/runtime.h"
 
 namespace levels::l01 {

@@ -4,11 +4,11 @@
 #include <cmath>
 #include <optional>
 
+#include "kit/still_clip.h"
 #include "levels/common/clips.h"
 #include "levels/common/page_parts.h"
 #include "levels/level01/art01.h"
 #include "levels/level01/level01.h"
-#include "levels/level01/still.h"
 #include "levels/level01/texts01.h"
 #include "runtime/runtime.h"
 
@@ -85,17 +85,17 @@ rt::NodePtr pressable(double w, double h, uint32_t rgb, const std::string& text)
 }
 
 // A draggable item with its home position on itself.
-class DragItem : public StillClip {
+class DragItem : public kit::StillClip {
 public:
-    explicit DragItem(std::shared_ptr<const rt::ClipDef> d) : StillClip(std::move(d)) { mouseChildren = false; }
+    explicit DragItem(std::shared_ptr<const rt::ClipDef> d) : kit::StillClip(std::move(d)) { mouseChildren = false; }
     const char* className() const override { return "DragItem"; }
     double x1 = 0, y1 = 0;
 };
 
 // A tap item that carries its number.
-class TapItem : public StillClip {
+class TapItem : public kit::StillClip {
 public:
-    explicit TapItem(std::shared_ptr<const rt::ClipDef> d) : StillClip(std::move(d)) { mouseChildren = false; }
+    explicit TapItem(std::shared_ptr<const rt::ClipDef> d) : kit::StillClip(std::move(d)) { mouseChildren = false; }
     const char* className() const override { return "TapItem"; }
     int n = 0;
 };
@@ -109,9 +109,9 @@ std::shared_ptr<const rt::ClipDef> twoLooks(double w, double h, uint32_t a, uint
 }
 
 // A clip that plays once from where it stands and rests on frame 1 again.
-class ShortAnim : public StillClip {
+class ShortAnim : public kit::StillClip {
 public:
-    explicit ShortAnim(std::shared_ptr<const rt::ClipDef> d) : StillClip(std::move(d)) {
+    explicit ShortAnim(std::shared_ptr<const rt::ClipDef> d) : kit::StillClip(std::move(d)) {
         mouseEnabled = false;
         mouseChildren = false;
         addFrameScript(totalFrames(), [this] { gotoAndStop(1); });
@@ -139,7 +139,7 @@ std::shared_ptr<const rt::ClipDef> contentsDef(uint32_t from, uint32_t to) {
 // The children of a stirring step on frames [from, to]; `zone`: the pour and tap pages'
 // stirring zone hit2 with the paddle animation and the six short animations.
 void stirChildren(rt::ClipDef& d, int from, int to, bool zone, uint32_t c1, uint32_t c2) {
-    d.place("p1", [c1, c2] { return rt::make<StillClip>(contentsDef(c1, c2)); }, from, to, at(from, 0, -150));
+    d.place("p1", [c1, c2] { return rt::make<kit::StillClip>(contentsDef(c1, c2)); }, from, to, at(from, 0, -150));
     if (zone) {
         d.place("jiaoban", [] {
             auto def = std::make_shared<rt::ClipDef>();
@@ -154,7 +154,7 @@ void stirChildren(rt::ClipDef& d, int from, int to, bool zone, uint32_t c1, uint
             }, 1, 12, {1, 0, 0, 1, 1, -20, 1});
             def->key({6, 0, 0, 1, 1, 20, 1});
             def->key({12, 0, 0, 1, 1, -20, 1});
-            auto c = rt::make<StillClip>(def);
+            auto c = rt::make<kit::StillClip>(def);
             c->mouseEnabled = false;
             c->mouseChildren = false;
             return std::static_pointer_cast<rt::Node>(c);
@@ -190,14 +190,14 @@ void stirChildren(rt::ClipDef& d, int from, int to, bool zone, uint32_t c1, uint
         n->mouseEnabled = false;
         return n;
     }, from, to, at(from, 330, -420));
-    d.place("jdt_mc", [] { return rt::make<StillClip>(art01::bar(StirStep::kStages, 600, 40, 0x66BB6A)); }, from, to,
+    d.place("jdt_mc", [] { return rt::make<kit::StillClip>(art01::bar(StirStep::kStages, 600, 40, 0x66BB6A)); }, from, to,
             at(from, 0, 200));
     d.place("cartoon_mc", [] { return rt::make<MotionCounter>(); }, from, to, at(from, 0, 0));
 }
 
 // The arrow hint of a drag: frame 1 waiting, frame 2 while dragged.
 rt::NodePtr arrowHint() {
-    auto c = rt::make<StillClip>(art01::looks(2, [](int f) -> rt::NodePtr {
+    auto c = rt::make<kit::StillClip>(art01::looks(2, [](int f) -> rt::NodePtr {
         auto n = rt::make<rt::Node>();
         n->graphics.beginFill(f == 1 ? 0xFF7043 : 0xFFAB91);
         n->graphics.drawPolygon({{-30, 0}, {30, 0}, {30, -60}, {60, -60}, {0, -120}, {-60, -60}, {-30, -60}});
@@ -350,7 +350,7 @@ Def rinseDef() {
             n->graphics.endFill();
             return n;
         }, 1, 30);
-        auto c = rt::make<StillClip>(def);
+        auto c = rt::make<kit::StillClip>(def);
         c->mouseChildren = false;
         return std::static_pointer_cast<rt::Node>(c);
     }, 6, 6, at(6, 0, -150));
@@ -364,7 +364,7 @@ Def rinseDef() {
         c->mouseChildren = false;
         return std::static_pointer_cast<rt::Node>(c);
     }, 6, 6, at(6, 0, -480));
-    d->place("jdt_mc", [] { return rt::make<StillClip>(art01::bar(30, 600, 40, 0x4FC3F7)); }, 6, 6, at(6, 0, 200));
+    d->place("jdt_mc", [] { return rt::make<kit::StillClip>(art01::bar(30, 600, 40, 0x4FC3F7)); }, 6, 6, at(6, 0, 200));
     stirChildren(*d, 7, 7, false, 0xFFFFFF, 0xFFF8E1);
     d->place("adv8", [] { return rt::make<AdvanceClip>(12); }, 8, 8, at(8, 0, -150));
     levels::parts::stepCaption(*d, 1, texts::kStepRinse, 1, 6, {0, kCaptionY});
@@ -485,7 +485,7 @@ ClawClip::ClawClip() : rt::Clip([] {
               return n;
           }, 1, kFrames);
           // The jaws with the held item go down to the belt by frame 12 and up again.
-          def->place("p", [] { return rt::make<StillClip>(heldDef()); }, 1, kFrames, {1, 0, 0, 1, 1, 0, 1});
+          def->place("p", [] { return rt::make<kit::StillClip>(heldDef()); }, 1, kFrames, {1, 0, 0, 1, 1, 0, 1});
           def->key({2, 0, 0, 1, 1, 0, 1});
           def->key({12, 0, 630, 1, 1, 0, 1});
           def->key({20, 0, 630, 1, 1, 0, 1});
@@ -551,7 +551,7 @@ Def clawDef() {
     const double startX[kItems] = {300, 700, 1000, 1000, 1000, 1000, 1000};
     for (int k = 1; k <= kItems; ++k) {
         d->place("p" + std::to_string(k), [k] {
-            auto c = rt::make<StillClip>(twoLooks(150, 150, kItemColours[k - 1], 0xFFFFFF, std::to_string(k)));
+            auto c = rt::make<kit::StillClip>(twoLooks(150, 150, kItemColours[k - 1], 0xFFFFFF, std::to_string(k)));
             c->mouseChildren = false;
             return std::static_pointer_cast<rt::Node>(c);
         }, 1, 8, at(1, startX[k - 1], kBeltY));
@@ -707,7 +707,7 @@ Def pourDef() {
     }, 1, 19, at(1, 0, -400));
     // The checklist: frame k counts k - 1 pours made.
     d->place("ck_mc", [] {
-        return rt::make<StillClip>(art01::looks(5, [](int f) -> rt::NodePtr {
+        return rt::make<kit::StillClip>(art01::looks(5, [](int f) -> rt::NodePtr {
             auto c = art01::item(200, 90, 0xFFFFFF, std::string(texts::tr(texts::kDone)) + " " + std::to_string(f - 1), 26);
             c->mouseEnabled = false;
             return c;
@@ -809,7 +809,7 @@ Def tapDef() {
         auto def = std::make_shared<rt::ClipDef>();
         def->frames(kHolderFrames);
         for (int f = 2; f <= kHolderFrames; ++f) def->place("done", [] { return rt::make<ItemDoneClip>(); }, f, f);
-        auto c = rt::make<StillClip>(def);
+        auto c = rt::make<kit::StillClip>(def);
         c->mouseEnabled = false;
         c->mouseChildren = false;
         return std::static_pointer_cast<rt::Node>(c);
@@ -904,7 +904,7 @@ Def spreadDef() {
         }, first, first + 2, at(first, 0, 780));
         d->place("jt_mc", [] { return arrowHint(); }, first + 1, first + 1, at(first + 1, 200, 700));
     }
-    d->place("jdt_mc", [] { return rt::make<StillClip>(art01::bar(100, 600, 40, 0x81C784)); }, 15, 16, at(15, 0, 300));
+    d->place("jdt_mc", [] { return rt::make<kit::StillClip>(art01::bar(100, 600, 40, 0x81C784)); }, 15, 16, at(15, 0, 300));
     d->place("p", [] { return rt::make<RiceSpreadClip01>(); }, 15, 15, at(15, 0, -190));
     d->place("deco", [] { return rt::make<InertDecor>(); }, 1, 16, at(1, 400, -800));
     levels::parts::stepCaption(*d, 1, texts::kStepPress, 1, 6, {0, kCaptionY});
@@ -1002,7 +1002,7 @@ Def slicingDef() {
         d->place("p" + std::to_string(k), [] { return pressable(90, 90, 0xFFE082, "×"); }, 9, 10,
                  at(9, -360.0 + 120.0 * (k - 1), 200));
     }
-    d->place("rs_mc", [] { return rt::make<StillClip>(art01::bar(8, 600, 40, 0xFFB74D)); }, 9, 11, at(9, 0, 350));
+    d->place("rs_mc", [] { return rt::make<kit::StillClip>(art01::bar(8, 600, 40, 0xFFB74D)); }, 9, 11, at(9, 0, 350));
     d->place("adv10", [] { return rt::make<AdvanceClip>(50); }, 10, 10, at(10, 0, -150));
     d->place("bubbles", [] { return rt::make<TapAwayClip>(2); }, 1, 11, at(1, kBubblesX2, kBubblesY));
     levels::parts::stepCaption(*d, 1, texts::kStepSlice, 1, 8, {0, kCaptionY});

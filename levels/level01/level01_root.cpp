@@ -5,13 +5,13 @@
 #include <exception>
 
 #include "kit/look_table.h"
+#include "kit/still_clip.h"
 #include "levels/common/clips.h"
 #include "levels/common/effects.h"
 #include "levels/common/page_parts.h"
 #include "levels/common/placement.h"
 #include "levels/level01/art01.h"
 #include "levels/level01/level01.h"
-#include "levels/level01/still.h"
 #include "levels/level01/texts01.h"
 #include "runtime/module.h"
 #include "runtime/runtime.h"
@@ -164,7 +164,7 @@ ToolCursor::ToolCursor() : rt::Clip([] {
           // Tool pictures: 2 rinsing hand, 5 knife, 6 and 7 paddle left and right, 8 spoon,
           // 9 press; the others are plain marks.
           def->place("aa_mc", [] {
-              auto c = rt::make<StillClip>(art01::looks(kTools, [](int f) -> rt::NodePtr {
+              auto c = rt::make<kit::StillClip>(art01::looks(kTools, [](int f) -> rt::NodePtr {
                   auto n = rt::make<rt::Node>();
                   n->mouseEnabled = false;
                   auto& g = n->graphics;
@@ -309,7 +309,7 @@ SushiPieceClip::SushiPieceClip() : rt::Clip([] {
           auto def = std::make_shared<rt::ClipDef>();
           def->frames(1);
           def->place("look", [] { return pieceArt(); }, 1, 1);
-          def->place("jiang", [] { return rt::make<StillClip>(sauceLooks(90, 34)); }, 1, 1, {1, 0, -25, 1, 1, 0, 1});
+          def->place("jiang", [] { return rt::make<kit::StillClip>(sauceLooks(90, 34)); }, 1, 1, {1, 0, -25, 1, 1, 0, 1});
           return std::shared_ptr<const rt::ClipDef>(def);
       }();
       return d;
@@ -338,10 +338,10 @@ ServePlate::ServePlate() : rt::Clip([] {
       static auto d = [] {
           auto def = std::make_shared<rt::ClipDef>();
           def->frames(1);
-          def->place("p1", [] { return rt::make<StillClip>(plateDef(true)); }, 1, 1, {1, 0, -120, 1, 1, 0, 1});
+          def->place("p1", [] { return rt::make<kit::StillClip>(plateDef(true)); }, 1, 1, {1, 0, -120, 1, 1, 0, 1});
           // The garnish looks, in the restaurant tray's order.
           def->place("p2n", [] {
-              return rt::make<StillClip>(art01::looks(kGarnishLooks, [](int f) -> rt::NodePtr {
+              return rt::make<kit::StillClip>(art01::looks(kGarnishLooks, [](int f) -> rt::NodePtr {
                   auto n = rt::make<rt::Node>();
                   kit::drawGarnish(n->graphics, f, 300, 100);
                   return n;
@@ -800,7 +800,7 @@ std::shared_ptr<const rt::ClipDef> rootDef(levels::PageFactory page5) {
     // Frame 2: the sauce step.
     levels::parts::stepCaption(*d, 1, texts::kStepSauce, 2, 2, {540, kCaptionY + kGameY});
     levels::parts::stepCaption(*d, 2, texts::kStepGarnish, 3, 3, {540, kCaptionY + kGameY});
-    d->place("p", [] { return rt::make<StillClip>(plateDef(false)); }, 2, 2, {2, 540, 820, 1, 1, 0, 1});
+    d->place("p", [] { return rt::make<kit::StillClip>(plateDef(false)); }, 2, 2, {2, 540, 820, 1, 1, 0, 1});
     d->place("label", [] { return rt::make<SauceLabel>(); }, 2, 2, {2, 540, 1230, 1, 1, 0, 1});
     d->place("ping", [] {
         auto c = rt::make<rt::Container>();
@@ -817,7 +817,7 @@ std::shared_ptr<const rt::ClipDef> rootDef(levels::PageFactory page5) {
     d->place("okBtn", [] { return okButtonArt(); }, 2, 2, {2, 540, -400, 1, 1, 0, 1});
     d->place("shan", [] { return rt::make<levels::BigSparkleClip>(); }, 2, 2, {2, 540, 820, 1, 1, 0, 1});
     d->place("jiang", [] {
-        auto j = rt::make<StillClip>(sauceLooks(110, 50));
+        auto j = rt::make<kit::StillClip>(sauceLooks(110, 50));
         levels::makeCursor(*j);
         return j;
     }, 2, 2, {2, 540, 1500, 1, 1, 0, 1});
@@ -831,7 +831,7 @@ std::shared_ptr<const rt::ClipDef> rootDef(levels::PageFactory page5) {
     d->place("zc_mc", [] { return rt::make<PageTransition>(); }, 1, 3);
     d->place("sb_mc", [] { return rt::make<ToolCursor>(); }, 1, 3, {1, 540, 960, 1, 1, 0, 1});
     d->place("music_mc", [] {
-        auto m = rt::make<StillClip>(musicDef());
+        auto m = rt::make<kit::StillClip>(musicDef());
         return m;
     }, 1, 3, {1, 990, 90, 1, 1, 0, 1});
     d->place("exitBtn", [] { return rt::make<levels::ExitButton>(); }, 1, 3,
