@@ -125,8 +125,8 @@ std::shared_ptr<const rt::ClipDef> pageDef() {
     }, 7, 20, {1, 0, kWorkY, 1, 1, 0, 1});
     // The painting step stands at the page's origin, so its layer and the page share one space.
     def->place("instanceSpread", [] {
-        static const auto d = riceSpreadDef(riceSpreadMember("06"), 0, kWorkY, kRiceW, kRiceH);
-        return rt::make<RiceSpreadClip>(d, riceSpreadMember("06"));
+        static const auto d = riceSpreadDef(kRollRiceSpread, 0, kWorkY, kRiceW, kRiceH);
+        return rt::make<RiceSpreadClip>(d, kRollRiceSpread);
     }, 6, 6);
     // The wrapper over the rice, then the roll.
     def->place("zicai", [] { return wrapperSheet(); }, 9, last, {9, 0, kWorkY, 1, 1, 0, 1});

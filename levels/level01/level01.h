@@ -7,6 +7,7 @@
 #include "app/module_api.h"
 #include "kit/language.h"
 #include "kit/look_table.h"
+#include "levels/assembly/rice_spread_clip.h"
 #include "levels/common/level_root.h"
 #include "levels/common/make_page.h"
 #include "runtime/clip.h"
@@ -342,30 +343,12 @@ public:
     void tap(rt::Event& e);
 };
 
-// Level 01's member of the rice spread clip: paints a white line 80 units wide along the
-// pointer's moves and moves its page on once more than 0.98 of the target is covered,
-// showing the covered percentage on the page's `jdt_mc` at every scan.
-class RiceSpreadClip01 : public rt::Clip {
-public:
-    static constexpr double kThreshold = 0.98;
-    static constexpr int kScanMs = 800;
-    RiceSpreadClip01();
-    const char* className() const override { return "RiceSpreadClip"; }
-    void move_and_draw(rt::Event& e);
-    // The covered fraction now (also what a scan measures).
-    double coverage() const;
-    void check_bmp();
-    void downHandler(rt::Event& e);
-    bool done() const { return done_; }
-private:
-    void setUp();
-    std::shared_ptr<rt::BitmapData> matchBmp_;
-    int64_t lastCheck_ = 0;
-    std::weak_ptr<rt::Node> drawLayer_;
-    rt::Point pen_{};
-    bool done_ = false;
-    std::string moveKey_;
-};
+// Level 01's member of the rice spread clip (`levels::RiceSpreadClip`): no spatula and no
+// sparkle; the covered percentage shows on the page's `jdt_mc` at every scan, the first press
+// hides the clip's `hand`, and the page moves on at once when more than 0.98 is covered.
+inline constexpr levels::RiceSpreadMember kRiceSpread01{0.98, false, false, true, true};
+// The painting step of the spread rice page: the rice sheet to cover, with its hand.
+rt::NodePtr makeRiceSpread01();
 
 class SpreadRicePage : public levels::MakePage {
 public:

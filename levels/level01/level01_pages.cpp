@@ -905,7 +905,7 @@ Def spreadDef() {
         d->place("jt_mc", [] { return arrowHint(); }, first + 1, first + 1, at(first + 1, 200, 700));
     }
     d->place("jdt_mc", [] { return rt::make<kit::StillClip>(art01::bar(100, 600, 40, 0x81C784)); }, 15, 16, at(15, 0, 300));
-    d->place("p", [] { return rt::make<RiceSpreadClip01>(); }, 15, 15, at(15, 0, -190));
+    d->place("p", [] { return makeRiceSpread01(); }, 15, 15, at(15, 0, -190));
     d->place("deco", [] { return rt::make<InertDecor>(); }, 1, 16, at(1, 400, -800));
     levels::parts::stepCaption(*d, 1, texts::kStepPress, 1, 6, {0, kCaptionY});
     levels::parts::stepCaption(*d, 2, texts::kStepLay, 7, 16, {0, kCaptionY});
