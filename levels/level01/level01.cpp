@@ -65,17 +65,17 @@ levels::PageFactory boardCuttingFactory() {
     return [] {
         return levels::makeBoardCuttingPage(levels::boardCuttingMember01(
             [](levels::BoardCuttingPage& page) {
-                if (LevelRoot* r = rootOf(page)) r->soundHandler();
+                if (Level01Root* r = rootOf(page)) r->soundHandler();
             },
             [](levels::BoardCuttingPage& page) {
-                LevelRoot* r = rootOf(page);
+                Level01Root* r = rootOf(page);
                 if (rt::Clip* t = r ? r->transition() : nullptr) t->gotoAndPlay(2);
             }));
     };
 }
 
-std::shared_ptr<LevelRoot> buildLevel01() {
-    auto root = rt::make<LevelRoot>(boardCuttingFactory());
+std::shared_ptr<Level01Root> buildLevel01() {
+    auto root = rt::make<Level01Root>(boardCuttingFactory());
     if (!root->isModuleRoot()) root->setModuleContext(std::make_shared<rt::ModuleContext>(kModule));
     return root;
 }

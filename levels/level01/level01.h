@@ -40,9 +40,9 @@ inline constexpr double kCaptionY = -780;
 // "zh_Hans" only.
 using kit::Language;
 
-class LevelRoot;
+class Level01Root;
 // Level 01's root above a node (the node itself when it is one); nullptr when none.
-LevelRoot* rootOf(const rt::Node& n);
+Level01Root* rootOf(const rt::Node& n);
 
 // The clip of the seven make pages; frame k holds page k as its child `p`. It never plays
 // by itself.
@@ -124,11 +124,11 @@ public:
     void clickHanler(rt::Event& e);
 };
 
-class LevelRoot : public rt::Clip, public game::LevelApi {
+class Level01Root : public rt::Clip, public game::LevelApi {
 public:
     // `page5` makes make page 5 (the board cutting page).
-    explicit LevelRoot(levels::PageFactory page5);
-    const char* className() const override { return "LevelRoot"; }
+    explicit Level01Root(levels::PageFactory page5);
+    const char* className() const override { return "Level01Root"; }
 
     // ---- fields (frame 1 gives them their start values)
     int zyFlag = 1;
@@ -367,7 +367,7 @@ public:
 // ---------------------------------------------------------------- the module
 // Make page 5: the board cutting page, level 01's member (its click and its page transition).
 levels::PageFactory boardCuttingFactory();
-std::shared_ptr<LevelRoot> buildLevel01();
+std::shared_ptr<Level01Root> buildLevel01();
 
 }  // namespace levels::l01
 

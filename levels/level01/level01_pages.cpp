@@ -19,7 +19,7 @@ namespace {
 // The tray `aa_mc` of a page: its placed y is kept in the root's zbNum; parked, it waits at
 // y `parkY` (off screen); slid in, it goes back to the kept y (from `fromY` when given).
 void parkTray(rt::Container& page, double parkY) {
-    LevelRoot* r = rootOf(page);
+    Level01Root* r = rootOf(page);
     rt::Node* tray = page.getChildByName("aa_mc");
     if (!r || !tray) return;
     r->zbNum = tray->y;
@@ -27,7 +27,7 @@ void parkTray(rt::Container& page, double parkY) {
 }
 
 void slideTrayIn(rt::Container& page, std::optional<double> fromY = std::nullopt) {
-    LevelRoot* r = rootOf(page);
+    Level01Root* r = rootOf(page);
     rt::Node* tray = page.getChildByName("aa_mc");
     if (!r || !tray) return;
     r->zbNum = tray->y;
@@ -211,7 +211,7 @@ rt::NodePtr arrowHint() {
 }
 
 void playTransition(const rt::Node& page) {
-    LevelRoot* r = rootOf(page);
+    Level01Root* r = rootOf(page);
     if (rt::Clip* t = r ? r->transition() : nullptr) t->gotoAndPlay(2);
 }
 
@@ -224,7 +224,7 @@ void armButton(levels::MakePage& page, const std::string& name, const std::strin
     b->addListener(rt::ev::MouseDown, &page, key, [&page, w, key](rt::Event&) {
         auto n = w.lock();
         if (!n) return;
-        if (LevelRoot* r = rootOf(page)) r->soundHandler();
+        if (Level01Root* r = rootOf(page)) r->soundHandler();
         n->scaleX = n->scaleY = 1;
         n->removeListener(rt::ev::MouseDown, &page, key);
         page.hideTapCue();
@@ -264,7 +264,7 @@ void ItemDrag::arm(levels::MakePage& pg, bool hoverLooks) {
     item->addListener(rt::ev::MouseDown, &pg, "pick", [this, w, hoverLooks](rt::Event&) {
         auto i = std::dynamic_pointer_cast<DragItem>(w.lock());
         levels::MakePage* p = page;
-        LevelRoot* r = p ? rootOf(*p) : nullptr;
+        Level01Root* r = p ? rootOf(*p) : nullptr;
         if (!i || !r || !upKey.empty()) return;
         r->soundHandler();
         i->startDrag(false);
@@ -275,7 +275,7 @@ void ItemDrag::arm(levels::MakePage& pg, bool hoverLooks) {
         upKey = i->addListener(rt::ev::MouseUp, p, "", [this, w, hoverLooks](rt::Event&) {
             auto i = std::dynamic_pointer_cast<DragItem>(w.lock());
             levels::MakePage* p = page;
-            LevelRoot* r = p ? rootOf(*p) : nullptr;
+            Level01Root* r = p ? rootOf(*p) : nullptr;
             if (!i || !r) return;
             i->stopDrag();
             p->setChildIndex(i.get(), static_cast<size_t>(std::max(0, r->tempSwapDepth1)));
@@ -394,7 +394,7 @@ RinseRicePage::RinseRicePage() : levels::MakePage(rinseDef()) {
         armButton(*this, "xmn_mc", "xmn");
     });
     addFrameScript(4, [this] {
-        LevelRoot* r = rootOf(*this);
+        Level01Root* r = rootOf(*this);
         rt::Node* tray = getChildByName("aa_mc");
         if (!r || !tray) return;
         r->zbNum = 1000;
@@ -498,7 +498,7 @@ ClawClip::ClawClip() : rt::Clip([] {
     mouseChildren = false;
     addFrameScript(1, [this] { stop(); });
     addFrameScript(20, [this] {
-        LevelRoot* r = rootOf(*this);
+        Level01Root* r = rootOf(*this);
         if (auto* held = child<rt::Clip>("p")) held->gotoAndStop(held->totalFrames());
         if (!r) return;
         r->hitFlag = false;
@@ -529,7 +529,7 @@ ClawTargetSign::ClawTargetSign() : rt::Clip([] {
     for (int f = 1; f <= kItems; ++f) {
         addFrameScript(f, [this, f] {
             stop();
-            if (LevelRoot* r = rootOf(*this)) r->okFlag = order[f - 1];
+            if (Level01Root* r = rootOf(*this)) r->okFlag = order[f - 1];
         });
     }
 }
@@ -602,7 +602,7 @@ void ClawPickPage::frame1() {
 }
 
 void ClawPickPage::pHandler(rt::Event&) {
-    LevelRoot* r = rootOf(*this);
+    Level01Root* r = rootOf(*this);
     if (!r) return;
     r->soundHandler();
     auto* claw = child<rt::Clip>("wwj_mc");
@@ -613,7 +613,7 @@ void ClawPickPage::pHandler(rt::Event&) {
 }
 
 void ClawPickPage::wwjHitHandler() {
-    LevelRoot* r = rootOf(*this);
+    Level01Root* r = rootOf(*this);
     auto* claw = child<rt::Container>("wwj_mc");
     auto* held = claw ? claw->child<rt::Clip>("p") : nullptr;
     rt::Node* grab = held ? held->getChildByName("hit_mc") : nullptr;
@@ -632,7 +632,7 @@ void ClawPickPage::wwjHitHandler() {
 }
 
 void ClawPickPage::enterHandlerMove() {
-    LevelRoot* r = rootOf(*this);
+    Level01Root* r = rootOf(*this);
     // The cue rides on the item that the sign asks for.
     if (rt::Node* wanted = r ? getChildByName("p" + std::to_string(r->okFlag)) : nullptr;
         wanted && wanted->visible && tapCueTarget() != wanted)
@@ -681,7 +681,7 @@ void ClawPickPage::enterHandlerMove() {
 }
 
 void ClawPickPage::deleFun() {
-    LevelRoot* r = rootOf(*this);
+    Level01Root* r = rootOf(*this);
     if (!r) return;
     auto& q = r->arr;
     for (size_t i = q.size(); i-- > 1;) {
@@ -762,7 +762,7 @@ PourStirPage::PourStirPage() : levels::MakePage(pourDef()) {
     });
     for (int f : {2, 6, 10, 14}) {
         addFrameScript(f, [this] {
-            if (LevelRoot* r = rootOf(*this)) r->parkTool();
+            if (Level01Root* r = rootOf(*this)) r->parkTool();
             stop();
             drag.arm(*this, true);
         });
@@ -770,7 +770,7 @@ PourStirPage::PourStirPage() : levels::MakePage(pourDef()) {
     for (int f = 4; f <= 16; ++f) {
         if (trayOutFrame(f)) {
             addFrameScript(f, [this] {
-                LevelRoot* r = rootOf(*this);
+                Level01Root* r = rootOf(*this);
                 rt::Node* tray = getChildByName("aa_mc");
                 if (!r || !tray) return;
                 r->zbNum = 1200;
@@ -831,15 +831,15 @@ TapStirPage::TapStirPage() : levels::MakePage(tapDef()) {
         armButton(*this, "xmn_mc", "xmn");
     });
     addFrameScript(3, [this] {
-        LevelRoot* r = rootOf(*this);
+        Level01Root* r = rootOf(*this);
         for (int k = 1; k <= 4; ++k) {
             auto* item = child<TapItem>("p" + std::to_string(k));
             if (!item) continue;
             item->n = k;
             item->gotoAndStop(1);
             if (r) {
-                item->addEventListener(rt::ev::MouseOver, r, &LevelRoot::mouseOverFun);
-                item->addEventListener(rt::ev::MouseOut, r, &LevelRoot::mouseOutFun);
+                item->addEventListener(rt::ev::MouseOver, r, &Level01Root::mouseOverFun);
+                item->addEventListener(rt::ev::MouseOut, r, &Level01Root::mouseOutFun);
             }
             item->addEventListener(rt::ev::MouseDown, this, &TapStirPage::tap);
         }
@@ -854,7 +854,7 @@ TapStirPage::TapStirPage() : levels::MakePage(tapDef()) {
 }
 
 void TapStirPage::tap(rt::Event& e) {
-    LevelRoot* r = rootOf(*this);
+    Level01Root* r = rootOf(*this);
     if (!r) return;
     r->soundHandler();
     auto* item = dynamic_cast<TapItem*>(e.currentTarget);
@@ -924,14 +924,14 @@ SpreadRicePage::SpreadRicePage() : levels::MakePage(spreadDef()) {
     });
     addFrameScript(3, [this] {
         stop();
-        if (LevelRoot* r = rootOf(*this)) r->pickTool(9);
+        if (Level01Root* r = rootOf(*this)) r->pickTool(9);
         armButton(*this, "xmn_mc", "xmnHandler111");
     });
     addFrameScript(4, [this] {
-        if (LevelRoot* r = rootOf(*this)) r->pickTool(8);
+        if (Level01Root* r = rootOf(*this)) r->pickTool(8);
     });
     addFrameScript(5, [this] {
-        LevelRoot* r = rootOf(*this);
+        Level01Root* r = rootOf(*this);
         if (!r) return;
         r->parkTool();
         r->zbNum = 1000;
@@ -944,14 +944,14 @@ SpreadRicePage::SpreadRicePage() : levels::MakePage(spreadDef()) {
     }
     for (int f : {7, 10, 13}) {
         addFrameScript(f, [this] {
-            if (LevelRoot* r = rootOf(*this)) r->parkTool();
+            if (Level01Root* r = rootOf(*this)) r->parkTool();
             stop();
             drag.arm(*this, false);
         });
     }
     for (int f : {8, 11, 14}) {
         addFrameScript(f, [this] {
-            LevelRoot* r = rootOf(*this);
+            Level01Root* r = rootOf(*this);
             if (!r) return;
             r->zbNum = 1000;
             if (rt::Node* tray = getChildByName("aa_mc")) r->wpMoveFun1(*tray, 1000);
@@ -1017,13 +1017,13 @@ SlicingTapPage::SlicingTapPage() : levels::MakePage(slicingDef()) {
         parkTray(*this, 1000);
     });
     addFrameScript(2, [this] {
-        LevelRoot* r = rootOf(*this);
+        Level01Root* r = rootOf(*this);
         if (!r) return;
         r->pickTool(5);
         r->armKnifeStroke();
     });
     addFrameScript(9, [this] {
-        LevelRoot* r = rootOf(*this);
+        Level01Root* r = rootOf(*this);
         if (r) {
             r->parkTool();
             r->disarmKnifeStroke();
@@ -1043,7 +1043,7 @@ SlicingTapPage::SlicingTapPage() : levels::MakePage(slicingDef()) {
 void SlicingTapPage::xmnHandler(rt::Event& e) {
     auto* mark = dynamic_cast<rt::Node*>(e.currentTarget);
     if (!mark) return;
-    if (LevelRoot* r = rootOf(*this)) r->soundHandler();
+    if (Level01Root* r = rootOf(*this)) r->soundHandler();
     mark->scaleX = mark->scaleY = 1;
     mark->visible = false;
     if (auto* bar = child<rt::Clip>("rs_mc")) bar->nextFrame();
