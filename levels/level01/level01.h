@@ -101,10 +101,10 @@ public:
 
 // A piece on the sauce plate: stops on frame 1, keeps its place in initX / initY and takes
 // presses as a whole; its child `jiang` shows sauce 1 ... 3 on frames 1 ... 3.
-class SushiPieceClip : public rt::Clip {
+class SushiPieceClip01 : public rt::Clip {
 public:
-    SushiPieceClip();
-    const char* className() const override { return "SushiPieceClip"; }
+    SushiPieceClip01();
+    const char* className() const override { return "SushiPieceClip01"; }
     double initX = 0, initY = 0;
 };
 

@@ -74,7 +74,7 @@ std::shared_ptr<rt::ClipDef> plateDef(bool servePlate) {
     }, 1, 1);
     for (int k = 1; k <= kPieces; ++k) {
         rt::Point at = piecePlace(k);
-        d->place("p" + std::to_string(k), [] { return rt::make<SushiPieceClip>(); }, 1, 1, {1, at.x, at.y, 1, 1, 0, 1});
+        d->place("p" + std::to_string(k), [] { return rt::make<SushiPieceClip01>(); }, 1, 1, {1, at.x, at.y, 1, 1, 0, 1});
     }
     return d;
 }
@@ -304,7 +304,7 @@ RedSpinner::RedSpinner() : rt::Clip([] {
 
 // ---------------------------------------------------------------- sauce step pieces
 
-SushiPieceClip::SushiPieceClip() : rt::Clip([] {
+SushiPieceClip01::SushiPieceClip01() : rt::Clip([] {
       static auto d = [] {
           auto def = std::make_shared<rt::ClipDef>();
           def->frames(1);
