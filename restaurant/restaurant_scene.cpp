@@ -11,7 +11,7 @@
 #include "restaurant/order_bubble.h"
 #include "restaurant/recommend_holder.h"
 #include "restaurant/restaurant_root.h"
-#include "restaurant/sounds.h"
+#include "restaurant/restaurant_sounds.h"
 #include "restaurant/sushi_piece.h"
 #include "restaurant/texts.h"
 #include "restaurant/tray_clip.h"

@@ -1,4 +1,4 @@
-#include "restaurant/sounds.h"
+#include "restaurant/restaurant_sounds.h"
 
 #include "runtime/clip.h"
 #include "runtime/module.h"
