@@ -144,7 +144,7 @@ CoinPairClip* RestaurantScene::coins() const { return child<CoinPairClip>("coins
 RestaurantRoot* RestaurantScene::restaurantRoot() const { return dynamic_cast<RestaurantRoot*>(parent()); }
 
 void RestaurantScene::effect(int id) {
-    if (auto* ctx = moduleContext()) SoundManager::GetInstance(*ctx).playEffectSound(id);
+    if (auto* ctx = moduleContext()) RestaurantSounds::GetInstance(*ctx).playEffectSound(id);
 }
 
 void RestaurantScene::slideMenu(double dy, std::function<void()> done) {
