@@ -25,6 +25,7 @@
 #include "levels/common/single_sauce_page.h"
 #include "levels/common/slicing_pages.h"
 #include "levels/common/swipe_cutting_page.h"
+#include "levels/common/three_zone_place_and_slice_page.h"
 #include "levels/common/wrapper_slicing_page.h"
 #include "runtime/runtime.h"
 
