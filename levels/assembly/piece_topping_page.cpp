@@ -77,7 +77,7 @@ rt::NodePtr stripHolder() {
     auto c = rt::make<rt::Container>();
     c->graphics.lineStyle(6, 0x8A6A3A);
     c->graphics.beginFill(0xE9C99A);
-    c->graphics.drawRect(0, -120, kCanvasWidth, 240);
+    c->graphics.drawRect(0, -120, kit::kDesignWidth, 240);
     c->graphics.endFill();
     c->graphics.noLine();
     auto icons = rt::make<rt::Container>();

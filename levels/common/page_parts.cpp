@@ -55,7 +55,7 @@ void addInputSurface(rt::ClipDef& def, int frames) {
         return surface([](rt::Graphics& g) {
             g.noLine();
             g.beginFill(0xFFFFFF, 0.0);
-            g.drawRect(-kPageX, -kPageY, kCanvasWidth, kCanvasHeight);
+            g.drawRect(-kPageX, -kPageY, kit::kDesignWidth, kit::kDesignHeight);
             g.endFill();
         });
     }, 1, frames);

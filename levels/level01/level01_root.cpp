@@ -413,7 +413,7 @@ Level01Root::Level01Root(levels::PageFactory page5) : rt::Clip(rootDef(std::move
     mouseEnabled = false;
     graphics.noLine();
     graphics.beginFill(0xF3E6CF);
-    graphics.drawRect(0, 0, levels::kCanvasWidth, levels::kCanvasHeight);
+    graphics.drawRect(0, 0, kit::kDesignWidth, kit::kDesignHeight);
     graphics.endFill();
     addFrameScript(1, [this] { frame1(); });
     addFrameScript(2, [this] { frame2(); });
