@@ -361,20 +361,7 @@ std::shared_ptr<const rt::ClipDef> pageDef(const RiceMixingForm& form) {
         return c;
     }, paddleIn, paddleIn + 3, {1, kToolStartX, kToolY, 1, 1, 0, 1});
     def->place("jdt_mc", [] { return stirBar(); }, stir, frames, {1, 0, -700, 1, 1, 0, 1});
-    def->place("zhuan", [] {
-        return parts::deco([](rt::Graphics& g) {
-            g.lineStyle(10, 0xE2574C, 0.8);
-            g.moveTo(-200, 0);
-            g.lineTo(-140, -140);
-            g.lineTo(0, -200);
-            g.lineTo(140, -140);
-            g.lineTo(200, 0);
-            g.noLine();
-            g.beginFill(0xE2574C, 0.8);
-            g.drawPolygon({{200, 30}, {170, -20}, {235, -20}});
-            g.endFill();
-        });
-    }, stir, stir, {1, kBowlX, kBowlY, 1, 1, 0, 1});
+    def->place("zhuan", [] { return stirArrow(); }, stir, stir, {1, kBowlX, kBowlY, 1, 1, 0, 1});
     def->place("dao5", [] {
         auto c = rt::make<rt::Clip>(paddleDef());
         makeCursor(*c);
@@ -563,6 +550,21 @@ rt::NodePtr stirBar() {
     c->mouseEnabled = false;
     c->mouseChildren = false;
     return c;
+}
+
+rt::NodePtr stirArrow() {
+    return parts::deco([](rt::Graphics& g) {
+        g.lineStyle(10, 0xE2574C, 0.8);
+        g.moveTo(-200, 0);
+        g.lineTo(-140, -140);
+        g.lineTo(0, -200);
+        g.lineTo(140, -140);
+        g.lineTo(200, 0);
+        g.noLine();
+        g.beginFill(0xE2574C, 0.8);
+        g.drawPolygon({{200, 30}, {170, -20}, {235, -20}});
+        g.endFill();
+    });
 }
 
 void turnStirredRice(rt::Clip& rice) {

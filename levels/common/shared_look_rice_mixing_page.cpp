@@ -281,20 +281,7 @@ std::shared_ptr<const rt::ClipDef> pageDef() {
         d->key({12, 0, 0, 1, 1, 330, 1});
         return resting(d);
     }, P::kStirFrame, frames, {1, kBowlX, kBowlY - 30, 1, 1, 0, 1});
-    def->place("zhuan", [] {
-        return parts::deco([](rt::Graphics& g) {
-            g.lineStyle(10, 0xE2574C, 0.8);
-            g.moveTo(-200, 0);
-            g.lineTo(-140, -140);
-            g.lineTo(0, -200);
-            g.lineTo(140, -140);
-            g.lineTo(200, 0);
-            g.noLine();
-            g.beginFill(0xE2574C, 0.8);
-            g.drawPolygon({{200, 30}, {170, -20}, {235, -20}});
-            g.endFill();
-        });
-    }, P::kStirFrame, frames, {1, kBowlX, kBowlY, 1, 1, 0, 1});
+    def->place("zhuan", [] { return stirArrow(); }, P::kStirFrame, frames, {1, kBowlX, kBowlY, 1, 1, 0, 1});
     def->place("dao5", [paddle] {
         auto d = std::make_shared<rt::ClipDef>();
         d->place("instancePaddle", paddle, 1, 1);
