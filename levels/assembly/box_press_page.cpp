@@ -20,7 +20,7 @@ namespace {
 // own origin, so that the scoop's fixed spot (283, -450) lies over its right half.
 constexpr double kMouldY = -400;
 constexpr double kBoxLeft = -330, kBoxW = 700, kBoxTop = -170, kBoxH = 340;
-constexpr double kToolY = 470;
+constexpr double kToolY = kToolRowY;
 
 constexpr uint32_t kRice = 0xFFFDF5;
 // The fillings of tool2, tool3, tool4 (cursor frames 1, 2, 3).

@@ -18,8 +18,8 @@ namespace {
 using assembly_art::wholeTool;
 using assembly_art::containerTool;
 
-constexpr double kToolStartX = 1050;
-constexpr double kToolY = 470;
+constexpr double kToolStartX = kToolEntryX;
+constexpr double kToolY = kToolRowY;
 constexpr double kWorkY = -250;
 // The rice area: the target of the painting, the wrapper laid over it.
 constexpr double kRiceW = 600, kRiceH = 340;

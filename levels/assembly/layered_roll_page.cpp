@@ -20,7 +20,7 @@ namespace {
 // wait where a tool that left waits (x 1080), so every entry comes from the right edge; the
 // sheet `zicai` (700 x 420), the rolling art and the roll `juan` stand in the work area
 // around (0, -250).
-constexpr double kToolY = 470;
+constexpr double kToolY = kToolRowY;
 constexpr double kWorkX = 0, kWorkY = -250;
 
 // The four item kinds: salmon, cucumber, egg, avocado.

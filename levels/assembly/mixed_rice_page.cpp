@@ -17,8 +17,8 @@ namespace levels {
 namespace {
 
 constexpr double kBowlY = -330;
-constexpr double kToolStartX = 1050;
-constexpr double kToolY = 470;
+constexpr double kToolStartX = kToolEntryX;
+constexpr double kToolY = kToolRowY;
 constexpr double kPourY = kBowlY - 230;
 constexpr double kSkinStartX = 1050;
 constexpr double kSkinY = -300;

@@ -18,8 +18,8 @@ namespace {
 using assembly_art::wholeTool;
 using assembly_art::containerTool;
 
-constexpr double kToolStartX = 1050;
-constexpr double kToolY = 470;
+constexpr double kToolStartX = kToolEntryX;
+constexpr double kToolY = kToolRowY;
 constexpr double kWorkX = 0, kWorkY = -250;
 constexpr const char* kRollPressKey = "tapToRoll";
 constexpr const char* kShousiKey = "shousiHandler";

@@ -19,7 +19,7 @@ namespace levels {
 namespace {
 
 constexpr double kWorkY = -250;
-constexpr double kToolY = 470;
+constexpr double kToolY = kToolRowY;
 constexpr double kHolderY = 600;
 constexpr double kToolStartX = 1024;
 constexpr rt::Point kScoopSpot{218, -120};

@@ -25,7 +25,7 @@ using assembly_art::containerTool;
 // `shousi` stand in the work area around (0, -250). The stack `tool1` has four frames (three
 // items, then one fewer per frame). The roll of each cycle is drawn from its rolling frames
 // on; `shousi` is brought back to the work area, opaque, when the cycle's tap to roll opens.
-constexpr double kToolY = 470;
+constexpr double kToolY = kToolRowY;
 constexpr double kWorkX = 0, kWorkY = -250;
 
 constexpr uint32_t kSheet = 0x2E4A2E;

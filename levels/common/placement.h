@@ -25,6 +25,11 @@ inline constexpr double kPageY = 1200;
 // Step captions stand centred on this page y (root y 180, under the exit button's row).
 inline constexpr double kTitleY = -1020;
 
+// The tool row below the work area (page y) of the assembly and rice mixing pages, and where
+// their tools slide in from (page x, out of view at the right).
+inline constexpr double kToolRowY = 470;
+inline constexpr double kToolEntryX = 1050;
+
 // Cursor clips wait here (page x) when idle.
 inline constexpr double kCursorParkX = 2000;
 

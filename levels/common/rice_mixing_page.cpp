@@ -14,8 +14,8 @@ namespace levels {
 
 namespace {
 
-constexpr double kToolStartX = 1050;
-constexpr double kToolY = 470;
+constexpr double kToolStartX = kToolEntryX;
+constexpr double kToolY = kToolRowY;
 constexpr double kBowlX = 0, kBowlY = -300;
 
 // Looks of the variants (frames 1, 2, 3 of a group).

@@ -14,8 +14,8 @@ namespace levels {
 namespace {
 
 constexpr int kLooks = 6;
-constexpr double kToolStartX = 1050;
-constexpr double kToolY = 470;
+constexpr double kToolStartX = kToolEntryX;
+constexpr double kToolY = kToolRowY;
 constexpr double kBowlX = 0, kBowlY = -300;
 constexpr double kPourY = -460;  // pours fall from here into the bowl
 
