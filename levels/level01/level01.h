@@ -10,7 +10,15 @@
 #include "levels/assembly/rice_spread_clip.h"
 #include "levels/common/level_root.h"
 #include "levels/common/make_page.h"
+#include "levels/level01/claw_pick_page.h"
+#include "levels/level01/item_drag.h"
 #include "levels/level01/level01_root.h"
+#include "levels/level01/pour_stir_page.h"
+#include "levels/level01/rinse_rice_page.h"
+#include "levels/level01/slicing_tap_page.h"
+#include "levels/level01/spread_rice_page.h"
+#include "levels/level01/stir_step.h"
+#include "levels/level01/tap_stir_page.h"
 #include "runtime/clip.h"
 
 namespace rt {
@@ -183,112 +191,12 @@ public:
     const char* className() const override { return "ItemDoneClip"; }
 };
 
-// ---------------------------------------------------------------- stir step
-enum class StirVariant { Rinse, Pour, Tap };
-
-// The stirring step that closes the rinse, pour and tap pages. A page field; started by the
-// page's frame action, it ends by moving the page one frame on.
-class StirStep {
-public:
-    static constexpr int kStages = 30;
-    void start(levels::MakePage& page, StirVariant v);
-    void motion(rt::Event& e);
-    void out(rt::Event& e);
-    void tick();
-    void end();
-    int xFlag = 0;
-    unsigned jiao = 0;
-    unsigned numN = 0;
-
-private:
-    levels::MakePage* page_ = nullptr;
-    std::weak_ptr<rt::Node> zone_;
-    StirVariant v_ = StirVariant::Rinse;
-    uint64_t tick_ = 0;
-    bool running_ = false;
-};
-
-// ---------------------------------------------------------------- make pages
-class RinseRicePage : public levels::MakePage {
-public:
-    RinseRicePage();
-    const char* className() const override { return "RinseRicePage"; }
-    StirStep stir;
-private:
-    void sway();
-    void swayTick();
-    uint64_t swayTick_ = 0;
-};
-
-class ClawClip : public rt::Clip {
-public:
-    static constexpr int kFrames = 40;
-    ClawClip();
-    const char* className() const override { return "ClawClip"; }
-};
-class ClawTargetSign : public rt::Clip {
-public:
-    ClawTargetSign();
-    const char* className() const override { return "ClawTargetSign"; }
-};
-class ClawPickPage : public levels::MakePage {
-public:
-    ClawPickPage();
-    const char* className() const override { return "ClawPickPage"; }
-    double speedFlag = 10, disFlag = 400;
-    int moveOkFlag = 0;
-    void pHandler(rt::Event& e);
-    void wwjHitHandler();
-    void enterHandlerMove();
-    void deleFun();
-private:
-    void frame1();
-    uint64_t followTick_ = 0, hitTick_ = 0, moveTick_ = 0;
-};
-
-// Drag of the item `xm_mc` into the target `hit_mc` (pour and spread pages).
-struct ItemDrag {
-    void arm(levels::MakePage& page, bool hoverLooks);
-    levels::MakePage* page = nullptr;
-    std::string upKey;
-};
-
-class PourStirPage : public levels::MakePage {
-public:
-    PourStirPage();
-    const char* className() const override { return "PourStirPage"; }
-    StirStep stir;
-    ItemDrag drag;
-};
-
-class TapStirPage : public levels::MakePage {
-public:
-    TapStirPage();
-    const char* className() const override { return "TapStirPage"; }
-    StirStep stir;
-    void tap(rt::Event& e);
-};
-
 // Level 01's member of the rice spread clip (`levels::RiceSpreadClip`): no spatula and no
 // sparkle; the covered percentage shows on the page's `jdt_mc` at every scan, the first press
 // hides the clip's `hand`, and the page moves on at once when more than 0.98 is covered.
 inline constexpr levels::RiceSpreadMember kRiceSpread01{0.98, false, false, true, true};
 // The painting step of the spread rice page: the rice sheet to cover, with its hand.
 rt::NodePtr makeRiceSpread01();
-
-class SpreadRicePage : public levels::MakePage {
-public:
-    SpreadRicePage();
-    const char* className() const override { return "SpreadRicePage"; }
-    ItemDrag drag;
-};
-
-class SlicingTapPage : public levels::MakePage {
-public:
-    SlicingTapPage();
-    const char* className() const override { return "SlicingTapPage"; }
-    void xmnHandler(rt::Event& e);
-};
 
 // ---------------------------------------------------------------- the module
 // Make page 5: the board cutting page, level 01's member (its click and its page transition).
