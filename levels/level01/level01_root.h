@@ -1,16 +1,99 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "app/module_api.h"
+#include "kit/look_table.h"
 #include "levels/common/level_root.h"
 #include "runtime/clip.h"
 
+// Level 01's module root, `Level01Root`, and the classes of its three frames: the make pages
+// clip with its transition, the tool cursor, the motion counter, the language art, and the
+// pieces, bottles and plate of the sauce step and the serving plate (their code is in
+// level01_root.cpp).
+
 namespace levels::l01 {
 
-class MakePagesClip;
-class PageTransition;
-class ToolCursor;
+// The clip of the seven make pages; frame k holds page k as its child `p`. It never plays
+// by itself.
+class MakePagesClip : public rt::Clip {
+public:
+    explicit MakePagesClip(std::vector<levels::PageFactory> pages);
+    const char* className() const override { return "MakePagesClip"; }
+};
+
+// Rests on frame 1; played from frame 2, on frame 3 it moves the make pages on (or, after
+// the last page, the root), then plays out and rests on frame 1 again.
+class PageTransition : public rt::Clip {
+public:
+    static constexpr int kFrames = 8;
+    PageTransition();
+    const char* className() const override { return "PageTransition"; }
+};
+
+// The tool picture that follows the pointer: frame 1 follows and shows tool `sbFlag`,
+// frame 2 is parked (no picture, not following). Takes no pointer input.
+class ToolCursor : public rt::Clip {
+public:
+    static constexpr int kTools = 9;
+    ToolCursor();
+    const char* className() const override { return "ToolCursor"; }
+};
+
+// Counts pointer motion into the root's `numCartoon` while it plays: frame 2 samples the
+// pointer, frame 5 samples it again, counts a move of more than 10 units on either axis and
+// plays from frame 2 again. Frame 1 rests.
+class MotionCounter : public rt::Clip {
+public:
+    MotionCounter();
+    const char* className() const override { return "MotionCounter"; }
+};
+
+// Language art: the sauce label (frame 2 in Chinese) and a two-frame art clip that shows
+// frame `zyFlag`.
+class SauceLabel : public rt::Clip {
+public:
+    SauceLabel();
+    const char* className() const override { return "SauceLabel"; }
+};
+class LanguageArtClip : public rt::Clip {
+public:
+    LanguageArtClip();
+    const char* className() const override { return "LanguageArtClip"; }
+};
+// A turning decoration that takes no presses.
+class RedSpinner : public rt::Clip {
+public:
+    RedSpinner();
+    const char* className() const override { return "RedSpinner"; }
+};
+
+// A piece on the sauce plate: stops on frame 1, keeps its place in initX / initY and takes
+// presses as a whole; its child `jiang` shows sauce 1 ... 3 on frames 1 ... 3.
+class SushiPieceClip01 : public rt::Clip {
+public:
+    SushiPieceClip01();
+    const char* className() const override { return "SushiPieceClip01"; }
+    double initX = 0, initY = 0;
+};
+
+// A sauce bottle: takes presses as a whole.
+class SauceBottle : public rt::Clip {
+public:
+    explicit SauceBottle(int sauce);
+    const char* className() const override { return "SauceBottle"; }
+};
+
+// The serving plate of root frame 3: the plate `p1` with the sauced pieces, the garnish
+// picker `p2n` (one look per frame, the restaurant's garnish looks) and its hint.
+class ServePlate : public rt::Clip {
+public:
+    static constexpr int kGarnishLooks = kit::kGarnishLooks;  // as many as the restaurant's tray garnish
+    ServePlate();
+    const char* className() const override { return "ServePlate"; }
+    void clickHanler(rt::Event& e);
+};
 
 // The module root of level 01: frame 1 the make pages (`game_mc`) with their transition
 // `zc_mc` and the tool cursor, frame 2 the sauce step, frame 3 the serving plate (see
