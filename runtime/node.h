@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -103,6 +104,10 @@ public:
     virtual void drawSelf(cairo_t* cr) const { graphics.render(cr); }
     virtual std::optional<Rect> selfBounds() const { return graphics.bounds(); }
     virtual bool hitSelf(Point local) const { return graphics.hit(local); }
+    // For a class that overrides drawSelf: a number that changes whenever what it draws
+    // changes (e.g. the version of a Graphics it draws from), so that the frame renderer can
+    // leave it be while it stays the same. nullopt (the default): drawn afresh every frame.
+    virtual std::optional<uint64_t> drawVersion() const { return std::nullopt; }
 
     NodePtr ptr() { return shared_from_this(); }
 

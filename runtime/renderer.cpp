@@ -165,7 +165,7 @@ uint64_t mix(uint64_t h, const Matrix& m) {
 
 // The drawing functions of the runtime's own node classes. A class of the game that draws
 // its own content (overrides drawSelf) draws from state the renderer cannot see: it is
-// drawn afresh every frame.
+// drawn afresh every frame unless it reports a drawVersion().
 using DrawFn = void (*)(const Node*, cairo_t*);
 #if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic push
@@ -208,6 +208,7 @@ std::optional<uint64_t> contentKey(const Node& n) {
         h = mix(h, uint64_t(reinterpret_cast<uintptr_t>(b.data.get())));
         return mix(mix(h, b.data->version()), uint64_t(b.smoothing));
     }
+    if (auto v = n.drawVersion()) return mix(mix(h, *v), uint64_t(reinterpret_cast<uintptr_t>(f)));
     return std::nullopt;
 }
 

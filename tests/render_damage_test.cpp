@@ -5,6 +5,7 @@
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <functional>
@@ -19,7 +20,7 @@
 namespace {
 
 // Where the renderer's image differs from a whole redraw: "" when nowhere.
-std::string difference(const rt::BitmapData& got, const rt::Node& stage) {
+std::string difference(const rt::BitmapData& got, const rt::Node& stage, const std::vector<rt::PixelRect>& rects = {}) {
     auto want = rt::renderStage(stage, got.width(), got.height());
     cairo_surface_t* a = got.surface();
     cairo_surface_t* b = want->surface();
@@ -28,18 +29,26 @@ std::string difference(const rt::BitmapData& got, const rt::Node& stage) {
     const int stride = cairo_image_surface_get_stride(a);
     const unsigned char* pa = cairo_image_surface_get_data(a);
     const unsigned char* pb = cairo_image_surface_get_data(b);
+    std::ostringstream s;
+    int count = 0, worst = 0;
     for (int y = 0; y < got.height(); ++y) {
         if (std::memcmp(pa + size_t(y) * stride, pb + size_t(y) * stride, size_t(got.width()) * 4) == 0) continue;
         for (int x = 0; x < got.width(); ++x) {
-            if (got.getPixel32(x, y) != want->getPixel32(x, y)) {
-                std::ostringstream s;
-                s << "pixel " << x << "," << y << " is " << std::hex << got.getPixel32(x, y) << ", a whole redraw gives "
-                  << want->getPixel32(x, y);
-                return s.str();
+            uint32_t g = got.getPixel32(x, y), w = want->getPixel32(x, y);
+            if (g != w) {
+                int d = 0;
+                for (int k = 0; k < 32; k += 8) d = std::max(d, std::abs(int((g >> k) & 255) - int((w >> k) & 255)));
+                worst = std::max(worst, d);
+                if (count++ < 6) {
+                    s << "pixel " << x << "," << y << " is " << std::hex << g << " whole " << w << std::dec << "; ";
+                }
             }
         }
     }
-    return "";
+    if (!count) return "";
+    s << count << " pixels, worst " << worst << " rects:";
+    for (auto& r : rects) s << " " << r.x << "," << r.y << " " << r.w << "x" << r.h;
+    return s.str();
 }
 
 long changedArea(const std::vector<rt::PixelRect>& rects) {
@@ -161,6 +170,32 @@ TEST(RenderDamage, ANodeWithItsOwnDrawingIsDrawnAfreshEachFrame) {
     EXPECT_EQ(difference(s.renderer.image(), s.rt.stage()), "");
 }
 
+// The same dial, telling the renderer when its drawing changes.
+class VersionedDial : public Dial {
+public:
+    void turnTo(int t) {
+        turn = t;
+        version_ = rt::nextContentVersion();
+    }
+    std::optional<uint64_t> drawVersion() const override { return version_; }
+
+private:
+    uint64_t version_ = rt::nextContentVersion();
+};
+
+TEST(RenderDamage, ANodeThatReportsItsDrawingVersionIsDrawnOnlyWhenItChanges) {
+    Scene s;
+    auto dial = rt::make<VersionedDial>();
+    dial->y = 60;
+    s.rt.stage().addChild(dial);
+    s.renderer.render(s.rt.stage());
+    EXPECT_EQ(changedArea(s.renderer.render(s.rt.stage())), 0) << "unchanged: not drawn again";
+    dial->turnTo(5);
+    EXPECT_GT(changedArea(s.renderer.render(s.rt.stage())), 0);
+    EXPECT_EQ(difference(s.renderer.image(), s.rt.stage()), "");
+    EXPECT_EQ(changedArea(s.renderer.render(s.rt.stage())), 0);
+}
+
 // Whole turns through the driver: the renderer draws every frame, and its image is compared
 // with a whole redraw of the same frame every few frames (a wrong part stays wrong until
 // something is drawn there again, so it is still seen). The sanitizers slow drawing down
@@ -184,7 +219,7 @@ TEST_P(RenderDamageTurn, EveryFrameMatchesAWholeRedraw) {
     driver.afterFrame = [&] {
         renderer.render(rt.stage());
         if (++frames % kCompareEvery != 0 || !first.empty()) return;
-        std::string d = difference(renderer.image(), rt.stage());
+        std::string d = difference(renderer.image(), rt.stage(), renderer.changed());
         if (!d.empty()) first = "frame " + std::to_string(rt.clock().frame()) + ": " + d;
     };
     std::ifstream script(std::string(SUSHI_TEST_DIR) + "/scripts/" + GetParam() + ".txt");
@@ -195,6 +230,6 @@ TEST_P(RenderDamageTurn, EveryFrameMatchesAWholeRedraw) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, RenderDamageTurn,
-                         testing::Values("level07_turn", "level02_turn", "level01_turn"));
+                         testing::Values("level07_turn", "level02_turn", "level01_turn", "level10_turn"));
 
 }  // namespace
