@@ -139,10 +139,25 @@ TEST(RenderDamage, AnUnchangedFrameChangesNothingAndAMoveOnlyItsArea) {
     Scene s;
     EXPECT_EQ(changedArea(s.renderer.render(s.rt.stage())), 200L * 160) << "the first frame is drawn whole";
     EXPECT_EQ(changedArea(s.renderer.render(s.rt.stage())), 0);
-    s.box->x += 1;  // 40 x 30 at y 10: only its rows (and a margin) are drawn again
+    s.box->x += 1;  // 40 x 30 at 10,10: only its box (and a margin) is drawn again
     long moved = changedArea(s.renderer.render(s.rt.stage()));
-    EXPECT_GE(moved, 200L * 30);
-    EXPECT_LE(moved, 200L * 40);
+    EXPECT_GE(moved, 41L * 30);
+    EXPECT_LE(moved, 50L * 40);
+
+    // A change over an ellipse: the ellipse is drawn whole in width (a clip's side would
+    // change how it is rasterised), yet only the change's box is reported and uploaded.
+    auto plate = rt::make<rt::Node>();
+    plate->graphics.beginFill(0x795548);
+    plate->graphics.drawEllipse(10.3, 50.6, 100, 30);
+    s.rt.stage().addChild(plate);
+    s.renderer.render(s.rt.stage());
+    auto dot = rt::make<rt::Node>();
+    dot->graphics.beginFill(0xFFFFFF, 0.5);
+    dot->graphics.drawRect(0, 0, 6, 6);
+    dot->x = 40, dot->y = 60;
+    s.rt.stage().addChild(dot);
+    EXPECT_LE(changedArea(s.renderer.render(s.rt.stage())), 12L * 12);
+    EXPECT_EQ(difference(s.renderer.image(), s.rt.stage()), "");
     s.renderer.setFullRedraw(true);
     EXPECT_EQ(changedArea(s.renderer.render(s.rt.stage())), 200L * 160);
 }
@@ -203,7 +218,7 @@ TEST(RenderDamage, ANodeThatReportsItsDrawingVersionIsDrawnOnlyWhenItChanges) {
 #if defined(__SANITIZE_ADDRESS__)
 constexpr int kCompareEvery = 7;
 #else
-constexpr int kCompareEvery = 2;
+constexpr int kCompareEvery = 1;
 #endif
 
 class RenderDamageTurn : public testing::TestWithParam<const char*> {};
