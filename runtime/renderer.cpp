@@ -72,6 +72,30 @@ void clipToDeviceBox(cairo_t* cr, const Rect& r) {
     cairo_set_matrix(cr, &saved);
 }
 
+// Clips to a clip rectangle in user space: nothing of a subtree shows outside it. Unrotated,
+// it is applied at whole device pixels, those whose centre it holds (the points a press
+// reaches the subtree at), so that its edges are sharp and drawing a frame in parts cuts
+// what it clips the same as drawing it whole.
+void clipToRect(cairo_t* cr, const Rect& r) {
+    cairo_new_path(cr);
+    cairo_matrix_t m;
+    cairo_get_matrix(cr, &m);
+    if (m.xy == 0 && m.yx == 0) {
+        double x0 = r.x, y0 = r.y, x1 = r.right(), y1 = r.bottom();
+        cairo_user_to_device(cr, &x0, &y0);
+        cairo_user_to_device(cr, &x1, &y1);
+        auto edge = [](double v) { return std::isfinite(v) ? std::clamp(std::round(v), -1e8, 1e8) : 0.0; };
+        double l = edge(std::min(x0, x1)), rr = edge(std::max(x0, x1));
+        double t = edge(std::min(y0, y1)), b = edge(std::max(y0, y1));
+        cairo_identity_matrix(cr);
+        cairo_rectangle(cr, l, t, rr - l, b - t);
+        cairo_set_matrix(cr, &m);
+    } else {
+        cairo_rectangle(cr, r.x, r.y, r.width, r.height);
+    }
+    cairo_clip(cr);
+}
+
 // ---------------------------------------------------------------- drawing a subtree
 
 // Limits the drawing of a frame to its changed rows: subtrees whose drawing lies outside
@@ -114,12 +138,7 @@ void paintNode(cairo_t* cr, const Node& node, bool applyOwnTransform, const Pain
         cairo_matrix_t cm = toCairo(m);
         cairo_transform(cr, &cm);
     }
-    if (node.clipRect) {  // nothing of the subtree shows outside its clip rectangle
-        const Rect& r = *node.clipRect;
-        cairo_new_path(cr);
-        cairo_rectangle(cr, r.x, r.y, r.width, r.height);
-        cairo_clip(cr);
-    }
+    if (node.clipRect) clipToRect(cr, *node.clipRect);
     if (const NodePtr& mask = node.mask()) {
         cairo_new_path(cr);
         appendMaskPath(cr, *mask, maskPlacement(node, *mask));
@@ -417,7 +436,8 @@ struct FrameRenderer::State {
             if (!fresh) addDamage(r.self);
             addDamage(self);
             r.uncut = cutsCleanly(n, world) ? PixelRect{} : self;
-            if (const auto& clip = n.clipRect) r.uncut = unite(r.uncut, deviceBox(world, *clip));
+            if (const auto& clip = n.clipRect)
+                if (!axisAligned(world)) r.uncut = unite(r.uncut, deviceBox(world, *clip));
             if (const NodePtr& mask = n.mask())
                 if (auto b = mask->contentBoundsIn(maskPlacement(n, *mask).then(world)))
                     r.uncut = unite(r.uncut, deviceBox(Matrix{}, *b));

@@ -221,12 +221,20 @@ constexpr int kCompareEvery = 7;
 constexpr int kCompareEvery = 1;
 #endif
 
-class RenderDamageTurn : public testing::TestWithParam<const char*> {};
+struct TurnCase {
+    const char* script;
+    int width, height;
+};
+
+void PrintTo(const TurnCase& c, std::ostream* os) { *os << c.script << " at " << c.width << "x" << c.height; }
+
+class RenderDamageTurn : public testing::TestWithParam<TurnCase> {};
 
 TEST_P(RenderDamageTurn, EveryFrameMatchesAWholeRedraw) {
-    rt::Runtime rt({540, 960}, rt::Services::inMemory());
+    const TurnCase& c = GetParam();
+    rt::Runtime rt({c.width, c.height}, rt::Services::inMemory());
     game::bootGame(rt);
-    rt::FrameRenderer renderer(540, 960);
+    rt::FrameRenderer renderer(c.width, c.height);
     std::ostringstream trace;
     rt::ScriptDriver driver(rt, trace);
     int frames = 0;
@@ -237,14 +245,23 @@ TEST_P(RenderDamageTurn, EveryFrameMatchesAWholeRedraw) {
         std::string d = difference(renderer.image(), rt.stage(), renderer.changed());
         if (!d.empty()) first = "frame " + std::to_string(rt.clock().frame()) + ": " + d;
     };
-    std::ifstream script(std::string(SUSHI_TEST_DIR) + "/scripts/" + GetParam() + ".txt");
+    std::ifstream script(std::string(SUSHI_TEST_DIR) + "/scripts/" + c.script + ".txt");
     ASSERT_TRUE(script.good());
     ASSERT_EQ(driver.run(script), 0) << trace.str();
     EXPECT_GT(frames, 100);
     EXPECT_EQ(first, "");
 }
 
+// Portrait at the design's shape, a taller phone and a square pad: the module's canvas then
+// stands at fractional device pixels, scaled, with bands beside it.
 INSTANTIATE_TEST_SUITE_P(Levels, RenderDamageTurn,
-                         testing::Values("level07_turn", "level02_turn", "level01_turn", "level10_turn"));
+                         testing::Values(TurnCase{"level07_turn", 540, 960}, TurnCase{"level02_turn", 540, 960},
+                                         TurnCase{"level01_turn", 540, 960}, TurnCase{"level10_turn", 540, 960},
+                                         TurnCase{"level01_turn", 960, 960}, TurnCase{"level09_turn", 540, 1200},
+                                         TurnCase{"level06_turn", 700, 1000}),
+                         [](const testing::TestParamInfo<TurnCase>& i) {
+                             return std::string(i.param.script) + "_" + std::to_string(i.param.width) + "x" +
+                                    std::to_string(i.param.height);
+                         });
 
 }  // namespace
