@@ -84,7 +84,8 @@ void clipToRect(cairo_t* cr, const Rect& r) {
         double x0 = r.x, y0 = r.y, x1 = r.right(), y1 = r.bottom();
         cairo_user_to_device(cr, &x0, &y0);
         cairo_user_to_device(cr, &x1, &y1);
-        auto edge = [](double v) { return std::isfinite(v) ? std::clamp(std::round(v), -1e8, 1e8) : 0.0; };
+        // The first and the last pixel edge past a centre inside.
+        auto edge = [](double v) { return std::isfinite(v) ? std::clamp(std::ceil(v - 0.5), -1e8, 1e8) : 0.0; };
         double l = edge(std::min(x0, x1)), rr = edge(std::max(x0, x1));
         double t = edge(std::min(y0, y1)), b = edge(std::max(y0, y1));
         cairo_identity_matrix(cr);
