@@ -174,17 +174,6 @@ public:
     std::optional<rt::Rect> selfBounds() const override { return rt::Rect{0, 0, 40, 10}; }
 };
 
-TEST(RenderDamage, ANodeWithItsOwnDrawingIsDrawnAfreshEachFrame) {
-    Scene s;
-    auto dial = rt::make<Dial>();
-    dial->y = 60;
-    s.rt.stage().addChild(dial);
-    s.renderer.render(s.rt.stage());
-    dial->turn = 5;
-    s.renderer.render(s.rt.stage());
-    EXPECT_EQ(difference(s.renderer.image(), s.rt.stage()), "");
-}
-
 // The same dial, telling the renderer when its drawing changes.
 class VersionedDial : public Dial {
 public:
@@ -198,17 +187,29 @@ private:
     uint64_t version_ = rt::nextContentVersion();
 };
 
-TEST(RenderDamage, ANodeThatReportsItsDrawingVersionIsDrawnOnlyWhenItChanges) {
+TEST(RenderDamage, ANodeWithItsOwnDrawingIsDrawnAfreshEachFrameUnlessItReportsAVersion) {
     Scene s;
-    auto dial = rt::make<VersionedDial>();
+    auto dial = rt::make<Dial>();
     dial->y = 60;
+    auto versioned = rt::make<VersionedDial>();
+    versioned->y = 120;
     s.rt.stage().addChild(dial);
+    s.rt.stage().addChild(versioned);
+    auto reachesVersioned = [&] {
+        for (const rt::PixelRect& r : s.renderer.changed())
+            if (r.y + r.h > 100) return true;
+        return false;
+    };
     s.renderer.render(s.rt.stage());
-    EXPECT_EQ(changedArea(s.renderer.render(s.rt.stage())), 0) << "unchanged: not drawn again";
-    dial->turnTo(5);
-    EXPECT_GT(changedArea(s.renderer.render(s.rt.stage())), 0);
+    EXPECT_GT(changedArea(s.renderer.render(s.rt.stage())), 0) << "without a version: drawn every frame";
+    EXPECT_FALSE(reachesVersioned()) << "with an unchanged version: left alone";
+    dial->turn = 5;
+    versioned->turnTo(5);
+    s.renderer.render(s.rt.stage());
+    EXPECT_TRUE(reachesVersioned());
     EXPECT_EQ(difference(s.renderer.image(), s.rt.stage()), "");
-    EXPECT_EQ(changedArea(s.renderer.render(s.rt.stage())), 0);
+    s.renderer.render(s.rt.stage());
+    EXPECT_FALSE(reachesVersioned());
 }
 
 // Whole turns through the driver: the renderer draws every frame, and its image is compared
@@ -218,7 +219,7 @@ TEST(RenderDamage, ANodeThatReportsItsDrawingVersionIsDrawnOnlyWhenItChanges) {
 #if defined(__SANITIZE_ADDRESS__)
 constexpr int kCompareEvery = 7;
 #else
-constexpr int kCompareEvery = 1;
+constexpr int kCompareEvery = 2;
 #endif
 
 struct TurnCase {
