@@ -79,7 +79,8 @@ public:
 
     // Clipping to a rectangle in this node's own coordinates: nothing of the node or its
     // descendants is drawn outside it, and no stage point outside it reaches them (pointer
-    // targeting and hitTestPoint alike). Bounds are not clipped. Empty: no clip.
+    // targeting and hitTestPoint alike). Bounds are not clipped. Empty: no clip. Unrotated on
+    // the screen, it is drawn at whole pixels: those whose centre it holds.
     std::optional<Rect> clipRect;
     // A point in this node's own coordinates that its clip rectangle cuts away (the right
     // and bottom edges belong outside, as the pixels beyond them do).

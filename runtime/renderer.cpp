@@ -99,8 +99,8 @@ void clipToRect(cairo_t* cr, const Rect& r) {
 
 // ---------------------------------------------------------------- drawing a subtree
 
-// Limits the drawing of a frame to its changed rows: subtrees whose drawing lies outside
-// them are skipped.
+// Limits the drawing of a frame to one of its changed areas: subtrees whose drawing lies
+// outside it are skipped.
 class PaintCull {
 public:
     virtual ~PaintCull() = default;
