@@ -3,12 +3,11 @@
 #include <memory>
 #include <string>
 
+#include "kit/design_canvas.h"
 #include "runtime/node.h"
 
-// Placeholder art helpers of the cover module, on the 1080 x 1920 design canvas.
+// Placeholder art helpers of the cover module, on the design canvas (kit/design_canvas.h).
 namespace game::cover {
-
-inline constexpr double kW = 1080, kH = 1920;
 
 // A centred, bold or plain label at (x, y) that takes no input; wrap 0: one line.
 std::shared_ptr<rt::TextNode> label(const std::string& text, double size, uint32_t rgb, double x, double y,

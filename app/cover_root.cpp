@@ -16,8 +16,8 @@ using cover::label;
 
 namespace {
 
-using cover::kH;
-using cover::kW;
+using kit::kDesignHeight;
+using kit::kDesignWidth;
 
 // The cover's art over its whole canvas. It takes every press that misses the buttons, so
 // that none reaches the restaurant waiting beneath the cover; it acts on none of them.
@@ -25,10 +25,10 @@ std::shared_ptr<rt::Node> coverBackground() {
     auto n = rt::make<rt::Container>();
     auto& g = n->graphics;
     g.beginFill(0xF7E6C4);
-    g.drawRect(0, 0, kW, kH);
+    g.drawRect(0, 0, kDesignWidth, kDesignHeight);
     g.endFill();
     g.beginFill(0xC0392B);
-    g.drawRect(0, 0, kW, 180);
+    g.drawRect(0, 0, kDesignWidth, 180);
     g.endFill();
     // A plate of sushi.
     g.beginFill(0xFFFFFF);
@@ -51,7 +51,7 @@ std::shared_ptr<rt::Node> coverBackground() {
     }
     g.noLine();
     auto title = label(kit::Language::text(cover_texts::kTitle), 150, 0x7B241C, 0, 0, true);
-    centre(*title, kW / 2, 500);
+    centre(*title, kDesignWidth / 2, 500);
     n->addChild(title);
     return n;
 }

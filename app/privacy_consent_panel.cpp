@@ -15,8 +15,8 @@ using cover::label;
 
 namespace {
 
-using cover::kH;
-using cover::kW;
+using kit::kDesignHeight;
+using kit::kDesignWidth;
 
 std::shared_ptr<const rt::ClipDef> privacyDef() {
     static auto def = [] {
@@ -26,14 +26,14 @@ std::shared_ptr<const rt::ClipDef> privacyDef() {
             auto n = rt::make<rt::Container>();
             auto& g = n->graphics;
             g.beginFill(0x000000, 0.6);  // takes the taps meant for the cover beneath
-            g.drawRect(0, 0, kW, kH);
+            g.drawRect(0, 0, kDesignWidth, kDesignHeight);
             g.endFill();
             g.beginFill(0xFFFDF5);
             g.lineStyle(6, 0x7B241C);
             g.drawRoundRect(80, 160, 920, 1560, 40);
             g.endFill();
             auto title = label(kit::Language::text(cover_texts::kPrivacyTitle), 64, 0x7B241C, 0, 0, true);
-            centre(*title, kW / 2, 250);
+            centre(*title, kDesignWidth / 2, 250);
             n->addChild(title);
             return n;
         }, 1, 1);

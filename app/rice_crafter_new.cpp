@@ -65,11 +65,11 @@ RiceCrafterNew::RiceCrafterNew(AdsPolicyProvider ads) : adsProvider_(std::move(a
 
     double ratio = screenHight_ > 0 ? static_cast<double>(screenWidth_) / screenHight_ : 0.5625;
     if (ratio > 0.5625) {
-        scaleRate_ = screenHight_ / kDesignHeight;
-        canvasX_ = (screenWidth_ - kDesignWidth * scaleRate_) / 2;
+        scaleRate_ = screenHight_ / kit::kDesignHeight;
+        canvasX_ = (screenWidth_ - kit::kDesignWidth * scaleRate_) / 2;
     } else {
-        scaleRate_ = screenWidth_ / kDesignWidth;
-        canvasY_ = (screenHight_ - kDesignHeight * scaleRate_) / 2;
+        scaleRate_ = screenWidth_ / kit::kDesignWidth;
+        canvasY_ = (screenHight_ - kit::kDesignHeight * scaleRate_) / 2;
     }
     ispad_ = !(ratio < 0.75);
 
@@ -184,7 +184,7 @@ void RiceCrafterNew::placeFirst(rt::Node& root) const {
     root.y = canvasY_;
     // Whatever a module keeps outside its canvas (buttons parked above it, trays waiting
     // below it) is neither seen nor pressed in the bands beside or above and below it.
-    root.clipRect = rt::Rect{0, 0, kDesignWidth, kDesignHeight};
+    root.clipRect = rt::Rect{0, 0, kit::kDesignWidth, kit::kDesignHeight};
 }
 
 void RiceCrafterNew::park(rt::Node& root) const {
@@ -194,7 +194,7 @@ void RiceCrafterNew::park(rt::Node& root) const {
 
 void RiceCrafterNew::showAgain(rt::Node& root) const {
     root.visible = true;
-    root.x = (screenWidth_ - kDesignWidth * scaleRate_) / 2;
+    root.x = (screenWidth_ - kit::kDesignWidth * scaleRate_) / 2;
 }
 
 void RiceCrafterNew::showEat() {
@@ -369,7 +369,7 @@ void RiceCrafterNew::showLevel(unsigned type, bool again) {
     level->visible = true;
     armLevel(*level);
     level->scaleX = level->scaleY = scaleRate_;
-    level->x = (screenWidth_ - kDesignWidth * scaleRate_) / 2;
+    level->x = (screenWidth_ - kit::kDesignWidth * scaleRate_) / 2;
     if (again) {
         rt::trace("restart");
         if (auto* l = levelApi(level.get())) l->restart();

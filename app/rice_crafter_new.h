@@ -8,19 +8,18 @@
 #include "app/ads_access.h"
 #include "app/loading_mc.h"
 #include "app/module_api.h"
+#include "kit/design_canvas.h"
 #include "runtime/runtime.h"
 
 namespace game {
 
-// The host: the app's outermost display object. It fits the 1080 x 1920 design canvas to
+// The host: the app's outermost display object. It fits the design canvas (kit/design_canvas.h) to
 // the screen, loads the scene modules by name, parks the ones not in use and shows them
 // again, and carries a turn between the restaurant and the levels. Each module root is
 // clipped to its canvas, for drawing and for presses alike: the bands beside or above and
 // below the canvas show the stage's plain background and take no press of any module.
 class RiceCrafterNew : public rt::Container, public HostApi {
 public:
-    static constexpr double kDesignWidth = 1080;
-    static constexpr double kDesignHeight = 1920;
     static constexpr double kParkX = 20000;
     static constexpr double kParkEatDelayMs = 1000;
 

@@ -65,7 +65,7 @@ rt::NodePtr makeCustomerBody(int c) {
 }  // namespace
 
 CustomerClip::CustomerClip()
-    : StillClip([] {
+    : kit::StillClip([] {
           static auto def = [] {
               auto d = std::make_shared<rt::ClipDef>();
               d->frames(kCustomers);
@@ -80,7 +80,7 @@ CustomerClip::CustomerClip()
                       n->mouseEnabled = false;
                       return n;
                   }), c, c);
-                  d->place("mc", factory([c] { return rt::make<StillClip>(moodDef(c)); }), c, c, rt::Keyframe{c, 0, -640});
+                  d->place("mc", factory([c] { return rt::make<kit::StillClip>(moodDef(c)); }), c, c, rt::Keyframe{c, 0, -640});
               }
               return d;
           }();

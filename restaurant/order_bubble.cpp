@@ -7,7 +7,7 @@
 namespace game::eat {
 
 OrderBubble::OrderBubble()
-    : StillClip([] {
+    : kit::StillClip([] {
           static auto def = [] {
               auto d = std::make_shared<rt::ClipDef>();
               d->frames(kSushiTypes);

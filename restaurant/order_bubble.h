@@ -1,10 +1,10 @@
 #pragma once
-#include "restaurant/still_clip.h"
+#include "kit/still_clip.h"
 
 namespace game::eat {
 
 // The order bubble `order_mc`: frames 1-11 show sushi types 1-11.
-class OrderBubble : public StillClip {
+class OrderBubble : public kit::StillClip {
 public:
     OrderBubble();
     const char* className() const override { return "OrderBubble"; }

@@ -1,7 +1,7 @@
 #include "restaurant/restaurant.h"
 
 #include "restaurant/restaurant_root.h"
-#include "restaurant/sounds.h"
+#include "restaurant/restaurant_sounds.h"
 #include "runtime/runtime.h"
 
 namespace game {

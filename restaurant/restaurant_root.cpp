@@ -3,7 +3,7 @@
 #include "restaurant/fade.h"
 #include "restaurant/recommend_holder.h"
 #include "restaurant/restaurant_scene.h"
-#include "restaurant/sounds.h"
+#include "restaurant/restaurant_sounds.h"
 #include "runtime/module.h"
 #include "runtime/runtime.h"
 

@@ -11,7 +11,7 @@
 #include "restaurant/order_bubble.h"
 #include "restaurant/recommend_holder.h"
 #include "restaurant/restaurant_root.h"
-#include "restaurant/sounds.h"
+#include "restaurant/restaurant_sounds.h"
 #include "restaurant/sushi_piece.h"
 #include "restaurant/texts.h"
 #include "restaurant/tray_clip.h"
@@ -144,7 +144,7 @@ CoinPairClip* RestaurantScene::coins() const { return child<CoinPairClip>("coins
 RestaurantRoot* RestaurantScene::restaurantRoot() const { return dynamic_cast<RestaurantRoot*>(parent()); }
 
 void RestaurantScene::effect(int id) {
-    if (auto* ctx = moduleContext()) SoundManager::GetInstance(*ctx).playEffectSound(id);
+    if (auto* ctx = moduleContext()) RestaurantSounds::GetInstance(*ctx).playEffectSound(id);
 }
 
 void RestaurantScene::slideMenu(double dy, std::function<void()> done) {

@@ -22,7 +22,7 @@ rt::NodePtr sushiPictureArt(unsigned t, double w) {
 }
 
 SushiPicture::SushiPicture()
-    : StillClip([] {
+    : kit::StillClip([] {
           static auto def = [] {
               auto d = std::make_shared<rt::ClipDef>();
               d->frames(kSushiTypes);

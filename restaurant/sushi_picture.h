@@ -1,10 +1,10 @@
 #pragma once
-#include "restaurant/still_clip.h"
+#include "kit/still_clip.h"
 
 namespace game::eat {
 
 // A picture of one sushi type per frame (the suggestion card's `shousi`).
-class SushiPicture : public StillClip {
+class SushiPicture : public kit::StillClip {
 public:
     SushiPicture();
     const char* className() const override { return "SushiPicture"; }

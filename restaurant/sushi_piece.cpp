@@ -62,7 +62,7 @@ std::shared_ptr<const rt::ClipDef> pieceDef(unsigned type) {
                 return n;
             }), look, look);
         }
-        d->place("jiang", factory([] { return rt::make<StillClip>(sauceDef()); }), 1, kPieceLooks);
+        d->place("jiang", factory([] { return rt::make<kit::StillClip>(sauceDef()); }), 1, kPieceLooks);
         defs[type] = d;
     }
     return defs[type];
@@ -70,6 +70,6 @@ std::shared_ptr<const rt::ClipDef> pieceDef(unsigned type) {
 
 }  // namespace
 
-SushiPiece::SushiPiece(unsigned type) : StillClip(pieceDef(type)) { mouseChildren = false; }
+SushiPiece::SushiPiece(unsigned type) : kit::StillClip(pieceDef(type)) { mouseChildren = false; }
 
 }  // namespace game::eat

@@ -1,6 +1,6 @@
 #pragma once
 #include "kit/look_table.h"
-#include "restaurant/still_clip.h"
+#include "kit/still_clip.h"
 
 namespace game::eat {
 
@@ -8,7 +8,7 @@ inline constexpr int kPieceLooks = kit::kToppingLooks;  // frames of a tray piec
 
 // One piece on the tray ("ss" + number): frames are its looks, child `jiang` its sauce layer
 // (frames 1-3: sauces 1-3). Takes presses as a whole.
-class SushiPiece : public StillClip {
+class SushiPiece : public kit::StillClip {
 public:
     explicit SushiPiece(unsigned type);
     const char* className() const override { return "SushiPiece"; }

@@ -55,7 +55,7 @@ rt::NodePtr makeSushiLayer(unsigned type) {
 }  // namespace
 
 TrayClip::TrayClip()
-    : StillClip([] {
+    : kit::StillClip([] {
           static auto def = [] {
               auto d = std::make_shared<rt::ClipDef>();
               d->frames(kSushiTypes);
@@ -68,7 +68,7 @@ TrayClip::TrayClip()
                   n->mouseEnabled = false;
                   return n;
               }), 1, kSushiTypes);
-              d->place("leaves", factory([] { return rt::make<StillClip>(leavesDef()); }), 1, kSushiTypes,
+              d->place("leaves", factory([] { return rt::make<kit::StillClip>(leavesDef()); }), 1, kSushiTypes,
                        rt::Keyframe{1, -330, 70});
               for (unsigned t = 1; t <= kSushiTypes; ++t)
                   d->place("sushi", factory([t] { return makeSushiLayer(t); }), int(t), int(t));

@@ -6,6 +6,7 @@
 #include "levels/common/garnish_page.h"
 #include "levels/common/chosen_look_sauce_page.h"
 #include "levels/common/single_sauce_page.h"
+#include "levels/common/three_zone_place_and_slice_page.h"
 #include "levels/common/wrapper_slicing_page.h"
 #include "page_test_support.h"
 

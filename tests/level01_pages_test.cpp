@@ -331,7 +331,7 @@ TEST(Level01Pages, RiceSpreadShowsThePercentAndEndsAboveTheThreshold) {
     showPage(w, 6);
     w.page()->gotoAndStop(15);
     w.rt.step();
-    auto* clip = w.child<RiceSpreadClip01>("p");
+    auto* clip = w.child<levels::RiceSpreadClip>("p");
     auto* bar = w.child<rt::Clip>("jdt_mc");
     ASSERT_TRUE(clip && bar);
     const rt::NodePtr keep = clip->ptr();  // the clip leaves with its frame

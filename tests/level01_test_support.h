@@ -12,12 +12,12 @@
 
 namespace level01_test {
 
-using levels::l01::LevelRoot;
+using levels::l01::Level01Root;
 
 struct World {
     rt::Runtime rt;
     std::shared_ptr<pages_test::RecordingHost> host;
-    std::shared_ptr<LevelRoot> root;
+    std::shared_ptr<Level01Root> root;
     int phase = 0;
 
     explicit World(const std::string& language = "en", uint64_t seed = 7)

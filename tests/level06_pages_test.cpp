@@ -12,6 +12,7 @@
 #include "levels/common/sauce_pages.h"
 #include "levels/common/slicing_pages.h"
 #include "levels/common/swipe_cut_clip.h"
+#include "levels/level01/level01.h"
 #include "page_test_support.h"
 
 namespace level06_test {
@@ -396,10 +397,9 @@ struct PaintWorld {
     std::shared_ptr<rt::Clip> page;
     levels::RiceSpreadClip* clip = nullptr;
 
-    explicit PaintWorld(const std::string& module) {
+    explicit PaintWorld(const levels::RiceSpreadMember& m) {
         auto def = std::make_shared<rt::ClipDef>();
         def->frames(3);
-        levels::RiceSpreadMember m = levels::riceSpreadMember(module);
         def->place("spread", [m] {
             auto d = std::make_shared<rt::ClipDef>();
             d->place("mo2_mc", [] {
@@ -473,7 +473,7 @@ TEST(RiceSpread, CoverageCountsPixelsWithAlpha16OrMore) {
 }
 
 TEST(RiceSpread, ScansComeAtMostEvery800MsAndAnyMovePaints) {
-    PaintWorld p("06");
+    PaintWorld p(levels::kRollRiceSpread);
     ASSERT_TRUE(p.clip && p.clip->painting());
     EXPECT_FALSE(p.clip->getChildByName("mo2_mc")->mouseEnabled);
     // 23 frames (766 ms) of moves: no scan.
@@ -499,7 +499,7 @@ TEST(RiceSpread, ScansComeAtMostEvery800MsAndAnyMovePaints) {
 }
 
 TEST(RiceSpread, ExactlyTheThresholdDoesNotEndTheStepMoreDoesOnce) {
-    PaintWorld p("06");
+    PaintWorld p(levels::kRollRiceSpread);
     // Paint far outside first: nothing counts.
     p.move(-300, -300);
     p.move(-200, -300);
@@ -529,7 +529,7 @@ TEST(RiceSpread, ExactlyTheThresholdDoesNotEndTheStepMoreDoesOnce) {
 }
 
 TEST(RiceSpread, Level01ShowsTheShareOnTheBarAndMovesOnAtOnce) {
-    PaintWorld p("01");
+    PaintWorld p(levels::l01::kRiceSpread01);
     EXPECT_EQ(p.barFrame(), 1);
     // 1.5 % (150 pixels) shows frame 2; 1.4 % stays on frame 1.
     p.layer()->graphics.noLine();

@@ -19,7 +19,7 @@
 #include "restaurant/restaurant.h"
 #include "restaurant/restaurant_root.h"
 #include "restaurant/restaurant_scene.h"
-#include "restaurant/sounds.h"
+#include "restaurant/restaurant_sounds.h"
 #include "restaurant/sushi_piece.h"
 #include "restaurant/tray_clip.h"
 #include "runtime/runtime.h"

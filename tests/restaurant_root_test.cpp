@@ -49,11 +49,11 @@ TEST_F(RestaurantFixture, DeactivateStopsTheMusicAndActivatePlaysTheRootsType) {
 // ---------------------------------------------------------------- effects
 
 TEST_F(RestaurantFixture, EffectTableAndTheBlockOfIdThree) {
-    auto& sm = SoundManager::GetInstance(root->context());
+    auto& sm = RestaurantSounds::GetInstance(root->context());
     const std::pair<int, const char*> table[] = {{1, "ClickSound"}, {2, "CustomerSound"}, {4, "MoneySound"}, {5, "FireSound"},
                                                  {6, "WinSound"},   {7, "UnWinSound"},    {8, "FanShu"},     {10, "EatSound"}};
-    for (auto [id, sound] : table) EXPECT_EQ(SoundManager::soundOf(id), sound);
-    for (int id : {0, 3, 9, 11, -1}) EXPECT_EQ(SoundManager::soundOf(id), "");
+    for (auto [id, sound] : table) EXPECT_EQ(RestaurantSounds::soundOf(id), sound);
+    for (int id : {0, 3, 9, 11, -1}) EXPECT_EQ(RestaurantSounds::soundOf(id), "");
 
     // Two effects in the same moment both play.
     sm.playEffectSound(1);
@@ -306,7 +306,7 @@ TEST_F(RestaurantFixture, ShrunkPiecesDoNotCatchPresses) {
 }
 
 TEST_F(RestaurantFixture, EffectButtonSwitchesTheEffectsOff) {
-    auto& sm = SoundManager::GetInstance(root->context());
+    auto& sm = RestaurantSounds::GetInstance(root->context());
     auto def = std::make_shared<rt::ClipDef>();
     def->frames(2);
     auto effectBtn = rt::make<rt::Clip>(def);

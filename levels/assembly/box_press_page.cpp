@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "kit/still_clip.h"
 #include "levels/assembly/rice_scoop_clip.h"
 #include "levels/assembly/roll_parts.h"
 #include "levels/common/art.h"
@@ -19,7 +20,7 @@ namespace {
 // own origin, so that the scoop's fixed spot (283, -450) lies over its right half.
 constexpr double kMouldY = -400;
 constexpr double kBoxLeft = -330, kBoxW = 700, kBoxTop = -170, kBoxH = 340;
-constexpr double kToolY = 470;
+constexpr double kToolY = kToolRowY;
 
 constexpr uint32_t kRice = 0xFFFDF5;
 // The fillings of tool2, tool3, tool4 (cursor frames 1, 2, 3).
@@ -75,7 +76,7 @@ rt::NodePtr mouldContents() {
         }
         drawLayers(g, f - 1, kBoxLeft + 20, kBoxTop + kBoxH - 20, kBoxW - 40);
     });
-    auto c = rt::make<parts::RestClip>(def);
+    auto c = rt::make<kit::StillClip>(def);
     c->mouseEnabled = false;
     c->mouseChildren = false;
     return c;
@@ -104,7 +105,7 @@ rt::NodePtr fillingCursor() {
         g.endFill();
         g.noLine();
     });
-    auto c = rt::make<parts::RestClip>(def);
+    auto c = rt::make<kit::StillClip>(def);
     makeCursor(*c);
     return c;
 }

@@ -27,7 +27,7 @@ public:
     static constexpr int kLayers = 5;  // rice, first filling, rice, second filling, third filling
     static constexpr double kMouldStartX = 1300;
     static constexpr double kMouldX = -7;
-    static constexpr double kToolStartX = 1050;
+    static constexpr double kToolStartX = kToolEntryX;
     static constexpr double kToolInX = 0;
     static constexpr double kOutX = -1200;
     static constexpr double kLidStartX = 1275;

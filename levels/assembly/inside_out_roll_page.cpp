@@ -1,6 +1,7 @@
 #include "levels/assembly/inside_out_roll_page.h"
 
 #include "kit/look_table.h"
+#include "kit/still_clip.h"
 #include "levels/assembly/rice_spread_clip.h"
 #include "levels/assembly/roll_parts.h"
 #include "levels/common/art.h"
@@ -17,8 +18,8 @@ namespace {
 using assembly_art::wholeTool;
 using assembly_art::containerTool;
 
-constexpr double kToolStartX = 1050;
-constexpr double kToolY = 470;
+constexpr double kToolStartX = kToolEntryX;
+constexpr double kToolY = kToolRowY;
 constexpr double kWorkY = -250;
 // The rice area: the target of the painting, the wrapper laid over it.
 constexpr double kRiceW = 600, kRiceH = 340;
@@ -57,7 +58,7 @@ rt::NodePtr wrapperSheet() {
         g.endFill();
         g.noLine();
     });
-    auto c = rt::make<parts::RestClip>(def);
+    auto c = rt::make<kit::StillClip>(def);
     c->mouseEnabled = false;
     c->mouseChildren = false;
     return c;
@@ -124,8 +125,8 @@ std::shared_ptr<const rt::ClipDef> pageDef() {
     }, 7, 20, {1, 0, kWorkY, 1, 1, 0, 1});
     // The painting step stands at the page's origin, so its layer and the page share one space.
     def->place("instanceSpread", [] {
-        static const auto d = riceSpreadDef(riceSpreadMember("06"), 0, kWorkY, kRiceW, kRiceH);
-        return rt::make<RiceSpreadClip>(d, riceSpreadMember("06"));
+        static const auto d = riceSpreadDef(kRollRiceSpread, 0, kWorkY, kRiceW, kRiceH);
+        return rt::make<RiceSpreadClip>(d, kRollRiceSpread);
     }, 6, 6);
     // The wrapper over the rice, then the roll.
     def->place("zicai", [] { return wrapperSheet(); }, 9, last, {9, 0, kWorkY, 1, 1, 0, 1});

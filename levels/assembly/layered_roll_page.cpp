@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "kit/still_clip.h"
 #include "levels/common/art.h"
 #include "levels/common/clips.h"
 #include "levels/common/page_parts.h"
@@ -19,7 +20,7 @@ namespace {
 // wait where a tool that left waits (x 1080), so every entry comes from the right edge; the
 // sheet `zicai` (700 x 420), the rolling art and the roll `juan` stand in the work area
 // around (0, -250).
-constexpr double kToolY = 470;
+constexpr double kToolY = kToolRowY;
 constexpr double kWorkX = 0, kWorkY = -250;
 
 // The four item kinds: salmon, cucumber, egg, avocado.
@@ -59,7 +60,7 @@ rt::NodePtr toolArt(int tool) {
 
 rt::NodePtr itemCursor() {
     auto def = parts::framesDef(4, [](rt::Graphics& g, int f) { drawItem(g, f, 300, 60); });
-    auto c = rt::make<parts::RestClip>(def);
+    auto c = rt::make<kit::StillClip>(def);
     makeCursor(*c);
     return c;
 }

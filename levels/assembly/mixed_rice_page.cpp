@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "kit/still_clip.h"
 #include "levels/common/art.h"
 #include "levels/common/clips.h"
 #include "levels/common/page_parts.h"
@@ -16,8 +17,8 @@ namespace levels {
 namespace {
 
 constexpr double kBowlY = -330;
-constexpr double kToolStartX = 1050;
-constexpr double kToolY = 470;
+constexpr double kToolStartX = kToolEntryX;
+constexpr double kToolY = kToolRowY;
 constexpr double kPourY = kBowlY - 230;
 constexpr double kSkinStartX = 1050;
 constexpr double kSkinY = -300;
@@ -53,7 +54,7 @@ rt::NodePtr steppedClip(int frames, parts::FrameDraw draw, rt::Rect bounds) {
     auto def = std::make_shared<rt::ClipDef>();
     def->frames(frames);
     def->place("instanceArt", [draw, bounds] { return rt::make<ClipFrameArt>(draw, bounds); }, 1, frames);
-    auto c = rt::make<parts::RestClip>(def);
+    auto c = rt::make<kit::StillClip>(def);
     c->mouseEnabled = false;
     c->mouseChildren = false;
     return c;

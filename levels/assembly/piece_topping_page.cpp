@@ -3,6 +3,7 @@
 #include <string>
 
 #include "kit/look_table.h"
+#include "kit/still_clip.h"
 #include "levels/common/art.h"
 #include "levels/common/clips.h"
 #include "levels/common/level_root.h"
@@ -34,12 +35,12 @@ rt::NodePtr piece(int k) {
         g.endFill();
         g.noLine();
     }));
-    auto cai = rt::make<parts::RestClip>(pieceToppingLayerDef());
+    auto cai = rt::make<kit::StillClip>(pieceToppingLayerDef());
     cai->name = "cai";
     cai->mouseEnabled = false;
     cai->y = -40;
     c->addChild(cai);
-    auto jiang = rt::make<parts::RestClip>(
+    auto jiang = rt::make<kit::StillClip>(
         parts::framesDef(kit::kSauceLooks, [](rt::Graphics& g, int f) { kit::drawSauce(g, f, 80, 24); }));
     jiang->name = "jiang";
     jiang->mouseEnabled = false;
@@ -76,7 +77,7 @@ rt::NodePtr stripHolder() {
     auto c = rt::make<rt::Container>();
     c->graphics.lineStyle(6, 0x8A6A3A);
     c->graphics.beginFill(0xE9C99A);
-    c->graphics.drawRect(0, -120, kCanvasWidth, 240);
+    c->graphics.drawRect(0, -120, kit::kDesignWidth, 240);
     c->graphics.endFill();
     c->graphics.noLine();
     auto icons = rt::make<rt::Container>();
@@ -87,7 +88,7 @@ rt::NodePtr stripHolder() {
 }
 
 rt::NodePtr toppingCursor() {
-    auto c = rt::make<parts::RestClip>(pieceToppingLayerDef());
+    auto c = rt::make<kit::StillClip>(pieceToppingLayerDef());
     makeCursor(*c);
     return c;
 }

@@ -17,7 +17,7 @@ namespace {
 // origin, so that the scoop's fixed spot (325, -245) falls into the opening of a pouch at x 0.
 constexpr double kPouchY = -280;
 constexpr double kPouchArtX = 150;
-constexpr double kToolY = 470;
+constexpr double kToolY = kToolRowY;
 
 rt::NodePtr pouch(bool filled) {
     auto c = rt::make<rt::Container>();

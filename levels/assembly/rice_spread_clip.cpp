@@ -4,17 +4,13 @@
 #include <cmath>
 #include <exception>
 
+#include "kit/still_clip.h"
 #include "levels/common/clips.h"
 #include "levels/common/make_page.h"
 #include "levels/common/page_parts.h"
 #include "runtime/runtime.h"
 
 namespace levels {
-
-RiceSpreadMember riceSpreadMember(const std::string& module) {
-    if (module == "01") return {0.98, false, false, true, true};
-    return {};
-}
 
 Coverage measureCoverage(const rt::BitmapData& target, const rt::BitmapData& painted) {
     Coverage c;
@@ -57,7 +53,7 @@ std::shared_ptr<const rt::ClipDef> riceSpreadDef(const RiceSpreadMember& m, doub
             g.drawEllipse(cx - r, cy - r * 0.6, 2 * r, 1.2 * r);
             g.endFill();
         });
-        auto mo = rt::make<parts::RestClip>(rice);
+        auto mo = rt::make<kit::StillClip>(rice);
         mo->name = "mo_mc";
         holder->addChild(mo);
         // The painting layer, on top.
@@ -67,7 +63,6 @@ std::shared_ptr<const rt::ClipDef> riceSpreadDef(const RiceSpreadMember& m, doub
         return holder;
     }, 1, 1);
     if (m.sparkle) def->place("shan", [] { return rt::make<BigSparkleClip>(); }, 1, 1, {1, cx, cy, 1, 1, 0, 1});
-    if (m.ownHand) def->place("hand", [] { return parts::handHint(); }, 1, 1, {1, cx, cy + 40, 1, 1, 0, 1});
     return def;
 }
 
@@ -87,7 +82,7 @@ void RiceSpreadClip::setUp() {
     setUp_ = true;
     auto* holder = dynamic_cast<rt::Container*>(getChildByName("mo2_mc"));
     rt::Node* match = matchShape();
-    auto* layer = holder ? dynamic_cast<rt::Container*>(holder->getChildByName("draw_mc")) : nullptr;
+    rt::Node* layer = holder ? holder->getChildByName("draw_mc") : nullptr;
     if (!holder || !match || !layer) {
         rt::debug("levels: rice spread clip " + name + " lacks its target or painting layer");
         return;
@@ -142,6 +137,7 @@ void RiceSpreadClip::move_and_draw(rt::Event&) {
             c->y = p.y;
         }
         rt::Point p = layer->globalToLocal(screen);
+        if (!std::isfinite(p.x) || !std::isfinite(p.y)) return;
         layer->graphics.lineTo(p.x, p.y);
         const int32_t now = static_cast<int32_t>(rt::clock().timer());
         if (now - lastCheck >= kScanGapMs) {
@@ -154,14 +150,21 @@ void RiceSpreadClip::move_and_draw(rt::Event&) {
     }
 }
 
-void RiceSpreadClip::check_bmp() {
+Coverage RiceSpreadClip::measure() const {
     auto layer = drawLayer.lock();
     rt::Node* match = matchShape();
-    if (!painting_ || !layer || !match || !matchBmp) return;
+    if (!layer || !match || !matchBmp) return {};
     rt::BitmapData painted(matchBmp->width(), matchBmp->height(), true, 0x00FFFFFF);
+    // The target's box in the painting layer's coordinates.
     rt::Rect box = match->getBounds(layer.get());
     painted.draw(*layer, rt::Matrix::translation(-box.x, -box.y));
-    Coverage c = measureCoverage(*matchBmp, painted);
+    return measureCoverage(*matchBmp, painted);
+}
+
+void RiceSpreadClip::check_bmp() {
+    rt::Node* match = matchShape();
+    if (!painting_ || drawLayer.expired() || !match || !matchBmp) return;
+    Coverage c = measure();
     ++scans_;
     if (c.target == 0) {
         if (!warnedEmpty_) rt::debug("levels: rice spread target " + match->name + " has no pixel to cover");

@@ -8,15 +8,17 @@
 
 // The rice painting step (instance on a waiting frame of the wrapper and inside-out roll
 // pages, and level 01's spread rice page). Every pointer move anywhere, pressed or not,
-// draws a white line 80 wide with round ends into the painting layer `draw_mc`; at most once
-// every 800 ms a move scans the target shape `match_mc` (drawn once into an offscreen image
-// at the set-up) against the painted layer over the target's box. When the covered share of
-// the target pixels passes the member's threshold the line goes and the step ends: with the
-// clip's own big sparkle `shan` (its "shanOver" moves the page on), or, on level 01, at once,
-// after showing the share on the page's progress bar `jdt_mc`.
+// draws a white line 80 wide with round ends into the painting layer `draw_mc` (a move to a
+// point that is not finite draws nothing); at most once every 800 ms a move scans the target
+// shape `match_mc` (drawn once into an offscreen image at the set-up) against the painted
+// layer over the target's box. When the covered share of the target pixels passes the
+// member's threshold the line goes and the step ends: with the clip's own big sparkle `shan`
+// (its "shanOver" moves the page on), or at once, after showing the share on the page's
+// progress bar `jdt_mc`. What differs between the pages is the member: `kRollRiceSpread` for
+// the roll pages, level 01's own (`levels/level01/`) for its rice sheet.
 //
 // Children: `mo2_mc` (takes no pointer input) holding `match_mc`, `draw_mc` and `mo_mc` (the
-// rice art, frame 1); `shan` (wrapper and inside-out members) or `hand` (level 01).
+// rice art, frame 1); `shan` (the sparkle member) or `hand` (the own-hand member).
 // The page is the clip's container.
 
 namespace levels {
@@ -28,8 +30,9 @@ struct RiceSpreadMember {
     bool progressBar = false;  // the page's `jdt_mc` (frames 1 ... 100) shows the share
     bool ownHand = false;      // the first press on the clip hides its `hand`
 };
-// Levels 04 and 06 share one member; "01" has its own.
-RiceSpreadMember riceSpreadMember(const std::string& module);
+// The member of the wrapper and inside-out roll pages (levels 04 and 06): the spatula follows
+// the pointer, and the step ends with the sparkle once 95 % is covered.
+inline constexpr RiceSpreadMember kRollRiceSpread{};
 
 // A target pixel, and a painted pixel that covers one: alpha 16 or more.
 inline bool countsAsPainted(uint32_t argb) { return argb > 0x0FFFFFFFu; }
@@ -42,7 +45,8 @@ struct Coverage {
 };
 Coverage measureCoverage(const rt::BitmapData& target, const rt::BitmapData& painted);
 
-// Placeholder art: the target shape is a w x h rounded rectangle around (cx, cy) of the clip.
+// Placeholder art of the roll pages: the target shape is a w x h rounded rectangle around
+// (cx, cy) of the clip, with the sparkle when the member ends with it.
 std::shared_ptr<const rt::ClipDef> riceSpreadDef(const RiceSpreadMember& m, double cx, double cy, double w, double h);
 
 class RiceSpreadClip : public rt::Clip {
@@ -58,6 +62,8 @@ public:
     std::weak_ptr<rt::Node> drawLayer, chanzi;
 
     const RiceSpreadMember& member() const { return member_; }
+    // The covered share now (what a scan measures); 0 before the set-up and after the end.
+    double coverage() const { return measure().fraction(); }
     // The share found by the latest scan.
     double lastCoverage() const { return lastCoverage_; }
     int scans() const { return scans_; }
@@ -73,6 +79,7 @@ private:
     void setUp();
     void finish();
     rt::Node* matchShape() const;
+    Coverage measure() const;
     RiceSpreadMember member_;
     bool setUp_ = false, painting_ = false, done_ = false, handHidden_ = false;
     double lastCoverage_ = 0;

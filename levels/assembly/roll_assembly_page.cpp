@@ -18,8 +18,8 @@ namespace {
 using assembly_art::wholeTool;
 using assembly_art::containerTool;
 
-constexpr double kToolStartX = 1050;
-constexpr double kToolY = 470;
+constexpr double kToolStartX = kToolEntryX;
+constexpr double kToolY = kToolRowY;
 constexpr double kWorkX = 0, kWorkY = -250;
 constexpr const char* kRollPressKey = "tapToRoll";
 constexpr const char* kShousiKey = "shousiHandler";
@@ -373,6 +373,18 @@ void RollAssemblyPage::tapToRoll(bool anywhere, std::function<void()> then) {
     showTapCueAt({kWorkX, kWorkY}, &texts::kTapToRoll);
 }
 
+void RollAssemblyPage::liftFrames(int from, double line, int hintFrame) {
+    addFrameScript(from, [this] {
+        stop();
+        slideIn("tool1");
+    });
+    addFrameScript(from + 1, [this, line, hintFrame] {
+        Home h = toolLift("tool1", line, hintFrame);
+        tool1_x = h.x;
+        tool1_y = h.y;
+    });
+}
+
 void RollAssemblyPage::riceFrames(int from, const std::string& target, rt::Point spot) {
     addFrameScript(from, [this] { slideIn("tool2"); });
     addFrameScript(from + 1, [this, target, spot] {
@@ -414,15 +426,7 @@ void RollAssemblyPage::closingFrames(int from, double rollOutX) {
 void RollAssemblyPage::frames08() {
     const Plan p = planOf(RollMember::L08);
     const int lift1 = p.lifted[0].second, lift3 = p.lifted[1].second;
-    addFrameScript(lift1, [this] {
-        stop();
-        slideIn("tool1");
-    });
-    addFrameScript(lift1 + 1, [this] {
-        Home h = toolLift("tool1", 320, 1);
-        tool1_x = h.x;
-        tool1_y = h.y;
-    });
+    liftFrames(lift1, 320, 1);
     // The frame before the rice waits for the film.
     riceFrames(p.riceFrom, p.scoopTarget, {170, -200});
     addFrameScript(p.riceFrom + 3, [this] {
@@ -464,15 +468,7 @@ void RollAssemblyPage::frames08() {
 void RollAssemblyPage::frames07() {
     const Plan p = planOf(RollMember::L07);
     const int lift1 = p.lifted[0].second;
-    addFrameScript(lift1, [this] {
-        stop();
-        slideIn("tool1");
-    });
-    addFrameScript(lift1 + 1, [this] {
-        Home h = toolLift("tool1", 270, 0);
-        tool1_x = h.x;
-        tool1_y = h.y;
-    });
+    liftFrames(lift1, 270, 0);
     riceFrames(p.riceFrom, p.scoopTarget, {170, -200});
     addFrameScript(p.spatulaToolFrom, [this] { slideIn("tool4", -200); });
     addFrameScript(p.spatulaToolFrom + 1, [this] {
@@ -510,15 +506,7 @@ void RollAssemblyPage::frames07() {
 void RollAssemblyPage::frames02() {
     const Plan p = planOf(RollMember::L02);
     const int lift1 = p.lifted[0].second;
-    addFrameScript(lift1, [this] {
-        stop();
-        slideIn("tool1");
-    });
-    addFrameScript(lift1 + 1, [this] {
-        Home h = toolLift("tool1", 270, 0);
-        tool1_x = h.x;
-        tool1_y = h.y;
-    });
+    liftFrames(lift1, 270, 0);
     riceFrames(p.riceFrom, p.scoopTarget, {218, -120});
     addFrameScript(p.riceFrom + 3, [this] {
         rt::Node* rice = at("mi");

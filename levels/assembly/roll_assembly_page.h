@@ -52,8 +52,11 @@ public:
     void puHandler(rt::Event& e);
 
 private:
-    // The frames of the plan: the rice tool's three from `from`, the fillings' three each
+    // The frames of the plan: the first lifted tool `tool1`'s two from `from` (it slides in and
+    // waits to be lifted over page y `line`, remembering its home in tool1_x / tool1_y), the
+    // rice tool's three from `from`, the fillings' three each
     // (tool number, first frame), the closing sparkle and the roll's exit from `from`.
+    void liftFrames(int from, double line, int hintFrame);
     void riceFrames(int from, const std::string& target, rt::Point spot);
     void fillingFrames(const std::vector<std::pair<int, int>>& fillings, int hintFrame,
                        std::function<void()> beforeFirst = {});

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "kit/still_clip.h"
 #include "levels/common/art.h"
 #include "levels/common/make_page.h"
 #include "levels/common/page_parts.h"
@@ -42,7 +43,7 @@ rt::NodePtr fillingCursor(const uint32_t (&fillings)[3]) {
         g.endFill();
         g.noLine();
     });
-    auto c = rt::make<parts::RestClip>(def);
+    auto c = rt::make<kit::StillClip>(def);
     makeCursor(*c);
     return c;
 }
@@ -58,7 +59,7 @@ rt::NodePtr spatula(bool pressedFrame) {
         g.endFill();
         g.noLine();
     });
-    auto c = rt::make<parts::RestClip>(def);
+    auto c = rt::make<kit::StillClip>(def);
     makeCursor(*c);
     return c;
 }

@@ -2,6 +2,7 @@
 
 #include "kit/look_table.h"
 #include "kit/sound_manager.h"
+#include "kit/still_clip.h"
 #include "levels/assembly/rice_scoop_clip.h"
 #include "levels/common/art.h"
 #include "levels/common/clips.h"
@@ -18,7 +19,7 @@ namespace levels {
 namespace {
 
 constexpr double kWorkY = -250;
-constexpr double kToolY = 470;
+constexpr double kToolY = kToolRowY;
 constexpr double kHolderY = 600;
 constexpr double kToolStartX = 1024;
 constexpr rt::Point kScoopSpot{218, -120};
@@ -53,12 +54,12 @@ rt::NodePtr pieceClip(ToppingLevel l) {
     if (l == ToppingLevel::L05) {
         def->place("cai", [] {
             auto d = parts::framesDef(first::kToppings05, [](rt::Graphics& g, int f) { kit::drawTopping(g, f, 200, 60); });
-            auto c = rt::make<parts::RestClip>(d);
+            auto c = rt::make<kit::StillClip>(d);
             c->mouseEnabled = false;
             return c;
         }, 1, frames, {1, 0, -40, 1, 1, 0, 1});
     }
-    auto c = rt::make<parts::RestClip>(def);
+    auto c = rt::make<kit::StillClip>(def);
     c->mouseChildren = false;
     c->graphics.noLine();
     c->graphics.beginFill(0xFFFFFF, 0.0);
@@ -152,7 +153,7 @@ rt::NodePtr toppingCursor(ToppingLevel l) {
         }
         kit::drawTopping(g, withPlateItem ? f - 1 : f, 200, 60);
     });
-    auto c = rt::make<parts::RestClip>(def);
+    auto c = rt::make<kit::StillClip>(def);
     makeCursor(*c);
     return c;
 }

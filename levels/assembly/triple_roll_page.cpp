@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "kit/still_clip.h"
 #include "levels/assembly/rice_scoop_clip.h"
 #include "levels/assembly/roll_parts.h"
 #include "levels/common/art.h"
@@ -24,7 +25,7 @@ using assembly_art::containerTool;
 // `shousi` stand in the work area around (0, -250). The stack `tool1` has four frames (three
 // items, then one fewer per frame). The roll of each cycle is drawn from its rolling frames
 // on; `shousi` is brought back to the work area, opaque, when the cycle's tap to roll opens.
-constexpr double kToolY = 470;
+constexpr double kToolY = kToolRowY;
 constexpr double kWorkX = 0, kWorkY = -250;
 
 constexpr uint32_t kSheet = 0x2E4A2E;
@@ -58,7 +59,7 @@ rt::NodePtr stack() {
         }
         g.noLine();
     });
-    auto c = rt::make<parts::RestClip>(def);
+    auto c = rt::make<kit::StillClip>(def);
     c->mouseChildren = false;
     c->addChild(parts::caption(texts::tr(texts::kNori), 140));
     return c;
@@ -78,7 +79,7 @@ rt::NodePtr itemCursor() {
         g.endFill();
         g.noLine();
     });
-    auto c = rt::make<parts::RestClip>(def);
+    auto c = rt::make<kit::StillClip>(def);
     makeCursor(*c);
     return c;
 }
@@ -106,7 +107,7 @@ rt::NodePtr rice() {
         g.drawRect(-260, -150, 520, 300);
         g.endFill();
     });
-    auto c = rt::make<parts::RestClip>(def);
+    auto c = rt::make<kit::StillClip>(def);
     c->mouseEnabled = false;
     c->mouseChildren = false;
     return c;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "kit/look_table.h"
+#include "kit/still_clip.h"
 #include "levels/assembly/roll_parts.h"
 #include "levels/common/art.h"
 #include "levels/common/clips.h"
@@ -23,8 +24,8 @@ constexpr int kFrames = 57;
 constexpr int kPaintFrame = 6;
 constexpr int kRollFrame = 17;
 constexpr double kWorkY = -300;
-constexpr double kToolY = 470;
-constexpr double kToolStartX = 1050;
+constexpr double kToolY = kToolRowY;
+constexpr double kToolStartX = kToolEntryX;
 constexpr double kIconGap = 180;
 constexpr const char* kHandKey = "downHandler";
 constexpr const char* kRollKey = "aaHandler";
@@ -61,7 +62,7 @@ rt::NodePtr wrapperClip(double w, double h, double corner) {
         g.endFill();
         g.noLine();
     });
-    auto c = rt::make<parts::RestClip>(def);
+    auto c = rt::make<kit::StillClip>(def);
     c->mouseEnabled = false;
     c->mouseChildren = false;
     return c;

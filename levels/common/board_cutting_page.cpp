@@ -1,5 +1,6 @@
 #include "levels/common/board_cutting_page.h"
 
+#include "kit/still_clip.h"
 #include "levels/common/clips.h"
 #include "levels/common/effects.h"
 #include "levels/common/page_parts.h"
@@ -71,7 +72,7 @@ std::shared_ptr<const rt::ClipDef> pageDef(const BoardCuttingMember& m) {
                {1, P::kBoardX, P::kBoardY, 1, 1, 0, 1});
     auto looks = m.looks;
     def->place("cai_mouse", [looks] {
-        auto c = rt::make<parts::RestClip>(cursorDef(looks));
+        auto c = rt::make<kit::StillClip>(cursorDef(looks));
         makeCursor(*c);
         return c;
     }, 1, P::kFrames, {1, kCursorParkX, 0, 1, 1, 0, 1});

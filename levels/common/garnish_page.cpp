@@ -2,6 +2,7 @@
 
 #include "kit/look_table.h"
 #include "kit/sound_manager.h"
+#include "kit/still_clip.h"
 #include "levels/common/clips.h"
 #include "levels/common/plate_parts.h"
 #include "levels/common/level_root.h"
@@ -44,7 +45,7 @@ std::shared_ptr<const rt::ClipDef> pageDef() {
             return g;
         }, 1, 1, {1, 0, kPlateY, 1, 1, 0, 1});
         d->place("leaves", [] {
-            auto c = rt::make<parts::RestClip>(leavesDef());
+            auto c = rt::make<kit::StillClip>(leavesDef());
             c->mouseChildren = false;  // a tap anywhere on it is a tap on the garnish
             return c;
         }, 1, 1, {1, -330, kPlateY + 20, 1, 1, 0, 1});

@@ -131,7 +131,7 @@ LevelRoot::LevelRoot(const LevelTable& table, const std::vector<PageFactory>& pa
     mouseEnabled = false;
     graphics.noLine();
     graphics.beginFill(0xF6EBD9);
-    graphics.drawRect(0, 0, kCanvasWidth, kCanvasHeight);
+    graphics.drawRect(0, 0, kit::kDesignWidth, kit::kDesignHeight);
     graphics.endFill();
 
     addFrameScript(1, [this] { frame1(); });

@@ -34,10 +34,6 @@ std::shared_ptr<rt::ClipDef> framesDef(int frames, const FrameDraw& draw) {
     return def;
 }
 
-RestClip::RestClip(std::shared_ptr<const rt::ClipDef> def) : rt::Clip(std::move(def)) {
-    addFrameScript(1, [this] { stop(); });
-}
-
 EffectClip::EffectClip(std::shared_ptr<const rt::ClipDef> def) : rt::Clip(std::move(def)) {
     mouseEnabled = false;
     mouseChildren = false;
@@ -59,7 +55,7 @@ void addInputSurface(rt::ClipDef& def, int frames) {
         return surface([](rt::Graphics& g) {
             g.noLine();
             g.beginFill(0xFFFFFF, 0.0);
-            g.drawRect(-kPageX, -kPageY, kCanvasWidth, kCanvasHeight);
+            g.drawRect(-kPageX, -kPageY, kit::kDesignWidth, kit::kDesignHeight);
             g.endFill();
         });
     }, 1, frames);

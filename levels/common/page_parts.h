@@ -27,13 +27,6 @@ rt::NodePtr surface(const Draw& draw);
 // A timeline of `frames` frames whose frame k shows draw(g, k), one decoration per frame.
 std::shared_ptr<rt::ClipDef> framesDef(int frames, const FrameDraw& draw);
 
-// A clip that stops on its frame 1 as soon as it shows.
-class RestClip : public rt::Clip {
-public:
-    explicit RestClip(std::shared_ptr<const rt::ClipDef> def);
-    const char* className() const override { return "RestClip"; }
-};
-
 // A one-shot effect: rests on frame 1, is played from frame 2, wraps to frame 1 and rests.
 class EffectClip : public rt::Clip {
 public:

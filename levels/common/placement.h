@@ -1,9 +1,10 @@
 #pragma once
+#include "kit/design_canvas.h"
 
 // Where every make page stands on its level root, and the page-space positions that the
-// pages share. The level root is laid out on the 1080 x 1920 design canvas; each page is
-// placed with its origin at (kPageX, kPageY) of the root and unscaled, so that in page
-// coordinates:
+// pages share. The level root is laid out on the design canvas (kit/design_canvas.h); each
+// page is placed with its origin at (kPageX, kPageY) of the root and unscaled, so that in
+// page coordinates:
 //   - x runs from -540 (left edge of the canvas) to 540 (right edge): a tool's slide-in
 //     start (x 950 and beyond) lies out of view at the right, its slide-out target
 //     (x -1200 and beyond) out of view at the left, and the cursor parking x 2000 far out
@@ -18,14 +19,16 @@
 
 namespace levels {
 
-inline constexpr double kCanvasWidth = 1080;
-inline constexpr double kCanvasHeight = 1920;
-
 inline constexpr double kPageX = 540;
 inline constexpr double kPageY = 1200;
 
 // Step captions stand centred on this page y (root y 180, under the exit button's row).
 inline constexpr double kTitleY = -1020;
+
+// The tool row below the work area (page y) of the assembly and rice mixing pages, and where
+// their tools slide in from (page x, out of view at the right).
+inline constexpr double kToolRowY = 470;
+inline constexpr double kToolEntryX = 1050;
 
 // Cursor clips wait here (page x) when idle.
 inline constexpr double kCursorParkX = 2000;

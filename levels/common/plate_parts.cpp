@@ -1,6 +1,9 @@
 #include "levels/common/plate_parts.h"
 
+#include <algorithm>
+
 #include "kit/look_table.h"
+#include "kit/still_clip.h"
 #include "levels/common/art.h"
 #include "levels/common/level_root.h"
 #include "levels/common/make_page.h"
@@ -38,7 +41,7 @@ rt::NodePtr sauceLayer(double size) {
     auto def = parts::framesDef(kit::kSauceLooks, [size](rt::Graphics& g, int f) {
         kit::drawSauce(g, f, size, size * 2 / 3);
     });
-    auto c = rt::make<parts::RestClip>(def);
+    auto c = rt::make<kit::StillClip>(def);
     c->mouseEnabled = false;
     c->mouseChildren = false;
     return c;
@@ -110,6 +113,28 @@ WrapperPieceClip::WrapperPieceClip() : rt::Clip(wrapperPieceDef()) {
         mouseChildren = false;
         levels::showFrame(*this, levelPiNum(*this));
     });
+}
+
+// The zones of one cut along the vertical line at x: two (above and below) or three (with
+// one in the middle), `reach` from the middle.
+rt::NodePtr zonesAt(double x, int zones, double reach) {
+    if (zones == 3) return parts::knifeCutZones(x, {-reach, 0, reach});
+    return parts::knifeCutZones(x, {-reach, reach});
+}
+
+// Cut lines over a roll of `pieces` pieces and width `w`: as many as the page's frame is past
+// its first cutting frame.
+rt::NodePtr cutLines(int pieces, double w, double h, int firstCutFrame) {
+    return rt::make<parts::PageFrameArt>([pieces, w, h, firstCutFrame](rt::Graphics& g, int frame) {
+        int cuts = std::clamp(frame - firstCutFrame, 0, pieces - 1);
+        g.lineStyle(8, 0xF6EBD9);
+        for (int j = 1; j <= cuts; ++j) {
+            double x = -w / 2 + w * j / pieces;
+            g.moveTo(x, -h / 2 - 6);
+            g.lineTo(x, h / 2 + 6);
+        }
+        g.noLine();
+    }, rt::Rect{-w / 2 - 6, -h / 2 - 8, w + 12, h + 16});
 }
 
 }  // namespace levels::first

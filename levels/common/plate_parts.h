@@ -52,4 +52,14 @@ public:
 // The wrapper number of the level root above `from` (levels 04), or 1 without one.
 unsigned levelPiNum(const rt::Node& from);
 
+// The slicing pages of levels 04 and 05: the page y of the work on the board, the hit zones
+// of one stroke and the cut lines drawn on the work.
+inline constexpr double kSlicingWorkY = -300;
+// The zones of one cut along the vertical line at x: two (above and below) or three (with
+// one in the middle), `reach` from the middle.
+rt::NodePtr zonesAt(double x, int zones, double reach);
+// Cut lines over a roll of `pieces` pieces and width `w`: as many as the page's frame is past
+// its first cutting frame.
+rt::NodePtr cutLines(int pieces, double w, double h, int firstCutFrame);
+
 }  // namespace levels::first

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "kit/still_clip.h"
 #include "levels/common/art.h"
 #include "levels/common/clips.h"
 #include "levels/common/page_parts.h"
@@ -13,8 +14,8 @@ namespace levels {
 
 namespace {
 
-constexpr double kToolStartX = 1050;
-constexpr double kToolY = 470;
+constexpr double kToolStartX = kToolEntryX;
+constexpr double kToolY = kToolRowY;
 constexpr double kBowlX = 0, kBowlY = -300;
 
 // Looks of the variants (frames 1, 2, 3 of a group).
@@ -322,7 +323,7 @@ std::shared_ptr<const rt::ClipDef> pageDef(const RiceMixingForm& form) {
                 g.noLine();
             });
         }, contents, contents);
-        auto c = rt::make<parts::RestClip>(d);
+        auto c = rt::make<kit::StillClip>(d);
         c->mouseEnabled = false;
         return c;
     }, 1, frames, {1, kBowlX, kBowlY - 40, 1, 1, 0, 1});
@@ -355,25 +356,12 @@ std::shared_ptr<const rt::ClipDef> pageDef(const RiceMixingForm& form) {
     // The paddle, the stirring cursor, the hint and the bar.
     const int paddleIn = 4 * n + 1, stir = 4 * n + 3;
     def->place("tool5", [] {
-        auto c = rt::make<parts::RestClip>(paddleDef());
+        auto c = rt::make<kit::StillClip>(paddleDef());
         c->mouseChildren = false;
         return c;
     }, paddleIn, paddleIn + 3, {1, kToolStartX, kToolY, 1, 1, 0, 1});
     def->place("jdt_mc", [] { return stirBar(); }, stir, frames, {1, 0, -700, 1, 1, 0, 1});
-    def->place("zhuan", [] {
-        return parts::deco([](rt::Graphics& g) {
-            g.lineStyle(10, 0xE2574C, 0.8);
-            g.moveTo(-200, 0);
-            g.lineTo(-140, -140);
-            g.lineTo(0, -200);
-            g.lineTo(140, -140);
-            g.lineTo(200, 0);
-            g.noLine();
-            g.beginFill(0xE2574C, 0.8);
-            g.drawPolygon({{200, 30}, {170, -20}, {235, -20}});
-            g.endFill();
-        });
-    }, stir, stir, {1, kBowlX, kBowlY, 1, 1, 0, 1});
+    def->place("zhuan", [] { return stirArrow(); }, stir, stir, {1, kBowlX, kBowlY, 1, 1, 0, 1});
     def->place("dao5", [] {
         auto c = rt::make<rt::Clip>(paddleDef());
         makeCursor(*c);
@@ -558,10 +546,25 @@ rt::NodePtr stirBar() {
         g.drawRoundRect(-296, -21, 592.0 * f / 20, 42, 18);
         g.endFill();
     });
-    auto c = rt::make<parts::RestClip>(d);
+    auto c = rt::make<kit::StillClip>(d);
     c->mouseEnabled = false;
     c->mouseChildren = false;
     return c;
+}
+
+rt::NodePtr stirArrow() {
+    return parts::deco([](rt::Graphics& g) {
+        g.lineStyle(10, 0xE2574C, 0.8);
+        g.moveTo(-200, 0);
+        g.lineTo(-140, -140);
+        g.lineTo(0, -200);
+        g.lineTo(140, -140);
+        g.lineTo(200, 0);
+        g.noLine();
+        g.beginFill(0xE2574C, 0.8);
+        g.drawPolygon({{200, 30}, {170, -20}, {235, -20}});
+        g.endFill();
+    });
 }
 
 void turnStirredRice(rt::Clip& rice) {

@@ -4,6 +4,7 @@
 
 #include "kit/look_table.h"
 #include "kit/sound_manager.h"
+#include "kit/still_clip.h"
 #include "levels/assembly/piece_topping_page.h"
 #include "levels/common/art.h"
 #include "levels/common/clips.h"
@@ -48,7 +49,7 @@ std::shared_ptr<const rt::ClipDef> pieceDef(PieceKind kind) {
     if (kind == PieceKind::L11) {
         // Level 11's pieces carry the toppings of its piece topping page.
         def->place("cai", [] {
-            auto c = rt::make<parts::RestClip>(pieceToppingLayerDef());
+            auto c = rt::make<kit::StillClip>(pieceToppingLayerDef());
             c->mouseEnabled = false;
             return c;
         }, 1, frames, {1, 0, -40, 0.6, 0.6, 0, 1});
@@ -57,7 +58,7 @@ std::shared_ptr<const rt::ClipDef> pieceDef(PieceKind kind) {
             auto d = parts::framesDef(SushiPieceClip::kToppingLooks, [](rt::Graphics& g, int f) {
                 kit::drawTopping(g, f, 100, 40, 0, -50);
             });
-            auto c = rt::make<parts::RestClip>(d);
+            auto c = rt::make<kit::StillClip>(d);
             c->mouseEnabled = false;
             return c;
         }, 1, frames);

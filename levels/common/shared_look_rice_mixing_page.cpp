@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "kit/still_clip.h"
 #include "levels/common/art.h"
 #include "levels/common/page_parts.h"
 #include "levels/common/texts.h"
@@ -13,8 +14,8 @@ namespace levels {
 namespace {
 
 constexpr int kLooks = 6;
-constexpr double kToolStartX = 1050;
-constexpr double kToolY = 470;
+constexpr double kToolStartX = kToolEntryX;
+constexpr double kToolY = kToolRowY;
 constexpr double kBowlX = 0, kBowlY = -300;
 constexpr double kPourY = -460;  // pours fall from here into the bowl
 
@@ -95,10 +96,9 @@ public:
 
 // A clip that rests until it is set playing, and then plays on for good.
 rt::NodePtr resting(std::shared_ptr<const rt::ClipDef> def) {
-    auto c = rt::make<rt::Clip>(std::move(def));
+    auto c = rt::make<kit::StillClip>(std::move(def));
     c->mouseEnabled = false;
     c->mouseChildren = false;
-    c->stop();
     return c;
 }
 
@@ -169,7 +169,7 @@ std::shared_ptr<const rt::ClipDef> pageDef() {
                 g.endFill();
             });
         }, 6, 6);
-        return rt::make<parts::RestClip>(d);
+        return rt::make<kit::StillClip>(d);
     }, 1, frames, {1, kBowlX, kBowlY - 40, 1, 1, 0, 1});
     // Six small animations in the bowl, resting until stirring sets them playing.
     static const double ax[6] = {-200, -100, 0, 100, 200, 0};
@@ -258,7 +258,7 @@ std::shared_ptr<const rt::ClipDef> pageDef() {
         auto d = std::make_shared<rt::ClipDef>();
         d->place("instancePaddle", paddle, 1, 1);
         d->place("instanceLabel", [] { return parts::caption(texts::tr(texts::kPaddle), 170); }, 1, 1);
-        auto c = rt::make<parts::RestClip>(d);
+        auto c = rt::make<kit::StillClip>(d);
         c->mouseChildren = false;
         return c;
     }, 17, 20, {1, kToolStartX, kToolY, 1, 1, 0, 1});
@@ -281,20 +281,7 @@ std::shared_ptr<const rt::ClipDef> pageDef() {
         d->key({12, 0, 0, 1, 1, 330, 1});
         return resting(d);
     }, P::kStirFrame, frames, {1, kBowlX, kBowlY - 30, 1, 1, 0, 1});
-    def->place("zhuan", [] {
-        return parts::deco([](rt::Graphics& g) {
-            g.lineStyle(10, 0xE2574C, 0.8);
-            g.moveTo(-200, 0);
-            g.lineTo(-140, -140);
-            g.lineTo(0, -200);
-            g.lineTo(140, -140);
-            g.lineTo(200, 0);
-            g.noLine();
-            g.beginFill(0xE2574C, 0.8);
-            g.drawPolygon({{200, 30}, {170, -20}, {235, -20}});
-            g.endFill();
-        });
-    }, P::kStirFrame, frames, {1, kBowlX, kBowlY, 1, 1, 0, 1});
+    def->place("zhuan", [] { return stirArrow(); }, P::kStirFrame, frames, {1, kBowlX, kBowlY, 1, 1, 0, 1});
     def->place("dao5", [paddle] {
         auto d = std::make_shared<rt::ClipDef>();
         d->place("instancePaddle", paddle, 1, 1);

@@ -2,6 +2,7 @@
 
 #include "kit/look_table.h"
 #include "kit/sound_manager.h"
+#include "kit/still_clip.h"
 #include "levels/common/clips.h"
 #include "levels/common/plate_parts.h"
 #include "levels/common/level_root.h"
@@ -26,7 +27,7 @@ rt::NodePtr rollSauce() {
         for (int i = 0; i < 5; ++i) g.drawEllipse(-300 + i * 125, -40, 100, 50);
         g.endFill();
     });
-    auto c = rt::make<parts::RestClip>(def);
+    auto c = rt::make<kit::StillClip>(def);
     c->mouseChildren = false;
     return c;
 }

@@ -12,12 +12,7 @@ namespace levels {
 
 namespace {
 
-struct Look {
-    kit::Words label;
-    double w, h;
-    uint32_t rgb, rim;
-};
-constexpr Look kLooks[8] = {
+constexpr IngredientLook kLooks[8] = {
     {texts::kCucumber, 560, 110, 0x7CB342, 0x33691E},
     {texts::kEggRoll, 520, 140, 0xFFD54F, 0xC79A00},
     {texts::kCrab, 540, 90, 0xEF6C57, 0xB23A2A},
@@ -55,20 +50,26 @@ std::shared_ptr<const rt::ClipDef> clipDef(SwipeCutArt art, rt::Point at) {
 
 }  // namespace
 
+const IngredientLook& ingredientLook(int look) { return kLooks[static_cast<size_t>(((look - 1) % 8 + 8) % 8)]; }
+
+void drawIngredient(rt::Graphics& g, const IngredientLook& l) {
+    g.lineStyle(6, l.rim);
+    g.beginFill(l.rgb);
+    g.drawRoundRect(-l.w / 2, -l.h / 2, l.w, l.h, l.h / 2);
+    g.endFill();
+    g.noLine();
+    g.beginFill(0xFFFFFF, 0.35);
+    g.drawRoundRect(-l.w / 2 + 30, -l.h / 2 + 14, l.w - 60, l.h / 4, l.h / 8);
+    g.endFill();
+}
+
 SwipeCutArt swipeCutArt(int look) {
-    const Look l = kLooks[static_cast<size_t>(((look - 1) % 8 + 8) % 8)];
+    const IngredientLook l = ingredientLook(look);
     return [l] {
         auto c = rt::make<rt::Container>();
         c->mouseEnabled = false;
         c->mouseChildren = false;
-        c->graphics.lineStyle(6, l.rim);
-        c->graphics.beginFill(l.rgb);
-        c->graphics.drawRoundRect(-l.w / 2, -l.h / 2, l.w, l.h, l.h / 2);
-        c->graphics.endFill();
-        c->graphics.noLine();
-        c->graphics.beginFill(0xFFFFFF, 0.35);
-        c->graphics.drawRoundRect(-l.w / 2 + 30, -l.h / 2 + 14, l.w - 60, l.h / 4, l.h / 8);
-        c->graphics.endFill();
+        drawIngredient(c->graphics, l);
         auto t = rt::make<rt::TextNode>(texts::tr(l.label), 40, 0x3A2A1A);
         t->mouseEnabled = false;
         t->align = rt::TextNode::Align::Center;

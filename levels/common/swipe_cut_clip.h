@@ -1,10 +1,12 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 
 #include "kit/cut_item.h"
 #include "kit/ex_cutter_controller.h"
+#include "kit/language.h"
 #include "runtime/clip.h"
 
 // One ingredient that cuts itself with swipes (instance `cai` of the cutting pages): it holds
@@ -59,6 +61,17 @@ private:
     bool armed_ = false;
     bool done_ = false;
 };
+
+// The looks of the cut ingredients, 1 ... 8 (any other number wraps): name, size and colours.
+struct IngredientLook {
+    kit::Words label;
+    double w, h;
+    uint32_t rgb, rim;
+};
+const IngredientLook& ingredientLook(int look);
+// Draws the body of an ingredient around the origin: a rounded bar of its colour with its
+// rim and a light stripe.
+void drawIngredient(rt::Graphics& g, const IngredientLook& look);
 
 // Placeholder pictures of the ingredients (look 1 ... 8, any other number wraps): a rounded
 // bar of the ingredient's colour with its name, centred on its origin.

@@ -6,6 +6,7 @@
 #include "levels/common/art.h"
 #include "levels/common/clips.h"
 #include "levels/common/page_parts.h"
+#include "levels/common/swipe_cut_clip.h"
 #include "levels/common/texts.h"
 #include "runtime/runtime.h"
 
@@ -16,32 +17,17 @@ namespace {
 constexpr double kWaitX = 1200;
 constexpr double kCaiY = -250;
 
-struct Look {
-    kit::Words label;
-    double w, h;
-    uint32_t rgb, rim;
-};
-const Look kLooks[3] = {
-    {texts::kCucumber, 560, 110, 0x7CB342, 0x33691E},
-    {texts::kEggRoll, 520, 140, 0xFFD54F, 0xC79A00},
-    {texts::kCrab, 540, 90, 0xEF6C57, 0xB23A2A},
-};
+// The page cuts the first three ingredient looks, one after the other.
+constexpr int kPageLooks = 3;
 
 std::shared_ptr<const rt::ClipDef> ingredientDef(int k, double pictureX) {
     auto def = std::make_shared<rt::ClipDef>();
-    const Look look = kLooks[(k - 1) % 3];
+    const IngredientLook look = ingredientLook(((k - 1) % kPageLooks + kPageLooks) % kPageLooks + 1);
     def->place("cai", [look] {
         auto c = rt::make<rt::Container>();
         c->mouseEnabled = false;
         c->mouseChildren = false;
-        c->graphics.lineStyle(6, look.rim);
-        c->graphics.beginFill(look.rgb);
-        c->graphics.drawRoundRect(-look.w / 2, -look.h / 2, look.w, look.h, look.h / 2);
-        c->graphics.endFill();
-        c->graphics.noLine();
-        c->graphics.beginFill(0xFFFFFF, 0.35);
-        c->graphics.drawRoundRect(-look.w / 2 + 30, -look.h / 2 + 14, look.w - 60, look.h / 4, look.h / 8);
-        c->graphics.endFill();
+        drawIngredient(c->graphics, look);
         return c;
     }, 1, 1, {1, pictureX, 0, 1, 1, 0, 1});
     kit::Words text = look.label;

@@ -7,8 +7,19 @@
 #include "app/module_api.h"
 #include "kit/language.h"
 #include "kit/look_table.h"
+#include "levels/assembly/rice_spread_clip.h"
 #include "levels/common/level_root.h"
 #include "levels/common/make_page.h"
+#include "levels/level01/claw_pick_page.h"
+#include "levels/level01/item_drag.h"
+#include "levels/level01/level01_clips.h"
+#include "levels/level01/level01_root.h"
+#include "levels/level01/pour_stir_page.h"
+#include "levels/level01/rinse_rice_page.h"
+#include "levels/level01/slicing_tap_page.h"
+#include "levels/level01/spread_rice_page.h"
+#include "levels/level01/stir_step.h"
+#include "levels/level01/tap_stir_page.h"
 #include "runtime/clip.h"
 
 namespace rt {
@@ -39,352 +50,21 @@ inline constexpr double kCaptionY = -780;
 // "zh_Hans" only.
 using kit::Language;
 
-class LevelRoot;
+class Level01Root;
 // Level 01's root above a node (the node itself when it is one); nullptr when none.
-LevelRoot* rootOf(const rt::Node& n);
+Level01Root* rootOf(const rt::Node& n);
 
-// The clip of the seven make pages; frame k holds page k as its child `p`. It never plays
-// by itself.
-class MakePagesClip : public rt::Clip {
-public:
-    explicit MakePagesClip(std::vector<levels::PageFactory> pages);
-    const char* className() const override { return "MakePagesClip"; }
-};
-
-// Rests on frame 1; played from frame 2, on frame 3 it moves the make pages on (or, after
-// the last page, the root), then plays out and rests on frame 1 again.
-class PageTransition : public rt::Clip {
-public:
-    static constexpr int kFrames = 8;
-    PageTransition();
-    const char* className() const override { return "PageTransition"; }
-};
-
-// The tool picture that follows the pointer: frame 1 follows and shows tool `sbFlag`,
-// frame 2 is parked (no picture, not following). Takes no pointer input.
-class ToolCursor : public rt::Clip {
-public:
-    static constexpr int kTools = 9;
-    ToolCursor();
-    const char* className() const override { return "ToolCursor"; }
-};
-
-// Counts pointer motion into the root's `numCartoon` while it plays: frame 2 samples the
-// pointer, frame 5 samples it again, counts a move of more than 10 units on either axis and
-// plays from frame 2 again. Frame 1 rests.
-class MotionCounter : public rt::Clip {
-public:
-    MotionCounter();
-    const char* className() const override { return "MotionCounter"; }
-};
-
-// Language art: the sauce label (frame 2 in Chinese) and a two-frame art clip that shows
-// frame `zyFlag`.
-class SauceLabel : public rt::Clip {
-public:
-    SauceLabel();
-    const char* className() const override { return "SauceLabel"; }
-};
-class LanguageArtClip : public rt::Clip {
-public:
-    LanguageArtClip();
-    const char* className() const override { return "LanguageArtClip"; }
-};
-// A turning decoration that takes no presses.
-class RedSpinner : public rt::Clip {
-public:
-    RedSpinner();
-    const char* className() const override { return "RedSpinner"; }
-};
-
-// A piece on the sauce plate: stops on frame 1, keeps its place in initX / initY and takes
-// presses as a whole; its child `jiang` shows sauce 1 ... 3 on frames 1 ... 3.
-class SushiPieceClip : public rt::Clip {
-public:
-    SushiPieceClip();
-    const char* className() const override { return "SushiPieceClip"; }
-    double initX = 0, initY = 0;
-};
-
-// A sauce bottle: takes presses as a whole.
-class SauceBottle : public rt::Clip {
-public:
-    explicit SauceBottle(int sauce);
-    const char* className() const override { return "SauceBottle"; }
-};
-
-// The serving plate of root frame 3: the plate `p1` with the sauced pieces, the garnish
-// picker `p2n` (one look per frame, the restaurant's garnish looks) and its hint.
-class ServePlate : public rt::Clip {
-public:
-    static constexpr int kGarnishLooks = kit::kGarnishLooks;  // as many as the restaurant's tray garnish
-    ServePlate();
-    const char* className() const override { return "ServePlate"; }
-    void clickHanler(rt::Event& e);
-};
-
-class LevelRoot : public rt::Clip, public game::LevelApi {
-public:
-    // `page5` makes make page 5 (the board cutting page).
-    explicit LevelRoot(levels::PageFactory page5);
-    const char* className() const override { return "LevelRoot"; }
-
-    // ---- fields (frame 1 gives them their start values)
-    int zyFlag = 1;
-    int caiType = 1;
-    game::IntList jiangNumArray = game::makeList();
-    game::IntList piArr = game::makeList();
-    bool isIpad = false;
-    int sbFlag = 0;
-    double zbNum = 0;
-    int numCartoon = 0;
-    int oldX = 0, oldY = 0, newX = 0, newY = 0;
-    int okFlag = 0;
-    int numFlag = 0;
-    bool hitFlag = false, hitFlag1 = false;
-    int delFlag = 0;
-    std::vector<int> arr;
-    int tempSwapDepth1 = 0;
-    int pfFlag = 0;
-    bool isDown1 = false, hbFlag1_1 = false;
-    unsigned num = 1;  // the sauce in hand on the sauce step
-
-    // ---- host calls
-    void setDevice(bool isIpad) override;
-    void restart() override;
-    void sendSushiData();
-
-    // ---- what pages and their clips use
-    void soundHandler();
-    void wpMoveFun(rt::Node& clip, double y);
-    void wpMoveFun1(rt::Node& clip, double y);
-    void okFun();
-    void onDown1(rt::Event& e);
-    void onMove1(rt::Event& e);
-    void onUp1(rt::Event& e);
-    void mouseOverFun(rt::Event&) {}
-    void mouseOutFun(rt::Event&) {}
-    // The knife stroke's three listeners on the display root.
-    void armKnifeStroke();
-    void disarmKnifeStroke();
-
-    // Shows tool `tool` on the tool cursor (parked first, so that its frame 1 runs again).
-    void pickTool(int tool);
-    // Parks the tool cursor and clears `sbFlag`.
-    void parkTool();
-
-    MakePagesClip* gameMc() const;
-    PageTransition* transition() const;
-    ToolCursor* toolCursor() const;
-    // The current make page: game_mc's child `p`; nullptr when none.
-    rt::Clip* page() const;
-
-    // ---- sauce step (frame 2) and serving plate (frame 3)
-    void jiangHandler(rt::Event& e);
-    void moveHandler(rt::Event& e);
-    void clickHandler(rt::Event& e);
-    bool checkOK() const;
-    void continueHandler(rt::Event& e);
-    void shanOver(rt::Event& e);
-    void continueHandler1(rt::Event& e);
-    void shanOverOver(rt::Event& e);
-
-private:
-    void frame1();
-    void frame2();
-    void frame3();
-    void endRootListeners();
-    bool handedOver_ = false;
-    uint64_t musicCheck_ = 0, pagesCheck_ = 0;
-};
-
-// ---------------------------------------------------------------- animation clips
-// Timed advance clip: plays from frame 1; on frame N it stops and moves the current make
-// page one frame on.
-class AdvanceClip : public rt::Clip {
-public:
-    explicit AdvanceClip(int n);
-    const char* className() const override { return cls_; }
-private:
-    const char* cls_;
-};
-// Tapped six times (frames 1 to 7), then plays out; on frame 35 it stops and moves the
-// current make page on.
-class TapSixClip : public rt::Clip {
-public:
-    TapSixClip();
-    const char* className() const override { return "TapSixClip"; }
-    void pressHandler(rt::Event& e);
-};
-// Plays an intro; on frame N it stops and slides the current page's tray `aa_mc` in with the
-// root's wpMoveFun to the root's `zbNum`.
-class TrayInClip : public rt::Clip {
-public:
-    explicit TrayInClip(int n);
-    const char* className() const override { return cls_; }
-private:
-    const char* cls_;
-};
-// Decoration whose children p1 ... pN shrink away when pressed; frame 1 brings them back.
-class TapAwayClip : public rt::Clip {
-public:
-    explicit TapAwayClip(int children);
-    const char* className() const override { return cls_; }
-private:
-    const char* cls_;
-};
-// Decoration that takes no pointer input at all.
-class InertDecor : public rt::Clip {
-public:
-    InertDecor();
-    const char* className() const override { return "InertDecor"; }
-};
-// The pour clips of the pour and stir page: on frame N they stop, move the checklist
-// `ck_mc` one frame on and then the current make page.
-class PourClip01 : public rt::Clip {
-public:
-    explicit PourClip01(int n);
-    const char* className() const override { return cls_; }
-private:
-    const char* cls_;
-};
-// The tap animation of the tap and stir page: on frame 16 it marks item `okFlag` done and
-// moves the page on when all four are done.
-class ItemDoneClip : public rt::Clip {
-public:
-    ItemDoneClip();
-    const char* className() const override { return "ItemDoneClip"; }
-};
-
-// ---------------------------------------------------------------- stir step
-enum class StirVariant { Rinse, Pour, Tap };
-
-// The stirring step that closes the rinse, pour and tap pages. A page field; started by the
-// page's frame action, it ends by moving the page one frame on.
-class StirStep {
-public:
-    static constexpr int kStages = 30;
-    void start(levels::MakePage& page, StirVariant v);
-    void motion(rt::Event& e);
-    void out(rt::Event& e);
-    void tick();
-    void end();
-    int xFlag = 0;
-    unsigned jiao = 0;
-    unsigned numN = 0;
-
-private:
-    levels::MakePage* page_ = nullptr;
-    std::weak_ptr<rt::Node> zone_;
-    StirVariant v_ = StirVariant::Rinse;
-    uint64_t tick_ = 0;
-    bool running_ = false;
-};
-
-// ---------------------------------------------------------------- make pages
-class RinseRicePage : public levels::MakePage {
-public:
-    RinseRicePage();
-    const char* className() const override { return "RinseRicePage"; }
-    StirStep stir;
-private:
-    void sway();
-    void swayTick();
-    uint64_t swayTick_ = 0;
-};
-
-class ClawClip : public rt::Clip {
-public:
-    static constexpr int kFrames = 40;
-    ClawClip();
-    const char* className() const override { return "ClawClip"; }
-};
-class ClawTargetSign : public rt::Clip {
-public:
-    ClawTargetSign();
-    const char* className() const override { return "ClawTargetSign"; }
-};
-class ClawPickPage : public levels::MakePage {
-public:
-    ClawPickPage();
-    const char* className() const override { return "ClawPickPage"; }
-    double speedFlag = 10, disFlag = 400;
-    int moveOkFlag = 0;
-    void pHandler(rt::Event& e);
-    void wwjHitHandler();
-    void enterHandlerMove();
-    void deleFun();
-private:
-    void frame1();
-    uint64_t followTick_ = 0, hitTick_ = 0, moveTick_ = 0;
-};
-
-// Drag of the item `xm_mc` into the target `hit_mc` (pour and spread pages).
-struct ItemDrag {
-    void arm(levels::MakePage& page, bool hoverLooks);
-    levels::MakePage* page = nullptr;
-    std::string upKey;
-};
-
-class PourStirPage : public levels::MakePage {
-public:
-    PourStirPage();
-    const char* className() const override { return "PourStirPage"; }
-    StirStep stir;
-    ItemDrag drag;
-};
-
-class TapStirPage : public levels::MakePage {
-public:
-    TapStirPage();
-    const char* className() const override { return "TapStirPage"; }
-    StirStep stir;
-    void tap(rt::Event& e);
-};
-
-// Level 01's member of the rice spread clip: paints a white line 80 units wide along the
-// pointer's moves and moves its page on once more than 0.98 of the target is covered,
-// showing the covered percentage on the page's `jdt_mc` at every scan.
-class RiceSpreadClip01 : public rt::Clip {
-public:
-    static constexpr double kThreshold = 0.98;
-    static constexpr int kScanMs = 800;
-    RiceSpreadClip01();
-    const char* className() const override { return "RiceSpreadClip"; }
-    void move_and_draw(rt::Event& e);
-    // The covered fraction now (also what a scan measures).
-    double coverage() const;
-    void check_bmp();
-    void downHandler(rt::Event& e);
-    bool done() const { return done_; }
-private:
-    void setUp();
-    std::shared_ptr<rt::BitmapData> matchBmp_;
-    int64_t lastCheck_ = 0;
-    std::weak_ptr<rt::Node> drawLayer_;
-    rt::Point pen_{};
-    bool done_ = false;
-    std::string moveKey_;
-};
-
-class SpreadRicePage : public levels::MakePage {
-public:
-    SpreadRicePage();
-    const char* className() const override { return "SpreadRicePage"; }
-    ItemDrag drag;
-};
-
-class SlicingTapPage : public levels::MakePage {
-public:
-    SlicingTapPage();
-    const char* className() const override { return "SlicingTapPage"; }
-    void xmnHandler(rt::Event& e);
-};
+// Level 01's member of the rice spread clip (`levels::RiceSpreadClip`): no spatula and no
+// sparkle; the covered percentage shows on the page's `jdt_mc` at every scan, the first press
+// hides the clip's `hand`, and the page moves on at once when more than 0.98 is covered.
+inline constexpr levels::RiceSpreadMember kRiceSpread01{0.98, false, false, true, true};
+// The painting step of the spread rice page: the rice sheet to cover, with its hand.
+rt::NodePtr makeRiceSpread01();
 
 // ---------------------------------------------------------------- the module
 // Make page 5: the board cutting page, level 01's member (its click and its page transition).
 levels::PageFactory boardCuttingFactory();
-std::shared_ptr<LevelRoot> buildLevel01();
+std::shared_ptr<Level01Root> buildLevel01();
 
 }  // namespace levels::l01
 

@@ -2,10 +2,10 @@
 // stirring step that closes three of its make pages.
 #include <cmath>
 
+#include "kit/still_clip.h"
 #include "levels/common/page_parts.h"
 #include "levels/level01/art01.h"
 #include "levels/level01/level01.h"
-#include "levels/level01/still.h"
 #include "runtime/runtime.h"
 
 namespace levels::l01 {
@@ -66,7 +66,7 @@ const char* tapAwayName(int n) {
 }
 
 void stepCurrentPage(const rt::Node& from) {
-    LevelRoot* r = rootOf(from);
+    Level01Root* r = rootOf(from);
     if (rt::Clip* p = r ? r->page() : nullptr) p->nextFrame();
 }
 
@@ -129,7 +129,7 @@ TrayInClip::TrayInClip(int n) : rt::Clip(pulseDef(n, 0xFFF59D, 40)), cls_(trayIn
     mouseChildren = false;
     addFrameScript(n, [this] {
         stop();
-        LevelRoot* r = rootOf(*this);
+        Level01Root* r = rootOf(*this);
         rt::Clip* p = r ? r->page() : nullptr;
         rt::Node* tray = p ? p->getChildByName("aa_mc") : nullptr;
         if (tray) r->wpMoveFun(*tray, r->zbNum);
@@ -190,7 +190,7 @@ PourClip01::PourClip01(int n) : rt::Clip([n] {
     mouseChildren = false;
     addFrameScript(n, [this] {
         stop();
-        LevelRoot* r = rootOf(*this);
+        Level01Root* r = rootOf(*this);
         rt::Clip* p = r ? r->page() : nullptr;
         auto* ck = p ? p->child<rt::Clip>("ck_mc") : nullptr;
         if (!ck) return;
@@ -204,7 +204,7 @@ ItemDoneClip::ItemDoneClip() : rt::Clip(pulseDef(20, 0x81C784, 90)) {
     mouseChildren = false;
     addFrameScript(16, [this] {
         stop();
-        LevelRoot* r = rootOf(*this);
+        Level01Root* r = rootOf(*this);
         rt::Clip* p = r ? r->page() : nullptr;
         if (!p) return;
         auto* item = p->child<rt::Clip>("p" + std::to_string(r->okFlag));
@@ -229,7 +229,7 @@ void StirStep::start(levels::MakePage& page, StirVariant v) {
     page_ = &page;
     v_ = v;
     running_ = true;
-    LevelRoot* r = rootOf(page);
+    Level01Root* r = rootOf(page);
     if (!r) return;
     const bool rinse = v == StirVariant::Rinse;
     if (!rinse) xFlag = 0;
@@ -258,7 +258,7 @@ void StirStep::start(levels::MakePage& page, StirVariant v) {
 void StirStep::motion(rt::Event&) {
     if (!running_ || !page_ || page_->disposed() || !levels::parts::shownOnScreen(*page_)) return;
     levels::MakePage& page = *page_;
-    LevelRoot* r = rootOf(page);
+    Level01Root* r = rootOf(page);
     if (!r) return;
     if (v_ != StirVariant::Rinse) {
         if (auto* j = page.child<rt::Clip>("jiaoban"); j && j->currentFrame() == 1) j->play();
@@ -298,7 +298,7 @@ void StirStep::end() {
     if (!running_ || !page_) return;
     running_ = false;
     levels::MakePage& page = *page_;
-    LevelRoot* r = rootOf(page);
+    Level01Root* r = rootOf(page);
     if (v_ != StirVariant::Rinse) {
         if (tick_) rt::clock().cancel(tick_);
         tick_ = 0;

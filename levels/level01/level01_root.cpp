@@ -5,13 +5,13 @@
 #include <exception>
 
 #include "kit/look_table.h"
+#include "kit/still_clip.h"
 #include "levels/common/clips.h"
 #include "levels/common/effects.h"
 #include "levels/common/page_parts.h"
 #include "levels/common/placement.h"
 #include "levels/level01/art01.h"
 #include "levels/level01/level01.h"
-#include "levels/level01/still.h"
 #include "levels/level01/texts01.h"
 #include "runtime/module.h"
 #include "runtime/runtime.h"
@@ -74,16 +74,16 @@ std::shared_ptr<rt::ClipDef> plateDef(bool servePlate) {
     }, 1, 1);
     for (int k = 1; k <= kPieces; ++k) {
         rt::Point at = piecePlace(k);
-        d->place("p" + std::to_string(k), [] { return rt::make<SushiPieceClip>(); }, 1, 1, {1, at.x, at.y, 1, 1, 0, 1});
+        d->place("p" + std::to_string(k), [] { return rt::make<SushiPieceClip01>(); }, 1, 1, {1, at.x, at.y, 1, 1, 0, 1});
     }
     return d;
 }
 
 }  // namespace
 
-LevelRoot* rootOf(const rt::Node& n) {
+Level01Root* rootOf(const rt::Node& n) {
     for (const rt::Node* p = &n; p; p = p->parent())
-        if (auto* r = dynamic_cast<const LevelRoot*>(p)) return const_cast<LevelRoot*>(r);
+        if (auto* r = dynamic_cast<const Level01Root*>(p)) return const_cast<Level01Root*>(r);
     return nullptr;
 }
 
@@ -105,7 +105,7 @@ MakePagesClip::MakePagesClip(std::vector<levels::PageFactory> pages) : rt::Clip(
     stop();
     auto ad = [this](bool addAd, bool park, bool claw) {
         return [this, addAd, park, claw] {
-            LevelRoot* r = rootOf(*this);
+            Level01Root* r = rootOf(*this);
             if (!r) return;
             if (addAd) r->dispatch("addAd");
             if (claw) r->okFlag = 1;
@@ -147,7 +147,7 @@ PageTransition::PageTransition() : rt::Clip([] {
     mouseChildren = false;
     addFrameScript(1, [this] { stop(); });
     addFrameScript(3, [this] {
-        LevelRoot* r = rootOf(*this);
+        Level01Root* r = rootOf(*this);
         if (!r) return;
         MakePagesClip* game = r->gameMc();
         if (game && game->currentFrame() < game->totalFrames()) game->nextFrame();
@@ -164,7 +164,7 @@ ToolCursor::ToolCursor() : rt::Clip([] {
           // Tool pictures: 2 rinsing hand, 5 knife, 6 and 7 paddle left and right, 8 spoon,
           // 9 press; the others are plain marks.
           def->place("aa_mc", [] {
-              auto c = rt::make<StillClip>(art01::looks(kTools, [](int f) -> rt::NodePtr {
+              auto c = rt::make<kit::StillClip>(art01::looks(kTools, [](int f) -> rt::NodePtr {
                   auto n = rt::make<rt::Node>();
                   n->mouseEnabled = false;
                   auto& g = n->graphics;
@@ -205,7 +205,7 @@ ToolCursor::ToolCursor() : rt::Clip([] {
   }()) {
     levels::makeCursor(*this);
     addFrameScript(1, [this] {
-        LevelRoot* r = rootOf(*this);
+        Level01Root* r = rootOf(*this);
         auto* pic = child<rt::Clip>("aa_mc");
         if (pic) {
             int tool = r ? r->sbFlag : 0;
@@ -233,14 +233,14 @@ MotionCounter::MotionCounter() : rt::Clip([] {
     mouseEnabled = false;
     addFrameScript(1, [this] { stop(); });
     addFrameScript(2, [this] {
-        LevelRoot* r = rootOf(*this);
+        Level01Root* r = rootOf(*this);
         if (!r) return;
         rt::Point p = rootPointer(*r);
         r->oldX = static_cast<int>(p.x);
         r->oldY = static_cast<int>(p.y);
     });
     addFrameScript(5, [this] {
-        LevelRoot* r = rootOf(*this);
+        Level01Root* r = rootOf(*this);
         if (!r) return;
         rt::Point p = rootPointer(*r);
         r->newX = static_cast<int>(p.x);
@@ -280,7 +280,7 @@ LanguageArtClip::LanguageArtClip() : rt::Clip([] {
     mouseEnabled = false;
     mouseChildren = false;
     addFrameScript(1, [this] {
-        LevelRoot* r = rootOf(*this);
+        Level01Root* r = rootOf(*this);
         levels::showFrame(*this, r ? r->zyFlag : 1);
     });
 }
@@ -304,12 +304,12 @@ RedSpinner::RedSpinner() : rt::Clip([] {
 
 // ---------------------------------------------------------------- sauce step pieces
 
-SushiPieceClip::SushiPieceClip() : rt::Clip([] {
+SushiPieceClip01::SushiPieceClip01() : rt::Clip([] {
       static auto d = [] {
           auto def = std::make_shared<rt::ClipDef>();
           def->frames(1);
           def->place("look", [] { return pieceArt(); }, 1, 1);
-          def->place("jiang", [] { return rt::make<StillClip>(sauceLooks(90, 34)); }, 1, 1, {1, 0, -25, 1, 1, 0, 1});
+          def->place("jiang", [] { return rt::make<kit::StillClip>(sauceLooks(90, 34)); }, 1, 1, {1, 0, -25, 1, 1, 0, 1});
           return std::shared_ptr<const rt::ClipDef>(def);
       }();
       return d;
@@ -338,10 +338,10 @@ ServePlate::ServePlate() : rt::Clip([] {
       static auto d = [] {
           auto def = std::make_shared<rt::ClipDef>();
           def->frames(1);
-          def->place("p1", [] { return rt::make<StillClip>(plateDef(true)); }, 1, 1, {1, 0, -120, 1, 1, 0, 1});
+          def->place("p1", [] { return rt::make<kit::StillClip>(plateDef(true)); }, 1, 1, {1, 0, -120, 1, 1, 0, 1});
           // The garnish looks, in the restaurant tray's order.
           def->place("p2n", [] {
-              return rt::make<StillClip>(art01::looks(kGarnishLooks, [](int f) -> rt::NodePtr {
+              return rt::make<kit::StillClip>(art01::looks(kGarnishLooks, [](int f) -> rt::NodePtr {
                   auto n = rt::make<rt::Node>();
                   kit::drawGarnish(n->graphics, f, 300, 100);
                   return n;
@@ -359,7 +359,7 @@ ServePlate::ServePlate() : rt::Clip([] {
   }()) {
     addFrameScript(1, [this] {
         stop();
-        LevelRoot* r = rootOf(*this);
+        Level01Root* r = rootOf(*this);
         auto* p2n = child<rt::Clip>("p2n");
         auto* p1 = child<rt::Clip>("p1");
         if (p2n) {
@@ -393,7 +393,7 @@ ServePlate::ServePlate() : rt::Clip([] {
 }
 
 void ServePlate::clickHanler(rt::Event&) {
-    LevelRoot* r = rootOf(*this);
+    Level01Root* r = rootOf(*this);
     auto* p2n = child<rt::Clip>("p2n");
     if (!p2n) return;
     if (r) r->soundHandler();
@@ -409,25 +409,25 @@ namespace {
 std::shared_ptr<const rt::ClipDef> rootDef(levels::PageFactory page5);
 }  // namespace
 
-LevelRoot::LevelRoot(levels::PageFactory page5) : rt::Clip(rootDef(std::move(page5))) {
+Level01Root::Level01Root(levels::PageFactory page5) : rt::Clip(rootDef(std::move(page5))) {
     mouseEnabled = false;
     graphics.noLine();
     graphics.beginFill(0xF3E6CF);
-    graphics.drawRect(0, 0, levels::kCanvasWidth, levels::kCanvasHeight);
+    graphics.drawRect(0, 0, kit::kDesignWidth, kit::kDesignHeight);
     graphics.endFill();
     addFrameScript(1, [this] { frame1(); });
     addFrameScript(2, [this] { frame2(); });
     addFrameScript(3, [this] { frame3(); });
 }
 
-void LevelRoot::endRootListeners() {
+void Level01Root::endRootListeners() {
     levels::displayRoot().removeListenersOf(this);
     if (musicCheck_) rt::clock().cancel(musicCheck_);
     if (pagesCheck_) rt::clock().cancel(pagesCheck_);
     musicCheck_ = pagesCheck_ = 0;
 }
 
-void LevelRoot::frame1() {
+void Level01Root::frame1() {
     // Whatever the last visit left armed on the display root (knife stroke, sauce cursor)
     // ends here; the pages' own listeners and ticks ended with the pages.
     endRootListeners();
@@ -476,9 +476,9 @@ void LevelRoot::frame1() {
     });
 }
 
-void LevelRoot::setDevice(bool flag) { isIpad = flag; }
+void Level01Root::setDevice(bool flag) { isIpad = flag; }
 
-void LevelRoot::restart() {
+void Level01Root::restart() {
     if (onStage()) levels::flashDark(*this);
     // Always afresh: on frame 1 too (the player gave up on a make page), frame 1 is entered
     // again, the pages are made anew and everything they armed ends.
@@ -486,7 +486,7 @@ void LevelRoot::restart() {
     else gotoAndStop(1);
 }
 
-void LevelRoot::sendSushiData() {
+void Level01Root::sendSushiData() {
     if (parentIsStage()) {
         restart();
         return;
@@ -505,12 +505,12 @@ void LevelRoot::sendSushiData() {
                                static_cast<unsigned>(caiType < 1 ? 1 : caiType));
 }
 
-void LevelRoot::soundHandler() {
+void Level01Root::soundHandler() {
     auto* music = child<rt::Clip>("music_mc");
     if (music && music->currentFrame() == 1) levels::playEffect(*this, levels::kEffectClick);
 }
 
-void LevelRoot::wpMoveFun(rt::Node& clip, double y) {
+void Level01Root::wpMoveFun(rt::Node& clip, double y) {
     clip.y = 1200;
     rt::TweenSpec s;
     s.seconds = 1;
@@ -522,7 +522,7 @@ void LevelRoot::wpMoveFun(rt::Node& clip, double y) {
     rt::tweens().to(clip, std::move(s));
 }
 
-void LevelRoot::wpMoveFun1(rt::Node& clip, double y) {
+void Level01Root::wpMoveFun1(rt::Node& clip, double y) {
     rt::TweenSpec s;
     s.seconds = 1;
     s.to.y = y;
@@ -532,20 +532,20 @@ void LevelRoot::wpMoveFun1(rt::Node& clip, double y) {
     rt::tweens().to(clip, std::move(s));
 }
 
-void LevelRoot::okFun() {
+void Level01Root::okFun() {
     if (rt::Clip* p = page()) p->nextFrame();
 }
 
-MakePagesClip* LevelRoot::gameMc() const { return child<MakePagesClip>("game_mc"); }
-PageTransition* LevelRoot::transition() const { return child<PageTransition>("zc_mc"); }
-ToolCursor* LevelRoot::toolCursor() const { return child<ToolCursor>("sb_mc"); }
+MakePagesClip* Level01Root::gameMc() const { return child<MakePagesClip>("game_mc"); }
+PageTransition* Level01Root::transition() const { return child<PageTransition>("zc_mc"); }
+ToolCursor* Level01Root::toolCursor() const { return child<ToolCursor>("sb_mc"); }
 
-rt::Clip* LevelRoot::page() const {
+rt::Clip* Level01Root::page() const {
     MakePagesClip* game = gameMc();
     return game ? game->child<rt::Clip>("p") : nullptr;
 }
 
-void LevelRoot::pickTool(int tool) {
+void Level01Root::pickTool(int tool) {
     ToolCursor* c = toolCursor();
     if (!c) return;
     c->gotoAndStop(2);
@@ -553,33 +553,33 @@ void LevelRoot::pickTool(int tool) {
     c->gotoAndStop(1);
 }
 
-void LevelRoot::parkTool() {
+void Level01Root::parkTool() {
     if (ToolCursor* c = toolCursor()) c->gotoAndStop(2);
     sbFlag = 0;
 }
 
 // ---- knife stroke
 
-void LevelRoot::armKnifeStroke() {
+void Level01Root::armKnifeStroke() {
     rt::Stage& s = levels::displayRoot();
-    s.addEventListener(rt::ev::MouseDown, this, &LevelRoot::onDown1);
-    s.addEventListener(rt::ev::MouseUp, this, &LevelRoot::onUp1);
-    s.addEventListener(rt::ev::MouseMove, this, &LevelRoot::onMove1);
+    s.addEventListener(rt::ev::MouseDown, this, &Level01Root::onDown1);
+    s.addEventListener(rt::ev::MouseUp, this, &Level01Root::onUp1);
+    s.addEventListener(rt::ev::MouseMove, this, &Level01Root::onMove1);
 }
 
-void LevelRoot::disarmKnifeStroke() {
+void Level01Root::disarmKnifeStroke() {
     rt::Stage& s = levels::displayRoot();
-    s.removeEventListener(rt::ev::MouseDown, this, &LevelRoot::onDown1);
-    s.removeEventListener(rt::ev::MouseUp, this, &LevelRoot::onUp1);
-    s.removeEventListener(rt::ev::MouseMove, this, &LevelRoot::onMove1);
+    s.removeEventListener(rt::ev::MouseDown, this, &Level01Root::onDown1);
+    s.removeEventListener(rt::ev::MouseUp, this, &Level01Root::onUp1);
+    s.removeEventListener(rt::ev::MouseMove, this, &Level01Root::onMove1);
 }
 
-void LevelRoot::onDown1(rt::Event&) {
+void Level01Root::onDown1(rt::Event&) {
     soundHandler();
     isDown1 = true;
 }
 
-void LevelRoot::onMove1(rt::Event&) {
+void Level01Root::onMove1(rt::Event&) {
     if (!isDown1 || sbFlag == 0) return;
     rt::Clip* p = page();
     ToolCursor* c = toolCursor();
@@ -588,7 +588,7 @@ void LevelRoot::onMove1(rt::Event&) {
     if (c && hit && levels::overlapTest(*c, *hit)) hbFlag1_1 = true;
 }
 
-void LevelRoot::onUp1(rt::Event&) {
+void Level01Root::onUp1(rt::Event&) {
     isDown1 = false;
     if (!hbFlag1_1) return;
     hbFlag1_1 = false;
@@ -597,11 +597,11 @@ void LevelRoot::onUp1(rt::Event&) {
 
 // ---- frame 2: the sauce step
 
-void LevelRoot::frame2() {
+void Level01Root::frame2() {
     stop();
     if (rt::Node* j = getChildByName("jiang")) j->visible = false;
     if (rt::Node* ok = getChildByName("okBtn")) ok->y = -400;
-    if (rt::Node* ping = getChildByName("ping")) ping->addEventListener(rt::ev::MouseDown, this, &LevelRoot::jiangHandler);
+    if (rt::Node* ping = getChildByName("ping")) ping->addEventListener(rt::ev::MouseDown, this, &Level01Root::jiangHandler);
     if (rt::Node* h = getChildByName("hand2")) h->visible = false;
     auto* plate = child<rt::Container>("p");
     if (plate) {
@@ -619,10 +619,10 @@ void LevelRoot::frame2() {
             piece->mouseChildren = false;
         }
     }
-    if (rt::Node* ok = getChildByName("okBtn")) ok->addEventListener(rt::ev::Click, this, &LevelRoot::continueHandler);
+    if (rt::Node* ok = getChildByName("okBtn")) ok->addEventListener(rt::ev::Click, this, &Level01Root::continueHandler);
 }
 
-void LevelRoot::jiangHandler(rt::Event& e) {
+void Level01Root::jiangHandler(rt::Event& e) {
     auto* ping = child<rt::Container>("ping");
     if (!ping || !e.target) return;
     rt::Node* bottle = e.target;
@@ -642,13 +642,13 @@ void LevelRoot::jiangHandler(rt::Event& e) {
         j->x = p.x;
         j->y = p.y;
     }
-    levels::displayRoot().addEventListener(rt::ev::MouseMove, this, &LevelRoot::moveHandler);
-    if (rt::Node* plate = getChildByName("p")) plate->addEventListener(rt::ev::Click, this, &LevelRoot::clickHandler);
+    levels::displayRoot().addEventListener(rt::ev::MouseMove, this, &Level01Root::moveHandler);
+    if (rt::Node* plate = getChildByName("p")) plate->addEventListener(rt::ev::Click, this, &Level01Root::clickHandler);
     if (rt::Node* h = getChildByName("hand1")) h->visible = false;
     if (rt::Node* h = getChildByName("hand2")) h->visible = true;
 }
 
-void LevelRoot::moveHandler(rt::Event&) {
+void Level01Root::moveHandler(rt::Event&) {
     rt::Node* j = getChildByName("jiang");
     if (!j) return;
     rt::Point p = rootPointer(*this);
@@ -656,7 +656,7 @@ void LevelRoot::moveHandler(rt::Event&) {
     j->y = p.y;
 }
 
-void LevelRoot::clickHandler(rt::Event& e) {
+void Level01Root::clickHandler(rt::Event& e) {
     auto* plate = child<rt::Container>("p");
     if (!plate || !e.target) return;
     rt::Node* piece = e.target;
@@ -683,7 +683,7 @@ void LevelRoot::clickHandler(rt::Event& e) {
     }
 }
 
-bool LevelRoot::checkOK() const {
+bool Level01Root::checkOK() const {
     auto* plate = child<rt::Container>("p");
     if (!plate) return false;
     for (size_t k = 1; k <= jiangNumArray->size(); ++k) {
@@ -694,7 +694,7 @@ bool LevelRoot::checkOK() const {
     return true;
 }
 
-void LevelRoot::continueHandler(rt::Event&) {
+void Level01Root::continueHandler(rt::Event&) {
     rt::Node* ok = getChildByName("okBtn");
     if (ok) {
         rt::TweenSpec s;
@@ -705,25 +705,25 @@ void LevelRoot::continueHandler(rt::Event&) {
         rt::tweens().to(*ok, std::move(s));
     }
     soundHandler();
-    if (ok) ok->removeEventListener(rt::ev::Click, this, &LevelRoot::continueHandler);
-    levels::displayRoot().removeEventListener(rt::ev::MouseMove, this, &LevelRoot::moveHandler);
+    if (ok) ok->removeEventListener(rt::ev::Click, this, &Level01Root::continueHandler);
+    levels::displayRoot().removeEventListener(rt::ev::MouseMove, this, &Level01Root::moveHandler);
     if (rt::Node* ping = getChildByName("ping"))
-        ping->removeEventListener(rt::ev::MouseDown, this, &LevelRoot::jiangHandler);
-    if (rt::Node* plate = getChildByName("p")) plate->removeEventListener(rt::ev::Click, this, &LevelRoot::clickHandler);
+        ping->removeEventListener(rt::ev::MouseDown, this, &Level01Root::jiangHandler);
+    if (rt::Node* plate = getChildByName("p")) plate->removeEventListener(rt::ev::Click, this, &Level01Root::clickHandler);
     if (auto* shan = child<rt::Clip>("shan")) {
-        shan->addEventListener(levels::kShanOver, this, &LevelRoot::shanOver);
+        shan->addEventListener(levels::kShanOver, this, &Level01Root::shanOver);
         shan->gotoAndPlay(2);
     }
 }
 
-void LevelRoot::shanOver(rt::Event&) {
-    if (rt::Node* shan = getChildByName("shan")) shan->removeEventListener(levels::kShanOver, this, &LevelRoot::shanOver);
+void Level01Root::shanOver(rt::Event&) {
+    if (rt::Node* shan = getChildByName("shan")) shan->removeEventListener(levels::kShanOver, this, &Level01Root::shanOver);
     nextFrame();
 }
 
 // ---- frame 3: the serving plate
 
-void LevelRoot::frame3() {
+void Level01Root::frame3() {
     stop();
     if (rt::Node* ok = getChildByName("okBtn")) {
         ok->y = -400;
@@ -733,14 +733,14 @@ void LevelRoot::frame3() {
         s.ease = rt::Ease::BackOut;
         s.owner = this;
         rt::tweens().to(*ok, std::move(s));
-        ok->addEventListener(rt::ev::Click, this, &LevelRoot::continueHandler1);
+        ok->addEventListener(rt::ev::Click, this, &Level01Root::continueHandler1);
     }
 }
 
-void LevelRoot::continueHandler1(rt::Event&) {
+void Level01Root::continueHandler1(rt::Event&) {
     rt::Node* ok = getChildByName("okBtn");
     if (!ok) return;
-    ok->removeEventListener(rt::ev::Click, this, &LevelRoot::continueHandler1);
+    ok->removeEventListener(rt::ev::Click, this, &Level01Root::continueHandler1);
     rt::TweenSpec s;
     s.seconds = 1;
     s.to.y = -400;
@@ -748,14 +748,14 @@ void LevelRoot::continueHandler1(rt::Event&) {
     s.owner = this;
     rt::tweens().to(*ok, std::move(s));
     if (auto* shan = child<rt::Clip>("shan")) {
-        shan->addEventListener(levels::kShanOver, this, &LevelRoot::shanOverOver);
+        shan->addEventListener(levels::kShanOver, this, &Level01Root::shanOverOver);
         shan->gotoAndPlay(2);
     }
 }
 
-void LevelRoot::shanOverOver(rt::Event&) {
+void Level01Root::shanOverOver(rt::Event&) {
     if (rt::Node* shan = getChildByName("shan"))
-        shan->removeEventListener(levels::kShanOver, this, &LevelRoot::shanOverOver);
+        shan->removeEventListener(levels::kShanOver, this, &Level01Root::shanOverOver);
     sendSushiData();
 }
 
@@ -800,7 +800,7 @@ std::shared_ptr<const rt::ClipDef> rootDef(levels::PageFactory page5) {
     // Frame 2: the sauce step.
     levels::parts::stepCaption(*d, 1, texts::kStepSauce, 2, 2, {540, kCaptionY + kGameY});
     levels::parts::stepCaption(*d, 2, texts::kStepGarnish, 3, 3, {540, kCaptionY + kGameY});
-    d->place("p", [] { return rt::make<StillClip>(plateDef(false)); }, 2, 2, {2, 540, 820, 1, 1, 0, 1});
+    d->place("p", [] { return rt::make<kit::StillClip>(plateDef(false)); }, 2, 2, {2, 540, 820, 1, 1, 0, 1});
     d->place("label", [] { return rt::make<SauceLabel>(); }, 2, 2, {2, 540, 1230, 1, 1, 0, 1});
     d->place("ping", [] {
         auto c = rt::make<rt::Container>();
@@ -817,7 +817,7 @@ std::shared_ptr<const rt::ClipDef> rootDef(levels::PageFactory page5) {
     d->place("okBtn", [] { return okButtonArt(); }, 2, 2, {2, 540, -400, 1, 1, 0, 1});
     d->place("shan", [] { return rt::make<levels::BigSparkleClip>(); }, 2, 2, {2, 540, 820, 1, 1, 0, 1});
     d->place("jiang", [] {
-        auto j = rt::make<StillClip>(sauceLooks(110, 50));
+        auto j = rt::make<kit::StillClip>(sauceLooks(110, 50));
         levels::makeCursor(*j);
         return j;
     }, 2, 2, {2, 540, 1500, 1, 1, 0, 1});
@@ -831,7 +831,7 @@ std::shared_ptr<const rt::ClipDef> rootDef(levels::PageFactory page5) {
     d->place("zc_mc", [] { return rt::make<PageTransition>(); }, 1, 3);
     d->place("sb_mc", [] { return rt::make<ToolCursor>(); }, 1, 3, {1, 540, 960, 1, 1, 0, 1});
     d->place("music_mc", [] {
-        auto m = rt::make<StillClip>(musicDef());
+        auto m = rt::make<kit::StillClip>(musicDef());
         return m;
     }, 1, 3, {1, 990, 90, 1, 1, 0, 1});
     d->place("exitBtn", [] { return rt::make<levels::ExitButton>(); }, 1, 3,

@@ -25,6 +25,7 @@
 #include "levels/common/single_sauce_page.h"
 #include "levels/common/slicing_pages.h"
 #include "levels/common/swipe_cutting_page.h"
+#include "levels/common/three_zone_place_and_slice_page.h"
 #include "levels/common/wrapper_slicing_page.h"
 #include "runtime/runtime.h"
 
@@ -54,8 +55,8 @@ PageFactory boardCutting04() { return [] { return makeBoardCuttingPage(boardCutt
 // The rice painting of level 04's wrapper roll page: the rice spread over the sheet, a
 // 600 x 340 target around page (0, -300), where the page draws its sheet and its rice.
 rt::NodePtr wrapperRollPainting() {
-    static const auto def = riceSpreadDef(riceSpreadMember("04"), 0, -300, 600, 340);
-    return rt::make<RiceSpreadClip>(def, riceSpreadMember("04"));
+    static const auto def = riceSpreadDef(kRollRiceSpread, 0, -300, 600, 340);
+    return rt::make<RiceSpreadClip>(def, kRollRiceSpread);
 }
 PageFactory wrapperRoll04() { return [] { return makeWrapperRollPage(wrapperRollPainting); }; }
 

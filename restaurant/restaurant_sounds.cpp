@@ -1,4 +1,4 @@
-#include "restaurant/sounds.h"
+#include "restaurant/restaurant_sounds.h"
 
 #include "runtime/clip.h"
 #include "runtime/module.h"
@@ -24,15 +24,15 @@ void registerRestaurantSounds(rt::SoundLibrary& lib) {
 
 // ---------------------------------------------------------------- effects
 
-SoundManager::SoundManager() { initAllSound(); }
+RestaurantSounds::RestaurantSounds() { initAllSound(); }
 
-SoundManager& SoundManager::GetInstance(rt::ModuleContext& ctx) { return ctx.singleton<SoundManager>(); }
+RestaurantSounds& RestaurantSounds::GetInstance(rt::ModuleContext& ctx) { return ctx.singleton<RestaurantSounds>(); }
 
-void SoundManager::initAllSound() {
+void RestaurantSounds::initAllSound() {
     // The sounds live in the library; nothing to make per instance.
 }
 
-std::string SoundManager::soundOf(int id) {
+std::string RestaurantSounds::soundOf(int id) {
     switch (id) {
         case 1: return "ClickSound";
         case 2: return "CustomerSound";
@@ -46,7 +46,7 @@ std::string SoundManager::soundOf(int id) {
     }
 }
 
-void SoundManager::playEffectSound(int id) {
+void RestaurantSounds::playEffectSound(int id) {
     if (!_isEffect) return;
     if (_effectId == 3 && id != 0) return;
     _effectId = id;
@@ -55,7 +55,7 @@ void SoundManager::playEffectSound(int id) {
     rt::clock().delay(this, 20, [this] { initEffectId(); });
 }
 
-void SoundManager::initBtn(rt::Clip& soundBtn, rt::Clip& effectBtn) {
+void RestaurantSounds::initBtn(rt::Clip& soundBtn, rt::Clip& effectBtn) {
     _soundBtn = std::static_pointer_cast<rt::Clip>(soundBtn.ptr());
     _effectBtn = std::static_pointer_cast<rt::Clip>(effectBtn.ptr());
     soundBtn.mouseChildren = false;
@@ -65,17 +65,17 @@ void SoundManager::initBtn(rt::Clip& soundBtn, rt::Clip& effectBtn) {
     changeEffectState();
 }
 
-void SoundManager::goEffectClick() {
+void RestaurantSounds::goEffectClick() {
     playEffectSound(1);
     _isEffect = !_isEffect;
     changeEffectState();
 }
 
-void SoundManager::changeEffectState() {
+void RestaurantSounds::changeEffectState() {
     if (auto b = _effectBtn.lock()) b->gotoAndStop(_isEffect ? 1 : 2);
 }
 
-void SoundManager::goShoundClick() {
+void RestaurantSounds::goShoundClick() {
     playEffectSound(1);
     _isSound = !_isSound;
 }

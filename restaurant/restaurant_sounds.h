@@ -21,11 +21,11 @@ void registerRestaurantSounds(rt::SoundLibrary& lib);
 // The restaurant's short effects by number:
 //   1 click, 2 customer, 3 (silent: blocks the others until the next reset), 4 money,
 //   5 fire, 6 win, 7 unwin, 8 page turn (unused), 9 (nothing), 10 eat.
-class SoundManager : public rt::Owner {
+class RestaurantSounds : public rt::Owner {
 public:
-    SoundManager();
+    RestaurantSounds();
     // The module's one instance.
-    static SoundManager& GetInstance(rt::ModuleContext& ctx);
+    static RestaurantSounds& GetInstance(rt::ModuleContext& ctx);
 
     void playEffectSound(int id);
     // Arms a music button (flips the music switch) and an effect button (switches the

@@ -1,0 +1,97 @@
+#include "levels/common/three_zone_place_and_slice_page.h"
+
+#include "levels/common/clips.h"
+#include "levels/common/page_parts.h"
+#include "levels/common/plate_parts.h"
+#include "levels/common/texts.h"
+#include "runtime/runtime.h"
+
+namespace levels::first {
+
+namespace {
+
+constexpr double kWorkY = kSlicingWorkY;
+
+rt::NodePtr item(bool whole) {
+    auto c = rt::make<rt::Container>();
+    c->mouseChildren = false;
+    c->graphics.lineStyle(6, 0x8A4A2A);
+    c->graphics.beginFill(0xF08A5D);
+    c->graphics.drawRoundRect(-210, -60, 420, 120, 40);
+    c->graphics.endFill();
+    c->graphics.noLine();
+    if (whole) c->addChild(parts::caption(texts::tr(texts::kLiftUp), 110));
+    else c->addChild(cutLines(4, 420, 120, 3));
+    return c;
+}
+
+std::shared_ptr<const rt::ClipDef> placeAndSliceDef() {
+    static const auto def = [] {
+        auto d = std::make_shared<rt::ClipDef>();
+        const int frames = ThreeZonePlaceAndSlicePage::kLastCutFrame;
+        d->frames(frames);
+        parts::addInputSurface(*d, frames);
+        parts::stepCaption(*d, 1, texts::kLiftAndSliceThree, 1, frames);
+        d->place("instanceBoard", [] {
+            return parts::deco([](rt::Graphics& g) {
+                g.lineStyle(4, 0x8A6A3A, 0.6);
+                g.beginFill(0xE9C99A, 0.6);
+                g.drawRoundRect(-400, -160, 800, 320, 30);
+                g.endFill();
+                g.noLine();
+            });
+        }, 1, frames, {1, ThreeZonePlaceAndSlicePage::kPlacedX, kWorkY, 1, 1, 0, 1});
+        // The item, low in the tool area: a lift of 140 or more puts it above the line.
+        d->place("tool1", [] { return item(true); }, 1, 2, {1, 1050, 560, 1, 1, 0, 1});
+        d->place("instancePlaced", [] {
+            auto c = item(false);
+            c->mouseEnabled = false;
+            return c;
+        }, 3, frames, {1, ThreeZonePlaceAndSlicePage::kPlacedX, kWorkY, 1, 1, 0, 1});
+        for (int j = 1; j <= 3; ++j)
+            d->place("hit_mc1", [j] { return zonesAt(ThreeZonePlaceAndSlicePage::kPlacedX - 210 + 105.0 * j, 3, 140); }, 2 + j,
+                     2 + j, {1, 0, kWorkY, 1, 1, 0, 1});
+        d->place("sb", [] { return parts::knife(); }, 1, frames, {1, 430, kWorkY - 150, 1, 1, 0, 1});
+        d->place("tip_drag", [] { return parts::dragHint(); }, 1, frames, {1, 0, 420, 1, 1, 0, 1}).hidden();
+        d->place("shan", [] { return rt::make<BigSparkleClip>(); }, 1, frames, {1, 0, kWorkY, 1, 1, 0, 1});
+        return std::shared_ptr<const rt::ClipDef>(d);
+    }();
+    return def;
+}
+
+}  // namespace
+
+ThreeZonePlaceAndSlicePage::ThreeZonePlaceAndSlicePage() : KnifeStrokePage(placeAndSliceDef(), kLastCutFrame, 3) {
+    addFrameScript(1, [this] {
+        stop();
+        if (rt::Node* t = getChildByName("tool1")) wpMoveFun1(*t, kPlacedX);
+    });
+    addFrameScript(2, [this] {
+        rt::Node* t = getChildByName("tool1");
+        if (!t) return;
+        DragOptions opts;
+        opts.hint = getChildByName("tip_drag");
+        opts.hintHide = HintHide::OnPress;
+        Home home = parts::armLiftAway(*this, *t, kLiftLine, opts, 2);
+        tool1_x = home.x;
+        tool1_y = home.y;
+    });
+    addFrameScript(3, [this] {
+        stop();
+        armStroke();
+    });
+}
+
+// The sparkle announces once per play and is not played again, so the listener stays.
+void ThreeZonePlaceAndSlicePage::closeAfterLastCut() {
+    auto* s = dynamic_cast<rt::Clip*>(getChildByName("shan"));
+    if (!s) return;
+    s->addEventListener(kShanOver, this, &ThreeZonePlaceAndSlicePage::shanOver);
+    s->gotoAndPlay(2);
+}
+
+void ThreeZonePlaceAndSlicePage::shanOver(rt::Event&) { stepRoot(); }
+
+rt::NodePtr makeThreeZonePlaceAndSlicePage() { return rt::make<ThreeZonePlaceAndSlicePage>(); }
+
+}  // namespace levels::first

@@ -1,0 +1,22 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "levels/common/make_page.h"
+#include "levels/level01/item_drag.h"
+#include "runtime/clip.h"
+
+// Level 01's make page 6: the player taps Press, drags each item onto the mat, then spreads
+// the rice (the shared rice spread clip with level 01's member, `kRiceSpread01`).
+
+namespace levels::l01 {
+
+class SpreadRicePage : public levels::MakePage {
+public:
+    SpreadRicePage();
+    const char* className() const override { return "SpreadRicePage"; }
+    ItemDrag drag;
+};
+
+}  // namespace levels::l01

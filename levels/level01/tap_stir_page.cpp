@@ -1,0 +1,100 @@
+// Level 01's make page 4: tap and stir.
+#include "levels/level01/tap_stir_page.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "kit/still_clip.h"
+#include "levels/common/clips.h"
+#include "levels/common/page_parts.h"
+#include "levels/level01/art01.h"
+#include "levels/level01/level01.h"
+#include "levels/level01/level01_page_parts.h"
+#include "levels/level01/texts01.h"
+#include "runtime/runtime.h"
+
+namespace levels::l01 {
+
+namespace {
+constexpr int kHolderFrames = 9;
+Def tapDef() {
+    auto d = std::make_shared<rt::ClipDef>();
+    d->frames(6);
+    backdrop(*d, 6, 0xFFF8E1);
+    d->place("pot", [] { return potArt(); }, 1, 6, at(1, 0, -150));
+    d->place("aa_mc", [] { return trayArt(0xD7CCC8); }, 1, 6, at(1, 0, kTrayY));
+    d->place("xmn_mc", [] { return pulsingButton(texts::tr(texts::kOpen)); }, 1, 4, at(1, 0, 560));
+    d->place("in1", [] { return rt::make<TrayInClip>(3); }, 1, 1, at(1, 0, 500));
+    for (int k = 1; k <= 4; ++k) {
+        d->place("p" + std::to_string(k), [k] {
+            return std::static_pointer_cast<rt::Node>(
+                rt::make<TapItem>(twoLooks(150, 150, kItemColours[k + 1], 0xC8E6C9, std::string(texts::tr(texts::kTap)) + " " + std::to_string(k))));
+        }, 3, 4, at(3, -330.0 + 220.0 * (k - 1), 300));
+    }
+    // The tap animations: frame k + 1 holds the k-th accepted tap's animation.
+    d->place("cartoon_mc", [] {
+        auto def = std::make_shared<rt::ClipDef>();
+        def->frames(kHolderFrames);
+        for (int f = 2; f <= kHolderFrames; ++f) def->place("done", [] { return rt::make<ItemDoneClip>(); }, f, f);
+        auto c = rt::make<kit::StillClip>(def);
+        c->mouseEnabled = false;
+        c->mouseChildren = false;
+        return std::static_pointer_cast<rt::Node>(c);
+    }, 3, 4, at(3, 0, 300));
+    stirChildren(*d, 5, 6, true, 0xFFFFFF, 0xFFE0B2);
+    d->place("shan", [] { return rt::make<levels::BigSparkleClip>(); }, 1, 6, at(1, 0, -150));
+    levels::parts::stepCaption(*d, 1, texts::kStepOpen, 1, 6, {0, kCaptionY});
+    return d;
+}
+}  // namespace
+
+TapStirPage::TapStirPage() : levels::MakePage(tapDef()) {
+    addFrameScript(1, [this] {
+        stop();
+        parkTray(*this, 1000);
+    });
+    addFrameScript(2, [this] {
+        stop();
+        armButton(*this, "xmn_mc", "xmn");
+    });
+    addFrameScript(3, [this] {
+        Level01Root* r = rootOf(*this);
+        for (int k = 1; k <= 4; ++k) {
+            auto* item = child<TapItem>("p" + std::to_string(k));
+            if (!item) continue;
+            item->n = k;
+            item->gotoAndStop(1);
+            if (r) {
+                item->addEventListener(rt::ev::MouseOver, r, &Level01Root::mouseOverFun);
+                item->addEventListener(rt::ev::MouseOut, r, &Level01Root::mouseOutFun);
+            }
+            item->addEventListener(rt::ev::MouseDown, this, &TapStirPage::tap);
+        }
+        if (r) r->numFlag = 0;
+    });
+    addFrameScript(4, [this] {
+        stop();
+        armButton(*this, "xmn_mc", "xmn2");
+    });
+    addFrameScript(5, [this] { stir.start(*this, StirVariant::Tap); });
+    addFrameScript(6, [this] { sparkleToTransition(*this); });
+}
+
+void TapStirPage::tap(rt::Event& e) {
+    Level01Root* r = rootOf(*this);
+    if (!r) return;
+    r->soundHandler();
+    auto* item = dynamic_cast<TapItem*>(e.currentTarget);
+    if (!item || item->currentFrame() != 1) return;
+    ++r->numFlag;
+    r->okFlag = item->n;
+    auto* holder = child<rt::Clip>("cartoon_mc");
+    if (!holder) return;
+    holder->x = item->x;
+    holder->y = item->y;
+    holder->gotoAndStop(1);
+    levels::showFrame(*holder, r->numFlag + 1);
+}
+
+}  // namespace levels::l01
