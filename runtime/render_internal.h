@@ -2,6 +2,7 @@
 #include <cairo.h>
 
 #include <cmath>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -18,6 +19,17 @@ class TextNode;
 namespace render_detail {
 // Ink and logical extents of a text label together, in its own space: what drawing it can touch.
 std::optional<Rect> textPaintBounds(const TextNode& t);
+
+// The cache of text images (text.cpp): labels are rasterised once per look and device scale
+// and copied from then on. Switched off (benchmarks, comparisons with a direct draw), every
+// label is drawn directly and the images made so far are kept for when it is switched on.
+void setTextImagesEnabled(bool on);
+constexpr long kMaxCachedTextPixels = 8L << 20;  // all images together (one byte a pixel)
+struct TextImageStats {
+    long images = 0, pixels = 0;
+    uint64_t hits = 0, misses = 0;
+};
+TextImageStats textImageStats();
 
 // Whether a transform can draw anything (not scaled to nothing, no broken numbers).
 inline bool usable(const Matrix& m) {

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <list>
 #include <mutex>
 #include <string>
 #include <unordered_map>
@@ -20,6 +22,14 @@ namespace {
 
 constexpr double kMaxFontSize = 2000;  // pixels; larger sizes are drawn at this size
 constexpr size_t kMaxCachedLayouts = 2048;
+// Text images (the cache's total cap is in render_internal.h): a label whose image would be
+// larger than kMaxTextImagePixels, or that is drawn scaled beyond kMaxTextImageScale, is
+// drawn directly instead.
+using render_detail::kMaxCachedTextPixels;
+constexpr long kMaxTextImagePixels = 1L << 21;
+constexpr double kMaxTextImageScale = 64;
+constexpr double kMaxTextImageOffset = 1e7;  // device pixels
+constexpr int kTextImageMargin = 1;          // device pixels of room around the paint bounds
 
 // A laid-out text: where the layout is drawn from (`origin`, in the node's space) and its
 // extents there.
@@ -27,7 +37,21 @@ struct Layout {
     PangoLayout* layout = nullptr;
     Point origin;
     Rect logical, ink;
+    const std::string* key = nullptr;  // what the layout was made from (its cache key)
 };
+
+Rect paintBounds(const Layout& l) { return l.ink.isEmpty() ? l.logical : l.logical.united(l.ink); }
+
+// The layout drawn in the current user space, in a colour at an alpha: how text is rasterised.
+void showLayout(cairo_t* cr, const Layout& l, uint32_t color, double alpha) {
+    cairo_save(cr);
+    cairo_set_source_rgba(cr, ((color >> 16) & 0xFF) / 255.0, ((color >> 8) & 0xFF) / 255.0, (color & 0xFF) / 255.0,
+                          alpha);
+    cairo_move_to(cr, l.origin.x, l.origin.y);
+    pango_cairo_show_layout(cr, l.layout);
+    cairo_new_path(cr);
+    cairo_restore(cr);
+}
 
 // One Pango context with fixed settings (resolution, no hinting, no rounding of glyph
 // positions, a fixed language), so that measuring gives the same numbers every run and the
@@ -120,7 +144,9 @@ public:
             out.ink.x -= anchor;
             out.logical.x -= anchor;
         }
-        return &cache_.emplace(std::move(key), out).first->second;
+        auto it = cache_.emplace(std::move(key), out).first;
+        it->second.key = &it->first;
+        return &it->second;
     }
 
 private:
@@ -139,15 +165,150 @@ TextEngine& engine() {
     return *e;
 }
 
+// Images of drawn text, so that a label is rasterised once and then copied while it stays the
+// same. An image is the glyphs' coverage (A8), made at the device scale the label is drawn
+// at: it is keyed by the layout (text and style), the linear part of the transform to the
+// device and the fractional part of its translation, so its glyphs land on the same
+// subpixels as a direct draw; it is painted at the whole-pixel part of the translation, under
+// the current clip, in the label's colour and alpha (so neither is part of the key). Every
+// drawing of a label goes through here (frames drawn in parts or whole, offscreen draws), so
+// they all paint the same pixels. Against a direct draw, a pixel may differ by one unit per
+// channel. Transforms that cannot be inverted or scale too far, and images larger than
+// kMaxTextImagePixels, are drawn directly. The least recently used images are dropped first
+// once the total passes kMaxCachedTextPixels. Text is drawn on the main thread only.
+class TextImages {
+public:
+    ~TextImages() { clear(); }
+
+    // Paints the layout from its image; false where it must be drawn directly.
+    bool draw(cairo_t* cr, const Layout& l, uint32_t color, double alpha) {
+        if (!enabled_ || !l.key) return false;
+        cairo_matrix_t m;
+        cairo_get_matrix(cr, &m);
+        const double det = m.xx * m.yy - m.xy * m.yx;
+        if (!(std::isfinite(det) && det != 0) || !(std::abs(m.x0) < kMaxTextImageOffset) ||
+            !(std::abs(m.y0) < kMaxTextImageOffset))
+            return false;
+        for (double v : {m.xx, m.yx, m.xy, m.yy})
+            if (!(std::abs(v) <= kMaxTextImageScale)) return false;
+        const double wholeX = std::floor(m.x0), wholeY = std::floor(m.y0);
+        cairo_matrix_t local = m;
+        local.x0 -= wholeX;
+        local.y0 -= wholeY;
+
+        std::string key = *l.key;
+        key += '\x1e';
+        const double parts[] = {local.xx, local.yx, local.xy, local.yy, local.x0, local.y0};
+        key.append(reinterpret_cast<const char*>(parts), sizeof parts);
+
+        const Entry* e = nullptr;
+        if (auto it = index_.find(key); it != index_.end()) {
+            order_.splice(order_.begin(), order_, it->second);
+            e = &*it->second;
+            ++hits_;
+        } else {
+            e = make(std::move(key), l, local);
+            if (!e) return false;
+            ++misses_;
+        }
+        if (!e->surface) return true;  // nothing to paint
+        cairo_save(cr);
+        cairo_identity_matrix(cr);
+        cairo_new_path(cr);
+        cairo_set_source_rgba(cr, ((color >> 16) & 0xFF) / 255.0, ((color >> 8) & 0xFF) / 255.0,
+                              (color & 0xFF) / 255.0, alpha);
+        cairo_mask_surface(cr, e->surface, wholeX + e->x, wholeY + e->y);
+        cairo_restore(cr);
+        return true;
+    }
+
+    void setEnabled(bool on) { enabled_ = on; }
+    render_detail::TextImageStats stats() const {
+        return {long(order_.size()), pixels_, hits_, misses_};
+    }
+
+private:
+    struct Entry {
+        std::string key;
+        cairo_surface_t* surface = nullptr;  // the glyphs' coverage; null when they touch nothing
+        int x = 0, y = 0, w = 0, h = 0;      // the image's place, from the whole-pixel origin
+    };
+
+    const Entry* make(std::string key, const Layout& l, const cairo_matrix_t& m) {
+        const Rect b = l.ink;  // all the glyphs touch; the margin holds their antialiasing
+        double x0 = HUGE_VAL, y0 = HUGE_VAL, x1 = -HUGE_VAL, y1 = -HUGE_VAL;
+        for (double cx : {b.x, b.x + b.width})
+            for (double cy : {b.y, b.y + b.height}) {
+                double dx = cx, dy = cy;
+                cairo_matrix_transform_point(&m, &dx, &dy);
+                x0 = std::min(x0, dx), y0 = std::min(y0, dy), x1 = std::max(x1, dx), y1 = std::max(y1, dy);
+            }
+        if (!(x1 - x0 < 1e6 && y1 - y0 < 1e6)) return nullptr;
+        Entry e;
+        e.key = std::move(key);
+        e.x = int(std::floor(x0)) - kTextImageMargin;
+        e.y = int(std::floor(y0)) - kTextImageMargin;
+        e.w = int(std::ceil(x1)) + kTextImageMargin - e.x;
+        e.h = int(std::ceil(y1)) + kTextImageMargin - e.y;
+        const long area = long(e.w) * long(e.h);
+        if (area > kMaxTextImagePixels) return nullptr;
+        if (!b.isEmpty() && e.w > 0 && e.h > 0) {
+            e.surface = cairo_image_surface_create(CAIRO_FORMAT_A8, e.w, e.h);
+            if (cairo_surface_status(e.surface) != CAIRO_STATUS_SUCCESS) {
+                cairo_surface_destroy(e.surface);
+                return nullptr;
+            }
+            cairo_t* c = cairo_create(e.surface);
+            cairo_matrix_t at = m;
+            at.x0 -= e.x;
+            at.y0 -= e.y;
+            cairo_set_matrix(c, &at);
+            showLayout(c, l, 0, 1);
+            cairo_destroy(c);
+            cairo_surface_flush(e.surface);
+        }
+        const long cost = e.surface ? area : 0;
+        while (!order_.empty() && pixels_ + cost > kMaxCachedTextPixels) drop(std::prev(order_.end()));
+        pixels_ += cost;
+        order_.push_front(std::move(e));
+        index_.emplace(order_.front().key, order_.begin());
+        return &order_.front();
+    }
+
+    void drop(std::list<Entry>::iterator it) {
+        if (it->surface) {
+            pixels_ -= long(it->w) * it->h;
+            cairo_surface_destroy(it->surface);
+        }
+        index_.erase(it->key);
+        order_.erase(it);
+    }
+    void clear() {
+        while (!order_.empty()) drop(order_.begin());
+    }
+
+    bool enabled_ = true;
+    std::list<Entry> order_;  // most recently used first
+    std::unordered_map<std::string, std::list<Entry>::iterator> index_;
+    long pixels_ = 0;
+    uint64_t hits_ = 0, misses_ = 0;
+};
+
+TextImages& images() {
+    static TextImages* t = new TextImages;
+    return *t;
+}
+
 }  // namespace
 
 namespace render_detail {
 std::optional<Rect> textPaintBounds(const TextNode& t) {
     const Layout* l = engine().get(t);
     if (!l) return std::nullopt;
-    if (l->ink.isEmpty()) return l->logical;
-    return l->logical.united(l->ink);
+    return paintBounds(*l);
 }
+void setTextImagesEnabled(bool on) { images().setEnabled(on); }
+TextImageStats textImageStats() { return images().stats(); }
 }  // namespace render_detail
 
 void warmUpText() {
@@ -179,13 +340,7 @@ void TextNode::drawSelf(cairo_t* cr) const {
     graphics.render(cr);
     const Layout* l = engine().get(*this);
     if (!l) return;
-    cairo_save(cr);
-    cairo_set_source_rgba(cr, ((color >> 16) & 0xFF) / 255.0, ((color >> 8) & 0xFF) / 255.0, (color & 0xFF) / 255.0,
-                          paintAlpha());
-    cairo_move_to(cr, l->origin.x, l->origin.y);
-    pango_cairo_show_layout(cr, l->layout);
-    cairo_new_path(cr);
-    cairo_restore(cr);
+    if (!images().draw(cr, *l, color, paintAlpha())) showLayout(cr, *l, color, paintAlpha());
 }
 
 std::optional<Rect> TextNode::selfBounds() const {
