@@ -226,6 +226,17 @@ SlicingPage::SlicingPage(SlicingMember member) : KnifeStrokePage(slicingDef(memb
     if (member_.smallSparkle) addFrameScript(member_.cuts + 2, [this] { stepRoot(); });
 }
 
+void KnifeStrokePage::armItemLift(double liftLine, int hintFrame, double& homeX, double& homeY) {
+    rt::Node* t = getChildByName("tool1");
+    if (!t) return;
+    DragOptions opts;
+    opts.hint = getChildByName("tip_drag");
+    opts.hintHide = HintHide::OnPress;
+    Home home = parts::armLiftAway(*this, *t, liftLine, opts, hintFrame);
+    homeX = home.x;
+    homeY = home.y;
+}
+
 void SlicingPage::comFun() {
     if (rt::Node* h = getChildByName("hit_mc1")) h->visible = true;
 }
@@ -245,16 +256,7 @@ PlaceAndSlicePage::PlaceAndSlicePage() : KnifeStrokePage(placeAndSliceDef(), 5) 
         stop();
         if (rt::Node* t = getChildByName("tool1")) wpMoveFun1(*t, 0);
     });
-    addFrameScript(2, [this] {
-        rt::Node* t = getChildByName("tool1");
-        if (!t) return;
-        DragOptions opts;
-        opts.hint = getChildByName("tip_drag");
-        opts.hintHide = HintHide::OnPress;
-        Home home = parts::armLiftAway(*this, *t, kLiftLine, opts, 1);
-        tool1_x = home.x;
-        tool1_y = home.y;
-    });
+    addFrameScript(2, [this] { armItemLift(kLiftLine, 1, tool1_x, tool1_y); });
     addFrameScript(3, [this] { armStroke(); });
 }
 

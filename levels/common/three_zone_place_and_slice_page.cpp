@@ -58,16 +58,7 @@ ThreeZonePlaceAndSlicePage::ThreeZonePlaceAndSlicePage() : KnifeStrokePage(place
         stop();
         if (rt::Node* t = getChildByName("tool1")) wpMoveFun1(*t, kPlacedX);
     });
-    addFrameScript(2, [this] {
-        rt::Node* t = getChildByName("tool1");
-        if (!t) return;
-        DragOptions opts;
-        opts.hint = getChildByName("tip_drag");
-        opts.hintHide = HintHide::OnPress;
-        Home home = parts::armLiftAway(*this, *t, kLiftLine, opts, 2);
-        tool1_x = home.x;
-        tool1_y = home.y;
-    });
+    addFrameScript(2, [this] { armItemLift(kLiftLine, 2, tool1_x, tool1_y); });
     addFrameScript(3, [this] {
         stop();
         armStroke();
