@@ -15,6 +15,7 @@
 #include <deque>
 #include <dirent.h>
 #include <functional>
+#include <iostream>
 #include <mutex>
 #include <signal.h>
 #include <thread>
@@ -161,7 +162,7 @@ bool writeRecord(const RecordWrite& w, std::string& line) {
 
 // The background writer of a service: a queue of records (the latest content per path, the
 // paths in the order they were first queued) and the thread that writes them one at a time.
-// Every member but `pollPosted` is guarded by `m`; `pollPosted` is the main thread's.
+// Every member but `pollTicket` is guarded by `m`; `pollTicket` is the main thread's.
 struct FileStoreService::Writer {
     std::mutex m;
     std::condition_variable wake;  // the thread: work queued, or closing
@@ -173,7 +174,9 @@ struct FileStoreService::Writer {
     std::vector<std::string> failures;  // debug lines waiting for the main thread
     bool failedSinceWait = false;
     std::function<void(const std::string&)> beforeWrite;
-    bool pollPosted = false;
+    // Alive while a poll waits in the runtime's posted work (it expires when a runtime that
+    // ends drops the poll unrun).
+    std::weak_ptr<void> pollTicket;
 
     // False once the writer has ended: the caller writes the record itself.
     bool enqueue(RecordWrite w) {
@@ -196,29 +199,36 @@ struct FileStoreService::Writer {
         return writing || !order.empty();
     }
 
-    // The failures so far to the debug log.
-    void report() {
+    // The failures so far to the debug log; kept while no runtime runs (`last`: to the
+    // standard error then, at the service's end).
+    void report(bool last = false) {
+        bool log = rt::Runtime::exists();
+        if (!log && !last) return;
         std::vector<std::string> lines;
         {
             std::lock_guard lock(m);
             lines.swap(failures);
         }
-        if (!rt::Runtime::exists()) return;
-        for (auto& l : lines) rt::debug(l);
+        for (auto& l : lines) {
+            if (log) rt::debug(l);
+            else std::cerr << l << "\n";
+        }
     }
 
     // Reports the failures at the next frame step, and at each one after while writes are
     // pending (posted work runs on the main thread).
     static void poll(const std::weak_ptr<Writer>& weak) {
         auto w = weak.lock();
-        if (!w || w->pollPosted || !rt::Runtime::exists()) return;
-        w->pollPosted = true;
-        rt::runtime().post([weak] {
+        if (!w || !w->pollTicket.expired() || !rt::Runtime::exists()) return;
+        auto ticket = std::make_shared<bool>();
+        w->pollTicket = ticket;
+        rt::runtime().post([weak, ticket] {
             auto w = weak.lock();
             if (!w) return;
-            w->pollPosted = false;
+            w->pollTicket.reset();
+            bool more = w->pending();  // read first: a write that ends after it polls again
             w->report();
-            if (w->pending()) poll(weak);
+            if (more) poll(weak);
         });
     }
 
@@ -454,7 +464,7 @@ FileStoreService::FileStoreService(std::string dir) : dir_(std::move(dir)), writ
 
 FileStoreService::~FileStoreService() {
     writer_->close();
-    writer_->report();
+    writer_->report(true);
 }
 
 bool FileStoreService::waitForWrites() { return writer_->wait(); }

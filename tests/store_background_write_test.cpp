@@ -186,6 +186,28 @@ TEST(StoreBackgroundWrite, AFailedWriteReachesTheDebugLog) {
     }
 }
 
+// A service that outlives the runtime it was used under reports its failures under the next.
+TEST(StoreBackgroundWrite, AFailureReachesTheNextRuntimesLog) {
+    gamerun::TempDataDir dir("store_next_runtime");
+    fs::path blocker = dir.path / "file";
+    writeFile(blocker, "x");
+    platform::FileStoreService stores((blocker / "sub").string());
+    {
+        rt::Runtime first;
+        stores.getLocal("x")->flush();  // its report waits in this runtime's posted work, unrun
+    }
+    rt::Runtime rt;
+    size_t lines = 0;
+    for (int i = 0; i < 5000 && lines < 2; ++i) {
+        if (i == 0) stores.getLocal("y")->flush();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        rt.step();
+        lines = 0;
+        for (auto& l : rt.log().lines()) lines += l.find("could not be written") != std::string::npos;
+    }
+    EXPECT_EQ(lines, 2u);  // x's, flushed under the first runtime, and y's
+}
+
 // A run that ends by the player's quit lands the records the game flushed on its way (the
 // consent panel's, flushed a frame before the end).
 TEST(StoreBackgroundWrite, TheProgramsEndLandsTheGamesRecords) {
