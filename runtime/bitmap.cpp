@@ -179,10 +179,11 @@ void BitmapData::fillRect(const Rect& r, uint32_t argb) {
     unsigned char* data = cairo_image_surface_get_data(surface_);
     int stride = cairo_image_surface_get_stride(surface_);
     uint32_t p = transparent_ ? premultiply(argb) : (0xFF000000u | (argb & 0xFFFFFF));
-    for (int y = y0; y < y1; ++y) {
-        auto* row = reinterpret_cast<uint32_t*>(data + size_t(y) * stride);
-        std::fill(row + x0, row + x1, p);
-    }
+    // One row is filled pixel by pixel, the others are copies of it (much faster).
+    const size_t bytes = size_t(x1 - x0) * 4;
+    auto* first = reinterpret_cast<uint32_t*>(data + size_t(y0) * stride) + x0;
+    std::fill(first, first + (x1 - x0), p);
+    for (int y = y0 + 1; y < y1; ++y) std::memcpy(data + size_t(y) * stride + size_t(x0) * 4, first, bytes);
     cairo_surface_mark_dirty_rectangle(surface_, x0, y0, x1 - x0, y1 - y0);
     changed();
 }

@@ -71,6 +71,7 @@ PaintAlphaScope::~PaintAlphaScope() { g_paintAlpha = saved_; }
 void Graphics::clear() {
     if (!shapes_.empty()) changed();
     shapes_.clear();
+    curves_ = 0;
     style_ = {};
     penDown_ = false;
     pen_ = {};
@@ -110,6 +111,7 @@ void Graphics::add(Shape s) {
     if (!s.style.fill && s.style.lineWidth <= 0) return;  // nothing would show
     for (const Point& p : s.pts)
         if (!finite(p)) return;
+    if (s.kind != Kind::Rect || s.style.lineWidth > 0) ++curves_;
     shapes_.push_back(std::move(s));
     changed();
 }
@@ -149,6 +151,7 @@ void Graphics::lineTo(double x, double y) {
         changed();
     } else if ((style_.fill || style_.lineWidth > 0) && finite(pen_)) {
         shapes_.push_back({Kind::Polyline, style_, {pen_, p}});
+        ++curves_;
         penDown_ = true;
         changed();
     }

@@ -47,6 +47,9 @@ public:
     void lineTo(double x, double y);
 
     bool empty() const { return shapes_.empty(); }
+    // Whether every shape is a filled rectangle without an outline (a clip beside it cuts
+    // it without changing how the rest of it is rasterised).
+    bool onlyPlainRects() const { return curves_ == 0; }
     // Changes whenever the shapes change (the renderer redraws what changed).
     uint64_t version() const { return version_; }
     // Bounds of everything drawn (strokes included); nullopt when nothing is drawn.
@@ -77,6 +80,7 @@ private:
     void path(cairo_t* cr, const Shape& s) const;
     Style style_;
     std::vector<Shape> shapes_;
+    size_t curves_ = 0;  // shapes other than filled rectangles without outline
     bool penDown_ = false;
     Point pen_{};
     uint64_t version_ = 0;  // 0: no shapes yet

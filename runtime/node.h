@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -78,7 +79,8 @@ public:
 
     // Clipping to a rectangle in this node's own coordinates: nothing of the node or its
     // descendants is drawn outside it, and no stage point outside it reaches them (pointer
-    // targeting and hitTestPoint alike). Bounds are not clipped. Empty: no clip.
+    // targeting and hitTestPoint alike). Bounds are not clipped. Empty: no clip. Unrotated on
+    // the screen, it is drawn at whole pixels: those whose centre it holds.
     std::optional<Rect> clipRect;
     // A point in this node's own coordinates that its clip rectangle cuts away (the right
     // and bottom edges belong outside, as the pixels beyond them do).
@@ -103,6 +105,10 @@ public:
     virtual void drawSelf(cairo_t* cr) const { graphics.render(cr); }
     virtual std::optional<Rect> selfBounds() const { return graphics.bounds(); }
     virtual bool hitSelf(Point local) const { return graphics.hit(local); }
+    // For a class that overrides drawSelf: a number that changes whenever what it draws
+    // changes (e.g. the version of a Graphics it draws from), so that the frame renderer can
+    // leave it be while it stays the same. nullopt (the default): drawn afresh every frame.
+    virtual std::optional<uint64_t> drawVersion() const { return std::nullopt; }
 
     NodePtr ptr() { return shared_from_this(); }
 

@@ -72,10 +72,35 @@ void clipToDeviceBox(cairo_t* cr, const Rect& r) {
     cairo_set_matrix(cr, &saved);
 }
 
+// Clips to a clip rectangle in user space: nothing of a subtree shows outside it. Unrotated,
+// it is applied at whole device pixels, those whose centre it holds (the points a press
+// reaches the subtree at), so that its edges are sharp and drawing a frame in parts cuts
+// what it clips the same as drawing it whole.
+void clipToRect(cairo_t* cr, const Rect& r) {
+    cairo_new_path(cr);
+    cairo_matrix_t m;
+    cairo_get_matrix(cr, &m);
+    if (m.xy == 0 && m.yx == 0) {
+        double x0 = r.x, y0 = r.y, x1 = r.right(), y1 = r.bottom();
+        cairo_user_to_device(cr, &x0, &y0);
+        cairo_user_to_device(cr, &x1, &y1);
+        // The first and the last pixel edge past a centre inside.
+        auto edge = [](double v) { return std::isfinite(v) ? std::clamp(std::ceil(v - 0.5), -1e8, 1e8) : 0.0; };
+        double l = edge(std::min(x0, x1)), rr = edge(std::max(x0, x1));
+        double t = edge(std::min(y0, y1)), b = edge(std::max(y0, y1));
+        cairo_identity_matrix(cr);
+        cairo_rectangle(cr, l, t, rr - l, b - t);
+        cairo_set_matrix(cr, &m);
+    } else {
+        cairo_rectangle(cr, r.x, r.y, r.width, r.height);
+    }
+    cairo_clip(cr);
+}
+
 // ---------------------------------------------------------------- drawing a subtree
 
-// Limits the drawing of a frame to its changed rows: subtrees whose drawing lies outside
-// them are skipped.
+// Limits the drawing of a frame to one of its changed areas: subtrees whose drawing lies
+// outside it are skipped.
 class PaintCull {
 public:
     virtual ~PaintCull() = default;
@@ -114,12 +139,7 @@ void paintNode(cairo_t* cr, const Node& node, bool applyOwnTransform, const Pain
         cairo_matrix_t cm = toCairo(m);
         cairo_transform(cr, &cm);
     }
-    if (node.clipRect) {  // nothing of the subtree shows outside its clip rectangle
-        const Rect& r = *node.clipRect;
-        cairo_new_path(cr);
-        cairo_rectangle(cr, r.x, r.y, r.width, r.height);
-        cairo_clip(cr);
-    }
+    if (node.clipRect) clipToRect(cr, *node.clipRect);
     if (const NodePtr& mask = node.mask()) {
         cairo_new_path(cr);
         appendMaskPath(cr, *mask, maskPlacement(node, *mask));
@@ -165,7 +185,7 @@ uint64_t mix(uint64_t h, const Matrix& m) {
 
 // The drawing functions of the runtime's own node classes. A class of the game that draws
 // its own content (overrides drawSelf) draws from state the renderer cannot see: it is
-// drawn afresh every frame.
+// drawn afresh every frame unless it reports a drawVersion().
 using DrawFn = void (*)(const Node*, cairo_t*);
 #if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic push
@@ -208,6 +228,7 @@ std::optional<uint64_t> contentKey(const Node& n) {
         h = mix(h, uint64_t(reinterpret_cast<uintptr_t>(b.data.get())));
         return mix(mix(h, b.data->version()), uint64_t(b.smoothing));
     }
+    if (auto v = n.drawVersion()) return mix(mix(h, *v), uint64_t(reinterpret_cast<uintptr_t>(f)));
     return std::nullopt;
 }
 
@@ -242,6 +263,28 @@ PixelRect unite(const PixelRect& a, const PixelRect& b) {
     return {l, t, r - l, bt - t};
 }
 
+PixelRect intersect(const PixelRect& a, const PixelRect& b) {
+    int l = std::max(a.x, b.x), t = std::max(a.y, b.y);
+    int r = std::min(a.x + a.w, b.x + b.w), bt = std::min(a.y + a.h, b.y + b.h);
+    if (r <= l || bt <= t) return {};
+    return {l, t, r - l, bt - t};
+}
+
+bool overlaps(const PixelRect& a, const PixelRect& b) { return !intersect(a, b).empty(); }
+
+bool axisAligned(const Matrix& m) { return m.b == 0 && m.c == 0; }
+
+// Whether the drawing of a node stays the same where a clip's left or right side cuts it
+// (only the cut-off part goes). Cairo rasterises the pixel rows that an outline crosses the
+// side in differently from the whole shape (and not only next to the side); glyphs and
+// images are composited pixel by pixel, and so are filled rectangles without outline.
+bool cutsCleanly(const Node& n, const Matrix& world) {
+    DrawFn f = drawFnOf(n);
+    if (f != kNodeDraw && f != kTextDraw && f != kBitmapDraw) return false;
+    if (!axisAligned(world)) return n.graphics.empty() && f != kBitmapDraw;
+    return n.graphics.onlyPlainRects();
+}
+
 bool sameMatrix(const Matrix& m, const Matrix& n) {
     return m.a == n.a && m.b == n.b && m.c == n.c && m.d == n.d && m.tx == n.tx && m.ty == n.ty;
 }
@@ -259,6 +302,10 @@ struct FrameRenderer::State {
         uint64_t content = 0, context = 0;
         bool fixedContent = true;  // false: drawn by a class whose drawing cannot be told
         PixelRect self, subtree;
+        // Pixels that must be drawn whole in width wherever any of them is drawn: the node's
+        // own box when a side of a clip cannot cut it cleanly, its mask's and its clip
+        // rectangle's. Empty when it can be cut anywhere.
+        PixelRect uncut;
         uint64_t seen = 0;
         std::vector<const Node*> order;  // drawn children, in drawing order
     };
@@ -268,39 +315,68 @@ struct FrameRenderer::State {
     PixelRect screen;
     std::vector<PixelRect> damage;
 
-    // Adds changed pixels. What changed is redrawn in bands of whole rows: Cairo rasterises
-    // a shape cut by a clip's left or right side slightly differently from the whole shape,
-    // but not one cut only at the top or bottom. Bands that overlap or nearly touch merge.
+    // Adds changed pixels. Rectangles that overlap or nearly touch merge; past a few, the
+    // two whose union adds the least area merge.
     void addDamage(const PixelRect& r) {
-        constexpr int kGapRows = 24;
-        constexpr size_t kMaxBands = 8;
-        if (r.empty()) return;
-        int top = std::max(r.y, screen.y), bottom = std::min(r.y + r.h, screen.y + screen.h);
-        if (top >= bottom) return;
+        constexpr int kGap = 16;
+        constexpr size_t kMaxRects = 12;
+        PixelRect a = intersect(r, screen);
+        if (a.empty()) return;
         for (bool merged = true; merged;) {
             merged = false;
             for (size_t i = 0; i < damage.size(); ++i) {
                 const PixelRect& d = damage[i];
-                if (top <= d.y + d.h + kGapRows && d.y <= bottom + kGapRows) {
-                    top = std::min(top, d.y);
-                    bottom = std::max(bottom, d.y + d.h);
+                if (a.x <= d.x + d.w + kGap && d.x <= a.x + a.w + kGap && a.y <= d.y + d.h + kGap &&
+                    d.y <= a.y + a.h + kGap) {
+                    a = unite(a, d);
                     damage.erase(damage.begin() + long(i));
                     merged = true;
                     break;
                 }
             }
         }
-        damage.push_back({screen.x, top, screen.w, bottom - top});
-        if (damage.size() > kMaxBands) {
-            // Join the two bands with the smallest gap between them.
-            std::sort(damage.begin(), damage.end(), [](const PixelRect& a, const PixelRect& b) { return a.y < b.y; });
-            size_t best = 0;
-            for (size_t i = 1; i + 1 < damage.size(); ++i)
-                if (damage[i + 1].y - (damage[i].y + damage[i].h) < damage[best + 1].y - (damage[best].y + damage[best].h))
-                    best = i;
-            PixelRect joined{screen.x, damage[best].y, screen.w, damage[best + 1].y + damage[best + 1].h - damage[best].y};
-            damage.erase(damage.begin() + long(best), damage.begin() + long(best) + 2);
-            damage.push_back(joined);
+        damage.push_back(a);
+        if (damage.size() <= kMaxRects) return;
+        size_t bi = 0, bj = 1;
+        long best = -1;
+        for (size_t i = 0; i < damage.size(); ++i)
+            for (size_t j = i + 1; j < damage.size(); ++j) {
+                long extra = unite(damage[i], damage[j]).area() - damage[i].area() - damage[j].area();
+                if (best < 0 || extra < best) best = extra, bi = i, bj = j;
+            }
+        PixelRect joined = unite(damage[bi], damage[bj]);
+        damage.erase(damage.begin() + long(bj));
+        damage.erase(damage.begin() + long(bi));
+        addDamage(joined);  // may now touch others
+    }
+
+    // The columns an area is drawn across so that nothing in it is cut by a side: the area
+    // widened to every box that must not be cut and reaches into it.
+    PixelRect drawnWidth(const PixelRect& area) const {
+        int l = area.x, r = area.x + area.w;
+        for (const auto& [node, rec] : records)
+            if (!rec.uncut.empty() && overlaps(rec.uncut, area))
+                l = std::min(l, rec.uncut.x), r = std::max(r, rec.uncut.x + rec.uncut.w);
+        return intersect({l, area.y, r - l, area.h}, screen);
+    }
+
+    // The pixels beside an area while it is drawn across a wider span.
+    std::vector<uint32_t> sides;
+    void copySides(cairo_surface_t* surface, const PixelRect& wide, const PixelRect& area, bool back) {
+        unsigned char* data = cairo_image_surface_get_data(surface);
+        const int stride = cairo_image_surface_get_stride(surface);
+        const PixelRect parts[2] = {{wide.x, area.y, area.x - wide.x, area.h},
+                                    {area.x + area.w, area.y, wide.x + wide.w - area.x - area.w, area.h}};
+        if (!back) sides.clear();
+        size_t at = 0;
+        for (const PixelRect& p : parts) {
+            if (p.empty()) continue;
+            for (int y = p.y; y < p.y + p.h; ++y) {
+                auto* row = reinterpret_cast<uint32_t*>(data + size_t(y) * stride) + p.x;
+                if (back) std::copy_n(sides.begin() + long(at), p.w, row);
+                else sides.insert(sides.end(), row, row + p.w);
+                at += size_t(p.w);
+            }
         }
     }
 
@@ -360,6 +436,12 @@ struct FrameRenderer::State {
         if (changed) {
             if (!fresh) addDamage(r.self);
             addDamage(self);
+            r.uncut = cutsCleanly(n, world) ? PixelRect{} : self;
+            if (const auto& clip = n.clipRect)
+                if (!axisAligned(world)) r.uncut = unite(r.uncut, deviceBox(world, *clip));
+            if (const NodePtr& mask = n.mask())
+                if (auto b = mask->contentBoundsIn(maskPlacement(n, *mask).then(world)))
+                    r.uncut = unite(r.uncut, deviceBox(Matrix{}, *b));
             r.world = world;
             r.content = content.value_or(0);
             r.fixedContent = content.has_value();
@@ -407,20 +489,18 @@ struct FrameRenderer::State {
 
 namespace {
 
-// Draws the subtrees that reach into one changed band of rows.
-class BandCull : public PaintCull {
+// Draws the subtrees that reach into one changed area.
+class AreaCull : public PaintCull {
 public:
-    BandCull(const FrameRenderer::State& s, const PixelRect& band) : s_(s), band_(band) {}
+    AreaCull(const FrameRenderer::State& s, const PixelRect& area) : s_(s), area_(area) {}
     bool skips(const Node& n) const override {
         auto it = s_.records.find(&n);
-        if (it == s_.records.end()) return false;
-        const PixelRect& b = it->second.subtree;
-        return b.empty() || b.y >= band_.y + band_.h || b.y + b.h <= band_.y;
+        return it != s_.records.end() && !overlaps(it->second.subtree, area_);
     }
 
 private:
     const FrameRenderer::State& s_;
-    PixelRect band_;
+    PixelRect area_;
 };
 
 }  // namespace
@@ -507,17 +587,31 @@ const std::vector<PixelRect>& FrameRenderer::render(const Node& stage) {
     }
     if (s.damage.empty()) return changed_;
 
-    std::sort(s.damage.begin(), s.damage.end(), [](const PixelRect& a, const PixelRect& b) { return a.y < b.y; });
-    cairo_t* cr = cairo_create(image_->surface());
-    for (const PixelRect& band : s.damage) {
-        image_->fillRect(Rect{double(band.x), double(band.y), double(band.w), double(band.h)}, background_);
+    std::sort(s.damage.begin(), s.damage.end(),
+              [](const PixelRect& a, const PixelRect& b) { return a.y != b.y ? a.y < b.y : a.x < b.x; });
+    cairo_surface_t* surface = image_->surface();
+    cairo_t* cr = cairo_create(surface);
+    for (PixelRect& area : s.damage) {
+        // Drawn across the columns that keep what reaches into it whole; what that adds beside
+        // it is put back afterwards, or, when that is most of the width, drawn as well.
+        PixelRect wide = s.drawnWidth(area);
+        if (wide.w * 4 >= screen.w * 3) wide = area = {screen.x, area.y, screen.w, area.h};
+        const bool sides = !(wide == area);
+        cairo_surface_flush(surface);
+        if (sides) s.copySides(surface, wide, area, false);
+        image_->fillRect(Rect{double(wide.x), double(wide.y), double(wide.w), double(wide.h)}, background_);
         cairo_save(cr);
-        cairo_rectangle(cr, band.x, band.y, band.w, band.h);
+        cairo_rectangle(cr, wide.x, wide.y, wide.w, wide.h);
         cairo_clip(cr);
         cairo_new_path(cr);
-        BandCull cull(s, band);
+        AreaCull cull(s, area);
         paintNode(cr, stage, false, &cull);
         cairo_restore(cr);
+        if (sides) {
+            cairo_surface_flush(surface);
+            s.copySides(surface, wide, area, true);
+            cairo_surface_mark_dirty_rectangle(surface, wide.x, wide.y, wide.w, wide.h);
+        }
     }
     cairo_destroy(cr);
     cairo_surface_flush(image_->surface());

@@ -5,6 +5,7 @@
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <functional>
@@ -19,7 +20,7 @@
 namespace {
 
 // Where the renderer's image differs from a whole redraw: "" when nowhere.
-std::string difference(const rt::BitmapData& got, const rt::Node& stage) {
+std::string difference(const rt::BitmapData& got, const rt::Node& stage, const std::vector<rt::PixelRect>& rects = {}) {
     auto want = rt::renderStage(stage, got.width(), got.height());
     cairo_surface_t* a = got.surface();
     cairo_surface_t* b = want->surface();
@@ -28,18 +29,26 @@ std::string difference(const rt::BitmapData& got, const rt::Node& stage) {
     const int stride = cairo_image_surface_get_stride(a);
     const unsigned char* pa = cairo_image_surface_get_data(a);
     const unsigned char* pb = cairo_image_surface_get_data(b);
+    std::ostringstream s;
+    int count = 0, worst = 0;
     for (int y = 0; y < got.height(); ++y) {
         if (std::memcmp(pa + size_t(y) * stride, pb + size_t(y) * stride, size_t(got.width()) * 4) == 0) continue;
         for (int x = 0; x < got.width(); ++x) {
-            if (got.getPixel32(x, y) != want->getPixel32(x, y)) {
-                std::ostringstream s;
-                s << "pixel " << x << "," << y << " is " << std::hex << got.getPixel32(x, y) << ", a whole redraw gives "
-                  << want->getPixel32(x, y);
-                return s.str();
+            uint32_t g = got.getPixel32(x, y), w = want->getPixel32(x, y);
+            if (g != w) {
+                int d = 0;
+                for (int k = 0; k < 32; k += 8) d = std::max(d, std::abs(int((g >> k) & 255) - int((w >> k) & 255)));
+                worst = std::max(worst, d);
+                if (count++ < 6) {
+                    s << "pixel " << x << "," << y << " is " << std::hex << g << " whole " << w << std::dec << "; ";
+                }
             }
         }
     }
-    return "";
+    if (!count) return "";
+    s << count << " pixels, worst " << worst << " rects:";
+    for (auto& r : rects) s << " " << r.x << "," << r.y << " " << r.w << "x" << r.h;
+    return s.str();
 }
 
 long changedArea(const std::vector<rt::PixelRect>& rects) {
@@ -130,10 +139,25 @@ TEST(RenderDamage, AnUnchangedFrameChangesNothingAndAMoveOnlyItsArea) {
     Scene s;
     EXPECT_EQ(changedArea(s.renderer.render(s.rt.stage())), 200L * 160) << "the first frame is drawn whole";
     EXPECT_EQ(changedArea(s.renderer.render(s.rt.stage())), 0);
-    s.box->x += 1;  // 40 x 30 at y 10: only its rows (and a margin) are drawn again
+    s.box->x += 1;  // 40 x 30 at 10,10: only its box (and a margin) is drawn again
     long moved = changedArea(s.renderer.render(s.rt.stage()));
-    EXPECT_GE(moved, 200L * 30);
-    EXPECT_LE(moved, 200L * 40);
+    EXPECT_GE(moved, 41L * 30);
+    EXPECT_LE(moved, 50L * 40);
+
+    // A change over an ellipse: the ellipse is drawn whole in width (a clip's side would
+    // change how it is rasterised), yet only the change's box is reported and uploaded.
+    auto plate = rt::make<rt::Node>();
+    plate->graphics.beginFill(0x795548);
+    plate->graphics.drawEllipse(10.3, 50.6, 100, 30);
+    s.rt.stage().addChild(plate);
+    s.renderer.render(s.rt.stage());
+    auto dot = rt::make<rt::Node>();
+    dot->graphics.beginFill(0xFFFFFF, 0.5);
+    dot->graphics.drawRect(0, 0, 6, 6);
+    dot->x = 40, dot->y = 60;
+    s.rt.stage().addChild(dot);
+    EXPECT_LE(changedArea(s.renderer.render(s.rt.stage())), 12L * 12);
+    EXPECT_EQ(difference(s.renderer.image(), s.rt.stage()), "");
     s.renderer.setFullRedraw(true);
     EXPECT_EQ(changedArea(s.renderer.render(s.rt.stage())), 200L * 160);
 }
@@ -150,15 +174,42 @@ public:
     std::optional<rt::Rect> selfBounds() const override { return rt::Rect{0, 0, 40, 10}; }
 };
 
-TEST(RenderDamage, ANodeWithItsOwnDrawingIsDrawnAfreshEachFrame) {
+// The same dial, telling the renderer when its drawing changes.
+class VersionedDial : public Dial {
+public:
+    void turnTo(int t) {
+        turn = t;
+        version_ = rt::nextContentVersion();
+    }
+    std::optional<uint64_t> drawVersion() const override { return version_; }
+
+private:
+    uint64_t version_ = rt::nextContentVersion();
+};
+
+TEST(RenderDamage, ANodeWithItsOwnDrawingIsDrawnAfreshEachFrameUnlessItReportsAVersion) {
     Scene s;
     auto dial = rt::make<Dial>();
     dial->y = 60;
+    auto versioned = rt::make<VersionedDial>();
+    versioned->y = 120;
     s.rt.stage().addChild(dial);
+    s.rt.stage().addChild(versioned);
+    auto reachesVersioned = [&] {
+        for (const rt::PixelRect& r : s.renderer.changed())
+            if (r.y + r.h > 100) return true;
+        return false;
+    };
     s.renderer.render(s.rt.stage());
+    EXPECT_GT(changedArea(s.renderer.render(s.rt.stage())), 0) << "without a version: drawn every frame";
+    EXPECT_FALSE(reachesVersioned()) << "with an unchanged version: left alone";
     dial->turn = 5;
+    versioned->turnTo(5);
     s.renderer.render(s.rt.stage());
+    EXPECT_TRUE(reachesVersioned());
     EXPECT_EQ(difference(s.renderer.image(), s.rt.stage()), "");
+    s.renderer.render(s.rt.stage());
+    EXPECT_FALSE(reachesVersioned());
 }
 
 // Whole turns through the driver: the renderer draws every frame, and its image is compared
@@ -171,12 +222,20 @@ constexpr int kCompareEvery = 7;
 constexpr int kCompareEvery = 2;
 #endif
 
-class RenderDamageTurn : public testing::TestWithParam<const char*> {};
+struct TurnCase {
+    const char* script;
+    int width, height;
+};
+
+void PrintTo(const TurnCase& c, std::ostream* os) { *os << c.script << " at " << c.width << "x" << c.height; }
+
+class RenderDamageTurn : public testing::TestWithParam<TurnCase> {};
 
 TEST_P(RenderDamageTurn, EveryFrameMatchesAWholeRedraw) {
-    rt::Runtime rt({540, 960}, rt::Services::inMemory());
+    const TurnCase& c = GetParam();
+    rt::Runtime rt({c.width, c.height}, rt::Services::inMemory());
     game::bootGame(rt);
-    rt::FrameRenderer renderer(540, 960);
+    rt::FrameRenderer renderer(c.width, c.height);
     std::ostringstream trace;
     rt::ScriptDriver driver(rt, trace);
     int frames = 0;
@@ -184,17 +243,26 @@ TEST_P(RenderDamageTurn, EveryFrameMatchesAWholeRedraw) {
     driver.afterFrame = [&] {
         renderer.render(rt.stage());
         if (++frames % kCompareEvery != 0 || !first.empty()) return;
-        std::string d = difference(renderer.image(), rt.stage());
+        std::string d = difference(renderer.image(), rt.stage(), renderer.changed());
         if (!d.empty()) first = "frame " + std::to_string(rt.clock().frame()) + ": " + d;
     };
-    std::ifstream script(std::string(SUSHI_TEST_DIR) + "/scripts/" + GetParam() + ".txt");
+    std::ifstream script(std::string(SUSHI_TEST_DIR) + "/scripts/" + c.script + ".txt");
     ASSERT_TRUE(script.good());
     ASSERT_EQ(driver.run(script), 0) << trace.str();
     EXPECT_GT(frames, 100);
     EXPECT_EQ(first, "");
 }
 
+// Portrait at the design's shape, a taller phone and a square pad: the module's canvas then
+// stands at fractional device pixels, scaled, with bands beside it.
 INSTANTIATE_TEST_SUITE_P(Levels, RenderDamageTurn,
-                         testing::Values("level07_turn", "level02_turn", "level01_turn"));
+                         testing::Values(TurnCase{"level07_turn", 540, 960}, TurnCase{"level02_turn", 540, 960},
+                                         TurnCase{"level01_turn", 540, 960}, TurnCase{"level10_turn", 540, 960},
+                                         TurnCase{"level01_turn", 960, 960}, TurnCase{"level09_turn", 540, 1200},
+                                         TurnCase{"level06_turn", 700, 1000}),
+                         [](const testing::TestParamInfo<TurnCase>& i) {
+                             return std::string(i.param.script) + "_" + std::to_string(i.param.width) + "x" +
+                                    std::to_string(i.param.height);
+                         });
 
 }  // namespace

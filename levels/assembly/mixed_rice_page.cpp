@@ -31,21 +31,21 @@ const kit::Words kToppingNames[3] = {texts::kNoriFlakes, texts::kMushroom, texts
 // A drawing that follows the frame of the clip that holds it.
 class ClipFrameArt : public rt::Node {
 public:
-    ClipFrameArt(parts::FrameDraw draw, rt::Rect bounds) : draw_(std::move(draw)), bounds_(bounds) {
+    ClipFrameArt(parts::FrameDraw draw, rt::Rect bounds) : drawing_(std::move(draw)), bounds_(bounds) {
         mouseEnabled = false;
     }
     const char* className() const override { return "ClipFrameArt"; }
     std::optional<rt::Rect> selfBounds() const override { return bounds_; }
     bool hitSelf(rt::Point) const override { return false; }
-    void drawSelf(cairo_t* cr) const override {
-        auto* clip = dynamic_cast<const rt::Clip*>(parent());
-        rt::Graphics g;
-        draw_(g, clip ? clip->currentFrame() : 1);
-        g.render(cr);
-    }
+    void drawSelf(cairo_t* cr) const override { current().render(cr); }
+    std::optional<uint64_t> drawVersion() const override { return current().version(); }
 
 private:
-    parts::FrameDraw draw_;
+    const rt::Graphics& current() const {
+        auto* clip = dynamic_cast<const rt::Clip*>(parent());
+        return drawing_.at(clip ? clip->currentFrame() : 1);
+    }
+    parts::StepDrawing drawing_;
     rt::Rect bounds_;
 };
 

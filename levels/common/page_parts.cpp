@@ -303,11 +303,13 @@ rt::NodePtr knifeZone(double x, double y, const std::string& name) {
 
 namespace levels::parts {
 
-void PageFrameArt::drawSelf(cairo_t* cr) const {
+const rt::Graphics& PageFrameArt::current() const {
     MakePage* page = enclosingPage(*this);
-    rt::Graphics g;
-    draw_(g, page ? page->currentFrame() : 1);
-    g.render(cr);
+    return drawing_.at(page ? page->currentFrame() : 1);
 }
+
+void PageFrameArt::drawSelf(cairo_t* cr) const { current().render(cr); }
+
+std::optional<uint64_t> PageFrameArt::drawVersion() const { return current().version(); }
 
 }  // namespace levels::parts

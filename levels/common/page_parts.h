@@ -103,18 +103,43 @@ rt::NodePtr caption(const std::string& text, double y, double size = 30);
 
 namespace levels::parts {
 
+// The shapes a FrameDraw gives for one step (a frame, a count of cuts), kept and made again
+// only when the step changes: the art node that draws them reports their version as its
+// drawVersion(), so the renderer redraws it only when its step changes.
+class StepDrawing {
+public:
+    explicit StepDrawing(FrameDraw draw) : draw_(std::move(draw)) {}
+    const rt::Graphics& at(int step) const {
+        if (!made_ || step != step_) {
+            shapes_.clear();
+            draw_(shapes_, step);
+            step_ = step;
+            made_ = true;
+        }
+        return shapes_;
+    }
+
+private:
+    FrameDraw draw_;
+    mutable rt::Graphics shapes_;
+    mutable int step_ = 0;
+    mutable bool made_ = false;
+};
+
 // Decoration whose drawing follows the frame of the make page above it (progress art: the
-// rice spread so far, the fillings laid, the roll). Drawn afresh at each render.
+// rice spread so far, the fillings laid, the roll). Drawn again when that frame changes.
 class PageFrameArt : public rt::Node {
 public:
-    PageFrameArt(FrameDraw draw, rt::Rect bounds) : draw_(std::move(draw)), bounds_(bounds) { mouseEnabled = false; }
+    PageFrameArt(FrameDraw draw, rt::Rect bounds) : drawing_(std::move(draw)), bounds_(bounds) { mouseEnabled = false; }
     const char* className() const override { return "PageFrameArt"; }
     std::optional<rt::Rect> selfBounds() const override { return bounds_; }
     bool hitSelf(rt::Point) const override { return false; }
     void drawSelf(cairo_t* cr) const override;
+    std::optional<uint64_t> drawVersion() const override;
 
 private:
-    FrameDraw draw_;
+    const rt::Graphics& current() const;
+    StepDrawing drawing_;
     rt::Rect bounds_;
 };
 

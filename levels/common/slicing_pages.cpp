@@ -20,7 +20,10 @@ constexpr double kZoneGap = 150;  // zones stand this far above and below the ro
 // The roll with the cuts made so far: the page's frame minus the first frame of cutting.
 class SliceArt : public rt::Node {
 public:
-    SliceArt(int pieces, int firstCutFrame, uint32_t rgb) : pieces_(pieces), first_(firstCutFrame), rgb_(rgb) {
+    SliceArt(int pieces, int firstCutFrame, uint32_t rgb)
+        : pieces_(pieces), first_(firstCutFrame), drawing_([pieces, rgb](rt::Graphics& g, int cuts) {
+              drawRoll(g, pieces, rgb, cuts);
+          }) {
         mouseEnabled = false;
     }
     const char* className() const override { return "SliceArt"; }
@@ -28,11 +31,11 @@ public:
         return rt::Rect{-kRollW / 2 - 4, -kRollH / 2 - 4, kRollW + 8, kRollH + 8};
     }
     bool hitSelf(rt::Point) const override { return false; }
-    void drawSelf(cairo_t* cr) const override {
-        int cuts = 0;
-        if (MakePage* page = enclosingPage(*this)) cuts = std::max(0, page->currentFrame() - first_);
-        cuts = std::min(cuts, pieces_ - 1);
-        rt::Graphics g;
+    void drawSelf(cairo_t* cr) const override { current().render(cr); }
+    std::optional<uint64_t> drawVersion() const override { return current().version(); }
+
+private:
+    static void drawRoll(rt::Graphics& g, int pieces, uint32_t rgb, int cuts) {
         g.lineStyle(6, 0x1B2A1B);
         g.beginFill(0x2E4A2E);
         g.drawRoundRect(-kRollW / 2, -kRollH / 2, kRollW, kRollH, 60);
@@ -41,22 +44,25 @@ public:
         g.beginFill(0xFFFDF5);
         g.drawRoundRect(-kRollW / 2 + 14, -kRollH / 2 + 14, kRollW - 28, kRollH - 28, 50);
         g.endFill();
-        g.beginFill(rgb_);
+        g.beginFill(rgb);
         g.drawRoundRect(-kRollW / 2 + 40, -20, kRollW - 80, 40, 20);
         g.endFill();
         g.lineStyle(8, 0xF6EBD9);
         for (int j = 1; j <= cuts; ++j) {
-            double x = -kRollW / 2 + kRollW * j / pieces_;
+            double x = -kRollW / 2 + kRollW * j / pieces;
             g.moveTo(x, -kRollH / 2 - 6);
             g.lineTo(x, kRollH / 2 + 6);
         }
         g.noLine();
-        g.render(cr);
+    }
+    const rt::Graphics& current() const {
+        int cuts = 0;
+        if (MakePage* page = enclosingPage(*this)) cuts = std::max(0, page->currentFrame() - first_);
+        return drawing_.at(std::min(cuts, pieces_ - 1));
     }
 
-private:
     int pieces_, first_;
-    uint32_t rgb_;
+    parts::StepDrawing drawing_;
 };
 
 // The zones of cut j (1-based) of a roll of `pieces` pieces.
