@@ -27,8 +27,8 @@ std::string storeFileName(const std::string& storeName);
 // waits in the queue replaces that content, so only the latest is written. A write that
 // fails goes to the debug log (with the path and the reason) on the main thread: at the next
 // frame step after it (posted work), at the next flush or wait of the service, or at its
-// end (to the standard error when no runtime is left by then). The destructor waits for the queued writes; once it has run, a store still held
-// elsewhere writes on its caller's thread.
+// end (to the standard error when no runtime is left by then). The destructor waits for the
+// queued writes; once it has run, a store still held elsewhere writes on its caller's thread.
 //
 // A file that cannot be read or parsed, or that is too large (over 1 MiB) or nests too deep
 // (over 64 arrays and objects) to read safely, reads as empty and is kept beside as
