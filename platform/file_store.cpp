@@ -10,10 +10,15 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <condition_variable>
 #include <cstring>
+#include <deque>
 #include <dirent.h>
 #include <functional>
+#include <iostream>
+#include <mutex>
 #include <signal.h>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -140,10 +145,148 @@ void removeStaleTemps(const std::string& dir, const std::string& fileName) {
     ::closedir(d);
 }
 
+// One record's content waiting to be written.
+struct RecordWrite {
+    std::string name, dir, path, text;
+};
+
+// Makes the folder and replaces the record's file; false with the line for the debug log.
+bool writeRecord(const RecordWrite& w, std::string& line) {
+    std::string error;
+    if (makeDirs(w.dir, error) && writeFileAtomically(w.path, w.text, error)) return true;
+    line = "store " + w.name + ": " + w.path + " could not be written (" + error + ")";
+    return false;
+}
+
+}  // namespace
+
+// The background writer of a service: a queue of records (the latest content per path, the
+// paths in the order they were first queued) and the thread that writes them one at a time.
+// Every member but `pollTicket` is guarded by `m`; `pollTicket` is the main thread's.
+struct FileStoreService::Writer {
+    std::mutex m;
+    std::condition_variable wake;  // the thread: work queued, or closing
+    std::condition_variable idle;  // waiters: nothing queued and nothing in hand
+    std::deque<std::string> order;
+    std::map<std::string, RecordWrite> queued;
+    bool writing = false, closing = false;
+    std::thread thread;
+    std::vector<std::string> failures;  // debug lines waiting for the main thread
+    bool failedSinceWait = false;
+    std::function<void(const std::string&)> beforeWrite;
+    // Alive while a poll waits in the runtime's posted work (it expires when a runtime that
+    // ends drops the poll unrun).
+    std::weak_ptr<void> pollTicket;
+
+    // False once the writer has ended: the caller writes the record itself.
+    bool enqueue(RecordWrite w) {
+        std::lock_guard lock(m);
+        if (closing) return false;
+        auto it = queued.find(w.path);
+        if (it != queued.end()) {
+            it->second = std::move(w);  // still waiting: only the latest content is written
+        } else {
+            order.push_back(w.path);
+            queued.emplace(order.back(), std::move(w));
+        }
+        if (!thread.joinable()) thread = std::thread([this] { run(); });
+        wake.notify_one();
+        return true;
+    }
+
+    bool pending() {
+        std::lock_guard lock(m);
+        return writing || !order.empty();
+    }
+
+    // The failures so far to the debug log; kept while no runtime runs (`last`: to the
+    // standard error then, at the service's end).
+    void report(bool last = false) {
+        bool log = rt::Runtime::exists();
+        if (!log && !last) return;
+        std::vector<std::string> lines;
+        {
+            std::lock_guard lock(m);
+            lines.swap(failures);
+        }
+        for (auto& l : lines) {
+            if (log) rt::debug(l);
+            else std::cerr << l << "\n";
+        }
+    }
+
+    // Reports the failures at the next frame step, and at each one after while writes are
+    // pending (posted work runs on the main thread).
+    static void poll(const std::weak_ptr<Writer>& weak) {
+        auto w = weak.lock();
+        if (!w || !w->pollTicket.expired() || !rt::Runtime::exists()) return;
+        auto ticket = std::make_shared<bool>();
+        w->pollTicket = ticket;
+        rt::runtime().post([weak, ticket] {
+            auto w = weak.lock();
+            if (!w) return;
+            w->pollTicket.reset();
+            bool more = w->pending();  // read first: a write that ends after it polls again
+            w->report();
+            if (more) poll(weak);
+        });
+    }
+
+    bool wait() {
+        bool ok;
+        {
+            std::unique_lock lock(m);
+            idle.wait(lock, [this] { return !writing && order.empty(); });
+            ok = !failedSinceWait;
+            failedSinceWait = false;
+        }
+        report();
+        return ok;
+    }
+
+    // Lets the thread write what is queued, then ends it.
+    void close() {
+        {
+            std::lock_guard lock(m);
+            closing = true;
+            wake.notify_one();
+        }
+        if (thread.joinable()) thread.join();
+    }
+
+    // The thread: writes until it finds the queue empty while closing.
+    void run() {
+        std::unique_lock lock(m);
+        for (;;) {
+            wake.wait(lock, [this] { return closing || !order.empty(); });
+            if (order.empty()) return;
+            auto it = queued.find(order.front());
+            RecordWrite w = std::move(it->second);
+            queued.erase(it);
+            order.pop_front();
+            writing = true;
+            auto hook = beforeWrite;
+            lock.unlock();
+            if (hook) hook(w.path);
+            std::string line;
+            bool ok = writeRecord(w, line);
+            lock.lock();
+            writing = false;
+            if (!ok) {
+                failures.push_back(std::move(line));
+                failedSinceWait = true;
+            }
+            if (order.empty()) idle.notify_all();
+        }
+    }
+};
+
+namespace {
+
 class FileLocalStore : public rt::LocalStore {
 public:
-    FileLocalStore(std::string name, std::string dir, std::string path)
-        : LocalStore(std::move(name)), dir_(std::move(dir)), path_(std::move(path)) {}
+    FileLocalStore(std::string name, std::string dir, std::string path, std::shared_ptr<FileStoreService::Writer> writer)
+        : LocalStore(std::move(name)), dir_(std::move(dir)), path_(std::move(path)), writer_(std::move(writer)) {}
 
     void load() {
         std::string content, error;
@@ -181,29 +324,45 @@ public:
     }
 
 protected:
+    // Serialises the record and queues it for the writer.
     bool persist(const rt::Json& data) override {
-        std::string error;
-        if (!makeDirs(dir_, error)) {
-            rt::debug("store " + name_ + ": " + error);
-            return false;
-        }
+        writer_->report();
+        RecordWrite w{name_, dir_, path_, {}};
         // Written compactly. A field too deep to write safely (only code can have set one)
         // is left out.
-        rt::Json record = rt::Json::object();
-        for (auto it = data.begin(); it != data.end(); ++it) {
-            if (nestingWithin(it.value(), kMaxRecordDepth - 1)) record[it.key()] = it.value();
-            else rt::debug("store " + name_ + ": field " + it.key() + " nests too deep to be written; left out");
-        }
-        std::string text = record.dump(-1, ' ', false, rt::Json::error_handler_t::replace) + "\n";
-        if (!writeFileAtomically(path_, text, error)) {
-            rt::debug("store " + name_ + ": " + error);
+        auto tooDeep = [](const rt::Json& v) { return !nestingWithin(v, kMaxRecordDepth - 1); };
+        bool allFit = true;
+        for (auto it = data.begin(); it != data.end(); ++it) allFit = allFit && !tooDeep(it.value());
+        try {
+            if (allFit) {
+                w.text = data.dump(-1, ' ', false, rt::Json::error_handler_t::replace);
+            } else {
+                rt::Json record = rt::Json::object();
+                for (auto it = data.begin(); it != data.end(); ++it) {
+                    if (!tooDeep(it.value())) record[it.key()] = it.value();
+                    else rt::debug("store " + name_ + ": field " + it.key() + " nests too deep to be written; left out");
+                }
+                w.text = record.dump(-1, ' ', false, rt::Json::error_handler_t::replace);
+            }
+        } catch (const std::exception& e) {
+            rt::debug("store " + name_ + ": the record cannot be serialised (" + e.what() + ")");
             return false;
         }
-        return true;
+        w.text += "\n";
+        if (writer_->enqueue(w)) {
+            FileStoreService::Writer::poll(writer_);
+            return true;
+        }
+        // The service has ended: written here.
+        std::string line;
+        if (writeRecord(w, line)) return true;
+        rt::debug(line);
+        return false;
     }
 
 private:
     std::string dir_, path_;
+    std::shared_ptr<FileStoreService::Writer> writer_;
 };
 
 }  // namespace
@@ -299,8 +458,20 @@ bool writeFileAtomically(const std::string& path, const std::string& content, st
     return true;
 }
 
-FileStoreService::FileStoreService(std::string dir) : dir_(std::move(dir)) {
+FileStoreService::FileStoreService(std::string dir) : dir_(std::move(dir)), writer_(std::make_shared<Writer>()) {
     while (dir_.size() > 1 && dir_.back() == '/') dir_.pop_back();
+}
+
+FileStoreService::~FileStoreService() {
+    writer_->close();
+    writer_->report(true);
+}
+
+bool FileStoreService::waitForWrites() { return writer_->wait(); }
+
+void FileStoreService::setBeforeWrite(std::function<void(const std::string& path)> hook) {
+    std::lock_guard lock(writer_->m);
+    writer_->beforeWrite = std::move(hook);
 }
 
 std::shared_ptr<rt::LocalStore> FileStoreService::getLocal(const std::string& name) {
@@ -308,7 +479,7 @@ std::shared_ptr<rt::LocalStore> FileStoreService::getLocal(const std::string& na
     if (it != open_.end()) return it->second;
     std::string file = storeFileName(name);
     removeStaleTemps(dir_, file);
-    auto store = std::make_shared<FileLocalStore>(name, dir_, dir_ + "/" + file);
+    auto store = std::make_shared<FileLocalStore>(name, dir_, dir_ + "/" + file, writer_);
     store->load();
     open_[name] = store;
     return store;

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -16,22 +17,50 @@ std::string defaultDataDir();
 // hash of the whole name.
 std::string storeFileName(const std::string& storeName);
 
-// Local stores as JSON files in one folder. A flush replaces the file atomically (a
-// temporary file in the same folder, fsync, rename, fsync of the folder), so a crash leaves
-// the old or the new record, written compactly. A file that cannot be read or parsed, or
-// that is too large (over 1 MiB) or nests too deep (over 64 arrays and objects) to read
-// safely, reads as empty and is kept beside as "<file>.corrupt", with one debug line. A
-// field that code set too deep to write is left out of the file, with a debug line.
+// Local stores as JSON files in one folder. A flush costs its caller only the serialising of
+// the record: the file is written by the service's background writer (one thread, started at
+// the first flush), which replaces it atomically (a temporary file in the same folder, fsync,
+// rename, fsync of the folder), so a crash or a kill leaves the old or the new record,
+// written compactly. The in-memory record is the truth: reads see their own writes at once,
+// and a store reopened by name in the same service is the same object. The writes of one
+// record land in the order of its flushes; a flush of a record whose older content still
+// waits in the queue replaces that content, so only the latest is written. A write that
+// fails goes to the debug log (with the path and the reason) on the main thread: at the next
+// frame step after it (posted work), at the next flush or wait of the service, or at its
+// end (to the standard error when no runtime is left by then). The destructor waits for the
+// queued writes; once it has run, a store still held elsewhere writes on its caller's thread.
+//
+// A file that cannot be read or parsed, or that is too large (over 1 MiB) or nests too deep
+// (over 64 arrays and objects) to read safely, reads as empty and is kept beside as
+// "<file>.corrupt", with one debug line. A field that code set too deep to write is left
+// out of the file, with a debug line.
+//
+// The service, its stores and waitForWrites are for the main thread (the one that runs the
+// runtime); only the writer runs beside it.
 class FileStoreService : public rt::StoreService {
 public:
     explicit FileStoreService(std::string dir);
+    ~FileStoreService() override;
+    FileStoreService(const FileStoreService&) = delete;
+    FileStoreService& operator=(const FileStoreService&) = delete;
+
     std::shared_ptr<rt::LocalStore> getLocal(const std::string& name) override;
     const std::string& dir() const { return dir_; }
     std::string pathOf(const std::string& storeName) const { return dir_ + "/" + storeFileName(storeName); }
 
+    // Waits until every queued write has landed or failed, and writes the failures to the
+    // debug log. True when none failed since the last wait.
+    bool waitForWrites();
+    // Called on the writer's thread with a record's path before each write of it (tests
+    // hold the writer here). Set it before the first flush.
+    void setBeforeWrite(std::function<void(const std::string& path)> hook);
+
+    struct Writer;
+
 private:
     std::string dir_;
     std::map<std::string, std::shared_ptr<rt::LocalStore>> open_;
+    std::shared_ptr<Writer> writer_;
 };
 
 // Writes a whole file atomically; false with a reason when any step fails.

@@ -34,8 +34,10 @@ std::string programName(int argc, char** argv) {
     return slash == std::string::npos ? p : p.substr(slash + 1);
 }
 
-// Ends what runs beside the main thread before the runtime goes.
+// Ends what runs beside the main thread before the runtime goes; the stores' queued writes
+// land first, whatever ended the run.
 void shutdownServices(rt::Services& s) {
+    if (auto stores = std::dynamic_pointer_cast<FileStoreService>(s.stores)) stores->waitForWrites();
     if (auto web = std::dynamic_pointer_cast<CurlWebRequests>(s.web)) web->shutdown();
     if (auto sound = std::dynamic_pointer_cast<SdlSoundService>(s.sound)) sound->shutdown();
 }

@@ -21,7 +21,9 @@ public:
     Json get(const std::string& field) const { return has(field) ? data_.at(field) : Json(); }
     void set(const std::string& field, Json value);
     const Json& data() const { return data_; }
-    // Writes the record; false (and a debug line) when it could not be written.
+    // Hands the record to the service to be kept. True when it is kept or, with a service
+    // that writes in the background, queued for writing (a write that fails later goes to the
+    // debug log); false (and a debug line) when the service can tell at once that it cannot.
     bool flush();
 
 protected:

@@ -47,6 +47,7 @@ TEST(StoreCorrupt, RecordsAreWrittenCompactlyWithoutTooDeepFields) {
     for (int i = 0; i < 100; ++i) deep = rt::Json::array({deep});
     s->set("deep", deep);
     ASSERT_TRUE(s->flush());
+    ASSERT_TRUE(stores.waitForWrites());
     EXPECT_EQ(readFile(stores.pathOf("maki_pals.buy_succ")), "{\"list\":[1,2],\"sushiType\":7}\n");
     EXPECT_TRUE(rt.log().contains("field deep nests too deep to be written"));
 }

@@ -23,6 +23,26 @@ rt::NodePtr surface(const Draw& draw) {
     return n;
 }
 
+rt::NodePtr workBoard(double w, double h) {
+    return deco([w, h](rt::Graphics& g) {
+        g.lineStyle(4, 0x8A6A3A, 0.6);
+        g.beginFill(0xE9C99A, 0.6);
+        g.drawRoundRect(-w / 2, -h / 2, w, h, 30);
+        g.endFill();
+        g.noLine();
+    });
+}
+
+void drawCutLines(rt::Graphics& g, int pieces, double w, double h, int cuts) {
+    g.lineStyle(8, 0xF6EBD9);
+    for (int j = 1; j <= cuts; ++j) {
+        double x = -w / 2 + w * j / pieces;
+        g.moveTo(x, -h / 2 - 6);
+        g.lineTo(x, h / 2 + 6);
+    }
+    g.noLine();
+}
+
 std::shared_ptr<rt::ClipDef> framesDef(int frames, const FrameDraw& draw) {
     auto def = std::make_shared<rt::ClipDef>();
     def->frames(frames);

@@ -21,6 +21,11 @@ using FrameDraw = std::function<void(rt::Graphics&, int frame)>;
 // A drawn node that takes no pointer input (decoration). Its name contains "instance", so a
 // press on it never clicks.
 rt::NodePtr deco(const Draw& draw);
+// The translucent board that the place-and-slice pages lay their item on: w x h, centred.
+rt::NodePtr workBoard(double w, double h);
+// The first `cuts` of the pieces - 1 cut lines across a roll of width `w` and height `h`,
+// centred, evenly spaced.
+void drawCutLines(rt::Graphics& g, int pieces, double w, double h, int cuts);
 // A drawn node that takes pointer input (a surface that a named parent reads presses from).
 rt::NodePtr surface(const Draw& draw);
 

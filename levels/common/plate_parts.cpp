@@ -126,14 +126,7 @@ rt::NodePtr zonesAt(double x, int zones, double reach) {
 // its first cutting frame.
 rt::NodePtr cutLines(int pieces, double w, double h, int firstCutFrame) {
     return rt::make<parts::PageFrameArt>([pieces, w, h, firstCutFrame](rt::Graphics& g, int frame) {
-        int cuts = std::clamp(frame - firstCutFrame, 0, pieces - 1);
-        g.lineStyle(8, 0xF6EBD9);
-        for (int j = 1; j <= cuts; ++j) {
-            double x = -w / 2 + w * j / pieces;
-            g.moveTo(x, -h / 2 - 6);
-            g.lineTo(x, h / 2 + 6);
-        }
-        g.noLine();
+        parts::drawCutLines(g, pieces, w, h, std::clamp(frame - firstCutFrame, 0, pieces - 1));
     }, rt::Rect{-w / 2 - 6, -h / 2 - 8, w + 12, h + 16});
 }
 

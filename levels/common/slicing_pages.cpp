@@ -47,13 +47,7 @@ private:
         g.beginFill(rgb);
         g.drawRoundRect(-kRollW / 2 + 40, -20, kRollW - 80, 40, 20);
         g.endFill();
-        g.lineStyle(8, 0xF6EBD9);
-        for (int j = 1; j <= cuts; ++j) {
-            double x = -kRollW / 2 + kRollW * j / pieces;
-            g.moveTo(x, -kRollH / 2 - 6);
-            g.lineTo(x, kRollH / 2 + 6);
-        }
-        g.noLine();
+        parts::drawCutLines(g, pieces, kRollW, kRollH, cuts);
     }
     const rt::Graphics& current() const {
         int cuts = 0;
@@ -108,15 +102,7 @@ std::shared_ptr<const rt::ClipDef> placeAndSliceDef() {
     def->frames(frames);
     parts::addInputSurface(*def, frames);
     parts::stepCaption(*def, 1, texts::kLiftAndSliceTwo, 1, frames);
-    def->place("instanceMat", [] {
-        return parts::deco([](rt::Graphics& g) {
-            g.lineStyle(4, 0x8A6A3A, 0.6);
-            g.beginFill(0xE9C99A, 0.6);
-            g.drawRoundRect(-400, -140, 800, 280, 30);
-            g.endFill();
-            g.noLine();
-        });
-    }, 1, frames, {1, 0, kWorkY, 1, 1, 0, 1});
+    def->place("instanceMat", [] { return parts::workBoard(800, 280); }, 1, frames, {1, 0, kWorkY, 1, 1, 0, 1});
     def->place("tool1", [] {
         auto c = rt::make<rt::Container>();
         c->mouseChildren = false;
@@ -240,6 +226,17 @@ SlicingPage::SlicingPage(SlicingMember member) : KnifeStrokePage(slicingDef(memb
     if (member_.smallSparkle) addFrameScript(member_.cuts + 2, [this] { stepRoot(); });
 }
 
+void KnifeStrokePage::armItemLift(double liftLine, int hintFrame, double& homeX, double& homeY) {
+    rt::Node* t = getChildByName("tool1");
+    if (!t) return;
+    DragOptions opts;
+    opts.hint = getChildByName("tip_drag");
+    opts.hintHide = HintHide::OnPress;
+    Home home = parts::armLiftAway(*this, *t, liftLine, opts, hintFrame);
+    homeX = home.x;
+    homeY = home.y;
+}
+
 void SlicingPage::comFun() {
     if (rt::Node* h = getChildByName("hit_mc1")) h->visible = true;
 }
@@ -259,16 +256,7 @@ PlaceAndSlicePage::PlaceAndSlicePage() : KnifeStrokePage(placeAndSliceDef(), 5) 
         stop();
         if (rt::Node* t = getChildByName("tool1")) wpMoveFun1(*t, 0);
     });
-    addFrameScript(2, [this] {
-        rt::Node* t = getChildByName("tool1");
-        if (!t) return;
-        DragOptions opts;
-        opts.hint = getChildByName("tip_drag");
-        opts.hintHide = HintHide::OnPress;
-        Home home = parts::armLiftAway(*this, *t, kLiftLine, opts, 1);
-        tool1_x = home.x;
-        tool1_y = home.y;
-    });
+    addFrameScript(2, [this] { armItemLift(kLiftLine, 1, tool1_x, tool1_y); });
     addFrameScript(3, [this] { armStroke(); });
 }
 

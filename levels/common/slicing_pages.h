@@ -42,6 +42,10 @@ protected:
     // The roll `sushi` slides in from x `startX` to where it stands (1 s, back-out), then
     // `done`.
     void slideRollIn(double startX, std::function<void()> done);
+    // The place-and-slice pages' item `tool1`: lifted past `liftLine` it is placed, with the
+    // drag hint `tip_drag` shown until the press (on hint frame `hintFrame`). Where it was
+    // picked up from goes into `homeX`, `homeY`; nothing happens when there is no item.
+    void armItemLift(double liftLine, int hintFrame, double& homeX, double& homeY);
 
 public:
     void shanOverHandler(rt::Event& e);

@@ -32,15 +32,7 @@ std::shared_ptr<const rt::ClipDef> placeAndSliceDef() {
         d->frames(frames);
         parts::addInputSurface(*d, frames);
         parts::stepCaption(*d, 1, texts::kLiftAndSliceThree, 1, frames);
-        d->place("instanceBoard", [] {
-            return parts::deco([](rt::Graphics& g) {
-                g.lineStyle(4, 0x8A6A3A, 0.6);
-                g.beginFill(0xE9C99A, 0.6);
-                g.drawRoundRect(-400, -160, 800, 320, 30);
-                g.endFill();
-                g.noLine();
-            });
-        }, 1, frames, {1, ThreeZonePlaceAndSlicePage::kPlacedX, kWorkY, 1, 1, 0, 1});
+        d->place("instanceBoard", [] { return parts::workBoard(800, 320); }, 1, frames, {1, ThreeZonePlaceAndSlicePage::kPlacedX, kWorkY, 1, 1, 0, 1});
         // The item, low in the tool area: a lift of 140 or more puts it above the line.
         d->place("tool1", [] { return item(true); }, 1, 2, {1, 1050, 560, 1, 1, 0, 1});
         d->place("instancePlaced", [] {
@@ -66,16 +58,7 @@ ThreeZonePlaceAndSlicePage::ThreeZonePlaceAndSlicePage() : KnifeStrokePage(place
         stop();
         if (rt::Node* t = getChildByName("tool1")) wpMoveFun1(*t, kPlacedX);
     });
-    addFrameScript(2, [this] {
-        rt::Node* t = getChildByName("tool1");
-        if (!t) return;
-        DragOptions opts;
-        opts.hint = getChildByName("tip_drag");
-        opts.hintHide = HintHide::OnPress;
-        Home home = parts::armLiftAway(*this, *t, kLiftLine, opts, 2);
-        tool1_x = home.x;
-        tool1_y = home.y;
-    });
+    addFrameScript(2, [this] { armItemLift(kLiftLine, 2, tool1_x, tool1_y); });
     addFrameScript(3, [this] {
         stop();
         armStroke();
