@@ -42,11 +42,14 @@ struct Layout {
 
 Rect paintBounds(const Layout& l) { return l.ink.isEmpty() ? l.logical : l.logical.united(l.ink); }
 
+void setSourceColor(cairo_t* cr, uint32_t rgb, double alpha) {
+    cairo_set_source_rgba(cr, ((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0, alpha);
+}
+
 // The layout drawn in the current user space, in a colour at an alpha: how text is rasterised.
 void showLayout(cairo_t* cr, const Layout& l, uint32_t color, double alpha) {
     cairo_save(cr);
-    cairo_set_source_rgba(cr, ((color >> 16) & 0xFF) / 255.0, ((color >> 8) & 0xFF) / 255.0, (color & 0xFF) / 255.0,
-                          alpha);
+    setSourceColor(cr, color, alpha);
     cairo_move_to(cr, l.origin.x, l.origin.y);
     pango_cairo_show_layout(cr, l.layout);
     cairo_new_path(cr);
@@ -215,8 +218,7 @@ public:
         cairo_save(cr);
         cairo_identity_matrix(cr);
         cairo_new_path(cr);
-        cairo_set_source_rgba(cr, ((color >> 16) & 0xFF) / 255.0, ((color >> 8) & 0xFF) / 255.0,
-                              (color & 0xFF) / 255.0, alpha);
+        setSourceColor(cr, color, alpha);
         cairo_mask_surface(cr, e->surface, wholeX + e->x, wholeY + e->y);
         cairo_restore(cr);
         return true;
@@ -232,6 +234,7 @@ private:
         std::string key;
         cairo_surface_t* surface = nullptr;  // the glyphs' coverage; null when they touch nothing
         int x = 0, y = 0, w = 0, h = 0;      // the image's place, from the whole-pixel origin
+        long cost = 1;                       // its pixels, at least one so empty ones count too
     };
 
     const Entry* make(std::string key, const Layout& l, const cairo_matrix_t& m) {
@@ -267,19 +270,17 @@ private:
             cairo_destroy(c);
             cairo_surface_flush(e.surface);
         }
-        const long cost = e.surface ? area : 0;
-        while (!order_.empty() && pixels_ + cost > kMaxCachedTextPixels) drop(std::prev(order_.end()));
-        pixels_ += cost;
+        e.cost = std::max(1L, e.surface ? area : 0);
+        while (!order_.empty() && pixels_ + e.cost > kMaxCachedTextPixels) drop(std::prev(order_.end()));
+        pixels_ += e.cost;
         order_.push_front(std::move(e));
         index_.emplace(order_.front().key, order_.begin());
         return &order_.front();
     }
 
     void drop(std::list<Entry>::iterator it) {
-        if (it->surface) {
-            pixels_ -= long(it->w) * it->h;
-            cairo_surface_destroy(it->surface);
-        }
+        pixels_ -= it->cost;
+        if (it->surface) cairo_surface_destroy(it->surface);
         index_.erase(it->key);
         order_.erase(it);
     }
