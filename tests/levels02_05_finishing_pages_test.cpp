@@ -54,7 +54,7 @@ int knifeCuts(World& w) { return w.traced("CutSound2 "); }
 
 // ---------------------------------------------------------------- level 04 slicing
 
-TEST(FirstFormSlicing, Level04CutsTheChosenWrapperIntoSevenSlices) {
+TEST(WrapperSlicing, Level04CutsTheChosenWrapperIntoSevenSlices) {
     World w;
     startOn(w, "04", 4, levels::first::makeWrapperSlicingPage, [](levels::LevelRoot& r) { r.piNum = 3; });
     auto* page = w.page<WrapperSlicingPage>();
@@ -91,7 +91,7 @@ TEST(FirstFormSlicing, Level04CutsTheChosenWrapperIntoSevenSlices) {
 
 // ---------------------------------------------------------------- level 05 place and slice
 
-TEST(FirstFormPlaceAndSlice, Level05LiftsAboveFourHundredTwentyThenCutsThreeZonesThreeTimes) {
+TEST(ThreeZonePlaceAndSlice, Level05LiftsAboveFourHundredTwentyThenCutsThreeZonesThreeTimes) {
     World w;
     startOn(w, "05", 2, levels::first::makeThreeZonePlaceAndSlicePage);
     auto* page = w.page<ThreeZonePlaceAndSlicePage>();
@@ -143,9 +143,9 @@ struct SauceCase {
     bool sends;  // hands the sushi over (04, 05), or moves the root on (03)
 };
 
-class FirstFormSauce : public ::testing::TestWithParam<SauceCase> {};
+class ChosenLookSauce : public ::testing::TestWithParam<SauceCase> {};
 
-TEST_P(FirstFormSauce, EveryPieceSaucedBeforeOkThenTheLastSauceCounts) {
+TEST_P(ChosenLookSauce, EveryPieceSaucedBeforeOkThenTheLastSauceCounts) {
     const SauceCase c = GetParam();
     World w;
     const int frame = c.level == SauceLevel::L03 ? 4 : (c.level == SauceLevel::L04 ? 5 : 4);
@@ -228,7 +228,7 @@ TEST_P(FirstFormSauce, EveryPieceSaucedBeforeOkThenTheLastSauceCounts) {
     EXPECT_LE(w.host->received, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, FirstFormSauce,
+INSTANTIATE_TEST_SUITE_P(Levels, ChosenLookSauce,
                          ::testing::Values(SauceCase{"03", SauceLevel::L03, 3, -1350, -1350, false},
                                            SauceCase{"04", SauceLevel::L04, 7, -1400, -1350, true},
                                            SauceCase{"05", SauceLevel::L05, 3, -1350, -1350, true}),
@@ -236,7 +236,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, FirstFormSauce,
 
 // ---------------------------------------------------------------- level 02 single sauce
 
-TEST(FirstFormSingleSauce, TheRollTakesTheLastSauceAndTheLevelSendsOneEntry) {
+TEST(SingleSauce, TheRollTakesTheLastSauceAndTheLevelSendsOneEntry) {
     World w;
     startOn(w, "02", 4, levels::first::makeSingleSaucePage);
     auto* page = w.page<SingleSaucePage>();
@@ -287,7 +287,7 @@ TEST(FirstFormSingleSauce, TheRollTakesTheLastSauceAndTheLevelSendsOneEntry) {
 
 // ---------------------------------------------------------------- level 03 garnish
 
-TEST(FirstFormGarnish, TapsStepThroughTheLooksAndOkWritesTheOneShown) {
+TEST(Garnish, TapsStepThroughTheLooksAndOkWritesTheOneShown) {
     World w;
     startOn(w, "03", 5, levels::first::makeGarnishPage, [](levels::LevelRoot& r) {
         r.piArr = game::makeList({7, 1, 3});
