@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <cctype>
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -330,20 +331,20 @@ protected:
         RecordWrite w{name_, dir_, path_, {}};
         // Written compactly. A field too deep to write safely (only code can have set one)
         // is left out.
+        // The record is copied only when a field must be left out.
         auto tooDeep = [](const rt::Json& v) { return !nestingWithin(v, kMaxRecordDepth - 1); };
-        bool allFit = true;
-        for (auto it = data.begin(); it != data.end(); ++it) allFit = allFit && !tooDeep(it.value());
-        try {
-            if (allFit) {
-                w.text = data.dump(-1, ' ', false, rt::Json::error_handler_t::replace);
-            } else {
-                rt::Json record = rt::Json::object();
-                for (auto it = data.begin(); it != data.end(); ++it) {
-                    if (!tooDeep(it.value())) record[it.key()] = it.value();
-                    else rt::debug("store " + name_ + ": field " + it.key() + " nests too deep to be written; left out");
-                }
-                w.text = record.dump(-1, ' ', false, rt::Json::error_handler_t::replace);
+        const rt::Json* record = &data;
+        rt::Json trimmed;
+        if (std::any_of(data.begin(), data.end(), tooDeep)) {
+            trimmed = rt::Json::object();
+            for (auto it = data.begin(); it != data.end(); ++it) {
+                if (!tooDeep(it.value())) trimmed[it.key()] = it.value();
+                else rt::debug("store " + name_ + ": field " + it.key() + " nests too deep to be written; left out");
             }
+            record = &trimmed;
+        }
+        try {
+            w.text = record->dump(-1, ' ', false, rt::Json::error_handler_t::replace);
         } catch (const std::exception& e) {
             rt::debug("store " + name_ + ": the record cannot be serialised (" + e.what() + ")");
             return false;
