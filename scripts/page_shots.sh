@@ -19,7 +19,7 @@ for script in tests/scripts/*.txt; do
     for screen in "${screens[@]}"; do
       prefix="$out/${name}_${lang}_${screen}"
       awk -v p="$prefix" '
-        /^(tap|drag|swipe|press|moves) / { if (waited) print "shot " p "_" NR ".png"; waited = 0 }
+        /^(tap|drag|swipe|press|moves|move) / { if (waited) print "shot " p "_" NR ".png"; waited = 0 }
         /^(until|seconds|frames) / { waited = 1 }
         { print }' "$script" > "$tmp/$name.txt"
       build/sushi --headless --script "$tmp/$name.txt" --screen "$screen" --language "$lang" \

@@ -23,10 +23,11 @@ bool named(const rt::Node& n, const char* prefix) {
     return false;
 }
 
-// The cue names that the pages use: the named hint clips, the tap cue and the step cues.
+// The cue names that the pages use: the named hint clips (pp2: the sway arrows), the tap cue
+// and the step cues.
 bool cueName(const std::string& name) {
     static const std::set<std::string> names = {"tip_drag", "handView", "hand", "hand1", "hand2", "zhuan", "jt_mc",
-                                                "instanceTapCue"};
+                                                "instanceTapCue", "pp2"};
     return names.count(name) || name.rfind("instanceCue", 0) == 0;
 }
 
@@ -146,6 +147,33 @@ TEST(StepCues, TapStepsShowTheirCaptionAndACueThatLetsThePressThrough) {
             ASSERT_EQ(steprun::play(step.script, language, hooks), 0);
             EXPECT_GE(seen, 1) << step.line;
         }
+    }
+}
+
+// The finger-moving steps of level 01 (swaying the rice bowl, spreading the rice over the
+// sheet) each show their own caption, not the one of the step before them on the same page.
+TEST(StepCues, MovingStepsShowTheirOwnCaption) {
+    struct Step {
+        const char* line;  // the first move of the step, as the script has it
+        kit::Words caption;
+    };
+    const Step steps[] = {
+        {"move 01@160,810", {"Move your finger the way the arrows point", "跟着箭头的方向移动手指"}},
+        {"move 01@280,660", {"Spread the rice: move your finger over it", "铺米饭：在海苔上移动手指"}},
+    };
+    for (const char* language : {"en", "zh-CN"}) {
+        std::set<std::string> seen;
+        steprun::Hooks hooks;
+        hooks.beforeGesture = [&](rt::Runtime& rt, const std::string& line, int, bool) {
+            for (const Step& step : steps) {
+                if (line != step.line || !seen.insert(line).second) continue;
+                Look look = lookAtLevel(rt);
+                ASSERT_EQ(look.captions.size(), 1u) << line;
+                EXPECT_EQ(look.captions[0], kit::Language::chinese(language) ? step.caption.zh : step.caption.en) << line;
+            }
+        };
+        ASSERT_EQ(steprun::play("level01_turn.txt", language, hooks), 0);
+        EXPECT_EQ(seen.size(), std::size(steps)) << language;
     }
 }
 

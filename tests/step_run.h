@@ -75,13 +75,13 @@ inline bool inScript(const std::string& text, bool chinese) {
 
 struct Hooks {
     std::function<void(rt::Runtime&)> afterFrame;
-    // Before a command that presses (tap, drag, swipe, press, moves): the line, its number and
+    // Before a command that presses or moves (tap, drag, swipe, press, moves, move): the line, its number and
     // whether it is the first gesture after a wait for the page (`until`).
     std::function<void(rt::Runtime&, const std::string& line, int number, bool afterWait)> beforeGesture;
 };
 
 inline bool gesture(const std::string& line) {
-    for (const char* g : {"tap ", "drag ", "swipe ", "press ", "moves "})
+    for (const char* g : {"tap ", "drag ", "swipe ", "press ", "moves ", "move "})
         if (line.rfind(g, 0) == 0) return true;
     return false;
 }

@@ -81,8 +81,9 @@ Def rinseDef() {
     d->place("jdt_mc", [] { return rt::make<kit::StillClip>(art01::bar(30, 600, 40, 0x4FC3F7)); }, 6, 6, at(6, 0, 200));
     stirChildren(*d, 7, 7, false, 0xFFFFFF, 0xFFF8E1);
     d->place("adv8", [] { return rt::make<AdvanceClip>(12); }, 8, 8, at(8, 0, -150));
-    levels::parts::stepCaption(*d, 1, texts::kStepRinse, 1, 6, {0, kCaptionY});
-    levels::parts::stepCaption(*d, 2, texts::kStepRub, 7, 9, {0, kCaptionY});
+    levels::parts::stepCaption(*d, 1, texts::kStepRinse, 1, 5, {0, kCaptionY});
+    levels::parts::stepCaption(*d, 2, texts::kStepSway, 6, 6, {0, kCaptionY});
+    levels::parts::stepCaption(*d, 3, texts::kStepRub, 7, 9, {0, kCaptionY});
     return d;
 }
 }  // namespace

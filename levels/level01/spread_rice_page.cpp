@@ -53,7 +53,8 @@ Def spreadDef() {
     d->place("p", [] { return makeRiceSpread01(); }, 15, 15, at(15, 0, -190));
     d->place("deco", [] { return rt::make<InertDecor>(); }, 1, 16, at(1, 400, -800));
     levels::parts::stepCaption(*d, 1, texts::kStepPress, 1, 6, {0, kCaptionY});
-    levels::parts::stepCaption(*d, 2, texts::kStepLay, 7, 16, {0, kCaptionY});
+    levels::parts::stepCaption(*d, 2, texts::kStepLay, 7, 14, {0, kCaptionY});
+    levels::parts::stepCaption(*d, 3, texts::kStepSpread, 15, 16, {0, kCaptionY});
     return d;
 }
 }  // namespace
