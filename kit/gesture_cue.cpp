@@ -7,8 +7,8 @@ namespace kit {
 
 namespace {
 
-constexpr uint32_t kAccent = 0xCC3A2A;  // the arrow, the ring, the touch
-constexpr uint32_t kEdge = 0xFFFFFF;    // around them, so that they show on dark art too
+constexpr uint32_t kAccent = GestureCue::kAccent;  // the arrow, the ring, the touch
+constexpr uint32_t kEdge = GestureCue::kEdge;      // around them, so that they show on dark art too
 constexpr uint32_t kInk = 0x3A2A1A;     // the hand's outline
 constexpr uint32_t kSkin = 0xFFFFFF;    // the hand
 

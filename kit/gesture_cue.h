@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 
 #include "runtime/clip.h"
@@ -27,6 +28,9 @@ class GestureCue : public rt::Clip {
 public:
     enum class Kind { Tap, Glide };
     static constexpr int kFrames = 36;
+    // The cue colours, for marks that belong with a cue (where a dragged thing lands).
+    static constexpr uint32_t kAccent = 0xCC3A2A;
+    static constexpr uint32_t kEdge = 0xFFFFFF;
 
     static std::shared_ptr<GestureCue> tap();
     static std::shared_ptr<GestureCue> glide(rt::Point from, rt::Point to);

@@ -322,6 +322,7 @@ void MixedRicePage::toppingDrop(int k) {
     std::weak_ptr<rt::Node> wt = tool->ptr(), wb = target->ptr();
     DragOptions opts;
     opts.hint = at("tip_drag");
+    opts.toward = target;
     opts.hintHide = HintHide::OnPress;
     Home home = armToolDrag(*tool, parts::overlapping(*tool, *target), [this, wt] {
         if (auto t = wt.lock()) t->visible = false;

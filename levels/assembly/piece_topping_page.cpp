@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "kit/gesture_cue.h"
 #include "kit/look_table.h"
 #include "kit/still_clip.h"
 #include "levels/common/art.h"
@@ -21,6 +22,8 @@ constexpr double kPieceGap = 230;
 constexpr double kStripY = 580;
 constexpr double kIconGap = 330;
 constexpr double kStripStartX = 1000;
+// The scroll cue's stroke along the strip (page x, from the right towards the left).
+constexpr rt::Point kScrollCueFrom{380, 0}, kScrollCueTo{40, 0};
 
 rt::NodePtr piece(int k) {
     auto c = rt::make<rt::Container>();
@@ -101,11 +104,11 @@ std::shared_ptr<const rt::ClipDef> pageDef() {
         parts::stepCaption(*def, 1, texts::kPieceTopping, 1, N);
         def->place("shousi", [] { return holder(); }, 1, N, {1, PieceToppingPage::kHolderStartX, kHolderY, 1, 1, 0, 1});
         def->place("tool1", [] { return stripHolder(); }, 1, N, {1, kStripStartX, kStripY, 1, 1, 0, 1});
-        def->place("tip_drag", [] {
-            auto hint = parts::dragHint();
-            hint->rotation = 180;  // pointing up, out of the strip
-            return hint;
-        }, 1, N, {1, 0, 380, 1, 1, 180, 1});
+        // Aimed from the strip up to the next piece without a topping when the strip opens.
+        def->place("tip_drag", [] { return parts::dragHint(); }, 1, N, {1, 0, 380, 1, 1, 0, 1}).hidden();
+        // Along the strip, the way more toppings lie.
+        def->place("instanceScrollCue", [] { return parts::swipeHint(kScrollCueFrom, kScrollCueTo); }, 1, N,
+                   {1, 0, kStripY + 40, 1, 1, 0, 1}).hidden();
         def->place("okBtn", [] { return parts::okButton(); }, 1, N, {1, 0, kOkParkY, 1, 1, 0, 1});
         def->place("cai_mouse", [] { return toppingCursor(); }, 1, N, {1, kCursorParkX, 0, 1, 1, 0, 1});
         def->place("shan", [] { return rt::make<BigSparkleClip>(); }, 1, N, {1, 0, kHolderY, 1, 1, 0, 1});
@@ -151,7 +154,31 @@ PieceToppingPage::PieceToppingPage() : MakePage(pageDef()) {
                         [this](rt::Node* p, bool scrolled) { tool1Up(p, scrolled); }});
         }
         ok_.arm([this] { okHandler(); });
+        cueNextPiece();
     });
+}
+
+void PieceToppingPage::cueNextPiece() {
+    rt::Node* hint = at("tip_drag");
+    auto* holder = dynamic_cast<rt::Container*>(at("tool1"));
+    auto* icons = holder ? dynamic_cast<rt::Container*>(holder->getChildByName("icons")) : nullptr;
+    rt::Node* scroll = at("instanceScrollCue");
+    if (scroll && icons) {
+        // Towards the toppings out of view: to the left while the strip can go further.
+        const bool more = icons->x > kStripBound + 1;
+        if (auto* glide = dynamic_cast<kit::GestureCue*>(scroll))
+            glide->aim(more ? kScrollCueFrom : kScrollCueTo, more ? kScrollCueTo : kScrollCueFrom);
+        showHint(scroll, 1);
+    }
+    rt::Clip* next = nullptr;
+    for (int k = 1; k <= kPieces && !next; ++k)
+        if (rt::Clip* layer = pieceLayer(k, "cai"); layer && !layer->visible) next = layer;
+    if (!hint || !icons || !next) {
+        hideHint(hint);
+        return;
+    }
+    aimHint(hint, middleInView(*icons), globalToLocal(next->getBounds(nullptr).center()));
+    showHint(hint, 1);
 }
 
 rt::Clip* PieceToppingPage::pieceLayer(int k, const char* layer) const {
@@ -181,6 +208,13 @@ void PieceToppingPage::tool1Move(rt::Event&) {
 void PieceToppingPage::tool1Up(rt::Node*, bool) {
     auto* cursor = dynamic_cast<rt::Clip*>(at("cai_mouse"));
     if (!cursor) return;
+    // Whatever the gesture did, the cues show what is still to do once it is over.
+    struct Recue {
+        PieceToppingPage* page;
+        ~Recue() {
+            if (!page->disposed()) page->cueNextPiece();
+        }
+    } recue{this};
     cursor->stopDrag();
     const int topping = pulled_;
     pulled_ = 0;
@@ -217,6 +251,8 @@ void PieceToppingPage::okHandler() {
     }
     strip_.disarm();
     ok_.disarm();
+    hideHint(at("tip_drag"));
+    hideHint(at("instanceScrollCue"));
     playSparkleThen(2, [this] { stepRoot(); });
 }
 

@@ -41,6 +41,9 @@ public:
     void tool1Down(rt::Node* pressed);
     void tool1Move(rt::Event& e);
     void tool1Up(rt::Node* pressed, bool scrolled);
+    // The pull hint from the toppings in view up to the first piece without one (hidden once
+    // every piece has one), and the scroll cue the way more toppings lie.
+    void cueNextPiece();
     void okHandler();
 
     // The topping that the cursor carries (0: none pulled in this press).

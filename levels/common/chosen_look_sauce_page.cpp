@@ -118,10 +118,14 @@ void ChosenLookSaucePage::jiangHandler(rt::Event& e) {
     if (!k) return;  // the group outside its bottles
     num = *k;
     displayRoot().addEventListener(rt::ev::MouseMove, this, &ChosenLookSaucePage::moveHandler);
-    if (rt::Container* g = group()) {
-        g->addEventListener(rt::ev::Click, this, &ChosenLookSaucePage::clickHandler);
-        showTapCue(*g, &texts::kTapPieces);
-    }
+    if (rt::Container* g = group()) g->addEventListener(rt::ev::Click, this, &ChosenLookSaucePage::clickHandler);
+    cueNextPiece();
+}
+
+void ChosenLookSaucePage::cueNextPiece() {
+    rt::Container* g = group();
+    if (rt::Node* next = g ? firstUnsaucedPiece(*g, pieces()) : nullptr) showTapCue(*next, &texts::kTapPieces);
+    else hideTapCue();
 }
 
 void ChosenLookSaucePage::moveHandler(rt::Event&) {
@@ -149,8 +153,8 @@ void ChosenLookSaucePage::clickHandler(rt::Event& e) {
         if (static_cast<size_t>(*k - 1) < list.size()) list[static_cast<size_t>(*k - 1)] = static_cast<int>(num);
         else rt::debug("sauce page: piece ss" + std::to_string(*k) + " has no entry in the sauce list");
     }
+    cueNextPiece();
     if (checkOK()) {
-        hideTapCue();
         rt::TweenProps to;
         to.y = kOkShowY;
         tweenChild(getChildByName("okBtn"), to, rt::Ease::BackOut);

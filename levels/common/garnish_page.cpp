@@ -116,6 +116,8 @@ void GarnishPage::leaveIn() {
 }
 
 void GarnishPage::leaveInComplete() {
+    // Once OK has been pressed the garnish takes no more taps, and nothing asks for one.
+    if (done_) return;
     if (rt::Node* h = getChildByName("handView")) h->visible = true;
 }
 

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <climits>
 
+#include "kit/gesture_cue.h"
 #include "levels/common/clips.h"
 #include "levels/common/effects.h"
 #include "levels/common/level_root.h"
@@ -117,6 +118,50 @@ void hideHint(rt::Node* hint) {
     if (hint) hint->visible = false;
 }
 
+namespace {
+
+// The middle of what a tool shows: its contents `mc` when it has them (stage coordinates).
+rt::Point toolMiddle(rt::Node& tool) {
+    rt::Node* from = &tool;
+    if (auto* c = dynamic_cast<rt::Container*>(&tool))
+        if (rt::Node* mc = c->getChildByName("mc")) from = mc;
+    return from->getBounds(nullptr).center();
+}
+
+void aimAt(rt::Node* hint, rt::Point fromStage, rt::Point toStage) {
+    auto* cue = dynamic_cast<kit::GestureCue*>(hint);
+    if (cue) cue->aim(cue->globalToLocal(fromStage), cue->globalToLocal(toStage));
+}
+
+// Aims a drag hint that is a glide cue from the tool to where the tool goes.
+void aimDragHint(const MakePage& page, const DragOptions& o, rt::Node& tool) {
+    if (!o.hint || (!o.toward && !o.towardPoint)) return;
+    rt::Point end = o.toward ? o.toward->getBounds(nullptr).center() : page.localToGlobal(*o.towardPoint);
+    aimAt(o.hint, toolMiddle(tool), end);
+}
+
+}  // namespace
+
+void MakePage::aimHint(rt::Node* hint, rt::Node& tool, rt::Point towardPage) const {
+    aimAt(hint, toolMiddle(tool), localToGlobal(towardPage));
+}
+
+void MakePage::aimHint(rt::Node* hint, rt::Point fromPage, rt::Point towardPage) const {
+    aimAt(hint, localToGlobal(fromPage), localToGlobal(towardPage));
+}
+
+rt::Point MakePage::middleInView(const rt::Node& node) const {
+    rt::Rect b = node.getBounds(nullptr);
+    const rt::Stage* s = stage();
+    if (s) {
+        rt::Rect screen{0, 0, double(s->stageWidth), double(s->stageHeight)};
+        double l = std::max(b.x, screen.x), t = std::max(b.y, screen.y);
+        double r = std::min(b.right(), screen.right()), bt = std::min(b.bottom(), screen.bottom());
+        if (r > l && bt > t) b = {l, t, r - l, bt - t};
+    }
+    return globalToLocal(b.center());
+}
+
 // ---------------------------------------------------------------- the page
 
 MakePage::MakePage(std::shared_ptr<const rt::ClipDef> def) : rt::Clip(std::move(def)) {}
@@ -225,16 +270,18 @@ void MakePage::disarmStepOnPress(rt::Node& node) {
     if (tapCueTarget_.lock().get() == &node) hideTapCue();
 }
 
-void MakePage::showTapCue(rt::Node& target, const kit::Words* caption) {
+void MakePage::showTapCue(rt::Node& target, const kit::Words* caption, int lastFrame) {
     rt::Rect b = target.getBounds(this);
-    placeTapCue({b.x + b.width / 2, b.y + b.height / 2}, caption);
+    placeTapCue({b.x + b.width / 2, b.y + b.height / 2}, caption, lastFrame);
     tapCueTarget_ = target.ptr();
     tapCueHasTarget_ = true;
 }
 
-void MakePage::showTapCueAt(rt::Point pagePoint, const kit::Words* caption) { placeTapCue(pagePoint, caption); }
+void MakePage::showTapCueAt(rt::Point pagePoint, const kit::Words* caption, int lastFrame) {
+    placeTapCue(pagePoint, caption, lastFrame);
+}
 
-void MakePage::placeTapCue(rt::Point at, const kit::Words* caption) {
+void MakePage::placeTapCue(rt::Point at, const kit::Words* caption, int lastFrame) {
     hideTapCue();
     auto cue = rt::make<rt::Container>();
     cue->name = kTapCueName;
@@ -255,6 +302,7 @@ void MakePage::placeTapCue(rt::Point at, const kit::Words* caption) {
     tapCueTarget_.reset();
     tapCueHasTarget_ = false;
     tapCueFrame_ = currentFrame();
+    tapCueLastFrame_ = std::max(tapCueFrame_, lastFrame);
     watchTapCue();
 }
 
@@ -265,7 +313,7 @@ void MakePage::watchTapCue() {
         if (!tapCue_.lock()) return;
         auto target = tapCueTarget_.lock();
         bool targetGone = tapCueHasTarget_ && (!target || !contains(target.get()) || !target->visible);
-        if (currentFrame() != tapCueFrame_ || targetGone) {
+        if (currentFrame() < tapCueFrame_ || currentFrame() > tapCueLastFrame_ || targetGone) {
             hideTapCue();
             return;
         }
@@ -331,6 +379,7 @@ void MakePage::endDrag() {
 Home MakePage::armToolDrag(rt::Node& tool, std::function<bool()> test, std::function<void()> onHit, DragOptions opts,
                            int hintFrame) {
     Home home{tool.x, tool.y};
+    aimDragHint(*this, opts, tool);
     showHint(opts.hint, hintFrame);
     std::weak_ptr<rt::Node> hint = opts.hint ? opts.hint->ptr() : nullptr;
     std::weak_ptr<rt::Node> w = tool.ptr();
@@ -360,6 +409,7 @@ Home MakePage::armToolDrag(rt::Node& tool, std::function<bool()> test, std::func
 void MakePage::armCursorDrag(rt::Container& tool, rt::Clip& cursor, int cursorFrame, std::function<bool()> test,
                              std::function<void()> onHit, DragOptions opts, int hintFrame) {
     makeCursor(cursor);
+    aimDragHint(*this, opts, tool);
     showHint(opts.hint, hintFrame);
     std::weak_ptr<rt::Node> hint = opts.hint ? opts.hint->ptr() : nullptr;
     std::weak_ptr<rt::Node> w = tool.ptr();

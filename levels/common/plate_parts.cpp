@@ -21,19 +21,7 @@ rt::NodePtr plate(double width) {
     });
 }
 
-rt::NodePtr pointingHand() {
-    auto n = rt::make<rt::Container>();
-    n->mouseEnabled = false;
-    n->mouseChildren = false;
-    auto& g = n->graphics;
-    g.lineStyle(6, 0x7A4A2A);
-    g.beginFill(0xF7D7B5);
-    g.drawRoundRect(-35, -150, 70, 100, 25);
-    g.drawRoundRect(-12, -70, 24, 70, 12);
-    g.endFill();
-    g.noLine();
-    return n;
-}
+rt::NodePtr pointingHand() { return parts::tapHint(); }
 
 rt::NodePtr toolLabel(const std::string& text, double y) { return parts::caption(text, y); }
 

@@ -25,7 +25,7 @@ rt::NodePtr plate(double width);
 // A sauce layer `jiang` (3 frames, frame N sauce N) resting on frame 1; no pointer input.
 rt::NodePtr sauceLayer(double size);
 
-// A still hint hand pointing down at its origin; it takes no pointer input.
+// A hint hand: the tap cue (parts::tapHint) pressing on its origin; it takes no pointer input.
 rt::NodePtr pointingHand();
 // A tool label (a caption below the origin).
 rt::NodePtr toolLabel(const std::string& text, double y);

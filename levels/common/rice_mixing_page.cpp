@@ -98,7 +98,8 @@ public:
     const char* className() const override { return "ContainerTool"; }
 };
 
-std::shared_ptr<const rt::ClipDef> paddleDef() {
+// The paddle; on the rack (`labelled`) with its name below it, the stirring cursor without.
+std::shared_ptr<const rt::ClipDef> paddleDef(bool labelled) {
     auto def = std::make_shared<rt::ClipDef>();
     def->place("instancePaddle", [] {
         return parts::deco([](rt::Graphics& g) {
@@ -110,7 +111,7 @@ std::shared_ptr<const rt::ClipDef> paddleDef() {
             g.noLine();
         });
     }, 1, 1);
-    def->place("instanceLabel", [] { return parts::caption(texts::tr(texts::kPaddle), 170); }, 1, 1);
+    if (labelled) def->place("instanceLabel", [] { return parts::caption(texts::tr(texts::kPaddle), 170); }, 1, 1);
     return def;
 }
 
@@ -356,14 +357,14 @@ std::shared_ptr<const rt::ClipDef> pageDef(const RiceMixingForm& form) {
     // The paddle, the stirring cursor, the hint and the bar.
     const int paddleIn = 4 * n + 1, stir = 4 * n + 3;
     def->place("tool5", [] {
-        auto c = rt::make<kit::StillClip>(paddleDef());
+        auto c = rt::make<kit::StillClip>(paddleDef(true));
         c->mouseChildren = false;
         return c;
     }, paddleIn, paddleIn + 3, {1, kToolStartX, kToolY, 1, 1, 0, 1});
     def->place("jdt_mc", [] { return stirBar(); }, stir, frames, {1, 0, -700, 1, 1, 0, 1});
     def->place("zhuan", [] { return stirArrow(); }, stir, stir, {1, kBowlX, kBowlY, 1, 1, 0, 1});
     def->place("dao5", [] {
-        auto c = rt::make<rt::Clip>(paddleDef());
+        auto c = rt::make<rt::Clip>(paddleDef(false));
         makeCursor(*c);
         return c;
     }, stir, stir, {1, 200, -200, 1, 1, 0, 1});
@@ -438,6 +439,7 @@ void RiceMixingPage::containerDrag(int turn) {
     std::weak_ptr<rt::Node> wt = tool->ptr(), wb = bowl->ptr();
     DragOptions opts;
     opts.hint = at("tip_drag");
+    opts.toward = bowl;
     opts.hintHide = HintHide::OnRelease;
     opts.onPress = [wt] {
         if (auto t = std::dynamic_pointer_cast<rt::Clip>(wt.lock())) t->gotoAndStop(2);

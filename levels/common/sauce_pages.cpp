@@ -217,10 +217,14 @@ void SaucePage::jiangHandler(rt::Event& e) {
     if (!k) return;
     num = *k;
     displayRoot().addEventListener(rt::ev::MouseMove, this, &SaucePage::moveHandler);
-    if (rt::Container* p = plate()) {
-        p->addEventListener(rt::ev::Click, this, &SaucePage::clickHandler);
-        showTapCue(*p, &texts::kTapPieces);
-    }
+    if (rt::Container* p = plate()) p->addEventListener(rt::ev::Click, this, &SaucePage::clickHandler);
+    cueNextPiece();
+}
+
+void SaucePage::cueNextPiece() {
+    rt::Container* p = plate();
+    if (rt::Node* next = p ? firstUnsaucedPiece(*p, member_.pieces) : nullptr) showTapCue(*next, &texts::kTapPieces);
+    else hideTapCue();
 }
 
 void SaucePage::moveHandler(rt::Event&) {
@@ -250,8 +254,8 @@ void SaucePage::clickHandler(rt::Event& e) {
         if (static_cast<size_t>(*k - 1) < list.size()) list[static_cast<size_t>(*k - 1)] = static_cast<int>(num);
         else rt::debug("sauce page: piece ss" + std::to_string(*k) + " has no entry in the sauce list");
     }
+    cueNextPiece();
     if (checkOK()) {
-        hideTapCue();
         if (rt::Node* ok = getChildByName("okBtn")) {
             rt::TweenSpec t;
             t.seconds = 1;
@@ -319,6 +323,15 @@ std::optional<unsigned> pickSauceBottle(rt::Container& ping, rt::Node& target, r
         cursor->gotoAndStop(clampFrame(*cursor, num));
     }
     return num;
+}
+
+rt::Node* firstUnsaucedPiece(const rt::Container& plate, int pieces) {
+    for (int k = 1; k <= pieces; ++k) {
+        auto* piece = dynamic_cast<rt::Container*>(plate.getChildByName("ss" + std::to_string(k)));
+        rt::Node* layer = piece ? piece->getChildByName("jiang") : nullptr;
+        if (piece && layer && !layer->visible) return piece;
+    }
+    return nullptr;
 }
 
 void placeSauceTools(rt::ClipDef& def, double plateY) {

@@ -75,6 +75,8 @@ private:
     rt::Container* plate() const { return dynamic_cast<rt::Container*>(getChildByName("sushi")); }
     rt::Container* bottles() const { return dynamic_cast<rt::Container*>(getChildByName("ping")); }
     SushiPieceClip* piece(int k) const;
+    // The tap cue on the next piece without sauce, none once all have theirs.
+    void cueNextPiece();
     SauceMember member_;
     bool confirmed_ = false;
     bool sent_ = false;
@@ -94,5 +96,8 @@ inline double pieceRowX(int k, int n, double gap) { return -(n - 1) * gap / 2 + 
 // on that bottle's frame. Returns the bottle's number; none when the target is no bottle of
 // `ping` (nothing changes then).
 std::optional<unsigned> pickSauceBottle(rt::Container& ping, rt::Node& target, rt::Clip* cursor);
+// The first of the pieces ss1 ... ssN of `plate` whose sauce layer `jiang` is hidden: where the
+// sauce pages' tap cue stands (nullptr: every piece has its sauce).
+rt::Node* firstUnsaucedPiece(const rt::Container& plate, int pieces);
 
 }  // namespace levels

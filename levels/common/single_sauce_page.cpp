@@ -61,8 +61,8 @@ std::shared_ptr<const rt::ClipDef> pageDef() {
             return roll;
         }, 1, 1, {1, 0, kRollY, 1, 1, 0, 1});
         d->place("ping", [] { return parts::sauceBottles(); }, 1, 1, {1, 0, 430, 1, 1, 0, 1});
-        d->place("hand1", [] { return pointingHand(); }, 1, 1, {1, -250, 320, 1, 1, 0, 1});
-        d->place("hand2", [] { return pointingHand(); }, 1, 1, {1, 0, kRollY - 70, 1, 1, 0, 1});
+        d->place("hand1", [] { return pointingHand(); }, 1, 1, {1, -250, 430, 1, 1, 0, 1});
+        d->place("hand2", [] { return pointingHand(); }, 1, 1, {1, 0, kRollY, 1, 1, 0, 1});
         d->place("okBtn", [] { return parts::okButton(); }, 1, 1, {1, 0, kOkParkYLow, 1, 1, 0, 1});
         d->place("jiang", [] { return rt::make<SauceCursorClip>(); }, 1, 1, {1, 0, 0, 1, 1, 0, 1});
         d->place("shan", [] { return rt::make<BigSparkleClip>(); }, 1, 1, {1, 0, kRollY, 1, 1, 0, 1});

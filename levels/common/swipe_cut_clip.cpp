@@ -4,6 +4,7 @@
 
 #include "levels/common/effects.h"
 #include "levels/common/make_page.h"
+#include "levels/common/page_parts.h"
 #include "levels/common/swipe_cutting_page.h"
 #include "levels/common/texts.h"
 #include "runtime/runtime.h"
@@ -115,6 +116,29 @@ void SwipeCutClip::frame1() {
     canCut = true;
     displayRoot().addEventListener(rt::ev::MouseDown, this, &SwipeCutClip::downHandler);
     displayRoot().addEventListener(rt::ev::MouseUp, this, &SwipeCutClip::upHandler);
+    auto cue = parts::cutHint();
+    cue->name = "instanceCutCue";
+    cue->visible = false;
+    addChild(cue);
+    cutCue_ = cue;
+    rt::clock().addTick(this, [this] { showCutCue(); });
+}
+
+void SwipeCutClip::showCutCue() {
+    auto cue = cutCue_.lock();
+    if (!cue) return;
+    rt::Container* page = parent();
+    rt::Node* hand = page ? page->getChildByName("handView") : nullptr;
+    const bool want = !done_ && canCut && contro && !(hand && hand->visible);
+    if (want && !cue->visible) {
+        if (!parts::aimNextCut(*cue, contro->items(), *this)) return;
+        // Above the pieces the cuts have put on top.
+        setChildIndex(cue.get(), numChildren() - 1);
+        if (auto* c = dynamic_cast<rt::Clip*>(cue.get())) c->gotoAndPlay(1);
+        cue->visible = true;
+        return;
+    }
+    if (!want) cue->visible = false;
 }
 
 void SwipeCutClip::downHandler(rt::Event& e) {
