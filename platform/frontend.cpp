@@ -50,26 +50,21 @@ void shutdownServices(rt::Services& s) {
     if (auto sound = std::dynamic_pointer_cast<SdlSoundService>(s.sound)) sound->shutdown();
 }
 
-// Which of the standard streams 0, 1 and 2 the program was started without. Each is opened on
-// /dev/null, so that no file the program opens later takes its number (a trace written into
-// a saved record).
-struct ClosedStreams {
-    bool in = false, out = false, err = false;
-};
-
-ClosedStreams reopenClosedStreams() {
-    ClosedStreams c;
-    bool* closed[] = {&c.in, &c.out, &c.err};
+// Opens /dev/null on each of the standard streams 0, 1 and 2 the program was started without,
+// so that no file it opens later takes that number (a trace written into a saved record).
+// True when the standard output was one of them.
+bool reopenClosedStreams() {
+    bool outClosed = false;
     for (int fd = 0; fd <= 2; ++fd) {
         if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
-        *closed[fd] = true;
+        if (fd == 1) outClosed = true;
         int got = ::open("/dev/null", O_RDWR);
         if (got >= 0 && got != fd) {
             ::dup2(got, fd);
             ::close(got);
         }
     }
-    return c;
+    return outClosed;
 }
 
 // A headless run stops at the next frame on SIGTERM or SIGINT, like the window (whose events
@@ -143,12 +138,12 @@ int runApp(int argc, char** argv, const Boot& boot) {
         return 2;
     }
     const AppOptions& o = parsed.options;
-    const ClosedStreams closed = reopenClosedStreams();
+    const bool stdoutClosed = reopenClosedStreams();
     if (o.help) {
         std::cout << usage(prog);
         return 0;
     }
-    if (!o.script.empty() && closed.out) {
+    if (!o.script.empty() && stdoutClosed) {
         std::cerr << prog << ": the trace cannot be written: the standard output is closed\n";
         return 2;
     }
