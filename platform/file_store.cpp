@@ -266,8 +266,8 @@ bool writeRecord(const RecordWrite& w, std::string& line) {
 // be written, and the content whose write failed last (kept until a flush of any store or the
 // service's end tries it again, unless newer content replaces it). A record with content
 // waiting has a thread of its own, which writes it until nothing waits and then ends, so a
-// record on a slow disk holds back no other. Every member but `pollTicket` is guarded by `m`;
-// `pollTicket` is the main thread's.
+// record on a slow disk holds back no other. Every member but `pollTicket` and `saving` is
+// guarded by `m`; those two are the main thread's.
 struct FileStoreService::Writer {
     struct Slot {
         std::optional<RecordWrite> next;    // the latest content, waiting
@@ -478,9 +478,9 @@ public:
         }
         std::string kept = path_ + ".corrupt";
         if (::rename(path_.c_str(), kept.c_str()) == 0) {
-            rt::debug("store " + name_ + ": " + path_ + " " + problem + "; reading it as empty, kept as " + kept);
+            note("store " + name_ + ": " + path_ + " " + problem + "; reading it as empty, kept as " + kept);
         } else {
-            rt::debug("store " + name_ + ": " + path_ + " " + problem + "; reading it as empty (could not keep it: " +
+            note("store " + name_ + ": " + path_ + " " + problem + "; reading it as empty (could not keep it: " +
                       errnoText() + ")");
         }
     }
@@ -537,11 +537,11 @@ private:
         what += (n > 1 ? " nest" : " nests") + std::string(" deeper than ") + std::to_string(kMaxRecordDepth) + " levels";
         std::string error = "nothing is saved";
         if (!writer_->saving || !writeFileAtomically(kept, content, error)) {
-            rt::debug("store " + name_ + ": " + path_ + ": " + what + "; reading the other fields (could not keep the file: " +
+            note("store " + name_ + ": " + path_ + ": " + what + "; reading the other fields (could not keep the file: " +
                       error + ")");
             return;
         }
-        rt::debug("store " + name_ + ": " + path_ + ": " + what + "; reading the other fields, the file kept as " + kept);
+        note("store " + name_ + ": " + path_ + ": " + what + "; reading the other fields, the file kept as " + kept);
         persist(data_);
     }
 
