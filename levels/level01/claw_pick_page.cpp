@@ -252,7 +252,8 @@ void ClawPickPage::frame1() {
     stop();
     if (auto* sign = child<rt::Clip>("ck_mc")) sign->gotoAndStop(1);
     followTick_ = rt::clock().addTick(this, [this] {
-        if (rt::Node* claw = getChildByName("wwj_mc")) claw->x = pointer().x;
+        // (The pointer of a parked level is the player's elsewhere.)
+        if (rt::Node* claw = getChildByName("wwj_mc"); claw && levels::parts::shownOnScreen(*this)) claw->x = pointer().x;
     });
     for (int k = 1; k <= kItems; ++k) {
         auto* item = child<rt::Clip>("p" + std::to_string(k));

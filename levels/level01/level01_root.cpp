@@ -212,10 +212,27 @@ ToolCursor::ToolCursor() : rt::Clip([] {
             levels::showFrame(*pic, tool == 0 ? 1 : tool);
         }
         levels::followPointer(*this);
+        following_ = true;
+        // While the host has the level parked the pointer is the player's elsewhere: the tool
+        // stays where it was until the level shows again.
+        if (!parkWatch_)
+            parkWatch_ = rt::clock().addTick(this, [this] {
+                const bool shown = levels::parts::shownOnScreen(*this);
+                if (following_ && !shown) {
+                    stopDrag();
+                    following_ = false;
+                } else if (!following_ && shown && currentFrame() == 1) {
+                    levels::followPointer(*this);
+                    following_ = true;
+                }
+            });
     });
     addFrameScript(2, [this] {
         stop();
         stopDrag();
+        following_ = false;
+        if (parkWatch_) rt::clock().cancel(parkWatch_);
+        parkWatch_ = 0;
     });
 }
 
