@@ -28,7 +28,7 @@ inline constexpr uint32_t kWater = 0x9AD7F2, kWaterDeep = 0x5FB3DD;
 inline constexpr uint32_t kMetal = 0xB8C4CC, kMetalDark = 0x6E7F8A;
 inline constexpr uint32_t kPot = 0x4F6D7A, kPotDark = 0x2F4550;
 inline constexpr uint32_t kTick = 0x4CAF50;       // a done mark
-inline constexpr uint32_t kCue = 0xE2574C;        // the red of the cues
+inline constexpr uint32_t kCue = 0xCC3A2A;        // the accent of the cues (kit::GestureCue's)
 
 // ---------------------------------------------------------------- clip helpers
 // A clip of `frames` frames whose frame k shows the look made by `look(k)`.

@@ -6,6 +6,7 @@
 
 #include "levels/common/clips.h"
 #include "levels/common/page_parts.h"
+#include "kit/gesture_cue.h"
 #include "levels/common/art.h"
 #include "levels/level01/art01.h"
 #include "levels/level01/level01.h"
@@ -113,14 +114,20 @@ std::shared_ptr<const rt::ClipDef> contentsDef(bool rinse) {
 rt::NodePtr turnArrow() {
     return art01::deco([](rt::Graphics& g) {
         std::vector<rt::Point> ring = art01::arc(0, 0, 55, 55, -60, 230, 20);
-        g.lineStyle(14, art01::kCue, 0.9);
-        g.moveTo(ring[0].x, ring[0].y);
-        for (size_t i = 1; i < ring.size(); ++i) g.lineTo(ring[i].x, ring[i].y);
-        g.noLine();
         const rt::Point e = ring.back();
-        g.beginFill(art01::kCue, 0.9);
-        g.drawPolygon({{e.x - 26, e.y - 10}, {e.x + 22, e.y - 22}, {e.x + 6, e.y + 26}});
+        const std::vector<rt::Point> head = {{e.x - 28, e.y - 10}, {e.x + 24, e.y - 24}, {e.x + 6, e.y + 28}};
+        // In the gesture cues' colours: the accent on a white edge.
+        for (const auto& [width, rgb] : {std::pair{26.0, 0xFFFFFFu}, std::pair{14.0, art01::kCue}}) {
+            g.lineStyle(width, rgb);
+            g.moveTo(ring[0].x, ring[0].y);
+            for (size_t i = 1; i < ring.size(); ++i) g.lineTo(ring[i].x, ring[i].y);
+            g.noLine();
+        }
+        g.lineStyle(6, 0xFFFFFF);
+        g.beginFill(art01::kCue);
+        g.drawPolygon(head);
         g.endFill();
+        g.noLine();
     });
 }
 
@@ -180,8 +187,8 @@ void stirChildren(rt::ClipDef& d, int from, int to, bool zone, bool rinse) {
     d.place("cartoon_mc", [] { return rt::make<MotionCounter>(); }, from, to, at(from, 0, 0));
 }
 
-rt::NodePtr arrowHint() {
-    auto c = rt::make<kit::StillClip>(art01::looks(2, [](int) -> rt::NodePtr { return levels::parts::dragHint(); }));
+rt::NodePtr arrowHint(rt::Point to) {
+    auto c = rt::make<kit::StillClip>(art01::looks(2, [to](int) -> rt::NodePtr { return kit::GestureCue::glide({0, 0}, to); }));
     c->mouseEnabled = false;
     c->mouseChildren = false;
     return c;

@@ -52,8 +52,9 @@ std::shared_ptr<const rt::ClipDef> contentsDef(bool rinse);
 void stirChildren(rt::ClipDef& d, int from, int to, bool zone, bool rinse);
 // The turning-arrow hint of a stirring step (it turns as the finger stirs).
 rt::NodePtr turnArrow();
-// The arrow hint of a drag: frame 1 waiting, frame 2 while dragged, pointing up at the target.
-rt::NodePtr arrowHint();
+// The arrow hint of a drag, placed on the item: frame 1 waiting, frame 2 while dragged; a
+// glide cue from the item to `to` (the target, relative to the item).
+rt::NodePtr arrowHint(rt::Point to);
 // Plays the root's page transition.
 void playTransition(const rt::Node& page);
 // A press on `name` of the page: the click, scale back to 1, the page one frame on; the

@@ -94,7 +94,7 @@ Def pourDef() {
                 200, 160, [item](rt::Graphics& g) { art01::container(g, item); }, &art01::containerName(item),
                 SecondLook::Held, 95)));
         }, first + 1, first + 2, at(first + 1, 0, 780));
-        d->place("jt_mc", [] { return arrowHint(); }, first + 1, first + 2, at(first + 1, 0, 640));
+        d->place("jt_mc", [] { return arrowHint({0, -400 - 780}); }, first + 1, first + 2, at(first + 1, 0, 780));
     }
     d->place("in1", [] { return rt::make<TrayInClip>(8); }, 1, 1, at(1, 0, 500));
     d->place("pour", [] { return rt::make<PourClip01>(35, art01::kRice, true); }, 3, 3, at(3, 0, -400));

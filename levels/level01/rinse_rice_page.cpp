@@ -5,6 +5,7 @@
 #include <cmath>
 #include <optional>
 
+#include "kit/gesture_cue.h"
 #include "kit/still_clip.h"
 #include "levels/common/clips.h"
 #include "levels/common/page_parts.h"
@@ -35,32 +36,26 @@ rt::NodePtr sideZone() {
     return c;
 }
 
-// The side hint: frames 1 ... 40 point at side 1 (left), 41 ... 80 at side 2 (right), each
-// with arrows over the bowl and a ring pulsing on that side's zone.
+// The side hint: frames 1 ... 40 point at side 1 (left), 41 ... 80 at side 2 (right): a
+// glide cue from the strainer to that side's zone (placed 480 above the bowl's middle), and
+// a ring on the zone.
 rt::NodePtr sideHint() {
     auto def = std::make_shared<rt::ClipDef>();
     def->frames(80);
     for (int side = 0; side < 2; ++side) {
         const double dir = side == 0 ? -1 : 1;
         const int from = side == 0 ? 1 : 41, to = side == 0 ? 40 : 80;
-        def->place(side == 0 ? "left" : "right", [dir] {
-            return art01::deco([dir](rt::Graphics& g) {
-                g.beginFill(art01::kCue, 0.9);
-                for (int k = 0; k < 3; ++k) {
-                    double x = dir * (60 + 70.0 * k);
-                    g.drawPolygon({{x + dir * 30, 0}, {x - dir * 20, -34}, {x - dir * 20, 34}});
-                }
-                g.endFill();
-            });
-        }, from, to);
         def->place(side == 0 ? "ringLeft" : "ringRight", [] {
             return art01::deco([](rt::Graphics& g) {
-                g.lineStyle(10, art01::kCue, 0.85);
-                g.drawCircle(0, 0, 70);
+                g.lineStyle(10, art01::kCue, 0.7);
+                g.drawCircle(0, 0, 80);
                 g.noLine();
             });
-        }, from, to, {from, dir * kSideX, 480, 0.7, 0.7, 0, 1});
-        def->key({to, dir * kSideX, 480, 1.15, 1.15, 0, 0.3});
+        }, from, to, {from, dir * kSideX, 480, 0.8, 0.8, 0, 1});
+        def->key({to, dir * kSideX, 480, 1.1, 1.1, 0, 0.4});
+        def->place(side == 0 ? "left" : "right", [dir] {
+            return std::static_pointer_cast<rt::Node>(kit::GestureCue::glide({0, 480}, {dir * kSideX, 480}));
+        }, from, to);
     }
     auto c = rt::make<rt::Clip>(def);
     c->mouseEnabled = false;

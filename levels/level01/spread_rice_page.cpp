@@ -111,7 +111,7 @@ Def spreadDef() {
             return std::static_pointer_cast<rt::Node>(
                 rt::make<DragItem>(itemLooks(200, 160, draw, name, SecondLook::Held, 95)));
         }, first, first + 2, at(first, 0, 780));
-        d->place("jt_mc", [] { return arrowHint(); }, first + 1, first + 1, at(first + 1, 0, 640));
+        d->place("jt_mc", [] { return arrowHint({0, kMatY - 780}); }, first + 1, first + 1, at(first + 1, 0, 780));
     }
     d->place("jdt_mc", [] { return rt::make<kit::StillClip>(art01::bar(100, 600, 44, 0x81C784)); }, 15, 16, at(15, 0, 300));
     d->place("p", [] { return makeRiceSpread01(); }, 15, 15, at(15, 0, kMatY));
