@@ -14,7 +14,11 @@ namespace {
 constexpr double kCoreCoverage = 0.5;  // share of the text's fullest ink that counts as its inside
 constexpr double kTextShare = 0.9;     // the ratio a text's inside reaches for 90 % of its pixels
 constexpr double kInTheOpen = 0.9;     // share of its own colour a text pixel shows in the open
-constexpr int kArtChange = 8;          // channel difference that counts as drawn by the art
+constexpr double kSolid = 0.95;        // share of the art's fullest coverage of its solid pixels
+constexpr double kOpen = 0.05;         // coverage share at most which a pixel lies outside it
+constexpr int kBand = 4;               // pixels inside the edge that count for the art's contrast
+constexpr double kOnTop = 8;           // channel difference within which art lies in the open
+constexpr int kEdge = 2;               // pixels from the outside within which art pixels are its edge
 constexpr int kPad = 2;                // pixels around the box, for smoothed edges
 
 struct PixelBox {
@@ -172,13 +176,62 @@ std::optional<Reading> art(rt::Stage& stage, rt::Node& node, double share) {
     if (!shown(node)) return std::nullopt;
     const auto box = boxOn(stage, node);
     if (!box) return std::nullopt;
+    // Its shape: where and in what colours it draws alone.
+    rt::BitmapData shape(box->w, box->h, true, 0);
+    shape.draw(node, node.concatenatedMatrix().then(rt::Matrix::translation(-box->x, -box->y)));
+    auto cover = [&](int x, int y) -> uint32_t {
+        return x < 0 || y < 0 || x >= box->w || y >= box->h ? 0 : shape.getPixel32(x, y) >> 24;
+    };
+    uint32_t fullest = 0;
+    for (int y = 0; y < box->h; ++y)
+        for (int x = 0; x < box->w; ++x) fullest = std::max(fullest, cover(x, y));
+    if (fullest == 0) return std::nullopt;
+    const double solid = kSolid * fullest, open = kOpen * fullest;
+    double fade = 1;
+    for (const rt::Node* p = &node; p; p = p->parent()) fade *= std::min(1.0, p->alpha);
     const auto drawn = drawStage(stage, *box);
     const auto behind = drawWithout(stage, node, *box);
+
+    // Its solid pixels that lie in the open: drawn as the art laid over what is behind it
+    // would show, so nothing covers them.
+    std::vector<char> seen(static_cast<size_t>(box->w) * box->h, 0);
+    int solidPixels = 0, openPixels = 0;
+    for (int y = 0; y < box->h; ++y)
+        for (int x = 0; x < box->w; ++x) {
+            if (cover(x, y) < solid) continue;
+            ++solidPixels;
+            const uint32_t a = shape.getPixel32(x, y), d = drawn->getPixel32(x, y), b = behind->getPixel32(x, y);
+            const double k = static_cast<double>(a >> 24) / 255.0 * fade;
+            bool onTop = true;
+            for (int sh : {16, 8, 0})
+                onTop = onTop && std::abs(k * channel(a, sh) + (1 - k) * channel(b, sh) - channel(d, sh)) <= kOnTop;
+            if (onTop) {
+                seen[static_cast<size_t>(y) * box->w + x] = 1;
+                ++openPixels;
+            }
+        }
+    if (openPixels == 0 || openPixels < solidPixels / 5) return std::nullopt;
+    auto isSeen = [&](int x, int y) {
+        return x >= 0 && y >= 0 && x < box->w && y < box->h && seen[static_cast<size_t>(y) * box->w + x];
+    };
+
+    // Its edge, where it meets the open background; at each edge pixel, the strongest contrast
+    // that the art shows within kBand pixels (an outline, a halo and the body inside it) against
+    // what lies behind the edge.
     std::vector<double> ratios;
     for (int y = 0; y < box->h; ++y)
         for (int x = 0; x < box->w; ++x) {
-            const uint32_t d = drawn->getPixel32(x, y) & 0xFFFFFF, b = behind->getPixel32(x, y) & 0xFFFFFF;
-            if (channelDifference(d, b) > kArtChange) ratios.push_back(ratio(d, b));
+            if (!isSeen(x, y)) continue;
+            bool edge = false;
+            for (int dy = -kEdge; dy <= kEdge && !edge; ++dy)
+                for (int dx = -kEdge; dx <= kEdge && !edge; ++dx) edge = cover(x + dx, y + dy) <= open;
+            if (!edge) continue;
+            const uint32_t b = behind->getPixel32(x, y) & 0xFFFFFF;
+            double best = 1;
+            for (int dy = -kBand; dy <= kBand; ++dy)
+                for (int dx = -kBand; dx <= kBand; ++dx)
+                    if (isSeen(x + dx, y + dy)) best = std::max(best, ratio(drawn->getPixel32(x + dx, y + dy) & 0xFFFFFF, b));
+            ratios.push_back(best);
         }
     if (ratios.empty()) return std::nullopt;
     Reading r;

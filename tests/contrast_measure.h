@@ -13,12 +13,18 @@
 // left out: clipped away, under an opaque node, or showing less than 90 % of its own colour
 // (under a dimming layer, a passing overlay, or fading in or out); a text of which less than
 // a fifth lies in the open is not listed.
-// A cue's or small art's ratio is the one that its best `share` of changed pixels reach: an
-// outline that sets a pale arrow apart is enough, as it is to the eye.
+// A cue's or small art's ratio is taken along its edge, where it meets the background: at
+// each pixel of the edge, the strongest contrast that the art shows within four pixels of it
+// (a dark outline, a pale halo and the body inside it) against what lies behind the edge; the
+// ratio is the one that `share` of the edge reaches (half, by default). A red arrow in a thin
+// white halo on cream reads by its red; a salmon arrow without an outline does not. Art under
+// another node there is left out, and art of which less than a fifth lies in the open is not
+// measured.
 //
 // Limits: the node's box is its content bounds, so ink outside them is not seen; the ink of
 // a text is taken from its own colour, so a text node drawn over by its own children is
-// measured against them.
+// measured against them; art is measured as it stands, so a pulsing cue counts at the phase
+// it shows.
 #pragma once
 #include <cstdint>
 #include <optional>
@@ -51,8 +57,8 @@ struct Reading {
 std::vector<Reading> texts(rt::Stage& stage);
 // One text node's reading; nothing when none of its ink shows.
 std::optional<Reading> text(rt::Stage& stage, rt::TextNode& node);
-// A drawn node (a cue, small art) against what lies behind it: the ratio that its best `share`
-// of changed pixels reach; nothing when drawing it changes no pixel.
-std::optional<Reading> art(rt::Stage& stage, rt::Node& node, double share = 0.25);
+// A drawn node (a cue, small art) against what lies next to it: the ratio that `share` of its
+// edge reaches; nothing when it has no solid pixel on the stage.
+std::optional<Reading> art(rt::Stage& stage, rt::Node& node, double share = 0.5);
 
 }  // namespace contrast

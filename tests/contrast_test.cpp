@@ -49,32 +49,15 @@ const Known kKnown[] = {
     {"all", "eat", "$", 2.19, "place"},
     // Level 01.
     {"01", "level", "2", 3.25, "lvl01"},               {"01", "level", "◀ ◀ ◀", 4.27, "lvl01"},
-    {"01", "level", "cue hand", 1.47, "lvl01"},        {"01", "level", "cue hand1", 1.26, "lvl01"},
-    {"01", "level", "cue hand2", 1.83, "lvl01"},       {"01", "level", "cue handView", 1.26, "lvl01"},
-    {"01", "level", "cue instanceTapCue", 1.57, "lvl01"}, {"01", "level", "cue jt_mc", 2.53, "lvl01"},
-    {"01", "level", "cue tip_drag", 2.58, "lvl01"},    {"01", "level", "cue zhuan", 2.06, "lvl01"},
+    {"01", "level", "cue zhuan", 2.06, "lvl01"},       {"01", "level", "cue jt_mc", 2.53, "lvl01"},
     // Labels of the tools and food of levels 02-11.
     {"03", "level", "tuna", 2.42, "art"},              {"03", "level", "金枪鱼", 2.42, "art"},
     {"04", "level", "1", 1.40, "art"},
     {"05", "level", "eel", 2.38, "art"},               {"05", "level", "鳗鱼", 2.37, "art"},
     {"06", "level", "Nori", 1.39, "art"},              {"06", "level", "海苔", 1.39, "art"},
     {"07 08 09 10", "level", "paddle", 3.91, "art"},   {"07 08 09 10", "level", "饭勺", 3.89, "art"},
-    // Cues of levels 02-11.
-    {"02 03 04 05 06 07 08 09 10 11", "level", "cue tip_drag", 2.66, "steps"},
-    {"02 03 04 05 06 07 08 09 10", "level", "cue handView", 1.69, "steps"},
-    {"02 03 04 07 08 09 10", "level", "cue zhuan", 2.60, "steps"},
-    {"04 05 06 07 08 09 10 11", "level", "cue instanceCue", 1.84, "steps"},
-    {"11", "level", "cue instanceTapCue", 2.15, "steps"},
-    {"04 06", "level", "cue hand", 1.80, "steps"},
-    {"02", "level", "cue hand2", 2.89, "steps"},
 };
 // clang-format on
-
-struct Turn {
-    std::string script, language;
-};
-
-void PrintTo(const Turn& t, std::ostream* os) { *os << t.script << " in " << t.language; }
 
 std::string shortName(const std::string& script) {
     if (script.rfind("level", 0) == 0) return script.substr(5, 2);
@@ -119,80 +102,72 @@ struct Worst {
     std::string where;
 };
 
-class Contrast : public ::testing::TestWithParam<Turn> {};
+class Contrast : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(Contrast, EveryTextAndCueCanBeRead) {
-    const Turn& turn = GetParam();
-    std::map<std::pair<std::string, std::string>, Worst> worst;  // (module kind, what) -> reading
+    const std::string& script = GetParam();
+    // (module kind, what) -> the worst reading over both languages
+    std::map<std::pair<std::string, std::string>, Worst> worst;
     std::map<std::pair<std::string, std::string>, double> minimum;
-    auto note = [&](const std::string& module, const std::string& what, double ratio, double least,
-                    const std::string& where) {
-        auto key = std::make_pair(moduleKind(module), what);
-        minimum[key] = least;
-        Worst& w = worst[key];
-        if (ratio < w.ratio) w = {ratio, where};
-    };
-    auto lookAtTexts = [&](rt::Runtime& rt, const std::string& where) {
-        for (const auto& r : contrast::texts(rt.stage())) note(r.module, r.text, r.ratio, contrast::kTextMinimum, where);
-    };
-    auto lookAtCues = [&](rt::Runtime& rt, const std::string& where) {
-        std::vector<rt::Node*> cues;
-        steprun::eachShown(rt.stage(), [&](rt::Node& n) {
-            if (cueName(n.name)) cues.push_back(&n);
-        });
-        for (rt::Node* c : cues)
-            if (auto r = contrast::art(rt.stage(), *c)) note(r->module, "cue " + c->name, r->ratio, contrast::kCueMinimum, where);
-    };
-    int frame = 0;
-    steprun::Hooks hooks;
-    hooks.beforeGesture = [&](rt::Runtime& rt, const std::string& line, int number, bool) {
-        const std::string where = "line " + std::to_string(number) + ": " + line;
-        lookAtTexts(rt, where);
-        lookAtCues(rt, where);
-    };
-    hooks.beforeAlertAnswer = [&](rt::Runtime& rt, const std::string& line, int number) {
-        lookAtTexts(rt, "line " + std::to_string(number) + ": " + line);
-    };
-    hooks.afterFrame = [&](rt::Runtime& rt) {
-        if (++frame % kSampleEvery == 0) lookAtTexts(rt, "frame " + std::to_string(frame));
-    };
-    ASSERT_EQ(steprun::play(turn.script, turn.language, hooks), 0);
-
-    // The turn that gives a level up measures the dialog too (its texts belong to no module).
-    if (turn.script == "restaurant_order.txt") {
-        const char* giveUp = kit::Language::chinese(turn.language) ? "放弃" : "Give up";
-        EXPECT_TRUE(worst.count({"", giveUp})) << "the give-up dialog was not measured";
+    for (const char* language : {"en", "zh-CN"}) {
+        auto note = [&](const std::string& module, const std::string& what, double ratio, double least,
+                        const std::string& where) {
+            auto key = std::make_pair(moduleKind(module), what);
+            minimum[key] = least;
+            Worst& w = worst[key];
+            if (ratio < w.ratio) w = {ratio, std::string(language) + ", " + where};
+        };
+        auto lookAtTexts = [&](rt::Runtime& rt, const std::string& where) {
+            for (const auto& r : contrast::texts(rt.stage())) note(r.module, r.text, r.ratio, contrast::kTextMinimum, where);
+        };
+        auto lookAtCues = [&](rt::Runtime& rt, const std::string& where) {
+            std::vector<rt::Node*> cues;
+            steprun::eachShown(rt.stage(), [&](rt::Node& n) {
+                if (cueName(n.name)) cues.push_back(&n);
+            });
+            for (rt::Node* c : cues)
+                if (auto r = contrast::art(rt.stage(), *c)) note(r->module, "cue " + c->name, r->ratio, contrast::kCueMinimum, where);
+        };
+        int frame = 0;
+        steprun::Hooks hooks;
+        hooks.beforeGesture = [&](rt::Runtime& rt, const std::string& line, int number, bool) {
+            const std::string where = "line " + std::to_string(number) + ": " + line;
+            lookAtTexts(rt, where);
+            lookAtCues(rt, where);
+        };
+        hooks.beforeAlertAnswer = [&](rt::Runtime& rt, const std::string& line, int number) {
+            lookAtTexts(rt, "line " + std::to_string(number) + ": " + line);
+        };
+        hooks.afterFrame = [&](rt::Runtime& rt) {
+            if (++frame % kSampleEvery == 0) lookAtTexts(rt, "frame " + std::to_string(frame));
+        };
+        ASSERT_EQ(steprun::play(script, language, hooks), 0) << language;
+        // The turn that gives a level up measures the dialog too (its texts belong to no module).
+        if (script == "restaurant_order.txt")
+            EXPECT_TRUE(worst.count({"", kit::Language::chinese(language) ? "放弃" : "Give up"}))
+                << language << ": the give-up dialog was not measured";
     }
 
-    const std::string name = shortName(turn.script);
+    const std::string name = shortName(script);
     for (const auto& [key, w] : worst) {
         const auto& [module, what] = key;
         const bool reads = w.ratio >= minimum[key];
         const Known* k = known(name, module, what);
         if (!reads && !k)
-            ADD_FAILURE() << turn.language << ", " << w.where << ": \"" << what << "\" (" << module << ") reads at "
-                          << w.ratio << " : 1, below " << minimum[key] << " : 1\n  as a known failure: {\"" << name
-                          << "\", \"" << module << "\", \"" << what << "\", " << rounded(w.ratio) << ", \"owner\"},";
+            ADD_FAILURE() << w.where << ": \"" << what << "\" (" << module << ") reads at " << w.ratio << " : 1, below "
+                          << minimum[key] << " : 1\n  as a known failure: {\"" << name << "\", \"" << module << "\", \"" << what
+                          << "\", " << rounded(w.ratio) << ", \"owner\"},";
         if (reads && k)
-            ADD_FAILURE() << turn.language << ": \"" << what << "\" (" << module << ") reads at " << w.ratio
-                          << " : 1 now; take its row (" << k->owner << ") out of the known failures";
+            ADD_FAILURE() << "\"" << what << "\" (" << module << ") reads at " << w.ratio << " : 1 now; take its row ("
+                          << k->owner << ") out of the known failures";
     }
 }
 
-std::vector<Turn> turns() {
-    std::vector<Turn> out;
-    for (const auto& s : steprun::turnScripts())
-        for (const char* language : {"en", "zh-CN"}) out.push_back({s, language});
-    return out;
-}
-
-INSTANTIATE_TEST_SUITE_P(Turns, Contrast, ::testing::ValuesIn(turns()), [](const auto& info) {
-    return info.param.script.substr(0, info.param.script.find('.')) +
-           (kit::Language::chinese(info.param.language) ? "_Chinese" : "_English");
-});
+INSTANTIATE_TEST_SUITE_P(Turns, Contrast, ::testing::ValuesIn(steprun::turnScripts()),
+                         [](const auto& info) { return info.param.substr(0, info.param.find('.')); });
 
 // The measure itself, on a plain scene: what it reports for dark, pale, covered and dimmed
-// text, and for a cue with and without an outline.
+// text, and for a cue plain, outlined, in a halo and covered.
 TEST(ContrastMeasure, ReadsTextAndArtFromThePixels) {
     rt::Runtime rt({540, 960});
     auto& stage = rt.stage();
@@ -251,6 +226,21 @@ TEST(ContrastMeasure, ReadsTextAndArtFromThePixels) {
     auto outlined = contrast::art(stage, *cue);
     ASSERT_TRUE(outlined);
     EXPECT_GE(outlined->ratio, contrast::kCueMinimum);
+    // A red arrow in a thin white halo reads by its red; under an opaque card it is not shown.
+    cue->graphics.clear();
+    cue->graphics.lineStyle(3, 0xFFFFFF);
+    cue->graphics.beginFill(0xC0392B);
+    cue->graphics.drawRect(200, 500, 60, 120);
+    cue->graphics.endFill();
+    auto haloed = contrast::art(stage, *cue);
+    ASSERT_TRUE(haloed);
+    EXPECT_GE(haloed->ratio, contrast::kCueMinimum);
+    auto lid = rt::make<rt::Node>();
+    lid->graphics.beginFill(0xF7EBD9);
+    lid->graphics.drawRect(190, 490, 80, 140);
+    lid->graphics.endFill();
+    panel->addChild(lid);
+    EXPECT_FALSE(contrast::art(stage, *cue)) << "art under an opaque card is not measured";
     (void)pale;
 }
 
