@@ -149,9 +149,10 @@ TEST_P(Contrast, EveryTextAndCueCanBeRead) {
         };
         ASSERT_EQ(steprun::play(script, language, hooks), 0) << language;
         // The turn that gives a level up measures the dialog too (its texts belong to no module).
-        if (script == "restaurant_order.txt")
+        if (script == "restaurant_order.txt") {
             EXPECT_TRUE(worst.count({"", kit::Language::chinese(language) ? "放弃" : "Give up"}))
                 << language << ": the give-up dialog was not measured";
+        }
     }
 
     const std::string name = shortName(script);
