@@ -93,7 +93,7 @@ void RestaurantScene::build() {
 
     auto drag = rt::make<rt::Container>();
     drag->name = "tip_drag";
-    drag->addChild(makeDragCue("instanceCueDrag", {490, kTrayY - 150}, {190, kCounterTop - 40},
+    drag->addChild(makeDragCue("instanceCueDrag", {490, kTrayY - 150}, {170, kCounterTop - 110},
                                kit::Language::text(texts::kDragHint), {10, kTrayY + 186}));
     makeTransparent(*drag);
     drag->visible = false;
