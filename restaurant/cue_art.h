@@ -4,18 +4,19 @@
 #include "runtime/geom.h"
 #include "runtime/node.h"
 
-// The restaurant's cues, all made here so that they share one look: a white hand with a dark
-// outline that shows the gesture, a dark red ring or arrow for where it goes, and the words
-// on a light chip with a dark outline (readable on the wall, the counter and the plate
-// alike). Cues loop their animation and take no input: presses go to what lies beneath.
+// The restaurant's cues: the game's one gesture cue (kit::GestureCue, a pointing hand with a
+// ring where a tap goes and an arrow the way a drag goes) with its words on a light chip with
+// a dark outline, readable on the wall, the counter and the plate alike. Each is a container
+// that takes no input (presses go to what lies beneath); its owner places it and says when
+// it shows.
 namespace game::eat {
 
-// A tap cue: the finger tip at (0, 0), pointing up, the hand below it pressing again and
-// again, a ring pulsing round the tip, and the words on one line below the hand.
+// A tap cue on the spot (0, 0), its words on one line below the hand.
 rt::NodePtr makeTapCue(const std::string& name, const std::string& words);
 
-// A drag cue: an arrow from `from` to `to` with the hand gliding along its last two thirds,
-// and the words on one line centred on `wordsAt`.
+// A drag cue from `from` to `to`, its words on one line centred on `wordsAt`. Its hand and
+// arrow are kDragCueScale of a tap cue's, to fit beside the pieces on the counter.
+inline constexpr double kDragCueScale = 0.7;
 rt::NodePtr makeDragCue(const std::string& name, rt::Point from, rt::Point to, const std::string& words, rt::Point wordsAt);
 
 // The words chip of a cue: a light rounded box fitted round one line of text, centred on

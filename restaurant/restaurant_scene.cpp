@@ -83,17 +83,18 @@ void RestaurantScene::build() {
     bubble->scaleX = bubble->scaleY = 0;
     addChild(bubble);
 
-    // The cues: the tap on the bubble, the drag from the tray up to the customer (beside the
-    // pieces, its words under the plate), the tap on a coin.
+    // The cues: the tap on the bubble, the drag from the tray up to the customer (from the
+    // plate's right end, beside the pieces, so that neither the arrow nor the hand covers
+    // one; its words under the plate), the tap on a coin.
     auto hand = makeTapCue("handView", kit::Language::text(texts::kTapHint));
-    hand->x = kBubbleX + 70;
-    hand->y = kBubbleY + 140;
+    hand->x = kBubbleX - 10;
+    hand->y = kBubbleY + 90;
     hand->visible = false;
     addChild(hand);
 
     auto drag = rt::make<rt::Container>();
     drag->name = "tip_drag";
-    drag->addChild(makeDragCue("instanceCueDrag", {490, kTrayY - 150}, {170, kCounterTop - 110},
+    drag->addChild(makeDragCue("instanceCueDrag", {434, kTrayY - 190}, {170, kCounterTop - 110},
                                kit::Language::text(texts::kDragHint), {10, kTrayY + 186}));
     makeTransparent(*drag);
     drag->visible = false;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 
+#include "kit/gesture_cue.h"
 #include "restaurant/customer_art.h"
 #include "runtime/bitmap.h"
 #include "tests/restaurant_fixture.h"
@@ -18,6 +19,10 @@ rt::Rect intersection(const rt::Rect& a, const rt::Rect& b) {
     return {l, t, std::max(0.0, r - l), std::max(0.0, bt - t)};
 }
 bool overlap(const rt::Rect& a, const rt::Rect& b) { return intersection(a, b).width > 0 && intersection(a, b).height > 0; }
+std::string str(const rt::Rect& r) {
+    return std::to_string(int(r.x)) + "," + std::to_string(int(r.y)) + " " + std::to_string(int(r.width)) + "x" +
+           std::to_string(int(r.height));
+}
 
 double luminance(uint32_t argb) {
     auto lin = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
@@ -232,13 +237,14 @@ TEST_F(RestaurantLook, TheDragCueCoversNoPieceAndItsWordsStandOnOneLine) {
         ASSERT_TRUE(tip.visible);
         rt::Node* plate = tray().getChildByName("plate");
         ASSERT_NE(plate, nullptr);
-        for (int f = 0; f < 30; ++f) {
+        for (int f = 0; f < kit::GestureCue::kFrames; ++f) {
             forEach(tip, [&](rt::Node& part) {
                 if (!shown(part) || part.name == "words" || dynamic_cast<rt::TextNode*>(&part)) return;
                 if (!part.selfBounds()) return;
                 const rt::Rect r = part.getBounds(nullptr);
                 for (int i = 1; i <= n; ++i)
-                    EXPECT_FALSE(overlap(r, piece(i)->getBounds(nullptr))) << part.name << " covers piece " << i << " at frame " << f;
+                    EXPECT_FALSE(overlap(r, piece(i)->getBounds(nullptr)))
+                        << str(r) << " covers piece " << i << " " << str(piece(i)->getBounds(nullptr)) << " at frame " << f;
             });
             frames(1);
         }
