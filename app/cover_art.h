@@ -15,7 +15,7 @@ namespace game::cover {
 // rectangles and the shapes with curves small nodes of their own, so that the buttons'
 // fade-in redraws only what it crosses.
 std::shared_ptr<rt::Node> shopFront();
-inline constexpr double kSignCentreY = 470;
+inline constexpr double kSignCentreY = 470, kSignTextWidth = 720;
 inline constexpr uint32_t kSignTextColour = 0xFFF1D0;  // on the sign's dark wood
 
 // A centred, bold or plain label at (x, y) that takes no input; wrap 0: one line.

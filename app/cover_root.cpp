@@ -1,5 +1,7 @@
 #include "app/cover_root.h"
 
+#include <cmath>
+
 #include "app/contact_button.h"
 #include "app/cover_art.h"
 #include "app/cover_panel.h"
@@ -25,6 +27,9 @@ std::shared_ptr<rt::Node> coverBackground() {
     auto n = rt::make<rt::Container>();
     n->addChild(cover::shopFront());
     auto title = label(kit::Language::text(cover_texts::kTitle), 150, cover::kSignTextColour, 0, 0, true);
+    // The title fits on the sign in either language.
+    if (auto b = title->selfBounds(); b && b->width > cover::kSignTextWidth)
+        title->fontSize = std::floor(title->fontSize * cover::kSignTextWidth / b->width);
     centre(*title, kDesignWidth / 2, cover::kSignCentreY);
     n->addChild(title);
     return n;

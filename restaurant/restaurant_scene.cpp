@@ -1,12 +1,15 @@
 #include "restaurant/restaurant_scene.h"
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 
 #include "app/sushi_types.h"
 #include "restaurant/art.h"
 #include "restaurant/coin_clip.h"
 #include "restaurant/coin_pair_clip.h"
 #include "restaurant/cue_art.h"
+#include "restaurant/customer_art.h"
 #include "restaurant/customer_clip.h"
 #include "restaurant/menu_panel.h"
 #include "restaurant/order_bubble.h"
@@ -136,7 +139,22 @@ void RestaurantScene::setUp() {
     }
     if (auto* b = part("menuBtn")) b->addEventListener(rt::ev::Click, this, &RestaurantScene::menuHandler);
     // The cues follow what answers: checked every frame, since the menu closes by itself.
-    if (rt::Runtime::exists()) rt::clock().addTick(this, [this] { updateCues(); });
+    if (rt::Runtime::exists())
+        rt::clock().addTick(this, [this] {
+            updateCues();
+            stepWalk();
+        });
+}
+
+void RestaurantScene::stepWalk() {
+    // A walking customer bobs with each step; one at rest stands still.
+    auto* customer = role();
+    if (!customer) return;
+    const bool moving = customer->x != lastRoleX_;
+    lastRoleX_ = customer->x;
+    const double lift = moving ? -kStepBob * std::abs(std::sin(customer->x / kStepLength * 3.14159265358979323846)) : 0;
+    for (const char* n : {"body", "mc"})
+        if (auto* part = customer->getChildByName(n)) part->y = (std::string(n) == "mc" ? kHeadY : 0) + lift;
 }
 
 // ---------------------------------------------------------------- cues

@@ -85,6 +85,10 @@ public:
     void updateCues();
     bool bubbleAnswers() const;
     rt::Clip* coinToTap() const;
+    // A walking customer's body and face bob with its steps (the clip's own place is left
+    // as the walk puts it).
+    void stepWalk();
+    static constexpr double kStepBob = 14, kStepLength = 120;
 
 private:
     void build();
@@ -96,6 +100,7 @@ private:
     rt::Clock::Id checkOverId_ = 0;
     bool orderPopped_ = false;  // the bubble has fully popped in for this order
     bool dragCueDue_ = false;   // a serving turn whose first piece has not been pressed
+    double lastRoleX_ = 0;
 };
 
 }  // namespace game::eat
