@@ -36,17 +36,6 @@ struct Known {
 
 // clang-format off
 const Known kKnown[] = {
-    // The cover.
-    {"all", "Main", "Start", 2.75, "place"},           {"all", "Main", "开始", 2.75, "place"},
-    {"all", "Main", "More", 4.30, "place"},            {"all", "Main", "更多", 4.30, "place"},
-    {"all", "Main", "Agree", 2.87, "place"},           {"all", "Main", "同意", 2.87, "place"},
-    {"all", "Main", "Disagree", 3.48, "place"},        {"all", "Main", "不同意", 3.47, "place"},
-    // The restaurant: the serving hint on the counter, the reactions, the coins.
-    {"all", "eat", "Drag to the customer", 1.64, "place"}, {"all", "eat", "拖给客人", 1.32, "place"},
-    {"all", "eat", "Yum!", 1.83, "place"},             {"all", "eat", "好吃！", 1.83, "place"},
-    {"all", "eat", "Hot!", 3.70, "place"},             {"all", "eat", "好辣！", 3.70, "place"},
-    {"all", "eat", "Wasabi!", 3.31, "place"},          {"all", "eat", "芥末！", 3.31, "place"},
-    {"all", "eat", "$", 2.19, "place"},
     // Level 01.
     {"01", "level", "Mirin", 1.37, "lvl01"},           {"01", "level", "味醂", 1.37, "lvl01"},
     {"01", "level", "Nori", 2.76, "lvl01"},            {"01", "level", "海苔", 2.75, "lvl01"},
