@@ -73,7 +73,7 @@ std::shared_ptr<const rt::ClipDef> itemLooks(double w, double h, std::function<v
         c->addChild(pic);
         if (name) c->addChild(art01::label(kit::tr(*name), nameY, 26));
         if (f == 2 && second == SecondLook::Done)
-            c->addChild(art01::deco([w, h](rt::Graphics& t) { art01::tickBadge(t, w / 2 - 26, -h / 2 + 26, 44); }));
+            c->addChild(art01::deco([w, h](rt::Graphics& t) { art01::tickBadge(t, w * 0.3, -h * 0.3, 44); }));
         return c;
     });
 }

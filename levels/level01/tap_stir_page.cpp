@@ -27,6 +27,15 @@ Def tapDef() {
     backdrop(*d, 6);
     // The pot from the side with its lid until Open lifts it; from above while it is stirred.
     d->place("pot", [] { return potArt(); }, 1, 4, at(1, 0, -150));
+    // The rice made on the page before, in the pot once the lid is off.
+    d->place("inPot", [] {
+        return art01::deco([](rt::Graphics& g) {
+            g.beginFill(art01::kRice);
+            g.drawEllipse(-230, -36, 460, 72);
+            g.endFill();
+            art01::riceGrains(g, 0, 0, 440, 60, 36);
+        });
+    }, 3, 4, at(3, 0, -400));
     d->place("lid", [] { return art01::deco(art01::potLid); }, 1, 2, at(1, 0, -410));
     d->place("potTop", [] { return art01::deco(art01::potFromAbove); }, 5, 6, at(5, 0, -150));
     d->place("aa_mc", [] { return trayArt(); }, 1, 6, at(1, 0, kTrayY));
