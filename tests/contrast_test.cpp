@@ -47,9 +47,6 @@ const Known kKnown[] = {
     {"all", "eat", "Hot!", 3.70, "place"},             {"all", "eat", "好辣！", 3.70, "place"},
     {"all", "eat", "Wasabi!", 3.31, "place"},          {"all", "eat", "芥末！", 3.31, "place"},
     {"all", "eat", "$", 2.19, "place"},
-    // Level 01.
-    {"01", "level", "2", 3.25, "lvl01"},               {"01", "level", "◀ ◀ ◀", 4.27, "lvl01"},
-    {"01", "level", "cue zhuan", 2.06, "lvl01"},       {"01", "level", "cue jt_mc", 2.53, "lvl01"},
     // Labels of the tools and food of levels 02-11.
     {"03", "level", "tuna", 2.42, "art"},              {"03", "level", "金枪鱼", 2.42, "art"},
     {"04", "level", "1", 1.40, "art"},

@@ -166,9 +166,6 @@ TEST_P(ParkedLevel, PressesElsewhereNeitherSoundNorChangeAnything) {
     const auto untouched = snapshot(*still.rt, level);
 
     for (const auto& line : sounds) ADD_FAILURE() << c << ": the parked level played: " << line;
-    if (level == "01")
-        GTEST_SKIP() << "level 01's tool cursor (sb_mc) still follows the pointer while the level is parked, "
-                        "a drag the runtime keeps; its developer is mending it";
     ASSERT_EQ(afterPresses.size(), untouched.size()) << c << ": the parked level's tree changed";
     for (size_t i = 0; i < untouched.size(); ++i)
         if (afterPresses[i] != untouched[i])

@@ -47,7 +47,7 @@ Def tapDef() {
             const Container item = kItems[k - 1];
             return std::static_pointer_cast<rt::Node>(rt::make<TapItem>(itemLooks(
                 220, 240, [item](rt::Graphics& g) { art01::container(g, item); }, &art01::containerName(item),
-                SecondLook::Done, 100, 1.35)));
+                SecondLook::Done, 118, 1.35)));
         }, 3, 4, at(3, -360.0 + 240.0 * (k - 1), 300));
     }
     // The tap animations: frame k + 1 holds the k-th accepted tap's animation.
