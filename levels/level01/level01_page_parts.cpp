@@ -187,8 +187,15 @@ void stirChildren(rt::ClipDef& d, int from, int to, bool zone, bool rinse) {
     d.place("cartoon_mc", [] { return rt::make<MotionCounter>(); }, from, to, at(from, 0, 0));
 }
 
+namespace {
+constexpr double kArrowFromY = 70;  // above the item's origin
+}  // namespace
+
 rt::NodePtr arrowHint(rt::Point to) {
-    auto c = rt::make<kit::StillClip>(art01::looks(2, [to](int) -> rt::NodePtr { return kit::GestureCue::glide({0, 0}, to); }));
+    // From the top of the item, so that the hand does not hide what it is to take.
+    auto c = rt::make<kit::StillClip>(art01::looks(2, [to](int) -> rt::NodePtr {
+        return kit::GestureCue::glide({0, -kArrowFromY}, to);
+    }));
     c->mouseEnabled = false;
     c->mouseChildren = false;
     return c;
