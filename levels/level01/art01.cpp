@@ -521,15 +521,6 @@ void scissors(rt::Graphics& g) {
     g.endFill();
 }
 
-void spoon(rt::Graphics& g) {
-    g.lineStyle(4, 0x6E7F8A);
-    g.beginFill(kMetal);
-    g.drawEllipse(-30, -40, 60, 80);
-    g.drawRoundRect(-8, 30, 16, 110, 8);
-    g.endFill();
-    g.noLine();
-}
-
 // ---------------------------------------------------------------- food
 
 void foodPiece(rt::Graphics& g, int look, double w, double h, double cx, double cy) {

@@ -93,7 +93,6 @@ void hand(rt::Graphics& g);
 void knife(rt::Graphics& g);
 void paddle(rt::Graphics& g, bool leftward);
 void scissors(rt::Graphics& g);
-void spoon(rt::Graphics& g);
 
 // ---------------------------------------------------------------- food
 // A piece of the shared ingredient look `look` (levels::ingredientLook), w x h.
