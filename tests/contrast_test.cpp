@@ -36,15 +36,6 @@ struct Known {
 
 // clang-format off
 const Known kKnown[] = {
-    // Level 01.
-    {"01", "level", "Mirin", 1.37, "lvl01"},           {"01", "level", "味醂", 1.37, "lvl01"},
-    {"01", "level", "Nori", 2.76, "lvl01"},            {"01", "level", "海苔", 2.75, "lvl01"},
-    {"01", "level", "Rice", 2.39, "lvl01"},            {"01", "level", "大米", 2.76, "lvl01"},
-    {"01", "level", "米饭", 1.49, "lvl01"},
-    {"01", "level", "Salt", 2.47, "lvl01"},            {"01", "level", "盐", 2.70, "lvl01"},
-    {"01", "level", "Vinegar", 2.78, "lvl01"},         {"01", "level", "醋", 2.75, "lvl01"},
-    {"01", "level", "Water", 2.75, "lvl01"},           {"01", "level", "水", 2.69, "lvl01"},
-    {"01", "level", "salmon", 1.05, "lvl01"},          {"01", "level", "三文鱼", 1.05, "lvl01"},
     // Labels of the tools and food of levels 02-11.
     {"03", "level", "tuna", 2.42, "art"},              {"03", "level", "金枪鱼", 2.42, "art"},
     {"04", "level", "1", 1.40, "art"},

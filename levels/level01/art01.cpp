@@ -68,6 +68,24 @@ rt::NodePtr label(const std::string& text, double y, double size, uint32_t rgb) 
     return t;
 }
 
+rt::NodePtr tag(const std::string& text, double y, double size) {
+    auto c = rt::make<rt::Container>();
+    c->mouseEnabled = false;
+    c->mouseChildren = false;
+    auto t = levels::art::label(text, size, kInk);
+    const rt::Rect b = t->selfBounds().value_or(rt::Rect{-size, -size * 0.6, 2 * size, size * 1.2});
+    const double padX = size * 0.45, padY = size * 0.12;
+    c->graphics.lineStyle(3, kWoodDark);
+    c->graphics.beginFill(0xFFF8E8);
+    c->graphics.drawRoundRect(b.x - padX, t->y + b.y - padY, b.width + 2 * padX, b.height + 2 * padY,
+                              b.height + 2 * padY);
+    c->graphics.endFill();
+    c->graphics.noLine();
+    c->addChild(t);
+    c->y = y;
+    return c;
+}
+
 void keepBox(rt::Graphics& g, double w, double h) {
     g.noLine();
     g.beginFill(0xFFFFFF, 0);
@@ -501,15 +519,6 @@ void scissors(rt::Graphics& g) {
     g.beginFill(0x4A5A66);
     g.drawCircle(0, -2, 6);
     g.endFill();
-}
-
-void spoon(rt::Graphics& g) {
-    g.lineStyle(4, 0x6E7F8A);
-    g.beginFill(kMetal);
-    g.drawEllipse(-30, -40, 60, 80);
-    g.drawRoundRect(-8, 30, 16, 110, 8);
-    g.endFill();
-    g.noLine();
 }
 
 // ---------------------------------------------------------------- food

@@ -40,6 +40,8 @@ std::shared_ptr<rt::ClipDef> bar(int frames, double w, double h, uint32_t rgb);
 rt::NodePtr deco(const std::function<void(rt::Graphics&)>& draw);
 // A name label centred on (0, y) that takes no pointer input.
 rt::NodePtr label(const std::string& text, double y, double size = 28, uint32_t rgb = kInk);
+// A name tag: the label on a pale pill, so that it reads over whatever it is carried across.
+rt::NodePtr tag(const std::string& text, double y, double size = 28);
 
 // An invisible w x h box centred on the origin: it gives a node the bounds (and the pointer
 // area) that its page's tests read, whatever its art.
@@ -91,7 +93,6 @@ void hand(rt::Graphics& g);
 void knife(rt::Graphics& g);
 void paddle(rt::Graphics& g, bool leftward);
 void scissors(rt::Graphics& g);
-void spoon(rt::Graphics& g);
 
 // ---------------------------------------------------------------- food
 // A piece of the shared ingredient look `look` (levels::ingredientLook), w x h.

@@ -309,10 +309,14 @@ void ClawPickPage::wwjHitHandler() {
 
 void ClawPickPage::enterHandlerMove() {
     Level01Root* r = rootOf(*this);
-    // The cue rides on the item that the sign asks for.
-    if (rt::Node* wanted = r ? getChildByName("p" + std::to_string(r->okFlag)) : nullptr;
-        wanted && wanted->visible && tapCueTarget() != wanted)
-        showTapCue(*wanted);
+    // The cue rides on the item that the sign asks for while the claw waits for a drop.
+    auto* claw = child<rt::Clip>("wwj_mc");
+    rt::Node* wanted = r ? getChildByName("p" + std::to_string(r->okFlag)) : nullptr;
+    if (wanted && wanted->visible && claw && claw->currentFrame() == 1) {
+        if (tapCueTarget() != wanted) showTapCue(*wanted);
+    } else if (tapCueTarget()) {
+        hideTapCue();
+    }
     if (!r) return;
     auto& q = r->arr;
     auto item = [this](int n) { return getChildByName("p" + std::to_string(n)); };

@@ -224,7 +224,31 @@ PourClip01::PourClip01(int n, uint32_t rgb, bool grains) : rt::Clip([n, rgb, gra
     });
 }
 
-ItemDoneClip::ItemDoneClip() : rt::Clip(pulseDef(20, 0x81C784, 90)) {
+namespace {
+// A pinch of the seasoning rises out of the item towards the pot and is gone by the frame
+// that marks the item done.
+std::shared_ptr<const rt::ClipDef> pinchDef() {
+    static const auto def = [] {
+        auto d = std::make_shared<rt::ClipDef>();
+        d->frames(20);
+        d->place("pinch", [] {
+            return art01::deco([](rt::Graphics& g) {
+                levels::art::star(g, 34, 14, 0xFFF59D, 5);
+                g.beginFill(0xFFFFFF, 0.9);
+                g.drawCircle(-30, 20, 9);
+                g.drawCircle(28, 14, 7);
+                g.endFill();
+            });
+        }, 1, 20, {1, 0, -20, 0.5, 0.5, 0, 1});
+        d->key({10, 0, -120, 1.1, 1.1, 90, 1});
+        d->key({ItemDoneClip::kDoneFrame, 0, -200, 0.6, 0.6, 160, 0});
+        return std::shared_ptr<const rt::ClipDef>(d);
+    }();
+    return def;
+}
+}  // namespace
+
+ItemDoneClip::ItemDoneClip() : rt::Clip(pinchDef()) {
     mouseEnabled = false;
     mouseChildren = false;
     addFrameScript(kDoneFrame, [this] {

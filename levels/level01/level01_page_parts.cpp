@@ -71,9 +71,9 @@ std::shared_ptr<const rt::ClipDef> itemLooks(double w, double h, std::function<v
         pic->scaleX = pic->scaleY = scale;
         if (f == 2 && second == SecondLook::Done) pic->alpha = 0.45;
         c->addChild(pic);
-        if (name) c->addChild(art01::label(kit::tr(*name), nameY, 26));
+        if (name) c->addChild(art01::tag(kit::tr(*name), nameY, 28));
         if (f == 2 && second == SecondLook::Done)
-            c->addChild(art01::deco([w, h](rt::Graphics& t) { art01::tickBadge(t, w / 2 - 26, -h / 2 + 26, 44); }));
+            c->addChild(art01::deco([w, h](rt::Graphics& t) { art01::tickBadge(t, w * 0.3, -h * 0.3, 44); }));
         return c;
     });
 }
@@ -187,8 +187,15 @@ void stirChildren(rt::ClipDef& d, int from, int to, bool zone, bool rinse) {
     d.place("cartoon_mc", [] { return rt::make<MotionCounter>(); }, from, to, at(from, 0, 0));
 }
 
+namespace {
+constexpr double kArrowFromY = 70;  // above the item's origin
+}  // namespace
+
 rt::NodePtr arrowHint(rt::Point to) {
-    auto c = rt::make<kit::StillClip>(art01::looks(2, [to](int) -> rt::NodePtr { return kit::GestureCue::glide({0, 0}, to); }));
+    // From the top of the item, so that the hand does not hide what it is to take.
+    auto c = rt::make<kit::StillClip>(art01::looks(2, [to](int) -> rt::NodePtr {
+        return kit::GestureCue::glide({0, -kArrowFromY}, to);
+    }));
     c->mouseEnabled = false;
     c->mouseChildren = false;
     return c;

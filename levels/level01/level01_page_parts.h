@@ -19,8 +19,7 @@ namespace levels::l01 {
 using Def = std::shared_ptr<rt::ClipDef>;
 inline constexpr double kTrayY = 740;  // design y of every tray
 // The step captions stand at page y kCaptionY (level01.h) across the top of the canvas;
-// nothing else is drawn in the band from the exit button's foot down to kClearBelowY.
-inline constexpr double kClearBelowY = -720;
+// the pages draw nothing else in that band.
 
 // The tray `aa_mc` of a page: its placed y is kept in the root's zbNum; parked, it waits at
 // y `parkY` (off screen); slid in, it goes back to the kept y (from `fromY` when given).

@@ -147,11 +147,12 @@ PageTransition::PageTransition() : rt::Clip([] {
       static auto d = [] {
           auto def = std::make_shared<rt::ClipDef>();
           def->frames(kFrames);
-          // A band of light that sweeps across the screen while the pages change.
+          // A band of light that sweeps across the page (below the captions) while the pages
+          // change.
           def->place("sweep", [] {
               auto n = rt::make<rt::Node>();
               n->graphics.beginFill(0xFFF8E0, 0.8);
-              n->graphics.drawRect(-200, 0, 400, 1920);
+              n->graphics.drawRect(-200, kGameY + kCaptionY + 60, 400, 1920 - (kGameY + kCaptionY + 60));
               n->graphics.endFill();
               n->mouseEnabled = false;
               return n;

@@ -27,6 +27,15 @@ Def tapDef() {
     backdrop(*d, 6);
     // The pot from the side with its lid until Open lifts it; from above while it is stirred.
     d->place("pot", [] { return potArt(); }, 1, 4, at(1, 0, -150));
+    // The rice made on the page before, in the pot once the lid is off.
+    d->place("inPot", [] {
+        return art01::deco([](rt::Graphics& g) {
+            g.beginFill(art01::kRice);
+            g.drawEllipse(-230, -36, 460, 72);
+            g.endFill();
+            art01::riceGrains(g, 0, 0, 440, 60, 36);
+        });
+    }, 3, 4, at(3, 0, -400));
     d->place("lid", [] { return art01::deco(art01::potLid); }, 1, 2, at(1, 0, -410));
     d->place("potTop", [] { return art01::deco(art01::potFromAbove); }, 5, 6, at(5, 0, -150));
     d->place("aa_mc", [] { return trayArt(); }, 1, 6, at(1, 0, kTrayY));
@@ -38,7 +47,7 @@ Def tapDef() {
             const Container item = kItems[k - 1];
             return std::static_pointer_cast<rt::Node>(rt::make<TapItem>(itemLooks(
                 220, 240, [item](rt::Graphics& g) { art01::container(g, item); }, &art01::containerName(item),
-                SecondLook::Done, 100, 1.35)));
+                SecondLook::Done, 118, 1.35)));
         }, 3, 4, at(3, -360.0 + 240.0 * (k - 1), 300));
     }
     // The tap animations: frame k + 1 holds the k-th accepted tap's animation.
