@@ -7,6 +7,7 @@
 #include "app/server_settings.h"
 #include "app/store_names.h"
 #include "app/sushi_types.h"
+#include "kit/language.h"
 #include "runtime/bitmap.h"
 #include "runtime/store.h"
 
@@ -14,9 +15,10 @@ namespace game {
 
 namespace {
 
-constexpr const char* kGiveUpMessage = "你确定要放弃本次制作吗？";
-constexpr const char* kGiveUpContinue = "继续";
-constexpr const char* kGiveUpConfirm = "放弃";
+// The give-up dialog: the first button lets the level go on, the second gives it up.
+constexpr kit::Words kGiveUpMessage{"Are you sure you want to give up this sushi?", "你确定要放弃本次制作吗？"};
+constexpr kit::Words kGiveUpContinue{"Continue", "继续"};
+constexpr kit::Words kGiveUpConfirm{"Give up", "放弃"};
 constexpr const char* kPlatformName = "android";
 constexpr double kGameCenterTop = 100;  // the strip above the game-list page, screen pixels
 
@@ -538,9 +540,9 @@ void RiceCrafterNew::exitCookHandler(rt::Event& e) {
     uint64_t serial = handOvers_;
     rt::AlertSpec params;
     params.title = "";
-    params.message = kGiveUpMessage;
-    params.button1 = kGiveUpContinue;
-    params.button2 = kGiveUpConfirm;
+    params.message = kit::tr(kGiveUpMessage);
+    params.button1 = kit::tr(kGiveUpContinue);
+    params.button2 = kit::tr(kGiveUpConfirm);
     params.onButton1 = [ref = rt::OwnerRef(this), this] {
         if (ref.alive()) giveUpOpen_ = false;
     };

@@ -38,13 +38,6 @@ TEST(Language, AModuleReadsTheDeviceOnce) {
     EXPECT_EQ(kit::Language::language(*root), "zh-CN");
 }
 
-// The texts that stand as given in every language: the give-up and quit dialogs.
-const std::set<std::string>& givenTexts() {
-    static const std::set<std::string> s = {"你确定要放弃本次制作吗？", "继续", "放弃",
-                                            "退出?", "你确定要退出游戏吗？", "是的", "不"};
-    return s;
-}
-
 class TurnTexts : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(TurnTexts, EveryShownTextIsInTheDeviceLanguage) {
@@ -61,7 +54,6 @@ TEST_P(TurnTexts, EveryShownTextIsInTheDeviceLanguage) {
                 if (!t) return;
                 const std::string module = steprun::moduleName(n);
                 modules.insert(module);
-                if (givenTexts().count(t->text)) return;
                 if (t->text.empty() || !steprun::inScript(t->text, chinese)) wrong.emplace(t->text, module);
             });
         };

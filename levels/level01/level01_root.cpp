@@ -574,13 +574,19 @@ void Level01Root::disarmKnifeStroke() {
     s.removeEventListener(rt::ev::MouseMove, this, &Level01Root::onMove1);
 }
 
+// The knife stroke and the sauce cursor listen on the display root, which also hears the
+// gestures made while the level is parked (hidden by the host, the player elsewhere): those
+// act on nothing and play nothing.
+bool Level01Root::onScreen() const { return levels::parts::shownOnScreen(*this); }
+
 void Level01Root::onDown1(rt::Event&) {
+    if (!onScreen()) return;
     soundHandler();
     isDown1 = true;
 }
 
 void Level01Root::onMove1(rt::Event&) {
-    if (!isDown1 || sbFlag == 0) return;
+    if (!isDown1 || sbFlag == 0 || !onScreen()) return;
     rt::Clip* p = page();
     ToolCursor* c = toolCursor();
     auto* zone = p ? p->child<rt::Container>("hit_mc1") : nullptr;
@@ -589,6 +595,7 @@ void Level01Root::onMove1(rt::Event&) {
 }
 
 void Level01Root::onUp1(rt::Event&) {
+    if (!onScreen()) return;
     isDown1 = false;
     if (!hbFlag1_1) return;
     hbFlag1_1 = false;
@@ -650,7 +657,7 @@ void Level01Root::jiangHandler(rt::Event& e) {
 
 void Level01Root::moveHandler(rt::Event&) {
     rt::Node* j = getChildByName("jiang");
-    if (!j) return;
+    if (!j || !onScreen()) return;
     rt::Point p = rootPointer(*this);
     j->x = p.x;
     j->y = p.y;

@@ -140,6 +140,8 @@ public:
     void onUp1(rt::Event& e);
     void mouseOverFun(rt::Event&) {}
     void mouseOutFun(rt::Event&) {}
+    // Shown on the stage (not parked by the host): the display root's listeners act only then.
+    bool onScreen() const;
     // The knife stroke's three listeners on the display root.
     void armKnifeStroke();
     void disarmKnifeStroke();
