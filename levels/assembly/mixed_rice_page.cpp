@@ -141,11 +141,12 @@ rt::NodePtr bowl() {
     g.drawEllipse(-300, -160, 600, 320);
     g.endFill();
     g.noLine();
-    g.beginFill(0xC9574D);
-    g.drawEllipse(-290, -154, 560, 120);
+    // The lacquer's light on the rim: a crescent at the top left.
+    g.beginFill(0xCF6A5F);
+    g.drawEllipse(-296, -157, 588, 312);
     g.endFill();
     g.beginFill(0xA8322D);
-    g.drawEllipse(-284, -146, 570, 296);
+    g.drawEllipse(-290, -150, 586, 308);
     g.endFill();
     g.beginFill(0x1E1A18);
     g.drawEllipse(-268, -134, 536, 262);

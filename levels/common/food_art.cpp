@@ -13,6 +13,9 @@ using palette::kInk;
 
 namespace {
 
+// The edge of rice, dark enough to read on a pale board or bowl.
+constexpr uint32_t kRiceEdge = 0x8C7D62;
+
 // A grain: a small oval of `len` x `wid` turned by `angle` (radians), as a polygon.
 std::vector<rt::Point> grain(double x, double y, double len, double wid, double angle) {
     std::vector<rt::Point> pts;
@@ -55,7 +58,7 @@ int grainCount(double w, double h) { return std::clamp(static_cast<int>(w * h / 
 }  // namespace
 
 void riceBed(rt::Graphics& g, double w, double h, double corner, double cx, double cy, uint32_t seed) {
-    g.lineStyle(3, 0xD9D0BA);
+    g.lineStyle(3, kRiceEdge);
     g.beginFill(kRiceColour);
     g.drawRoundRect(cx - w / 2, cy - h / 2, w, h, corner);
     g.endFill();
@@ -69,7 +72,7 @@ void riceBed(rt::Graphics& g, double w, double h, double corner, double cx, doub
 }
 
 void riceDisc(rt::Graphics& g, double r, double cx, double cy, uint32_t seed) {
-    g.lineStyle(3, 0xD9D0BA);
+    g.lineStyle(3, kRiceEdge);
     g.beginFill(kRiceColour);
     g.drawCircle(cx, cy, r);
     g.endFill();
@@ -87,7 +90,7 @@ void riceHeap(rt::Graphics& g, double w, double h, double cx, double cy, uint32_
     g.beginFill(kRiceShade);
     g.drawEllipse(cx - w / 2, cy - h / 2 + h * 0.08, w, h * 0.92);
     g.endFill();
-    g.lineStyle(3, 0xD9D0BA);
+    g.lineStyle(3, kRiceEdge);
     g.beginFill(kRiceColour);
     g.drawEllipse(cx - w / 2, cy - h / 2, w, h * 0.9);
     g.endFill();
@@ -290,7 +293,7 @@ void wrapperSheet(rt::Graphics& g, int wrapper, double w, double h, double corne
     Scatter s(static_cast<uint32_t>(k * 97 + w));
     const int n = std::clamp(static_cast<int>(w * h / 5000), 4, 40);
     switch (k) {
-        case 1:  // nori: pressed fibres and a faint sheen
+        case 1:  // nori: pressed fibres
             g.lineStyle(std::max(1.5, h / 120), 0x47684C, 0.7);
             for (int i = 0; i < n; ++i) {
                 const double x = s.between(l + 10, l + w - 40), y = s.between(t + 10, t + h - 20);
@@ -298,9 +301,6 @@ void wrapperSheet(rt::Graphics& g, int wrapper, double w, double h, double corne
                 g.lineTo(x + s.between(14, 34), y + s.between(-6, 6));
             }
             g.noLine();
-            g.beginFill(0xFFFFFF, 0.08);
-            g.drawRoundRect(l + w * 0.08, t + h * 0.1, w * 0.5, h * 0.16, h * 0.08);
-            g.endFill();
             break;
         case 2:  // soy sheet: fine pores
             g.beginFill(0xDDA2B0);
