@@ -114,8 +114,19 @@ rt::NodePtr riceSurface(bool nori) {
 assembly_art::RollLook rollLook(RollMember m) {
     assembly_art::RollLook look;
     look.fillings = m == RollMember::L07 ? std::vector<int>{kFillings[0]} : std::vector<int>(kFillings.begin(), kFillings.end());
+    // Level 07 rolls over its sheet, which stays in place under the rolling: the rolling
+    // draws the mat over it.
+    if (m == RollMember::L07) {
+        look.matW = 760;
+        look.matH = 480;
+    }
     return look;
 }
+
+// The roll's width, and the height of the sheet it is rolled from: level 08 rolls its
+// 600 x 340 sheet, level 07 the sheet over its whole mat.
+double rollWidth(RollMember m) { return m == RollMember::L08 ? 600 : 680; }
+double sheetHeight(RollMember m) { return m == RollMember::L08 ? 340 : 400; }
 
 }  // namespace
 
@@ -135,7 +146,7 @@ std::shared_ptr<const rt::ClipDef> pageDef(RollMember m) {
     parts::stepCaption(*def, 1, texts::kRoll, 1, p.frames);
     // The rice surface; level 07 lays its nori on the mat that stands there from the start.
     const bool nori = m == RollMember::L07;
-    if (nori) def->place("instanceMat", [] { return assembly_art::workMat(); }, 1, p.rollFrom, {1, kWorkX, kWorkY, 1, 1, 0, 1});
+    if (nori) def->place("instanceMat", [] { return assembly_art::workMat(); }, 1, p.frames, {1, kWorkX, kWorkY, 1, 1, 0, 1});
     def->place(p.scoopTarget, [nori] { return riceSurface(nori); }, p.targetFrom, p.targetTo, {1, kWorkX, kWorkY, 1, 1, 0, 1});
     if (m == RollMember::L08) {
         // The film spreads over the mat; when it ends it moves the page on.
@@ -190,7 +201,8 @@ std::shared_ptr<const rt::ClipDef> pageDef(RollMember m) {
     if (m != RollMember::L07) {
         const int rollFrom = p.rollFrom, rollTo = p.rollTo;
         const auto look = rollLook(m);
-        def->place("shousi", [rollFrom, rollTo, look] {
+        const double w = rollWidth(m), h0 = sheetHeight(m);
+        def->place("shousi", [rollFrom, rollTo, look, w, h0] {
             auto c = rt::make<rt::Container>();
             c->mouseChildren = false;
             c->graphics.noLine();
@@ -199,33 +211,35 @@ std::shared_ptr<const rt::ClipDef> pageDef(RollMember m) {
             c->graphics.endFill();
             // Level 02's big roll shows whole; level 08's rolls up over its rolling frames,
             // halfway at the pause.
-            c->addChild(rt::make<parts::PageFrameArt>([rollFrom, rollTo, look](rt::Graphics& g, int frame) {
+            c->addChild(rt::make<parts::PageFrameArt>([rollFrom, rollTo, look, w, h0](rt::Graphics& g, int frame) {
                 if (rollTo <= rollFrom) {
                     assembly_art::drawRollLog(g, look, 680, 240);
                     return;
                 }
                 double t = std::clamp((frame - rollFrom) / double(rollTo - rollFrom), 0.0, 1.0);
-                assembly_art::drawRolling(g, look, t, 680, 300, 140);
-            }, rt::Rect{-360, -160, 720, 320}));
+                assembly_art::drawRolling(g, look, t, w, h0, 140);
+            }, rt::Rect{-360, -180, 720, 360}));
             return c;
         }, p.rollFrom, p.rollTo, {1, kWorkX, kWorkY, 1, 1, 0, 1});
     } else {
         int rollFrom = p.rollFrom;
         const auto look = rollLook(m);
-        def->place("instanceRolling", [rollFrom, look] {
-            return rt::make<parts::PageFrameArt>([rollFrom, look](rt::Graphics& g, int frame) {
+        const double w = rollWidth(m), h0 = sheetHeight(m);
+        def->place("instanceRolling", [rollFrom, look, w, h0] {
+            return rt::make<parts::PageFrameArt>([rollFrom, look, w, h0](rt::Graphics& g, int frame) {
                 double t = std::clamp((frame - rollFrom) / 29.0, 0.0, 1.0);
-                assembly_art::drawRolling(g, look, t, 680, 300, 140);
-            }, rt::Rect{-360, -160, 720, 320});
+                assembly_art::drawRolling(g, look, t, w, h0, 140);
+            }, rt::Rect{-384, -244, 768, 488});
         }, p.rollFrom + 1, p.rollTo, {1, kWorkX, kWorkY, 1, 1, 0, 1});
     }
     if (p.juanFrom > 0) {
         const auto look = rollLook(m);
-        def->place("juan", [look] {
+        const double w = rollWidth(m);
+        def->place("juan", [look, w] {
             auto c = rt::make<rt::Container>();
             c->mouseEnabled = false;
             c->mouseChildren = false;
-            assembly_art::drawRollLog(c->graphics, look, 680, 140);
+            assembly_art::drawRollLog(c->graphics, look, w, 140);
             return c;
         }, p.juanFrom, p.frames, {1, kWorkX, kWorkY, 1, 1, 0, 1});
     }

@@ -143,6 +143,7 @@ void drawRollLog(rt::Graphics& g, const RollLook& look, double w, double h, doub
 
 void drawRolling(rt::Graphics& g, const RollLook& look, double t, double w, double h0, double h1) {
     t = std::clamp(t, 0.0, 1.0);
+    if (look.matW > 0 && look.matH > 0) art::bambooMat(g, look.matW, look.matH);
     const double lh = h1 * (0.3 + 0.7 * t);
     const double logC = (h0 / 2 - lh / 2) * (1 - t);
     const double top = -h0 / 2 + (h0 / 2 - h1 / 2) * t, bottom = logC;

@@ -58,6 +58,9 @@ struct RollLook {
     int wrapper = 1;
     bool riceOutside = false;
     std::vector<int> fillings;
+    // The bamboo mat the rolling is drawn on (none when 0): it covers what lay flat on the
+    // mat before, so that only the rolling shows.
+    double matW = 0, matH = 0;
 };
 // The roll lying along x, w x h, centred on (0, cy): a log of its wrapper (or of rice), lit
 // along the top, its seam below.
