@@ -563,6 +563,10 @@ TEST_P(StepCues, EveryGestureShowsItsCaptionAndACueOnWhatItActsOn) {
         int frame = 0;
         hooks.afterFrame = [&](rt::Runtime& rt) {
             ++frame;
+            if (Look look = lookAtLevel(rt); look.captions.size() > 1)
+                faults.add(std::to_string(look.captions.size()) + " captions at once (\"" + look.captions[0]->text + "\", \"" +
+                               look.captions[1]->text + "\")",
+                           "frame " + std::to_string(frame));
             steprun::eachShown(rt.stage(), [&](rt::Node& n) {
                 auto* c = dynamic_cast<kit::GestureCue*>(&n);
                 if (!c || !isLevel(steprun::moduleName(n))) return;
