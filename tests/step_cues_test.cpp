@@ -41,7 +41,7 @@ bool under(const rt::Node& n, const char* prefix) {
     return false;
 }
 
-bool isCaption(const rt::Node& n) { return under(n, "instanceTitle") || under(n, "instanceTapCue"); }
+bool isCaption(const rt::Node& n) { return under(n, "instanceTitle") || under(n, "instanceTapCaption"); }
 
 // The circling and swaying arrows of the stirring and swaying steps: cues over an area.
 bool areaCueName(const std::string& name) { return name == "zhuan" || name == "jt_mc" || name == "pp2"; }
@@ -100,6 +100,7 @@ struct Cue {
 struct Look {
     std::vector<rt::TextNode*> captions;
     std::vector<Cue> cues;
+    std::vector<rt::Rect> buttons;  // the exit buttons shown, on the stage
     bool inLevel = false;
 };
 
@@ -126,8 +127,15 @@ Look lookAtLevel(rt::Runtime& rt) {
         }
         auto* t = dynamic_cast<rt::TextNode*>(&n);
         if (t && isCaption(n)) look.captions.push_back(t);
+        if (n.name == "exitBtn") look.buttons.push_back(n.getBounds(&rt.stage()));
     });
     return look;
+}
+
+// The box a caption takes on the stage: its text with the plate around it.
+rt::Rect captionBox(rt::Runtime& rt, const rt::TextNode& t) {
+    const rt::Node* holder = t.parent() ? static_cast<const rt::Node*>(t.parent()) : &t;
+    return holder->getBounds(&rt.stage());
 }
 
 // The make page a node stands on (nullptr: none).
@@ -538,9 +546,11 @@ TEST_P(StepCues, EveryGestureShowsItsCaptionAndACueOnWhatItActsOn) {
             for (rt::TextNode* c : look.captions) {
                 if (c->text.empty() || !steprun::inScript(c->text, chinese))
                     faults.add("caption \"" + c->text + "\" not in the device's language", where);
-                rt::Rect b = c->getBounds(&rt.stage());
+                rt::Rect b = captionBox(rt, *c);
                 if (b.x < kCaptionMargin || b.right() > rt.stage().stageWidth - kCaptionMargin)
                     faults.add("caption \"" + c->text + "\" wider than the screen", where);
+                for (const rt::Rect& button : look.buttons)
+                    if (b.intersects(button)) faults.add("caption \"" + c->text + "\" under the exit button", where);
                 int spoilt = 0;
                 if (!captionWhole(*c, *scene, spoilt))
                     faults.add("caption \"" + c->text + "\" covered (" + std::to_string(spoilt) + " pixels)", where);

@@ -17,6 +17,8 @@ constexpr const char* kToolKey = "toolPress";
 constexpr const char* kStepKey = "okFun";
 // The tap cue on the page: decoration (its name holds "instance", so a press never clicks).
 constexpr const char* kTapCueName = "instanceTapCue";
+// The step caption a tap cue shows in place of the page's own.
+constexpr const char* kTapCaptionName = "instanceTapCaption";
 constexpr const char* kTapRunKey = "tapRun";
 constexpr const char* kOkKey = "okBtn";
 constexpr const char* kStripKey = "strip";
@@ -164,7 +166,35 @@ rt::Point MakePage::middleInView(const rt::Node& node) const {
 
 // ---------------------------------------------------------------- the page
 
-MakePage::MakePage(std::shared_ptr<const rt::ClipDef> def) : rt::Clip(std::move(def)) {}
+MakePage::MakePage(std::shared_ptr<const rt::ClipDef> def) : rt::Clip(std::move(def)) {
+    rt::clock().addTick(this, [this] { keepCaptionsOnTop(); });
+}
+
+bool MakePage::isCaption(const rt::Node& n) {
+    return n.name.rfind("instanceTitle", 0) == 0 || n.name == kTapCaptionName;
+}
+
+void MakePage::keepCaptionsOnTop() {
+    // Nothing the page shows covers its captions: they stand above every other child, in
+    // their own order.
+    const size_t n = numChildren();
+    size_t firstOther = n;  // the last child that is no caption, counted from the top
+    for (size_t i = n; i-- > 0;)
+        if (!isCaption(*getChildAt(i))) {
+            firstOther = i;
+            break;
+        }
+    if (firstOther == n) return;
+    for (size_t i = 0; i < firstOther;) {
+        rt::Node* c = getChildAt(i);
+        if (isCaption(*c)) {
+            setChildIndex(c, numChildren() - 1);
+            --firstOther;
+        } else {
+            ++i;
+        }
+    }
+}
 
 LevelRoot* MakePage::levelRoot() const { return dynamic_cast<LevelRoot*>(parent()); }
 
@@ -291,13 +321,16 @@ void MakePage::placeTapCue(rt::Point at, const kit::Words* caption, int lastFram
     hint->x = at.x;
     hint->y = at.y;
     cue->addChild(hint);
+    addChild(cue);
     if (caption) {
         // The step's own caption stands in for the page's while the cue shows.
         for (size_t i = 0; i < numChildren(); ++i)
             if (rt::Node* c = getChildAt(i); c->name.rfind("instanceTitle", 0) == 0) c->visible = false;
-        cue->addChild(parts::caption(kit::Language::text(*caption), kTitleY, 44));
+        auto text = parts::stepCaptionNode(kit::Language::text(*caption), kTitleY);
+        text->name = kTapCaptionName;
+        addChild(text);
+        tapCaption_ = text;
     }
-    addChild(cue);
     tapCue_ = cue;
     tapCueTarget_.reset();
     tapCueHasTarget_ = false;
@@ -331,6 +364,8 @@ void MakePage::hideTapCue() {
     auto cue = tapCue_.lock();
     tapCue_.reset();
     tapCueTarget_.reset();
+    if (auto text = tapCaption_.lock(); text && text->parent() == this) removeChild(text.get());
+    tapCaption_.reset();
     if (!cue) return;
     if (cue->parent() == this) removeChild(cue.get());
     // The page's own captions show again (a captioned cue hid them).

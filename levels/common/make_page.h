@@ -194,7 +194,12 @@ public:
     // The pointer in page coordinates.
     rt::Point pointer() const;
 
+    // Whether a child of a page is one of its captions (a step caption, or the one a tap cue
+    // shows).
+    static bool isCaption(const rt::Node& n);
+
 private:
+    void keepCaptionsOnTop();
     void endDrag();
     void beginDrag(rt::Node& tool, rt::Node& dragged, bool lockCenter, std::function<bool()> test,
                    std::function<void(bool hit)> finish);
@@ -205,7 +210,7 @@ private:
 
     SlideVariant slide_;
     std::function<void()> afterSparkle_;
-    std::weak_ptr<rt::Node> tapCue_, tapCueTarget_;
+    std::weak_ptr<rt::Node> tapCue_, tapCueTarget_, tapCaption_;
     int tapCueFrame_ = 0, tapCueLastFrame_ = 0;
     bool tapCueWatched_ = false;
     bool tapCueHasTarget_ = false;

@@ -135,7 +135,7 @@ rt::NodePtr landingMark(double w, double h) {
 }
 
 void stepCaption(rt::ClipDef& def, int step, const kit::Words& words, int from, int to, rt::Point at) {
-    def.place("instanceTitle" + std::to_string(step), [&words] { return caption(kit::Language::text(words), 0, 44); },
+    def.place("instanceTitle" + std::to_string(step), [&words] { return stepCaptionNode(kit::Language::text(words), 0); },
               from, to, {from, at.x, at.y, 1, 1, 0, 1});
 }
 
@@ -161,6 +161,24 @@ rt::NodePtr caption(const std::string& text, double y, double size) {
     t->align = rt::TextNode::Align::Center;
     t->y = y - size * 0.6;
     holder->addChild(t);
+    return holder;
+}
+
+rt::NodePtr stepCaptionNode(const std::string& text, double y, double size) {
+    auto holder = std::dynamic_pointer_cast<rt::Container>(caption(text, y, size));
+    // The plate around the text's box: its own padding, rounded ends.
+    constexpr double kPadX = 26, kPadY = 10;
+    constexpr uint32_t kPlate = 0xFFF8EC, kRim = 0xD9C7A8;
+    if (holder && holder->numChildren() > 0) {
+        if (auto b = holder->getChildAt(0)->getBounds(holder.get()); !b.isEmpty()) {
+            auto& g = holder->graphics;
+            g.lineStyle(3, kRim);
+            g.beginFill(kPlate, 0.94);
+            g.drawRoundRect(b.x - kPadX, b.y - kPadY, b.width + 2 * kPadX, b.height + 2 * kPadY, b.height / 2 + kPadY);
+            g.endFill();
+            g.noLine();
+        }
+    }
     return holder;
 }
 

@@ -119,6 +119,10 @@ rt::NodePtr sauceBottle(int k);
 
 // A label below a tool or a target, for playing by hand.
 rt::NodePtr caption(const std::string& text, double y, double size = 30);
+// A step caption: the text (centred on x 0 and y `y`, size `size`) on a light plate of its
+// own, so that it reads on any art and hides what passes behind it (the pages keep their
+// captions above everything else they show). Takes no pointer input.
+rt::NodePtr stepCaptionNode(const std::string& text, double y, double size = 44);
 
 }  // namespace levels::parts
 

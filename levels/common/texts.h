@@ -70,7 +70,7 @@ inline constexpr kit::Words kAddFillings{"Drag each filling onto the rice", "把
 inline constexpr kit::Words kTapRollAgain{"Tap the roll again to finish it", "再点一下，把寿司卷好"};
 inline constexpr kit::Words kRiceOnBoard{"Drag the rice onto the board", "把米饭拖到砧板上"};
 inline constexpr kit::Words kFishOnRice{"Drag a fish slice onto the rice", "把鱼片拖到米饭上"};
-inline constexpr kit::Words kPullTopping{"Pull a topping up onto the rice, then press OK", "从下面拉出配料放到米饭上，再按 OK"};
+inline constexpr kit::Words kPullTopping{"Pull a topping up onto the rice", "从下面拉出配料，放到米饭上"};
 inline constexpr kit::Words kToppingRounds{"Three pieces: rice, shape, topping", "做三块寿司：盛饭、捏形、放配料"};
 inline constexpr kit::Words kTapBowl{"Tap the rice to take some", "点一下米饭，盛一些"};
 inline constexpr kit::Words kPaintRice{"Move your finger to spread the rice", "手指来回移动，把米饭铺开"};
@@ -82,7 +82,7 @@ inline constexpr kit::Words kLayers{"Drag each layer onto the nori", "把每一�
 inline constexpr kit::Words kTriple{"Three little rolls", "三色小卷"};
 inline constexpr kit::Words kMixedRiceAdd{"Drag the toppings into the bowl", "拌饭：把配料拖进碗里"};
 inline constexpr kit::Words kMixedRiceStir{"Move your finger to stir the rice", "移动手指搅拌米饭"};
-inline constexpr kit::Words kMixedRiceCut{"Cut the tofu skin: knife through both red circles", "用刀划过两个红圈，切开豆皮"};
+inline constexpr kit::Words kMixedRiceCut{"Cut the tofu skin through both red circles", "用刀划过两个红圈，切开豆皮"};
 inline constexpr kit::Words kPouch{"Drag the rice into the tofu pouch", "把米饭拖进豆皮里"};
 inline constexpr kit::Words kRiceIntoMould{"Drag the rice into the mould", "把米饭拖进模具"};
 inline constexpr kit::Words kFillingIntoMould{"Drag the filling into the mould", "把馅料拖进模具"};
