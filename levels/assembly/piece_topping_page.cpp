@@ -25,7 +25,8 @@ constexpr double kStripY = 580;
 constexpr double kIconGap = 330;
 constexpr double kStripStartX = 1000;
 // The scroll cue's stroke along the strip (page x, from the right towards the left).
-constexpr rt::Point kScrollCueFrom{380, 0}, kScrollCueTo{40, 0};
+// It stays on the right part of the strip, clear of the pull cue that starts at its middle.
+constexpr rt::Point kScrollCueFrom{470, 0}, kScrollCueTo{190, 0};
 
 rt::NodePtr piece(int k) {
     auto c = rt::make<rt::Container>();
@@ -97,7 +98,7 @@ std::shared_ptr<const rt::ClipDef> pageDef() {
         def->place("tip_drag", [] { return parts::dragHint(); }, 1, N, {1, 0, 380, 1, 1, 0, 1}).hidden();
         // Along the strip, the way more toppings lie.
         def->place("instanceScrollCue", [] { return parts::swipeHint(kScrollCueFrom, kScrollCueTo); }, 1, N,
-                   {1, 0, kStripY + 40, 1, 1, 0, 1}).hidden();
+                   {1, 0, kStripY - 30, 1, 1, 0, 1}).hidden();
         def->place("okBtn", [] { return parts::okButton(); }, 1, N, {1, 0, kOkParkY, 1, 1, 0, 1});
         def->place("cai_mouse", [] { return toppingCursor(); }, 1, N, {1, kCursorParkX, 0, 1, 1, 0, 1});
         def->place("shan", [] { return rt::make<BigSparkleClip>(); }, 1, N, {1, 0, kHolderY, 1, 1, 0, 1});
@@ -151,22 +152,23 @@ void PieceToppingPage::cueNextPiece() {
     rt::Node* hint = at("tip_drag");
     auto* holder = dynamic_cast<rt::Container*>(at("tool1"));
     auto* icons = holder ? dynamic_cast<rt::Container*>(holder->getChildByName("icons")) : nullptr;
+    rt::Clip* next = nullptr;
+    for (int k = 1; k <= kPieces && !next; ++k)
+        if (rt::Clip* layer = pieceLayer(k, "cai"); layer && !layer->visible) next = layer;
     rt::Node* scroll = at("instanceScrollCue");
-    if (scroll && icons) {
+    if (scroll && !next) hideHint(scroll);  // every piece has its topping: nothing more to look for
+    if (scroll && icons && next) {
         // Towards the toppings out of view: to the left while the strip can go further.
         const bool more = icons->x > kStripBound + 1;
         if (auto* glide = dynamic_cast<kit::GestureCue*>(scroll))
             glide->aim(more ? kScrollCueFrom : kScrollCueTo, more ? kScrollCueTo : kScrollCueFrom);
         showHint(scroll, 1);
     }
-    rt::Clip* next = nullptr;
-    for (int k = 1; k <= kPieces && !next; ++k)
-        if (rt::Clip* layer = pieceLayer(k, "cai"); layer && !layer->visible) next = layer;
     if (!hint || !icons || !next) {
         hideHint(hint);
         return;
     }
-    aimHint(hint, middleInView(*icons), globalToLocal(next->getBounds(nullptr).center()));
+    aimHint(hint, middleInView(*icons, 0.25), globalToLocal(next->getBounds(nullptr).center()));
     showHint(hint, 1);
 }
 

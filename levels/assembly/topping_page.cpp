@@ -362,7 +362,7 @@ void ToppingPage::openStrip(int piece) {
                 [this](rt::Node* p, bool s) { stripRelease(p, s); }});
     ok_.arm([this] { okHandler(); });
     // From the toppings in view up to the piece.
-    if (rt::Node* p = at("shousi")) aimHint(at("tip_drag"), middleInView(*icons), {p->x, p->y});
+    if (rt::Node* p = at("shousi")) aimHint(at("tip_drag"), middleInView(*icons, 0.25), {p->x, p->y});
     showHint(at("tip_drag"), 1);
     if (piece > 1) {
         rt::TweenSpec t;

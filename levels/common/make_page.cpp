@@ -122,12 +122,14 @@ void hideHint(rt::Node* hint) {
 
 namespace {
 
-// The middle of what a tool shows: its contents `mc` when it has them (stage coordinates).
+// Where a drag hint takes a tool (stage coordinates): high on what it shows (its contents
+// `mc` when it has them), so that the hand leaves the tool's name below it in view.
 rt::Point toolMiddle(rt::Node& tool) {
     rt::Node* from = &tool;
     if (auto* c = dynamic_cast<rt::Container*>(&tool))
         if (rt::Node* mc = c->getChildByName("mc")) from = mc;
-    return from->getBounds(nullptr).center();
+    rt::Rect b = from->getBounds(nullptr);
+    return {b.x + b.width / 2, b.y + b.height * 0.3};
 }
 
 void aimAt(rt::Node* hint, rt::Point fromStage, rt::Point toStage) {
@@ -152,7 +154,7 @@ void MakePage::aimHint(rt::Node* hint, rt::Point fromPage, rt::Point towardPage)
     aimAt(hint, localToGlobal(fromPage), localToGlobal(towardPage));
 }
 
-rt::Point MakePage::middleInView(const rt::Node& node) const {
+rt::Point MakePage::middleInView(const rt::Node& node, double high) const {
     rt::Rect b = node.getBounds(nullptr);
     const rt::Stage* s = stage();
     if (s) {
@@ -161,7 +163,7 @@ rt::Point MakePage::middleInView(const rt::Node& node) const {
         double r = std::min(b.right(), screen.right()), bt = std::min(b.bottom(), screen.bottom());
         if (r > l && bt > t) b = {l, t, r - l, bt - t};
     }
-    return globalToLocal(b.center());
+    return globalToLocal({b.x + b.width / 2, b.y + b.height * high});
 }
 
 // ---------------------------------------------------------------- the page

@@ -183,9 +183,9 @@ public:
     void aimHint(rt::Node* hint, rt::Node& tool, rt::Point towardPage) const;
     // The same from a page point (a strip's part in view).
     void aimHint(rt::Node* hint, rt::Point fromPage, rt::Point towardPage) const;
-    // The middle of the part of a node in view on the screen (page coordinates); its own
-    // middle when none of it is in view.
-    rt::Point middleInView(const rt::Node& node) const;
+    // The middle of the part of a node in view on the screen (page coordinates; `high` from 0,
+    // its top, to 1, its bottom: 0.5 is the middle); its own box when none of it is in view.
+    rt::Point middleInView(const rt::Node& node, double high = 0.5) const;
     // Ends the presses on a tool (drag or step on press) and a drag of it in progress.
     void disarmTool(rt::Node& tool);
     // A tool or cursor drag is in progress.
