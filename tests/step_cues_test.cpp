@@ -111,7 +111,9 @@ Look lookAtLevel(rt::Runtime& rt) {
         look.inLevel = true;
         if (auto* c = dynamic_cast<kit::GestureCue*>(&n)) {
             Cue cue;
-            cue.kind = c->kind() == kit::GestureCue::Kind::Tap ? Cue::Tap : Cue::Glide;
+            cue.kind = c->kind() == kit::GestureCue::Kind::Tap    ? Cue::Tap
+                       : c->kind() == kit::GestureCue::Kind::Glide ? Cue::Glide
+                                                                   : Cue::Area;
             cue.from = c->localToGlobal(c->from());
             cue.to = c->localToGlobal(c->to());
             cue.bounds = c->getBounds(&rt.stage());

@@ -1,5 +1,7 @@
 #include "levels/common/rice_mixing_page.h"
 
+#include "kit/gesture_cue.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -491,20 +493,7 @@ rt::NodePtr stirBar() {
     return c;
 }
 
-rt::NodePtr stirArrow() {
-    return parts::deco([](rt::Graphics& g) {
-        g.lineStyle(10, 0xE2574C, 0.8);
-        g.moveTo(-200, 0);
-        g.lineTo(-140, -140);
-        g.lineTo(0, -200);
-        g.lineTo(140, -140);
-        g.lineTo(200, 0);
-        g.noLine();
-        g.beginFill(0xE2574C, 0.8);
-        g.drawPolygon({{200, 30}, {170, -20}, {235, -20}});
-        g.endFill();
-    });
-}
+rt::NodePtr stirArrow() { return kit::GestureCue::circle(kStirCueRadiusX, kStirCueRadiusY); }
 
 void turnStirredRice(rt::Clip& rice) {
     if (rt::Node* r = rice.getChildByName("rice")) r->rotation += 1;
