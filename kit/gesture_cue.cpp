@@ -25,7 +25,6 @@ constexpr double kHeadLength = 58, kHeadHalfWidth = 40;
 constexpr int kTapDown = 8, kTapUp = 16, kTapLifted = 26;
 constexpr int kRingFrom = 9, kRingTo = 30;
 constexpr int kGlidePressed = 5, kGlideArrived = 26, kGlideGone = 32;
-constexpr int kPressRingTo = 18;
 // A circling cue starts at the left and goes three quarters round, clockwise on the screen.
 constexpr double kCircleStart = M_PI, kCircleSweep = 1.5 * M_PI;
 constexpr int kCircleSteps = 36;
@@ -231,10 +230,7 @@ void GestureCue::pose(int frame) {
     // The hand shows whole or not at all (a translucent hand would show its inner lines).
     place(*hand_, lifted(at, up), frame < kGlideGone ? 1 : 0);
     place(*touch_, at, frame >= kGlidePressed && frame <= kGlideArrived ? 1 : 0);
-    bool ringOn = frame >= kGlidePressed && frame <= kPressRingTo;
-    double t = ramp(frame, kGlidePressed, kPressRingTo);
-    place(*ring_, from_, ringOn ? 1 - t : 0);
-    ring_->scaleX = ring_->scaleY = 0.35 + 0.8 * t;
+    place(*ring_, from_, 0);  // the touch shows the press; the ring is the tap's
 }
 
 }  // namespace kit

@@ -29,7 +29,12 @@ namespace kit {
 class GestureCue : public rt::Clip {
 public:
     enum class Kind { Tap, Glide, Circle };
-    static constexpr int kFrames = 36;
+    // One motion and a rest (nothing moves then, so nothing is drawn again): two seconds.
+    static constexpr int kFrames = 60;
+    // The frame on which the finger presses at `from` (a glide) or on the spot (a tap): a cue
+    // stopped there shows the gesture without moving, where redrawing what lies under the
+    // finger on every frame would cost too much (cut pieces, the rice being spread).
+    static constexpr int kPressedFrame = 6;
     // The cue colours, for marks that belong with a cue (where a dragged thing lands).
     static constexpr uint32_t kAccent = 0xCC3A2A;
     static constexpr uint32_t kEdge = 0xFFFFFF;

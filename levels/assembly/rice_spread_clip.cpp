@@ -162,7 +162,11 @@ void RiceSpreadClip::showSpreadCue() {
     const double inset = std::min(60.0, box.width / 4);
     if (auto* glide = dynamic_cast<kit::GestureCue*>(cue.get())) {
         rt::Point from{box.x + inset, y}, to{box.right() - inset, y};
-        if (!cue->visible || glide->from().y != y) glide->aim(from, to);
+        if (!cue->visible || glide->from().y != y) {
+            glide->aim(from, to);
+            // Still: a moving hand over the painting would have it drawn again on every frame.
+            glide->gotoAndStop(kit::GestureCue::kPressedFrame);
+        }
     }
     cue->visible = true;
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "kit/gesture_cue.h"
 #include "levels/common/art.h"
 #include "levels/common/effects.h"
 #include "levels/common/food_art.h"
@@ -128,7 +129,8 @@ void SwipeCutClip::showCutCue() {
         if (!parts::aimNextCut(*cue, contro->items(), *this)) return;
         // Above the pieces the cuts have put on top.
         setChildIndex(cue.get(), numChildren() - 1);
-        if (auto* c = dynamic_cast<rt::Clip*>(cue.get())) c->gotoAndPlay(1);
+        // Still: a moving hand over the cut pieces would have them drawn again on every frame.
+        if (auto* c = dynamic_cast<rt::Clip*>(cue.get())) c->gotoAndStop(kit::GestureCue::kPressedFrame);
         cue->visible = true;
         return;
     }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "kit/gesture_cue.h"
 #include "kit/sound_manager.h"
 #include "levels/common/art.h"
 #include "levels/common/clips.h"
@@ -138,7 +139,10 @@ void SwipeCuttingPage::showCutCue() {
     rt::Node* cue = at("instanceCutCue");
     rt::Node* clip = at("cai" + std::to_string(caiNum));
     if (!cue || !clip || !contro) return;
-    if (parts::aimNextCut(*cue, contro->items(), *clip)) showHint(cue, 1);
+    if (!parts::aimNextCut(*cue, contro->items(), *clip)) return;
+    // Still: a moving hand over the cut pieces would have them drawn again on every frame.
+    cue->visible = true;
+    if (auto* c = dynamic_cast<rt::Clip*>(cue)) c->gotoAndStop(kit::GestureCue::kPressedFrame);
 }
 
 void SwipeCuttingPage::outFun() {
