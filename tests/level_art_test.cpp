@@ -107,6 +107,8 @@ struct RiceCase {
     int firstDragFrame, framesPerContainer, stirFrameBefore;
 };
 
+void PrintTo(const RiceCase& c, std::ostream* os) { *os << "level " << c.module; }
+
 class RiceColour : public ::testing::TestWithParam<RiceCase> {};
 
 TEST_P(RiceColour, RiceStaysRiceColouredAfterEveryPourAndWhileStirred) {
@@ -216,6 +218,8 @@ struct StripCase {
     int count;
     bool wrappers;
 };
+
+void PrintTo(const StripCase& c, std::ostream* os) { *os << "level " << c.module << " " << c.page; }
 
 class NamedChoices : public ::testing::TestWithParam<StripCase> {};
 
