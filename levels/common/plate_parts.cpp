@@ -35,8 +35,6 @@ rt::NodePtr pointingHand() {
     return n;
 }
 
-rt::NodePtr toolLabel(const std::string& text, double y) { return parts::caption(text, y); }
-
 rt::NodePtr sauceLayer(double size) {
     auto def = parts::framesDef(kit::kSauceLooks, [size](rt::Graphics& g, int f) {
         kit::drawSauce(g, f, size, size * 2 / 3);

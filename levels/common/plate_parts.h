@@ -27,8 +27,6 @@ rt::NodePtr sauceLayer(double size);
 
 // A still hint hand pointing down at its origin; it takes no pointer input.
 rt::NodePtr pointingHand();
-// A tool label (a caption below the origin).
-rt::NodePtr toolLabel(const std::string& text, double y);
 // Pans a node by `offset` and tweens it back to where it stands in 1 s (quadratic ease-out).
 
 // Level 03's piece: frame N shows topping N (1 ... kToppings03), with a sauce layer `jiang`.
