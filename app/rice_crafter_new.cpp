@@ -1,5 +1,6 @@
 #include "app/rice_crafter_new.h"
 
+#include <cmath>
 #include <exception>
 #include <set>
 
@@ -76,6 +77,7 @@ RiceCrafterNew::RiceCrafterNew(AdsPolicyProvider ads) : adsProvider_(std::move(a
         canvasY_ = (screenHight_ - kit::kDesignHeight * scaleRate_) / 2;
     }
     ispad_ = !(ratio < 0.75);
+    drawBands();
 
     shousiType_ = BuySo::getCurrentSushiType();
     roleId_ = 0;
@@ -234,6 +236,26 @@ void RiceCrafterNew::showAd(rt::Event& e) {
 }
 
 // ------------------------------------------------------------------ placement
+
+void RiceCrafterNew::drawBands() {
+    // Whole pixels: a band reaches into the pixel row or column that the canvas only partly
+    // covers, and the module drawn over it covers what it holds of that pixel.
+    graphics.clear();
+    mouseEnabled = false;  // a press in a band reaches nothing, as before
+    const double cw = kit::kDesignWidth * scaleRate_, ch = kit::kDesignHeight * scaleRate_;
+    graphics.beginFill(kBandColour);
+    if (canvasX_ >= 0.5) {
+        graphics.drawRect(0, 0, std::ceil(canvasX_), screenHight_);
+        double right = std::floor(canvasX_ + cw);
+        graphics.drawRect(right, 0, screenWidth_ - right, screenHight_);
+    }
+    if (canvasY_ >= 0.5) {
+        graphics.drawRect(0, 0, screenWidth_, std::ceil(canvasY_));
+        double bottom = std::floor(canvasY_ + ch);
+        graphics.drawRect(0, bottom, screenWidth_, screenHight_ - bottom);
+    }
+    graphics.endFill();
+}
 
 void RiceCrafterNew::placeFirst(rt::Node& root) const {
     root.scaleX = root.scaleY = scaleRate_;

@@ -1,4 +1,5 @@
-// The game speaks one language, the device's: every text that a whole turn shows is in it.
+// The game speaks one language, the device's: every text that a whole turn shows is in it,
+// with the punctuation of that language.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -38,6 +39,14 @@ TEST(Language, AModuleReadsTheDeviceOnce) {
     EXPECT_EQ(kit::Language::language(*root), "zh-CN");
 }
 
+// Whether a Chinese text ends a sentence with a half-width "!" or "?" (Chinese takes the
+// full-width "！" and "？").
+bool halfWidthMark(const std::string& text) {
+    bool hanzi = false;
+    for (char32_t c : steprun::codePoints(text)) hanzi = hanzi || steprun::hanzi(c);
+    return hanzi && text.find_first_of("!?") != std::string::npos;
+}
+
 class TurnTexts : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(TurnTexts, EveryShownTextIsInTheDeviceLanguage) {
@@ -54,7 +63,8 @@ TEST_P(TurnTexts, EveryShownTextIsInTheDeviceLanguage) {
                 if (!t) return;
                 const std::string module = steprun::moduleName(n);
                 modules.insert(module);
-                if (t->text.empty() || !steprun::inScript(t->text, chinese)) wrong.emplace(t->text, module);
+                if (t->text.empty() || !steprun::inScript(t->text, chinese) || (chinese && halfWidthMark(t->text)))
+                    wrong.emplace(t->text, module);
             });
         };
         ASSERT_EQ(steprun::play(GetParam(), language, hooks), 0) << language;

@@ -141,7 +141,6 @@ class ParkedLevel : public ::testing::TestWithParam<ParkCase> {};
 TEST_P(ParkedLevel, PressesElsewhereNeitherSoundNorChangeAnything) {
     const ParkCase& c = GetParam();
     const std::string level = std::string(c.script).substr(5, 2);
-    if (level == "01") GTEST_SKIP() << "level 01's knife strokes still act while parked; its developer is mending them";
 
     // One runtime at a time: the pressed run first, then the still one.
     std::vector<std::string> afterPresses, sounds;

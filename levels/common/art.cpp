@@ -42,7 +42,7 @@ void worktop(rt::Graphics& g, double w, double h) {
     g.endFill();
     // The planks: each its own shade, with grain streaks and one butt joint.
     const double top = kWorktopTop, plankH = (h - top) / kPlanks;
-    constexpr uint32_t shades[3] = {kWood, 0xCCA573, 0xC59C6A};
+    constexpr uint32_t shades[3] = {kWood, 0xECD3AB, 0xE6CB9F};
     Scatter s(7);
     for (int i = 0; i < kPlanks; ++i) {
         const double y = top + i * plankH;

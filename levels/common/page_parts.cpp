@@ -125,7 +125,6 @@ rt::NodePtr okButton() {
     return b;
 }
 
-namespace {
 rt::NodePtr sauceBottle(int k) {
     auto c = rt::make<rt::Container>();
     c->mouseChildren = false;
@@ -133,7 +132,6 @@ rt::NodePtr sauceBottle(int k) {
     c->addChild(art::nameTag(kit::Language::name(kit::sauceLook(k)), 150, 28));
     return c;
 }
-}  // namespace
 
 rt::NodePtr sauceBottles() {
     auto g = rt::make<rt::Container>();

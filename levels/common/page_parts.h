@@ -105,6 +105,8 @@ rt::NodePtr okButton();
 // The bottle group `ping` of the sauce pages: the bottles p1, p2, p3 of sauces 1 ... 3 (each a
 // whole press target), 250 apart, the group itself taking no presses.
 rt::NodePtr sauceBottles();
+// One bottle of sauce k, named from the look table, taken as a whole.
+rt::NodePtr sauceBottle(int k);
 
 // A label below a tool or a target, for playing by hand.
 rt::NodePtr caption(const std::string& text, double y, double size = 30);
