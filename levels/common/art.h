@@ -66,10 +66,15 @@ std::vector<rt::Point> roundedOutline(double cx, double cy, double w, double h, 
 // no pointer input: dark text on a light tag, readable on any background.
 rt::NodePtr nameTag(const std::string& text, double y, double size = 30);
 
+// An outline of thickness t drawn as four filled rectangles just inside the box (x, y, w, h):
+// art made of plain rectangles only is cut anywhere by a changed area, so large flat art
+// (mats, boards, sheets, shelves) draws its edges this way.
+void rectOutline(rt::Graphics& g, double x, double y, double w, double h, double t, uint32_t rgb);
 // A picking card of w x h centred on the origin: a pale card with an outline, on which a
 // choice (a topping, a wrapper) is drawn with its name.
 void card(rt::Graphics& g, double w, double h);
-// A shelf that a strip of cards stands on: a light wooden board over `r`, with a lip.
+// A shelf that a strip of cards stands on: a light wooden board over `r`, with a lip (plain
+// rectangles only).
 void shelf(rt::Graphics& g, const rt::Rect& r);
 
 // A small deterministic sequence of numbers in [0, 1), for scattered details (grains, seeds)
