@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "kit/look_table.h"
 #include "kit/sound_manager.h"
 #include "levels/common/art.h"
 #include "levels/common/clips.h"
@@ -108,7 +109,20 @@ std::shared_ptr<const rt::ClipDef> placeAndSliceDef() {
         // The cucumber roll, named while it waits to be lifted.
         auto c = rt::make<rt::Container>();
         c->mouseChildren = false;
-        art::wrapperSheet(c->graphics, 1, 400, 120, 50);
+        auto& g = c->graphics;
+        art::wrapperSheet(g, 1, 400, 120, 50);
+        // Its end shows the rice round the cucumber.
+        g.lineStyle(3, art::palette::kInk);
+        g.beginFill(kit::wrapperLook(1).rgb);
+        g.drawEllipse(138, -58, 62, 116);
+        g.endFill();
+        g.noLine();
+        g.beginFill(art::kRiceColour);
+        g.drawEllipse(146, -46, 46, 92);
+        g.endFill();
+        g.beginFill(0x5C9A3E);
+        g.drawEllipse(159, -16, 20, 32);
+        g.endFill();
         c->addChild(art::nameTag(texts::tr(texts::kCucumberRoll), 104, 30));
         return c;
     }, 1, 2, {1, 1050, 470, 1, 1, 0, 1});
