@@ -1,5 +1,7 @@
 #include "levels/common/three_zone_place_and_slice_page.h"
 
+#include "kit/sushi_clips.h"
+#include "kit/sushi_drawing.h"
 #include "levels/common/clips.h"
 #include "levels/common/page_parts.h"
 #include "levels/common/plate_parts.h"
@@ -12,16 +14,17 @@ namespace {
 
 constexpr double kWorkY = kSlicingWorkY;
 
+// The fish block that the toppings are cut from: whole on its tool, cut on the board (one
+// more cut on each page frame from frame 3 on, four slices in all).
 rt::NodePtr item(bool whole) {
     auto c = rt::make<rt::Container>();
     c->mouseChildren = false;
-    c->graphics.lineStyle(6, 0x8A4A2A);
-    c->graphics.beginFill(0xF08A5D);
-    c->graphics.drawRoundRect(-210, -60, 420, 120, 40);
-    c->graphics.endFill();
-    c->graphics.noLine();
-    if (whole) c->addChild(parts::caption(texts::tr(texts::kLiftUp), 110));
-    else c->addChild(cutLines(4, 420, 120, 3));
+    if (whole) {
+        c->addChild(kit::SushiClips::art([](kit::ArtPen& p) { kit::SushiDrawing::sliced(p, 5, 1, {4, 0}); }));
+        c->addChild(parts::caption(texts::tr(texts::kLiftUp), 110));
+    } else {
+        c->addChild(SlicedArt::cutFromFrame(5, 1, 4, 3, 1.0));
+    }
     return c;
 }
 

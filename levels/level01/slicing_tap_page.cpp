@@ -6,6 +6,8 @@
 #include <optional>
 
 #include "kit/still_clip.h"
+#include "kit/sushi_clips.h"
+#include "kit/sushi_drawing.h"
 #include "levels/common/clips.h"
 #include "levels/common/page_parts.h"
 #include "levels/level01/art01.h"
@@ -27,19 +29,12 @@ Def slicingDef() {
     for (int cuts = 0; cuts <= 7; ++cuts) {
         int from = cuts == 0 ? 1 : cuts + 2, to = cuts == 0 ? 2 : (cuts == 7 ? 11 : cuts + 2);
         d->place("roll", [cuts] {
-            auto n = rt::make<rt::Node>();
-            n->graphics.lineStyle(6, 0x1B5E20);
-            n->graphics.beginFill(0x2E7D32);
-            n->graphics.drawRoundRect(-380, -90, 760, 180, 60);
-            n->graphics.endFill();
-            n->graphics.lineStyle(6, 0xFFFFFF);
-            for (int c = 1; c <= cuts; ++c) {
-                double x = -380 + 95.0 * c;
-                n->graphics.moveTo(x, -90);
-                n->graphics.lineTo(x, 90);
-            }
-            n->mouseEnabled = false;
-            return n;
+            // The roll of type 1 (kit::SushiDrawing), seven pieces: six strokes part them,
+            // the seventh spreads them out.
+            return kit::SushiClips::art([cuts](kit::ArtPen& p) {
+                kit::ArtPen at = p.at(0, 0, 760.0 / 700);
+                kit::SushiDrawing::sliced(at, 1, 1, {7, std::min(cuts, 6), 1, cuts == 7 ? 30.0 : 14.0, true});
+            });
         }, from, to, at(from, 0, -150));
     }
     d->place("hit_mc1", [] {
