@@ -430,7 +430,8 @@ void rollRun(ArtPen& p, double x0, double x1, double h, uint32_t skin, bool insi
     p.fill(0x000000, 0.14);
     p.rect(x0 + rx, ry * 0.5, x1 - x0 - rx, ry * 0.42);
     if (insideOut) {
-        sesame(p, (x0 + x1) / 2, 0, (x1 - x0) / 2, ry * 0.8, static_cast<int>((x1 - x0) / 9), unsigned(x0 + 1000));
+        grains(p, (x0 + x1) / 2, 0, (x1 - x0) / 2, ry * 0.8, static_cast<int>((x1 - x0) / 14), unsigned(x0 + 3000));
+        sesame(p, (x0 + x1) / 2, 0, (x1 - x0) / 2, ry * 0.8, static_cast<int>((x1 - x0) / 12), unsigned(x0 + 1000));
     } else {
         p.line(1.2, lighter(skin, 0.25), 0.3);
         for (double x = x0 + rx + 14; x < x1 - 6; x += 22) p.segment(x, -ry * 0.85, x, ry * 0.85);
@@ -677,8 +678,8 @@ void SushiDrawing::picture(ArtPen& p, unsigned type) {
     const SushiForm& f = sushiForm(type);
     // A leaf beneath (the big roll's pink ginger beside it).
     if (f.garnish == GarnishForm::PinkGinger) {
-        ArtPen g = p.at(-78, 34);
-        pinkGinger(g, 90, 44);
+        ArtPen g = p.at(-78, 20);
+        pinkGinger(g, 110, 60);
     } else {
         ArtPen g = p.at(0, 20);
         drawGarnish(g, 1, 250, 110);
@@ -689,7 +690,7 @@ void SushiDrawing::picture(ArtPen& p, unsigned type) {
     };
     std::vector<Place> places;
     switch (f.shape) {
-        case PieceShape::BigRollSlices: places = {{16, -8, 0.56, 1, 1}}; break;
+        case PieceShape::BigRollSlices: places = {{-14, -26, 0.95, 1, 1}, {70, -26, 0.95, 1, 2}, {28, 12, 0.95, 1, 3}}; break;
         case PieceShape::SmallRoll: places = {{-52, -22, 0.9, 1, 1}, {52, -22, 0.9, 1, 2}, {0, 14, 0.9, 1, 3}}; break;
         case PieceShape::Nigiri: places = {{-54, -10, 0.78, 1, 1}, {54, 8, 0.78, type == 5 ? 5 : 2, 2}}; break;
         case PieceShape::Pouch: places = {{-46, -6, 0.82, 1, 1}, {48, 6, 0.82, 1, 2}}; break;
@@ -698,6 +699,11 @@ void SushiDrawing::picture(ArtPen& p, unsigned type) {
     }
     for (const Place& at : places) {
         ArtPen pen = p.at(at.x, at.y, at.scale);
+        if (f.shape == PieceShape::BigRollSlices) {
+            // Three of the big roll's slices.
+            makiSlice(pen, kBigSlice, wrapperLook(f.wrapper).rgb, f.fillings.data(), f.fillingCount, 20u + unsigned(at.index));
+            continue;
+        }
         piece(pen, type, f.toppingLayer ? 1 : at.look, at.index);
         if (f.toppingLayer) {
             const Frame fr = frame(type);
