@@ -253,7 +253,8 @@ void InsideOutRollPage::slideOut(const std::string& tool, double x) { wpMoveFun2
 
 void InsideOutRollPage::downHandler(rt::Event& e) {
     // The press on the bowl that opened the painting is still on its way up: not the spatula's.
-    if (startedOn(e, "tool2")) return;
+    // A parked level still hears the display root's presses: its hand stays shown.
+    if (startedOn(e, "tool2") || !parts::shownOnScreen(*this)) return;
     // The spatula stands under the pointer, so the first press of the painting lands on it.
     displayRoot().removeEventListener(rt::ev::MouseDown, this, &InsideOutRollPage::downHandler);
     if (handHidden_) return;

@@ -104,7 +104,9 @@ BoardCuttingPage::BoardCuttingPage(BoardCuttingMember member) : MakePage(pageDef
         addFrameScript(toolInFrame(k), [this, k] { toolIn(k); });
         addFrameScript(dragFrame(k), [this, k] { toolDrag(k); });
         addFrameScript(toolOutFrame(k), [this, k] { toolOut(k); });
-        // cutFrame(k) waits: the ingredient's sparkle moves the page on.
+        // cutFrame(k) waits: the ingredient's sparkle moves the page on. Each ingredient that
+        // comes onto the board brings the swipe hint back (the first valid cut hides it).
+        addFrameScript(cutFrame(k), [this] { showHint(getChildByName("handView")); });
         addFrameScript(caiOutFrame(k), [this] { caiOut(); });
     }
     addFrameScript(kFrames, [this] {

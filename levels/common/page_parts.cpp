@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "kit/gesture_cue.h"
 #include "kit/look_table.h"
 #include "levels/common/art.h"
 #include "levels/common/make_page.h"
@@ -81,100 +82,15 @@ void addInputSurface(rt::ClipDef& def, int frames) {
     }, 1, frames);
 }
 
-rt::NodePtr dragHint() {
-    // Points up, from the tools low on the page toward the work area above them, and bobs
-    // that way.
-    auto def = std::make_shared<rt::ClipDef>();
-    def->frames(20);
-    def->place("instanceArrow", [] {
-        return deco([](rt::Graphics& g) {
-            g.noLine();
-            g.beginFill(0xE2574C, 0.85);
-            g.drawPolygon({{0, -110}, {-40, -60}, {-15, -60}, {-15, 0}, {15, 0}, {15, -60}, {40, -60}});
-            g.endFill();
-        });
-    }, 1, 20, {1, 0, 0, 1, 1, 0, 1});
-    def->key({10, 0, -30, 1, 1, 0, 1});
-    def->key({20, 0, 0, 1, 1, 0, 1});
-    auto c = rt::make<rt::Clip>(def);
-    c->mouseEnabled = false;
-    c->mouseChildren = false;
-    return c;
-}
+rt::NodePtr dragHint() { return kit::GestureCue::glide(kDragHintFrom, kDragHintTo); }
 
-namespace {
+rt::NodePtr handHint(rt::Point from, rt::Point to) { return kit::GestureCue::glide(from, to); }
 
-void drawHand(rt::Graphics& g) {
-    g.lineStyle(6, 0x7A4A2A);
-    g.beginFill(0xF7D7B5);
-    g.drawRoundRect(-35, -45, 70, 90, 25);
-    g.endFill();
-    g.noLine();
-}
-
-}  // namespace
-
-rt::NodePtr handHint(rt::Point from, rt::Point to) {
-    auto def = std::make_shared<rt::ClipDef>();
-    def->frames(30);
-    // The way the hand goes, with its arrow head at the end.
-    def->place("instanceTrail", [from, to] {
-        return deco([from, to](rt::Graphics& g) {
-            const double dx = to.x - from.x, dy = to.y - from.y;
-            const double len = std::max(1.0, std::hypot(dx, dy));
-            const double ux = dx / len, uy = dy / len;
-            g.lineStyle(8, 0xE2574C, 0.6);
-            g.moveTo(from.x, from.y);
-            g.lineTo(to.x, to.y);
-            g.noLine();
-            g.beginFill(0xE2574C, 0.6);
-            g.drawPolygon({{to.x + ux * 30, to.y + uy * 30},
-                           {to.x - uy * 25, to.y + ux * 25},
-                           {to.x + uy * 25, to.y - ux * 25}});
-            g.endFill();
-        });
-    }, 1, 30);
-    def->place("instanceHand", [] { return deco(drawHand); }, 1, 30, {1, from.x, from.y, 1, 1, 0, 1});
-    def->key({24, to.x, to.y, 1, 1, 0, 1});
-    def->key({30, to.x, to.y, 1, 1, 0, 0});
-    auto c = rt::make<rt::Clip>(def);
-    c->mouseEnabled = false;
-    c->mouseChildren = false;
-    return c;
-}
-
-rt::NodePtr swipeHint(rt::Point from, rt::Point to) { return handHint(from, to); }
+rt::NodePtr swipeHint(rt::Point from, rt::Point to) { return kit::GestureCue::glide(from, to); }
 
 rt::NodePtr cutHint() { return swipeHint({0, -170}, {0, 170}); }
 
-rt::NodePtr tapHint() {
-    // A finger tip over the spot and a ring that grows out of it and fades, again and again.
-    auto def = std::make_shared<rt::ClipDef>();
-    def->frames(24);
-    def->place("instanceRing", [] {
-        return deco([](rt::Graphics& g) {
-            g.lineStyle(10, 0xE2574C, 0.9);
-            g.drawCircle(0, 0, 60);
-            g.noLine();
-        });
-    }, 1, 24, {1, 0, 0, 0.4, 0.4, 0, 1});
-    def->key({24, 0, 0, 1.4, 1.4, 0, 0});
-    def->place("instanceFinger", [] {
-        return deco([](rt::Graphics& g) {
-            g.noLine();
-            g.beginFill(0xE2574C, 0.9);
-            g.drawCircle(0, 0, 18);
-            g.endFill();
-            drawHand(g);
-        });
-    }, 1, 24, {1, 30, 60, 1, 1, 0, 1});
-    def->key({12, 30, 45, 0.9, 0.9, 0, 1});
-    def->key({24, 30, 60, 1, 1, 0, 1});
-    auto c = rt::make<rt::Clip>(def);
-    c->mouseEnabled = false;
-    c->mouseChildren = false;
-    return c;
-}
+rt::NodePtr tapHint() { return kit::GestureCue::tap(); }
 
 void stepCaption(rt::ClipDef& def, int step, const kit::Words& words, int from, int to, rt::Point at) {
     def.place("instanceTitle" + std::to_string(step), [&words] { return caption(kit::Language::text(words), 0, 44); },
@@ -214,7 +130,6 @@ rt::NodePtr okButton() {
     return b;
 }
 
-namespace {
 rt::NodePtr sauceBottle(int k) {
     auto c = rt::make<rt::Container>();
     c->mouseChildren = false;
@@ -229,7 +144,6 @@ rt::NodePtr sauceBottle(int k) {
     c->addChild(caption(kit::Language::name(kit::sauceLook(k)), 150, 28));
     return c;
 }
-}  // namespace
 
 rt::NodePtr sauceBottles() {
     auto g = rt::make<rt::Container>();
