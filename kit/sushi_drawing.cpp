@@ -150,7 +150,7 @@ uint32_t wrapperColour(const SushiForm& f, int look) {
 
 // A slice of a roll: the wrapper round the rice round the fillings.
 void makiSlice(ArtPen& p, const Slice& s, uint32_t wrapper, const uint32_t* fill, int count, unsigned seed) {
-    cylinder(p, s, wrapper, darker(wrapper, 0.28));
+    cylinder(p, s, wrapper, mixColour(wrapper, kOutline, 0.3));
     const double ring = std::max(5.0, s.rx * 0.12);
     p.fill(kRice);
     p.ellipse(0, 0, s.rx - ring, s.ry - ring);

@@ -11,8 +11,8 @@ using namespace food;
 // Index = type; entry 0 is never used.
 const SushiForm kForms[12] = {
     {},
-    // 1: maki roll of salmon and cucumber in nori.
-    {PieceShape::Maki, LookMeans::Nothing, false, 1, 2, {kSalmon, kCucumber}, SlicedForm::Roll, 0, {},
+    // 1: maki roll of salmon, crab stick and cucumber (what level 01 cuts on its board) in nori.
+    {PieceShape::Maki, LookMeans::Nothing, false, 1, 3, {kSalmon, kCrab, kCucumber}, SlicedForm::Roll, 0, {},
      GarnishForm::Chosen},
     // 2: the big roll of cucumber, egg and crab stick, served as its slices.
     {PieceShape::BigRollSlices, LookMeans::Nothing, false, 1, 3, {kCucumber, kEgg, kCrab}, SlicedForm::None,

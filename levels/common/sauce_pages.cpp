@@ -5,6 +5,7 @@
 #include "kit/look_table.h"
 #include "kit/sound_manager.h"
 #include "kit/still_clip.h"
+#include "kit/art_pen.h"
 #include "kit/sushi_clips.h"
 #include "levels/assembly/piece_topping_page.h"
 #include "levels/common/art.h"
@@ -59,12 +60,14 @@ std::shared_ptr<const rt::ClipDef> pageDef(const SauceMember& m) {
     const PlateRow row = plateRow(n);
     def->place("sushi", [n, kind, row] {
         auto plate = rt::make<rt::Container>();
-        drawSaucePlate(plate->graphics, n, row.gap);
+        drawSaucePlate(plate->graphics, row);
         plate->mouseEnabled = false;  // taps off the pieces reach the page, not the plate
         for (int k = 1; k <= n; ++k) {
             auto p = rt::make<SushiPieceClip>(kind, k, row.scale);
             p->name = "ss" + std::to_string(k);
-            p->x = pieceRowX(k, n, row.gap);
+            const rt::Point at = row.place(k);
+            p->x = at.x;
+            p->y = at.y;
             plate->addChild(p);
         }
         return plate;
@@ -102,17 +105,30 @@ SushiPieceClip::SushiPieceClip(PieceKind kind, int index, double scale) : rt::Cl
     });
 }
 
+// The bottle in hand, upside down over the pointer, a drop of its sauce at the nozzle.
 SauceCursorClip::SauceCursorClip() : rt::Clip([] {
       static const auto def = parts::framesDef(3, [](rt::Graphics& g, int f) {
           const uint32_t rgb = kit::sauceLook(f).rgb;
-          g.lineStyle(4, 0x333333);
-          g.beginFill(rgb);
-          g.drawRoundRect(-55, -150, 110, 170, 26);
-          g.endFill();
-          g.noLine();
-          g.beginFill(rgb);
-          g.drawCircle(0, 40, 14);
-          g.endFill();
+          kit::ArtPen p(g);
+          p.line(4, 0x3E2A1C);
+          p.fill(rgb);
+          p.roundRect(-44, -178, 88, 128, 34);
+          p.fill(0xF5F5F5);
+          p.polygon({{-22, -52}, {22, -52}, {7, -14}, {-7, -14}});
+          p.noLine();
+          p.fill(0xFFFFFF, 0.8);
+          p.roundRect(-34, -140, 68, 40, 10);
+          p.fill(rgb);
+          p.circle(0, -120, 12);
+          p.fill(0xFFFFFF, 0.35);
+          p.roundRect(-34, -170, 14, 104, 7);
+          // The drop.
+          p.line(2, kit::darker(rgb, 0.4));
+          p.fill(rgb);
+          p.polygon({{-7, -10}, {7, -10}, {9, 4}, {0, 14}, {-9, 4}});
+          p.noLine();
+          p.fill(0xFFFFFF, 0.6);
+          p.circle(-3, 0, 3);
       });
       return std::shared_ptr<const rt::ClipDef>(def);
   }()) {
@@ -285,14 +301,32 @@ void SaucePage::shanOver(rt::Event&) {
 }
 
 PlateRow plateRow(int pieces) {
-    if (pieces >= 7) return {138, 1.05};
-    if (pieces >= 5) return {185, 1.4};
-    if (pieces == 4) return {215, 1.5};
-    return {240, 1.7};
+    PlateRow r;
+    r.pieces = pieces;
+    if (pieces >= 7) {
+        r.gap = 200, r.scale = 1.45, r.plateW = 960, r.plateH = 430;
+    } else if (pieces >= 5) {
+        r.gap = 185, r.scale = 1.4, r.plateW = pieces * 185 + 90, r.plateH = 300;
+    } else if (pieces == 4) {
+        r.gap = 215, r.scale = 1.5, r.plateW = 4 * 215 + 90, r.plateH = 300;
+    } else {
+        r.gap = 240, r.scale = 1.7, r.plateW = pieces * 240 + 90, r.plateH = 300;
+    }
+    return r;
 }
 
-void drawSaucePlate(rt::Graphics& g, int pieces, double gap) {
-    const double w = pieces * gap + 90, h = 300;
+rt::Point PlateRow::place(int k) const {
+    if (pieces >= 7) {
+        const int back = (pieces + 1) / 2;
+        if (k <= back) return {(k - (back + 1) / 2.0) * gap, -90};
+        const int front = pieces - back;
+        return {(k - back - (front + 1) / 2.0) * gap, 95};
+    }
+    return {-(pieces - 1) * gap / 2 + (k - 1) * gap, 0};
+}
+
+void drawSaucePlate(rt::Graphics& g, const PlateRow& row) {
+    const double w = row.plateW, h = row.plateH;
     g.lineStyle(6, 0x9FB3C8);
     g.beginFill(0xFFFFFF);
     g.drawEllipse(-w / 2, -h / 2 + 20, w, h);

@@ -88,15 +88,18 @@ rt::NodePtr makeSaucePage(SauceMember member);
 // OK button `okBtn`, the sauce cursor `jiang` and the closing sparkle `shan` over the plate at
 // page y `plateY`.
 void placeSauceTools(rt::ClipDef& def, double plateY);
-// How a row of n pieces lies on a sauce plate: centre to centre, and the pieces' size.
+// How n pieces lie on a sauce plate: in one row, or seven in two rows (four behind, three in
+// front); centre to centre, the pieces' size, and the plate's size around them.
 struct PlateRow {
-    double gap, scale;
+    int pieces = 1;
+    double gap = 200, scale = 1;
+    double plateW = 400, plateH = 300;
+    // Where piece k (1 ... pieces) lies, around the plate's middle.
+    rt::Point place(int k) const;
 };
 PlateRow plateRow(int pieces);
-// The plate of a row of n pieces `gap` apart, around the origin.
-void drawSaucePlate(rt::Graphics& g, int pieces, double gap);
-// Page x of piece k (1 ... n) of a row of n pieces `gap` apart, centred on the plate.
-inline double pieceRowX(int k, int n, double gap) { return -(n - 1) * gap / 2 + (k - 1) * gap; }
+// The plate of that row, around the origin.
+void drawSaucePlate(rt::Graphics& g, const PlateRow& row);
 
 // The pick of a sauce bottle, shared by the sauce pages: `target`, one of the bottles p1 ... p3
 // of `ping`, hides while the others show again, and the sauce cursor (when there is one) shows
