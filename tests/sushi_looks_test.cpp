@@ -200,6 +200,38 @@ INSTANTIATE_TEST_SUITE_P(EveryType, ServedAsMade,
                              return "Type" + std::to_string(i.param.type) + "Look" + std::to_string(i.param.look);
                          });
 
+// ---------------------------------------------------------------- what the slicing pages cut
+
+// The box that the slicing pages' art reports as its bounds (the frame renderer draws only
+// within it) holds the drawing at every cut, and a cut leaves the part still to cut where the
+// whole lay, so the next cut falls on its marked place.
+TEST(SlicedDrawing, StaysInItsBoxAndKeepsTheUncutPartInPlace) {
+    for (unsigned t = 1; t <= game::kSushiTypes; ++t) {
+        const rt::Point size = kit::SushiDrawing::slicedSize(t);
+        if (size.x <= 0) continue;
+        for (int pieces : {3, 4, 5, 7}) {
+            const double gap = 16;
+            const rt::Rect box = kit::SushiDrawing::slicedBox(t, pieces, gap);
+            for (int cuts = 0; cuts < pieces; ++cuts)
+                for (bool centred : {false, true}) {
+                    rt::Graphics g;
+                    kit::ArtPen pen(g);
+                    kit::SushiDrawing::sliced(pen, t, 2, {pieces, cuts, 1, gap, centred});
+                    const rt::Rect b = *g.bounds();
+                    EXPECT_TRUE(box.contains({b.x, b.y}) && box.contains({b.right(), b.bottom()}))
+                        << "type " << t << ", " << cuts << " of " << pieces - 1 << " cuts";
+                    if (!centred && cuts < pieces - 1) {
+                        // The uncut part ends at the right end of the whole, as before any cut.
+                        rt::Graphics whole;
+                        kit::ArtPen w(whole);
+                        kit::SushiDrawing::sliced(w, t, 2, {pieces, 0});
+                        EXPECT_NEAR(b.right(), whole.bounds()->right(), 0.01) << "type " << t;
+                    }
+                }
+        }
+    }
+}
+
 // ---------------------------------------------------------------- the garnish
 
 // The tray's garnish is the one the level showed: level 02's pink ginger, level 03's chosen
