@@ -3,6 +3,7 @@
 #include <map>
 #include <tuple>
 
+#include "kit/art_image.h"
 #include "kit/look_table.h"
 #include "kit/still_clip.h"
 #include "kit/sushi_drawing.h"
@@ -19,12 +20,7 @@ std::function<rt::NodePtr()> artFactory(const Draw& draw) {
     auto shapes = std::make_shared<rt::Graphics>();
     ArtPen pen(*shapes);
     draw(pen);
-    return [shapes] {
-        auto n = rt::make<rt::Node>();
-        n->graphics = *shapes;
-        n->mouseEnabled = false;
-        return n;
-    };
+    return [shapes]() -> rt::NodePtr { return rt::make<ArtImage>(*shapes); };
 }
 
 // A timeline of `frames` looks, frame f drawn by draw(pen, f).

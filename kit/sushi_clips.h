@@ -11,8 +11,9 @@
 // topping N); the type's garnish with one look per frame; and single art nodes.
 //
 // Each timeline is made once per type, size and kind and shared; each frame's drawing is
-// made once and copied into the nodes that show it. Art nodes take no pointer input of their
-// own: a piece clip that takes taps as a whole turns its children's input off itself.
+// made once and copied into the nodes that show it, which draw it from images at the scale
+// they are shown (kit::ArtImage). Art nodes take no pointer input of their own: a piece clip
+// that takes taps as a whole turns its children's input off itself.
 
 namespace kit {
 

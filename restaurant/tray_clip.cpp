@@ -10,7 +10,7 @@ namespace game::eat {
 
 namespace {
 
-constexpr double kGarnishX = -330, kGarnishY = 72, kGarnishW = 220, kGarnishH = 80;
+constexpr double kGarnishX = -330, kGarnishY = 72, kGarnishW = 234, kGarnishH = 90;  // as level 03's garnish page, smaller
 
 rt::NodePtr makeDot(const std::string& name, double x, double y) {
     auto n = rt::make<rt::Node>();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "kit/art_image.h"
 #include "kit/sushi_clips.h"
 
 #include "kit/sound_manager.h"
@@ -122,7 +123,7 @@ const rt::Graphics& SlicedArt::current() const {
     return drawing_.at(page ? page->currentFrame() : 1);
 }
 
-void SlicedArt::drawSelf(cairo_t* cr) const { current().render(cr); }
+void SlicedArt::drawSelf(cairo_t* cr) const { kit::ArtImage::paint(cr, current()); }
 
 std::optional<uint64_t> SlicedArt::drawVersion() const { return current().version(); }
 
