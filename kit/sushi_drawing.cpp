@@ -407,7 +407,6 @@ void sauceAt(ArtPen& p, int sauce, double cx, double cy, double w, double h, dou
 constexpr double kRollLength = 700, kRollHeight = 150;
 constexpr double kBlockLength = 700, kBlockHeight = 120;
 constexpr double kFishLength = 420, kFishHeight = 110;
-constexpr double kSheetLength = 700, kSheetHeight = 170;
 
 // A piece of roll lying along x from x0 to x1, its cut face (an upright ellipse) at x1.
 void rollRun(ArtPen& p, double x0, double x1, double h, uint32_t skin, bool insideOut, uint32_t sheet, const uint32_t* fill,
@@ -476,20 +475,6 @@ void fishRun(ArtPen& p, double x0, double x1) {
     shadow(p, (x0 + x1) / 2 + 4, kFishHeight / 2 + 4, (x1 - x0) / 2 + 4, 8);
     ArtPen at = p.at((x0 + x1) / 2, 0);
     drawTopping(at, 1, x1 - x0, kFishHeight);
-}
-
-void sheetRun(ArtPen& p, double x0, double x1) {
-    const double h = kSheetHeight;
-    shadow(p, (x0 + x1) / 2 + 4, h / 2 + 4, (x1 - x0) / 2 + 4, 7);
-    p.line(kOutlineW, 0x111A10);
-    p.fill(kNori);
-    p.roundRect(x0, -h / 2, x1 - x0, h, 10);
-    p.noLine();
-    p.line(1.2, 0x4A6B45, 0.45);
-    for (double y = -h / 2 + 16; y < h / 2 - 8; y += 18) p.segment(x0 + 8, y, x1 - 8, y + 3);
-    p.noLine();
-    p.fill(0xFFFFFF, 0.14);
-    p.roundRect(x0 + 8, -h / 2 + 8, (x1 - x0) * 0.5, 12, 6);
 }
 
 // Leaves and ginger under a picture's pieces.
@@ -611,7 +596,6 @@ rt::Point SushiDrawing::slicedSize(unsigned type) {
     switch (sushiForm(type).sliced) {
         case SlicedForm::PressedBlock: return {kBlockLength, kBlockHeight};
         case SlicedForm::FishBlock: return {kFishLength, kFishHeight};
-        case SlicedForm::NoriSheet: return {kSheetLength, kSheetHeight};
         case SlicedForm::Roll:
         case SlicedForm::InsideOutRoll: return {kRollLength, kRollHeight};
         case SlicedForm::None: return {0, 0};
@@ -653,7 +637,6 @@ void SushiDrawing::sliced(ArtPen& p, unsigned type, int look, const Cut& cut) {
                 break;
             case SlicedForm::PressedBlock: blockRun(p, f, x0, x1); break;
             case SlicedForm::FishBlock: fishRun(p, x0, x1); break;
-            case SlicedForm::NoriSheet: sheetRun(p, x0, x1); break;
             case SlicedForm::None: break;
         }
         start = end + 1;

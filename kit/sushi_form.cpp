@@ -33,8 +33,8 @@ const SushiForm kForms[12] = {
     // 8: the roll made on the bamboo mat: cucumber, egg and crab stick.
     {PieceShape::Maki, LookMeans::Nothing, false, 1, 3, {kCucumber, kEgg, kCrab}, SlicedForm::Roll, 0, {},
      GarnishForm::BambooLeaf},
-    // 9: three thin rolls, one filling each (the sheet is cut in three first).
-    {PieceShape::SmallRoll, LookMeans::Nothing, false, 1, 3, {kCucumber, kEgg, kCrab}, SlicedForm::NoriSheet, 0, {},
+    // 9: three thin rolls, one filling each (a cucumber roll is cut in three first).
+    {PieceShape::SmallRoll, LookMeans::Nothing, false, 1, 3, {kCucumber, kEgg, kCrab}, SlicedForm::Roll, 1, {kCucumber},
      GarnishForm::BambooLeaf},
     // 10: tofu pouches of mixed rice (seaweed, mushroom, sesame).
     {PieceShape::Pouch, LookMeans::Pouch, false, 1, 3, {kSeaweed, kMushroom, kSesame}, SlicedForm::None, 0, {},

@@ -34,7 +34,7 @@ enum class LookMeans {
 };
 
 // What the type's slicing page cuts (None: the type has no slicing page).
-enum class SlicedForm { None, Roll, InsideOutRoll, PressedBlock, FishBlock, NoriSheet };
+enum class SlicedForm { None, Roll, InsideOutRoll, PressedBlock, FishBlock };
 
 // The garnish on the tray: the one chosen on the level's garnish page (its number is the
 // look table's garnish), or the type's own, whatever the number.
@@ -53,7 +53,8 @@ struct SushiForm {
     std::array<uint32_t, 5> fillings;
     SlicedForm sliced;
     // The fillings of the roll that the slicing page cuts, when it is not yet the piece
-    // (level 07 slices its first roll before the layers are rolled round it).
+    // (level 07 slices its first roll before the layers are rolled round it, level 09 a
+    // cucumber roll before its three thin rolls).
     int slicedFillingCount;
     std::array<uint32_t, 3> slicedFillings;
     GarnishForm garnish;

@@ -37,11 +37,10 @@ struct Known {
 // clang-format off
 const Known kKnown[] = {
     // Labels of the tools and food of levels 02-11.
-    {"03", "level", "tuna", 2.42, "art"},              {"03", "level", "金枪鱼", 2.42, "art"},
     {"04", "level", "1", 1.40, "art"},
-    {"05", "level", "eel", 2.38, "art"},               {"05", "level", "鳗鱼", 2.37, "art"},
-    {"06", "level", "Nori", 1.39, "art"},              {"06", "level", "海苔", 1.39, "art"},
-    {"07 08 09 10", "level", "paddle", 3.91, "art"},   {"07 08 09 10", "level", "饭勺", 3.89, "art"},
+    // The gesture cue on the worktop.
+    {"02", "level", "cue hand1", 2.93, "steps"},       {"02", "level", "cue hand2", 2.93, "steps"},
+    {"03 05", "level", "cue tip_drag", 2.49, "steps"},
 };
 // clang-format on
 

@@ -5,6 +5,7 @@
 #include "kit/gesture_cue.h"
 #include "kit/look_table.h"
 #include "levels/common/art.h"
+#include "levels/common/tool_art.h"
 #include "levels/common/make_page.h"
 #include "levels/common/placement.h"
 #include "levels/common/sauce_pages.h"
@@ -25,13 +26,7 @@ rt::NodePtr surface(const Draw& draw) {
 }
 
 rt::NodePtr workBoard(double w, double h) {
-    return deco([w, h](rt::Graphics& g) {
-        g.lineStyle(4, 0x8A6A3A, 0.6);
-        g.beginFill(0xE9C99A, 0.6);
-        g.drawRoundRect(-w / 2, -h / 2, w, h, 30);
-        g.endFill();
-        g.noLine();
-    });
+    return deco([w, h](rt::Graphics& g) { art::cuttingBoard(g, w, h); });
 }
 
 void drawCutLines(rt::Graphics& g, int pieces, double w, double h, int cuts) {
@@ -133,15 +128,8 @@ rt::NodePtr okButton() {
 rt::NodePtr sauceBottle(int k) {
     auto c = rt::make<rt::Container>();
     c->mouseChildren = false;
-    c->graphics.lineStyle(5, 0x333333);
-    c->graphics.beginFill(kit::sauceLook(k).rgb);
-    c->graphics.drawRoundRect(-65, -90, 130, 200, 30);
-    c->graphics.endFill();
-    c->graphics.beginFill(0xF4F0E6);
-    c->graphics.drawRect(-22, -150, 44, 60);
-    c->graphics.endFill();
-    c->graphics.noLine();
-    c->addChild(caption(kit::Language::name(kit::sauceLook(k)), 150, 28));
+    art::squeezeBottle(c->graphics, kit::sauceLook(k).rgb);
+    c->addChild(art::nameTag(kit::Language::name(kit::sauceLook(k)), 150, 28));
     return c;
 }
 
@@ -179,26 +167,13 @@ Home armLiftAway(MakePage& page, rt::Node& tool, double line, DragOptions opts, 
 
 rt::NodePtr knife() {
     auto c = rt::make<rt::Clip>();
-    c->graphics.lineStyle(3, 0x555555);
-    c->graphics.beginFill(0xE0E6EA);
-    c->graphics.drawPolygon({{-14, -70}, {14, -70}, {14, 40}, {0, 70}, {-14, 40}});
-    c->graphics.endFill();
-    c->graphics.beginFill(0x6B4A2A);
-    c->graphics.drawRoundRect(-16, -150, 32, 80, 10);
-    c->graphics.endFill();
-    c->graphics.noLine();
+    art::knife(c->graphics);
     makeCursor(*c);
     return c;
 }
 
 rt::NodePtr cuttingBoard() {
-    return deco([](rt::Graphics& g) {
-        g.lineStyle(6, 0x8A6A3A);
-        g.beginFill(0xE9C99A);
-        g.drawRoundRect(-420, -240, 840, 480, 40);
-        g.endFill();
-        g.noLine();
-    });
+    return deco([](rt::Graphics& g) { art::cuttingBoard(g, 840, 480); });
 }
 
 rt::NodePtr knifeCutZones(double x, const std::vector<double>& ys) {

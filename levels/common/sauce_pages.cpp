@@ -5,7 +5,6 @@
 #include "kit/look_table.h"
 #include "kit/sound_manager.h"
 #include "kit/still_clip.h"
-#include "kit/art_pen.h"
 #include "kit/sushi_clips.h"
 #include "levels/assembly/piece_topping_page.h"
 #include "levels/common/art.h"
@@ -13,6 +12,7 @@
 #include "levels/common/plate_parts.h"
 #include "levels/common/level_root.h"
 #include "levels/common/page_parts.h"
+#include "levels/common/tool_art.h"
 #include "levels/common/placement.h"
 #include "levels/common/texts.h"
 #include "runtime/runtime.h"
@@ -108,27 +108,7 @@ SushiPieceClip::SushiPieceClip(PieceKind kind, int index, double scale) : rt::Cl
 // The bottle in hand, upside down over the pointer, a drop of its sauce at the nozzle.
 SauceCursorClip::SauceCursorClip() : rt::Clip([] {
       static const auto def = parts::framesDef(3, [](rt::Graphics& g, int f) {
-          const uint32_t rgb = kit::sauceLook(f).rgb;
-          kit::ArtPen p(g);
-          p.line(4, 0x3E2A1C);
-          p.fill(rgb);
-          p.roundRect(-44, -178, 88, 128, 34);
-          p.fill(0xF5F5F5);
-          p.polygon({{-22, -52}, {22, -52}, {7, -14}, {-7, -14}});
-          p.noLine();
-          p.fill(0xFFFFFF, 0.8);
-          p.roundRect(-34, -140, 68, 40, 10);
-          p.fill(rgb);
-          p.circle(0, -120, 12);
-          p.fill(0xFFFFFF, 0.35);
-          p.roundRect(-34, -170, 14, 104, 7);
-          // The drop.
-          p.line(2, kit::darker(rgb, 0.4));
-          p.fill(rgb);
-          p.polygon({{-7, -10}, {7, -10}, {9, 4}, {0, 14}, {-9, 4}});
-          p.noLine();
-          p.fill(0xFFFFFF, 0.6);
-          p.circle(-3, 0, 3);
+          art::squeezeBottlePouring(g, kit::sauceLook(f).rgb);
       });
       return std::shared_ptr<const rt::ClipDef>(def);
   }()) {

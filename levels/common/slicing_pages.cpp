@@ -9,6 +9,7 @@
 #include "kit/sound_manager.h"
 #include "levels/common/art.h"
 #include "levels/common/clips.h"
+#include "levels/common/food_art.h"
 #include "levels/common/page_parts.h"
 #include "levels/common/texts.h"
 #include "runtime/runtime.h"
@@ -26,7 +27,7 @@ rt::NodePtr zonesOfCut(int j, int pieces) {
     return parts::knifeCutZones(-kRollW / 2 + kRollW * j / pieces, {-kZoneGap, kZoneGap});
 }
 
-constexpr double kToolScale = 0.57;  // the whole sheet on its tool, 400 wide
+constexpr double kToolScale = 0.57;  // the whole roll on its tool, 400 wide
 
 // Knife, zones per cut frame and sparkle, from the first frame of cutting on.
 void placeKnifeParts(rt::ClipDef& def, int firstCutFrame, int cuts, int frames, bool small) {
@@ -68,7 +69,7 @@ std::shared_ptr<const rt::ClipDef> placeAndSliceDef() {
     parts::addInputSurface(*def, frames);
     parts::stepCaption(*def, 1, texts::kLiftAndSliceTwo, 1, frames);
     def->place("instanceMat", [] { return parts::workBoard(800, 280); }, 1, frames, {1, 0, kWorkY, 1, 1, 0, 1});
-    // The sheet that the three thin rolls are made of: whole on the tool, cut on the board.
+    // The cucumber roll: whole and named on the tool, cut on the board.
     def->place("tool1", [] {
         auto c = rt::make<rt::Container>();
         c->mouseChildren = false;
@@ -76,7 +77,7 @@ std::shared_ptr<const rt::ClipDef> placeAndSliceDef() {
             kit::ArtPen at = p.at(0, 0, kToolScale);
             kit::SushiDrawing::sliced(at, 9, 1, {3, 0});
         }));
-        c->addChild(parts::caption(texts::tr(texts::kLiftUp), 110));
+        c->addChild(art::nameTag(texts::tr(texts::kCucumberRoll), 104, 30));
         return c;
     }, 1, 2, {1, 1050, 470, 1, 1, 0, 1});
     def->place("sushi", [] {

@@ -2,7 +2,9 @@
 
 #include "kit/sushi_clips.h"
 #include "kit/sushi_drawing.h"
+#include "levels/common/art.h"
 #include "levels/common/clips.h"
+#include "levels/common/food_art.h"
 #include "levels/common/page_parts.h"
 #include "levels/common/plate_parts.h"
 #include "levels/common/texts.h"
@@ -19,9 +21,10 @@ constexpr double kWorkY = kSlicingWorkY;
 rt::NodePtr item(bool whole) {
     auto c = rt::make<rt::Container>();
     c->mouseChildren = false;
+    // The salmon fillet, named while it waits to be lifted.
     if (whole) {
         c->addChild(kit::SushiClips::art([](kit::ArtPen& p) { kit::SushiDrawing::sliced(p, 5, 1, {4, 0}); }));
-        c->addChild(parts::caption(texts::tr(texts::kLiftUp), 110));
+        c->addChild(art::nameTag(texts::tr(texts::kSalmon), 104, 30));
     } else {
         c->addChild(SlicedArt::cutFromFrame(5, 1, 4, 3, 1.0));
     }

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "levels/common/art.h"
+#include "levels/common/food_art.h"
 #include "levels/common/swipe_cut_clip.h"
 #include "levels/level01/texts01.h"
 
@@ -524,58 +525,8 @@ void scissors(rt::Graphics& g) {
 // ---------------------------------------------------------------- food
 
 void foodPiece(rt::Graphics& g, int look, double w, double h, double cx, double cy) {
-    const levels::IngredientLook& l = levels::ingredientLook(look);
-    g.lineStyle(5, l.rim);
-    g.beginFill(l.rgb);
-    g.drawRoundRect(cx - w / 2, cy - h / 2, w, h, std::min(w, h) * 0.45);
-    g.endFill();
-    g.noLine();
-    // What each food shows on its cut face: the fat lines of fish, the seeds of a cucumber,
-    // the layers of an omelette, the white of a crab stick.
-    const int kind = ((look - 1) % 8 + 8) % 8 + 1;
-    switch (kind) {
-        case 5:  // salmon
-        case 4:  // tuna
-            g.lineStyle(4, 0xFFFFFF, kind == 5 ? 0.75 : 0.3);
-            for (int k = 0; k < 4; ++k) {
-                double x = cx - w * 0.35 + w * 0.22 * k;
-                g.moveTo(x, cy - h * 0.35);
-                g.lineTo(x + w * 0.12, cy + h * 0.35);
-            }
-            g.noLine();
-            break;
-        case 1:  // cucumber
-            g.beginFill(0xDCEFB8);
-            g.drawEllipse(cx - w * 0.38, cy - h * 0.28, w * 0.76, h * 0.56);
-            g.endFill();
-            g.beginFill(0x8DB85A);
-            for (int k = 0; k < 5; ++k) g.drawEllipse(cx - w * 0.25 + w * 0.12 * k, cy - 3, 7, 5);
-            g.endFill();
-            break;
-        case 2:  // egg roll
-            g.lineStyle(3, 0xE0A800, 0.8);
-            for (int k = 1; k <= 2; ++k) {
-                g.moveTo(cx - w * 0.42, cy - h / 2 + h * k / 3);
-                g.lineTo(cx + w * 0.42, cy - h / 2 + h * k / 3);
-            }
-            g.noLine();
-            break;
-        case 3:  // crab stick
-            g.beginFill(0xFFFFFF);
-            g.drawRoundRect(cx - w * 0.45, cy, w * 0.9, h * 0.42, h * 0.2);
-            g.endFill();
-            break;
-        case 6:  // avocado
-            g.beginFill(0xE6EE9C);
-            g.drawRoundRect(cx - w * 0.4, cy - h * 0.3, w * 0.8, h * 0.6, h * 0.3);
-            g.endFill();
-            break;
-        default:
-            g.beginFill(0xFFFFFF, 0.35);
-            g.drawRoundRect(cx - w * 0.38, cy - h * 0.36, w * 0.76, h * 0.2, h * 0.1);
-            g.endFill();
-            break;
-    }
+    // The same food as on the other levels' boards.
+    levels::art::ingredient(g, levels::ingredientLook(look).kind, w, h, cx, cy);
 }
 
 void beltPlate(rt::Graphics& g, double w, uint32_t rim) {
