@@ -145,6 +145,8 @@ struct SauceCase {
     bool sends;  // hands the sushi over (04, 05), or moves the root on (03)
 };
 
+void PrintTo(const SauceCase& c, std::ostream* os) { *os << "level " << c.module; }
+
 class ChosenLookSauce : public ::testing::TestWithParam<SauceCase> {};
 
 TEST_P(ChosenLookSauce, EveryPieceSaucedBeforeOkThenTheLastSauceCounts) {

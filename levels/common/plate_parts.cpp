@@ -39,8 +39,6 @@ rt::NodePtr pointingHand() {
     return n;
 }
 
-rt::NodePtr toolLabel(const std::string& text, double y) { return parts::caption(text, y); }
-
 LookPieceClip::LookPieceClip(double scale) : rt::Clip(kit::SushiClips::pieceDef({3, scale, 1, kToppings03})) {}
 
 unsigned levelPiNum(const rt::Node& from) {

@@ -25,8 +25,6 @@ rt::NodePtr plate(double width);
 
 // A still hint hand pointing down at its origin; it takes no pointer input.
 rt::NodePtr pointingHand();
-// A tool label (a caption below the origin).
-rt::NodePtr toolLabel(const std::string& text, double y);
 // Pans a node by `offset` and tweens it back to where it stands in 1 s (quadratic ease-out).
 
 // Level 03's piece, the nigiri of kit::SushiDrawing at `scale`: frame N shows topping N
