@@ -186,10 +186,12 @@ TEST_P(ServedAsMade, TheTrayShowsThePieceAsItsSaucePageShowedIt) {
     const uint32_t pageTop = onPage.rgbAt(at(f.toppingSpot, pageScale)), trayTop = onTray.rgbAt(at(f.toppingSpot, trayScale));
     EXPECT_TRUE(near(pageTop, trayTop, 4)) << std::hex << pageTop << " on the page, " << trayTop << " on the tray";
     EXPECT_FALSE(near(pageTop, pageSauce, 8)) << "the spot shows the topping, not the sauce";
-    if (kit::sushiForm(c.type).look == kit::LookMeans::Topping)
+    if (kit::sushiForm(c.type).look == kit::LookMeans::Topping) {
         EXPECT_TRUE(near(pageTop, kit::toppingLook(c.look).rgb, 8)) << std::hex << pageTop;
-    if (kit::sushiForm(c.type).look == kit::LookMeans::Wrapper)
+    }
+    if (kit::sushiForm(c.type).look == kit::LookMeans::Wrapper) {
         EXPECT_TRUE(near(pageTop, kit::wrapperLook(c.look).rgb, 8)) << std::hex << pageTop;
+    }
 }
 
 // Every type, with a look other than the first where the level lets the player choose one.
