@@ -18,7 +18,7 @@ constexpr double kHandTilt = -25;            // degrees: the hand comes from the
 constexpr rt::Point kLift{18, 28};           // the finger tip above the spot, between presses
 constexpr double kRingRadius = 54;
 constexpr double kTouchRadius = 15;
-constexpr double kTrailCore = 14, kTrailEdge = 30;
+constexpr double kTrailCore = 14, kTrailEdge = 22;
 constexpr double kHeadLength = 58, kHeadHalfWidth = 40;
 
 // Tap: press, hold, lift, rest. Glide: appear and press, glide, lift and fade, rest.
@@ -165,7 +165,7 @@ void GestureCue::drawPath() {
             g.moveTo(arc.front().x, arc.front().y);
             for (size_t i = 1; i < arc.size(); ++i) g.lineTo(arc[i].x, arc[i].y);
         }
-        g.lineStyle(10, kEdge, 0.9);
+        g.lineStyle(8, kEdge, 0.9);
         g.beginFill(kEdge, 0.9);
         g.drawPolygon(head);
         g.endFill();
@@ -188,7 +188,7 @@ void GestureCue::drawPath() {
     g.lineStyle(kTrailEdge, kEdge, 0.9);
     g.moveTo(from_.x, from_.y);
     g.lineTo(end.x, end.y);
-    g.lineStyle(10, kEdge, 0.9);
+    g.lineStyle(8, kEdge, 0.9);
     g.beginFill(kEdge, 0.9);
     g.drawPolygon(head);
     g.endFill();

@@ -15,6 +15,7 @@
 #include <map>
 #include <set>
 #include <sstream>
+#include <vector>
 
 #include "kit/language.h"
 #include "tests/contrast_measure.h"
@@ -35,9 +36,7 @@ struct Known {
 };
 
 // clang-format off
-const Known kKnown[] = {
-    // Labels of the tools and food of levels 02-11.
-    {"04", "level", "1", 1.40, "art"},
+const std::vector<Known> kKnown = {
 };
 // clang-format on
 

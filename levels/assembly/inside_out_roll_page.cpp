@@ -84,7 +84,7 @@ std::shared_ptr<const rt::ClipDef> pageDef() {
     parts::stepCaption(*def, 6, texts::kTapToRoll, 20, 20);
     parts::stepCaption(*def, 7, texts::kInsideOut, 21, last);
     // The mat, the laid film and the painted rice.
-    def->place("instanceMat", [] { return assembly_art::workMat(); }, 1, 20, {1, 0, kWorkY, 1, 1, 0, 1});
+    def->place("instanceMat", [] { return assembly_art::workMat(); }, 1, last, {1, 0, kWorkY, 1, 1, 0, 1});
     def->place("film", [] { return rt::make<WrapFilmClip>(); }, 3, 3, {1, 0, kWorkY, 1, 1, 0, 1});
     // Where the film lands, while it waits to be lifted.
     def->place("instanceLanding", [] { return parts::landingMark(720, 440); }, 1, 2, {1, 0, kWorkY, 1, 1, 0, 1});
@@ -105,7 +105,7 @@ std::shared_ptr<const rt::ClipDef> pageDef() {
     def->key({last - 1, 0, kWorkY, 1.05, 0.4, 0, 1});
     // Rolled inside out, the rice comes round the outside of the roll.
     def->place("instanceRiceOutside", [] {
-        return parts::deco([](rt::Graphics& g) { art::riceBed(g, kRiceW, kRiceH, kRiceH / 2, 0, 0, 8); });
+        return parts::deco([](rt::Graphics& g) { art::riceBed(g, kRiceW + 8, kRiceH + 8, 40, 0, 0, 8); });
     }, 21, last, {21, 0, kWorkY, 1, 1, 0, 0});
     def->key({last - 1, 0, kWorkY, 1.05, 0.4, 0, 1});
     def->place("instanceTarget", [] { return parts::deco(assembly_art::drawFillingTarget); }, 12, 18, {1, 0, kWorkY, 1, 1, 0, 1});

@@ -5,6 +5,8 @@
 #include "kit/gesture_cue.h"
 #include "kit/look_table.h"
 #include "kit/still_clip.h"
+#include "kit/sushi_clips.h"
+#include "kit/sushi_drawing.h"
 #include "levels/common/art.h"
 #include "levels/common/clips.h"
 #include "levels/common/food_art.h"
@@ -21,6 +23,7 @@ namespace {
 
 constexpr double kHolderY = -330;
 constexpr double kPieceGap = 230;
+constexpr double kPieceScale = 1.55;  // the pieces of the block, about 200 wide
 constexpr double kStripY = 580;
 constexpr double kIconGap = 330;
 constexpr double kStripStartX = 1000;
@@ -28,23 +31,28 @@ constexpr double kStripStartX = 1000;
 // It stays on the right part of the strip, clear of the pull cue that starts at its middle.
 constexpr rt::Point kScrollCueFrom{470, 0}, kScrollCueTo{190, 0};
 
+// A piece of the pressed block (kit::SushiDrawing's type 11), with its topping layer `cai`
+// where the topping lies on it and its sauce layer `jiang`.
 rt::NodePtr piece(int k) {
     auto c = rt::make<rt::Container>();
     c->name = "ss" + std::to_string(k);
     c->mouseEnabled = false;
     c->mouseChildren = false;
     c->x = -(PieceToppingPage::kPieces - 1) * kPieceGap / 2 + (k - 1) * kPieceGap;
-    c->addChild(parts::deco([k](rt::Graphics& g) { art::riceBed(g, 190, 110, 18, 0, 15, static_cast<uint32_t>(k)); }));
+    c->addChild(kit::SushiClips::art([](kit::ArtPen& p) {
+        kit::ArtPen at = p.at(0, 0, kPieceScale);
+        kit::SushiDrawing::piece(at, 11, 1, 1);
+    }));
     auto cai = rt::make<kit::StillClip>(pieceToppingLayerDef());
     cai->name = "cai";
     cai->mouseEnabled = false;
-    cai->y = -40;
+    const rt::Point top = kit::SushiClips::toppingPlace(11, kPieceScale);
+    cai->x = top.x;
+    cai->y = top.y;
     c->addChild(cai);
-    auto jiang = rt::make<kit::StillClip>(
-        parts::framesDef(kit::kSauceLooks, [](rt::Graphics& g, int f) { kit::drawSauce(g, f, 80, 24); }));
+    auto jiang = rt::make<kit::StillClip>(kit::SushiClips::sauceLayerDef(11, kPieceScale));
     jiang->name = "jiang";
     jiang->mouseEnabled = false;
-    jiang->y = -45;
     c->addChild(jiang);
     return c;
 }
@@ -110,9 +118,7 @@ std::shared_ptr<const rt::ClipDef> pageDef() {
 }  // namespace
 
 std::shared_ptr<const rt::ClipDef> pieceToppingLayerDef() {
-    static const std::shared_ptr<const rt::ClipDef> shared =
-        parts::framesDef(kPieceToppings, [](rt::Graphics& g, int f) { kit::drawTopping(g, f, 170, 70); });
-    return shared;
+    return kit::SushiClips::toppingLayerDef(11, kPieceScale, kPieceToppings);
 }
 
 PieceToppingPage::PieceToppingPage() : MakePage(pageDef()) {

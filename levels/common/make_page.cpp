@@ -30,16 +30,6 @@ MakePage* enclosingPage(const rt::Node& from) {
     return nullptr;
 }
 
-bool stepEnclosingPage(const rt::Node& from) {
-    MakePage* page = enclosingPage(from);
-    if (!page) {
-        rt::debug("levels: no make page above " + from.name + " to step");
-        return false;
-    }
-    page->okFun();
-    return true;
-}
-
 rt::Stage& displayRoot() { return rt::runtime().stage(); }
 
 // ---------------------------------------------------------------- drop tests

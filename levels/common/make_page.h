@@ -27,8 +27,6 @@ class MakePage;
 
 // The nearest make page that contains `from` (not `from` itself); nullptr when none.
 MakePage* enclosingPage(const rt::Node& from);
-// One-frame step of the nearest make page that contains `from`; false when there is none.
-bool stepEnclosingPage(const rt::Node& from);
 
 // The display root: the outermost node, where gestures that may end anywhere are heard.
 rt::Stage& displayRoot();

@@ -70,13 +70,13 @@ private:
 };
 
 // The looks of the cut ingredients, 1 ... 8 (any other number wraps): the food drawn (its
-// number in levels/common/food_art.h), its name, its size and its main colour (what a strip
-// of it laid in a roll shows).
+// number in levels/common/food_art.h), its name, its size, its main colour (what a strip of
+// it laid in a roll shows) and a darker one of its rim.
 struct IngredientLook {
     int kind;
     kit::Words label;
     double w, h;
-    uint32_t rgb;
+    uint32_t rgb, rim;
 };
 const IngredientLook& ingredientLook(int look);
 // Draws the ingredient around the origin, w x h, as the food looks.
