@@ -166,6 +166,9 @@ public:
     void jiangHandler(rt::Event& e);
     void moveHandler(rt::Event& e);
     void clickHandler(rt::Event& e);
+    // The plate's hint hand2 on the first piece still without sauce; hidden when every piece
+    // has one.
+    void pointAtUnsaucedPiece();
     bool checkOK() const;
     void continueHandler(rt::Event& e);
     void shanOver(rt::Event& e);
