@@ -182,16 +182,13 @@ rt::NodePtr arrowHint(rt::Point to) {
     // cue's colours marks where the item goes.
     auto c = rt::make<kit::StillClip>(art01::looks(2, [to](int f) -> rt::NodePtr {
         if (f == 1) return kit::GestureCue::glide({0, -kArrowFromY}, to);
-        auto ring = art01::deco([](rt::Graphics& g) {
+        return art01::deco([to](rt::Graphics& g) {
             g.lineStyle(18, kit::GestureCue::kEdge, 0.9);
-            g.drawCircle(0, 0, kLandingRingRadius);
+            g.drawCircle(to.x, to.y, kLandingRingRadius);
             g.lineStyle(9, kit::GestureCue::kAccent);
-            g.drawCircle(0, 0, kLandingRingRadius);
+            g.drawCircle(to.x, to.y, kLandingRingRadius);
             g.noLine();
         });
-        ring->x = to.x;
-        ring->y = to.y;
-        return ring;
     }));
     c->mouseEnabled = false;
     c->mouseChildren = false;
