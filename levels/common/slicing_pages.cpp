@@ -27,8 +27,12 @@ public:
         mouseEnabled = false;
     }
     const char* className() const override { return "SliceArt"; }
+    // The roll's box and all that the drawing of the current step reaches (its cut lines
+    // stand out beyond the roll).
     std::optional<rt::Rect> selfBounds() const override {
-        return rt::Rect{-kRollW / 2 - 4, -kRollH / 2 - 4, kRollW + 8, kRollH + 8};
+        rt::Rect roll{-kRollW / 2 - 4, -kRollH / 2 - 4, kRollW + 8, kRollH + 8};
+        auto drawn = current().bounds();
+        return drawn ? roll.united(*drawn) : roll;
     }
     bool hitSelf(rt::Point) const override { return false; }
     void drawSelf(cairo_t* cr) const override { current().render(cr); }
