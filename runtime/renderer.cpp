@@ -594,6 +594,23 @@ struct FrameRenderer::State {
         }
     }
 
+    // The changed areas as they are drawn: each takes in the boxes that must be drawn whole,
+    // and one whose columns kept whole (drawnWidth) span most of the screen becomes its
+    // whole-width band, which may then reach other boxes.
+    void settleAreas() {
+        for (bool again = true; again;) {
+            takeInWholes();
+            again = false;
+            for (size_t i = 0; i < damage.size() && !again; ++i) {
+                const PixelRect d = damage[i];
+                if (d.w == screen.w || drawnWidth(d).w * 4 < screen.w * 3) continue;
+                damage.erase(damage.begin() + long(i));
+                addDamage({screen.x, d.y, screen.w, d.h});
+                again = true;
+            }
+        }
+    }
+
     // Forgets nodes not drawn this frame; what they drew changes.
     void sweep() {
         for (auto it = records.begin(); it != records.end();) {
@@ -728,18 +745,18 @@ const std::vector<PixelRect>& FrameRenderer::render(const Node& stage) {
         s.damage.assign(1, screen);
         s.drawn = true;
     }
-    s.takeInWholes();
+    s.settleAreas();
     if (s.damage.empty()) return changed_;
 
     std::sort(s.damage.begin(), s.damage.end(),
               [](const PixelRect& a, const PixelRect& b) { return a.y != b.y ? a.y < b.y : a.x < b.x; });
     cairo_surface_t* surface = image_->surface();
     cairo_t* cr = cairo_create(surface);
-    for (PixelRect& area : s.damage) {
+    for (const PixelRect& area : s.damage) {
         // Drawn across the columns that keep what reaches into it whole; what that adds beside
-        // it is put back afterwards, or, when that is most of the width, drawn as well.
-        PixelRect wide = s.drawnWidth(area);
-        if (wide.w * 4 >= screen.w * 3) wide = area = {screen.x, area.y, screen.w, area.h};
+        // it is put back afterwards (an area where that is most of the width has become its
+        // whole-width band).
+        const PixelRect wide = s.drawnWidth(area);
         const bool sides = !(wide == area);
         cairo_surface_flush(surface);
         if (sides) s.copySides(surface, wide, area, false);
