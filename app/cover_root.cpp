@@ -1,5 +1,7 @@
 #include "app/cover_root.h"
 
+#include <cmath>
+
 #include "app/contact_button.h"
 #include "app/cover_art.h"
 #include "app/cover_panel.h"
@@ -23,35 +25,12 @@ using kit::kDesignWidth;
 // that none reaches the restaurant waiting beneath the cover; it acts on none of them.
 std::shared_ptr<rt::Node> coverBackground() {
     auto n = rt::make<rt::Container>();
-    auto& g = n->graphics;
-    g.beginFill(0xF7E6C4);
-    g.drawRect(0, 0, kDesignWidth, kDesignHeight);
-    g.endFill();
-    g.beginFill(0xC0392B);
-    g.drawRect(0, 0, kDesignWidth, 180);
-    g.endFill();
-    // A plate of sushi.
-    g.beginFill(0xFFFFFF);
-    g.drawEllipse(190, 760, 700, 260);
-    g.endFill();
-    g.lineStyle(6, 0x2C3E50);
-    for (int i = 0; i < 3; ++i) {
-        double cx = 360 + i * 180;
-        g.beginFill(0x1E3B2A);
-        g.drawCircle(cx, 860, 70);
-        g.endFill();
-        g.noLine();
-        g.beginFill(0xFFFDF5);
-        g.drawCircle(cx, 860, 50);
-        g.endFill();
-        g.beginFill(0xE74C3C);
-        g.drawCircle(cx, 860, 22);
-        g.endFill();
-        g.lineStyle(6, 0x2C3E50);
-    }
-    g.noLine();
-    auto title = label(kit::Language::text(cover_texts::kTitle), 150, 0x7B241C, 0, 0, true);
-    centre(*title, kDesignWidth / 2, 500);
+    n->addChild(cover::shopFront());
+    auto title = label(kit::Language::text(cover_texts::kTitle), 150, cover::kSignTextColour, 0, 0, true);
+    // The title fits on the sign in either language.
+    if (auto b = title->selfBounds(); b && b->width > cover::kSignTextWidth)
+        title->fontSize = std::floor(title->fontSize * cover::kSignTextWidth / b->width);
+    centre(*title, kDesignWidth / 2, cover::kSignCentreY);
     n->addChild(title);
     return n;
 }

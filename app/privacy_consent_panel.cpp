@@ -42,9 +42,9 @@ std::shared_ptr<const rt::ClipDef> privacyDef() {
             area->setText(PrivacyConsentPanel::placeholderText());
             return area;
         }, 1, 1, rt::Keyframe{1, 120, 320});
-        d->place("exitBtn", [] { return rt::make<CoverButton>(kit::Language::text(cover_texts::kDisagree), 340, 140, 0x7F8C8D); }, 1, 1,
+        d->place("exitBtn", [] { return rt::make<CoverButton>(kit::Language::text(cover_texts::kDisagree), 340, 140, 0x56646A); }, 1, 1,
                  rt::Keyframe{1, 320, 1560});
-        d->place("readBtn", [] { return rt::make<CoverButton>(kit::Language::text(cover_texts::kAgree), 340, 140, 0x27AE60); }, 1, 1,
+        d->place("readBtn", [] { return rt::make<CoverButton>(kit::Language::text(cover_texts::kAgree), 340, 140, 0x1A7A40); }, 1, 1,
                  rt::Keyframe{1, 760, 1560});
         return d;
     }();

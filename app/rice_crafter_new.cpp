@@ -1,5 +1,6 @@
 #include "app/rice_crafter_new.h"
 
+#include <cmath>
 #include <exception>
 #include <set>
 
@@ -7,6 +8,7 @@
 #include "app/server_settings.h"
 #include "app/store_names.h"
 #include "app/sushi_types.h"
+#include "kit/language.h"
 #include "runtime/bitmap.h"
 #include "runtime/store.h"
 
@@ -14,9 +16,10 @@ namespace game {
 
 namespace {
 
-constexpr const char* kGiveUpMessage = "你确定要放弃本次制作吗？";
-constexpr const char* kGiveUpContinue = "继续";
-constexpr const char* kGiveUpConfirm = "放弃";
+// The give-up dialog: the first button lets the level go on, the second gives it up.
+constexpr kit::Words kGiveUpMessage{"Are you sure you want to give up this sushi?", "你确定要放弃本次制作吗？"};
+constexpr kit::Words kGiveUpContinue{"Continue", "继续"};
+constexpr kit::Words kGiveUpConfirm{"Give up", "放弃"};
 constexpr const char* kPlatformName = "android";
 constexpr double kGameCenterTop = 100;  // the strip above the game-list page, screen pixels
 
@@ -74,6 +77,7 @@ RiceCrafterNew::RiceCrafterNew(AdsPolicyProvider ads) : adsProvider_(std::move(a
         canvasY_ = (screenHight_ - kit::kDesignHeight * scaleRate_) / 2;
     }
     ispad_ = !(ratio < 0.75);
+    drawBands();
 
     shousiType_ = BuySo::getCurrentSushiType();
     roleId_ = 0;
@@ -232,6 +236,26 @@ void RiceCrafterNew::showAd(rt::Event& e) {
 }
 
 // ------------------------------------------------------------------ placement
+
+void RiceCrafterNew::drawBands() {
+    // Whole pixels: a band reaches into the pixel row or column that the canvas only partly
+    // covers, and the module drawn over it covers what it holds of that pixel.
+    graphics.clear();
+    mouseEnabled = false;  // a press in a band reaches nothing, as before
+    const double cw = kit::kDesignWidth * scaleRate_, ch = kit::kDesignHeight * scaleRate_;
+    graphics.beginFill(kBandColour);
+    if (canvasX_ >= 0.5) {
+        graphics.drawRect(0, 0, std::ceil(canvasX_), screenHight_);
+        double right = std::floor(canvasX_ + cw);
+        graphics.drawRect(right, 0, screenWidth_ - right, screenHight_);
+    }
+    if (canvasY_ >= 0.5) {
+        graphics.drawRect(0, 0, screenWidth_, std::ceil(canvasY_));
+        double bottom = std::floor(canvasY_ + ch);
+        graphics.drawRect(0, bottom, screenWidth_, screenHight_ - bottom);
+    }
+    graphics.endFill();
+}
 
 void RiceCrafterNew::placeFirst(rt::Node& root) const {
     root.scaleX = root.scaleY = scaleRate_;
@@ -538,9 +562,9 @@ void RiceCrafterNew::exitCookHandler(rt::Event& e) {
     uint64_t serial = handOvers_;
     rt::AlertSpec params;
     params.title = "";
-    params.message = kGiveUpMessage;
-    params.button1 = kGiveUpContinue;
-    params.button2 = kGiveUpConfirm;
+    params.message = kit::tr(kGiveUpMessage);
+    params.button1 = kit::tr(kGiveUpContinue);
+    params.button2 = kit::tr(kGiveUpConfirm);
     params.onButton1 = [ref = rt::OwnerRef(this), this] {
         if (ref.alive()) giveUpOpen_ = false;
     };

@@ -17,12 +17,16 @@ namespace game {
 // the screen, loads the scene modules by name, parks the ones not in use and shows them
 // again, and carries a turn between the restaurant and the levels. Each module root is
 // clipped to its canvas, for drawing and for presses alike: the bands beside or above and
-// below the canvas show the stage's plain background and take no press of any module.
+// below the canvas are the host's own dark frame (kBandColour) and take no press of any
+// module.
 class RiceCrafterNew : public rt::Container, public HostApi {
 public:
     static constexpr double kParkX = 20000;
     static constexpr double kParkEatDelayMs = 1000;
     static constexpr const char* kEatModule = "eat";
+    // The bands outside the canvas on screens that are not 9:16: a dark neutral that frames
+    // the scene.
+    static constexpr uint32_t kBandColour = 0x24211F;
 
     // Start-up. `ads` reaches the ads policy; empty: the provider installed for the game.
     explicit RiceCrafterNew(AdsPolicyProvider ads = {});
@@ -89,6 +93,7 @@ private:
     void loadLevel(const std::string& moduleName);
     void levelLoaded(const std::string& moduleName, rt::NodePtr root);
     void levelLoadFailed(const std::string& moduleName, const std::string& why);
+    void drawBands();
     void placeFirst(rt::Node& root) const;
     void park(rt::Node& root) const;
     void showAgain(rt::Node& root) const;

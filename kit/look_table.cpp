@@ -44,12 +44,21 @@ const ItemLook& wrapperLook(int n) { return pick(kWrappers, n); }
 const ItemLook& garnishLook(int n) { return pick(kGarnishes, n); }
 
 void drawSauce(rt::Graphics& g, int n, double w, double h, double cx, double cy) {
-    // A dark rim, so that a sauce reads on a topping of a like colour.
-    g.lineStyle(std::max(1.0, std::min(w, h) / 10), 0x3A2A1A, 0.5);
+    // A pale halo round a dark rim, so that a sauce reads on every topping: on a dark or a
+    // like-coloured one the halo stands out, on a pale one the rim does. A gloss on top.
+    const double halo = std::max(1.5, std::min(w, h) / 7);
+    g.noLine();
+    g.beginFill(0xFFF8E8, 0.95);
+    g.drawEllipse(cx - w / 2 - halo, cy - h / 2 - halo, w + 2 * halo, h + 2 * halo);
+    g.endFill();
+    g.lineStyle(std::max(1.0, std::min(w, h) / 12), 0x3A2A1A, 0.85);
     g.beginFill(sauceLook(n).rgb);
     g.drawEllipse(cx - w / 2, cy - h / 2, w, h);
     g.endFill();
     g.noLine();
+    g.beginFill(0xFFFFFF, 0.55);
+    g.drawEllipse(cx - w * 0.32, cy - h * 0.36, w * 0.3, h * 0.24);
+    g.endFill();
 }
 
 void drawTopping(rt::Graphics& g, int n, double w, double h, double cx, double cy) {

@@ -41,7 +41,8 @@ const ItemLook& toppingLook(int n);
 const ItemLook& wrapperLook(int n);
 const ItemLook& garnishLook(int n);
 
-// Sauce n: an ellipse of w x h with a dark rim.
+// Sauce n: an ellipse of w x h with a dark rim in a pale halo (reaching a little past the
+// box, so that it reads on any topping), and a gloss.
 void drawSauce(rt::Graphics& g, int n, double w, double h, double cx = 0, double cy = 0);
 // Topping n: a rounded slab of w x h with an outline.
 void drawTopping(rt::Graphics& g, int n, double w, double h, double cx = 0, double cy = 0);

@@ -8,6 +8,10 @@ namespace platform {
 
 namespace {
 
+// The last button's fill: dark enough for its white label to read (above 4.5 : 1).
+constexpr uint32_t kPrimaryFill = 0xC2461C;
+constexpr uint32_t kPrimaryEdge = 0x9A3414;
+
 std::shared_ptr<rt::TextNode> label(const std::string& text, double size, uint32_t rgb, bool bold, double width) {
     auto t = rt::make<rt::TextNode>(text, size, rgb);
     t->bold = bold;
@@ -78,8 +82,8 @@ std::shared_ptr<rt::Container> buildAlertOverlay(const rt::AlertSpec& params, in
         b->x = pad + i * (btnW + gap);
         b->y = y;
         bool primary = i + 1 == buttons.size();
-        b->graphics.beginFill(primary ? 0xE0582A : 0xF0F0F0);
-        b->graphics.lineStyle(2 * k, primary ? 0xB8441E : 0xC8C8C8);
+        b->graphics.beginFill(primary ? kPrimaryFill : 0xF0F0F0);
+        b->graphics.lineStyle(2 * k, primary ? kPrimaryEdge : 0xC8C8C8);
         b->graphics.drawRoundRect(0, 0, btnW, btnH, 14 * k);
         b->graphics.endFill();
         auto t = label(text, 24 * k, primary ? 0xFFFFFF : 0x202020, true, btnW - 8 * k);

@@ -18,12 +18,15 @@
 #include <functional>
 #include <iostream>
 #include <mutex>
+#include <optional>
 #include <signal.h>
+#include <system_error>
 #include <thread>
 #include <utility>
 #include <vector>
 
 #include "runtime/runtime.h"
+#include "runtime/store.h"
 
 namespace platform {
 
@@ -89,6 +92,12 @@ bool readWholeFile(const std::string& path, size_t limit, std::string& content, 
 }
 
 const char* kTempMark = ".tmp-";
+// A record's file name without ".json" is at most this long (file systems allow 255 bytes;
+// room is left for the suffixes)...
+constexpr size_t kMaxBaseName = 180;
+// ... and the longest name of a file the service makes, a temporary one: the base, ".json",
+// the mark, a process id of up to 7 digits, '-' and a 32-bit counter.
+constexpr size_t kLongestFileName = kMaxBaseName + 5 + 5 + 7 + 1 + 10;
 
 // A record holds a few small fields. A file beyond these limits is not a record of ours,
 // and reading it would cost the game its memory or its stack (the JSON library copies,
@@ -146,6 +155,98 @@ void removeStaleTemps(const std::string& dir, const std::string& fileName) {
     ::closedir(d);
 }
 
+// Where a line for maintainers goes: the debug log, or the standard error when no runtime runs.
+void note(const std::string& line) {
+    if (rt::Runtime::exists()) rt::debug(line);
+    else std::cerr << line << "\n";
+}
+
+// Builds a record from JSON text without the fields that nest deeper than kMaxRecordDepth
+// (the record's own braces counted): what the game reads stays readable when one field is
+// not. Walks the parser's events, so a deep value is never built.
+class TrimmingReader : public nlohmann::json_sax<rt::Json> {
+public:
+    rt::Json record = rt::Json::object();
+    std::vector<std::string> dropped;  // the fields left out, in file order
+    bool notRecord = false;            // the text holds something other than an object
+
+    bool null() override { return value(nullptr); }
+    bool boolean(bool v) override { return value(v); }
+    bool number_integer(number_integer_t v) override { return value(v); }
+    bool number_unsigned(number_unsigned_t v) override { return value(v); }
+    bool number_float(number_float_t v, const string_t&) override { return value(v); }
+    bool string(string_t& v) override { return value(std::move(v)); }
+    bool binary(binary_t& v) override { return value(rt::Json::binary(std::move(v))); }
+    bool start_object(std::size_t) override { return open(rt::Json::object()); }
+    bool start_array(std::size_t) override { return open(rt::Json::array()); }
+    bool end_object() override { return close(); }
+    bool end_array() override { return close(); }
+    bool key(string_t& k) override {
+        if (depth_ == 1) field_ = k;
+        else if (!skipping_) keys_.back() = k;
+        return true;
+    }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
+
+private:
+    // Where a value goes: the current field, or the innermost open container of it.
+    rt::Json& place(rt::Json v) {
+        if (open_.empty()) return record[field_] = std::move(v);
+        rt::Json& top = *open_.back();
+        if (top.is_array()) {
+            top.push_back(std::move(v));
+            return top.back();
+        }
+        return top[keys_.back()] = std::move(v);
+    }
+    bool value(rt::Json v) {
+        if (depth_ == 0) {
+            notRecord = true;
+            return false;
+        }
+        if (!skipping_) place(std::move(v));
+        return true;
+    }
+    bool open(rt::Json v) {
+        if (depth_ == 0) {
+            if (!v.is_object()) notRecord = true;
+            depth_ = 1;
+            return !notRecord;
+        }
+        ++depth_;
+        if (skipping_) return true;
+        if (depth_ > kMaxRecordDepth) {
+            skipping_ = true;
+            return true;
+        }
+        rt::Json& made = place(std::move(v));
+        open_.push_back(&made);
+        keys_.emplace_back();
+        return true;
+    }
+    bool close() {
+        if (--depth_ == 0) return true;
+        if (!skipping_) {
+            open_.pop_back();
+            keys_.pop_back();
+        }
+        if (depth_ == 1 && skipping_) {
+            skipping_ = false;
+            record.erase(field_);
+            dropped.push_back(field_);
+            open_.clear();
+            keys_.clear();
+        }
+        return true;
+    }
+
+    int depth_ = 0;  // open arrays and objects, the record's own included
+    std::string field_;
+    bool skipping_ = false;  // the current field nests too deep: its events are passed over
+    std::vector<rt::Json*> open_;    // the open containers of the current field, outermost first
+    std::vector<std::string> keys_;  // the key waiting in each of them
+};
+
 // One record's content waiting to be written.
 struct RecordWrite {
     std::string name, dir, path, text;
@@ -161,17 +262,27 @@ bool writeRecord(const RecordWrite& w, std::string& line) {
 
 }  // namespace
 
-// The background writer of a service: a queue of records (the latest content per path, the
-// paths in the order they were first queued) and the thread that writes them one at a time.
-// Every member but `pollTicket` is guarded by `m`; `pollTicket` is the main thread's.
+// The background writer of a service. Each record has a slot: the latest content waiting to
+// be written, and the content whose write failed last (kept until a flush of any store or the
+// service's end tries it again, unless newer content replaces it). A record with content
+// waiting has a thread of its own, which writes it until nothing waits and then ends, so a
+// record on a slow disk holds back no other. Every member but `pollTicket` and `saving` is
+// guarded by `m`; those two are the main thread's.
 struct FileStoreService::Writer {
+    struct Slot {
+        std::optional<RecordWrite> next;    // the latest content, waiting
+        std::optional<RecordWrite> failed;  // its last write failed and nothing newer waits
+        std::string failure;                // the line of that failure
+        bool running = false;               // a thread writes this record
+        std::thread thread;                 // the last one started (joined before the next)
+    };
+
     std::mutex m;
-    std::condition_variable wake;  // the thread: work queued, or closing
-    std::condition_variable idle;  // waiters: nothing queued and nothing in hand
-    std::deque<std::string> order;
-    std::map<std::string, RecordWrite> queued;
-    bool writing = false, closing = false;
-    std::thread thread;
+    std::condition_variable idle;  // waiters: no thread writes
+    std::map<std::string, Slot> slots;  // by path
+    size_t running = 0;
+    bool closed = false;  // the service has ended: callers write their records themselves
+    bool saving = true;   // false: the folder cannot be written, nothing is written (main thread)
     std::vector<std::string> failures;  // debug lines waiting for the main thread
     bool failedSinceWait = false;
     std::function<void(const std::string&)> beforeWrite;
@@ -179,25 +290,26 @@ struct FileStoreService::Writer {
     // ends drops the poll unrun).
     std::weak_ptr<void> pollTicket;
 
-    // False once the writer has ended: the caller writes the record itself.
-    bool enqueue(RecordWrite w) {
+    // Queues the content (taken from `w`); false once the writer has ended, or when no thread
+    // can be started: the caller then writes it itself (`w` is left as it was). Every record
+    // whose last write failed is tried again.
+    bool enqueue(RecordWrite& w) {
         std::lock_guard lock(m);
-        if (closing) return false;
-        auto it = queued.find(w.path);
-        if (it != queued.end()) {
-            it->second = std::move(w);  // still waiting: only the latest content is written
-        } else {
-            order.push_back(w.path);
-            queued.emplace(order.back(), std::move(w));
-        }
-        if (!thread.joinable()) thread = std::thread([this] { run(); });
-        wake.notify_one();
-        return true;
+        if (closed) return false;
+        retryFailed();
+        Slot& s = slots[w.path];
+        s.failed.reset();
+        std::optional<RecordWrite> older = std::move(s.next);
+        s.next = std::move(w);
+        if (start(s)) return true;
+        w = std::move(*s.next);
+        s.next = std::move(older);
+        return false;
     }
 
     bool pending() {
         std::lock_guard lock(m);
-        return writing || !order.empty();
+        return running > 0;
     }
 
     // The failures so far to the debug log; kept while no runtime runs (`last`: to the
@@ -237,7 +349,7 @@ struct FileStoreService::Writer {
         bool ok;
         {
             std::unique_lock lock(m);
-            idle.wait(lock, [this] { return !writing && order.empty(); });
+            idle.wait(lock, [this] { return running == 0; });
             ok = !failedSinceWait;
             failedSinceWait = false;
         }
@@ -245,40 +357,83 @@ struct FileStoreService::Writer {
         return ok;
     }
 
-    // Lets the thread write what is queued, then ends it.
+    // The end: the writes under way finish and their failures go to the debug log; every
+    // record whose last write failed is tried once more, and each that is still not written
+    // then is named on the standard error. Later flushes are written by their callers.
     void close() {
         {
-            std::lock_guard lock(m);
-            closing = true;
-            wake.notify_one();
+            std::unique_lock lock(m);
+            if (closed) return;
+            idle.wait(lock, [this] { return running == 0; });
         }
-        if (thread.joinable()) thread.join();
+        report(true);
+        std::vector<std::string> unsaved;
+        std::vector<std::thread> ended;
+        {
+            std::unique_lock lock(m);
+            retryFailed();
+            closed = true;
+            idle.wait(lock, [this] { return running == 0; });
+            failures.clear();  // the last tries' failures are the lines below
+            for (auto& [path, s] : slots) {
+                if (s.failed) unsaved.push_back(s.failure + "; it is not saved");
+                if (s.thread.joinable()) ended.push_back(std::move(s.thread));
+            }
+        }
+        for (auto& t : ended) t.join();
+        for (auto& l : unsaved) std::cerr << l << "\n";
     }
 
-    // The thread: writes until it finds the queue empty while closing.
-    void run() {
+private:
+    // Under `m`: the content of every record whose last write failed waits again.
+    void retryFailed() {
+        for (auto& [path, s] : slots) {
+            if (!s.failed || s.next) continue;
+            s.next = std::move(s.failed);
+            s.failed.reset();
+            if (!start(s)) {
+                s.failed = std::move(s.next);
+                s.next.reset();
+            }
+        }
+    }
+
+    // Under `m`: a thread for the slot unless one runs; false when none can be started.
+    bool start(Slot& s) {
+        if (s.running) return true;
+        if (s.thread.joinable()) s.thread.join();  // it has nothing left to do but return
+        try {
+            s.thread = std::thread([this, &s] { run(s); });
+        } catch (const std::system_error&) {
+            return false;
+        }
+        s.running = true;
+        ++running;
+        return true;
+    }
+
+    // A slot's thread: writes the record until no content waits.
+    void run(Slot& s) {
         std::unique_lock lock(m);
-        for (;;) {
-            wake.wait(lock, [this] { return closing || !order.empty(); });
-            if (order.empty()) return;
-            auto it = queued.find(order.front());
-            RecordWrite w = std::move(it->second);
-            queued.erase(it);
-            order.pop_front();
-            writing = true;
+        while (s.next) {
+            RecordWrite w = std::move(*s.next);
+            s.next.reset();
             auto hook = beforeWrite;
             lock.unlock();
             if (hook) hook(w.path);
             std::string line;
             bool ok = writeRecord(w, line);
             lock.lock();
-            writing = false;
-            if (!ok) {
-                failures.push_back(std::move(line));
-                failedSinceWait = true;
+            if (ok) continue;
+            failedSinceWait = true;
+            failures.push_back(line);
+            if (!s.next) {
+                s.failure = std::move(line);
+                s.failed = std::move(w);
             }
-            if (order.empty()) idle.notify_all();
         }
+        s.running = false;
+        if (--running == 0) idle.notify_all();
     }
 };
 
@@ -294,7 +449,8 @@ public:
         struct stat st{};
         std::string problem;
         if (::stat(path_.c_str(), &st) != 0) {
-            if (errno == ENOENT) return;  // no record yet
+            // No record yet; or a folder that was found unwritable at the start (said then).
+            if (errno == ENOENT || !writer_->saving) return;
             problem = "cannot be read (" + errnoText() + ")";
         } else if (!S_ISREG(st.st_mode)) {
             problem = "not a regular file";
@@ -305,7 +461,12 @@ public:
         } else if (tooLarge) {
             problem = "is larger than " + std::to_string(kMaxRecordBytes) + " bytes";
         } else if (!nestingWithin(content, kMaxRecordDepth)) {
-            problem = "nests deeper than " + std::to_string(kMaxRecordDepth) + " levels";
+            TrimmingReader reader;
+            if (rt::Json::sax_parse(content, &reader) && !reader.notRecord) {
+                loadTrimmed(content, reader);
+                return;
+            }
+            problem = reader.notRecord ? "does not hold a record" : "cannot be parsed";
         } else {
             rt::Json j = rt::Json::parse(content, nullptr, false);
             if (j.is_discarded()) problem = "cannot be parsed";
@@ -317,9 +478,9 @@ public:
         }
         std::string kept = path_ + ".corrupt";
         if (::rename(path_.c_str(), kept.c_str()) == 0) {
-            rt::debug("store " + name_ + ": " + path_ + " " + problem + "; reading it as empty, kept as " + kept);
+            note("store " + name_ + ": " + path_ + " " + problem + "; reading it as empty, kept as " + kept);
         } else {
-            rt::debug("store " + name_ + ": " + path_ + " " + problem + "; reading it as empty (could not keep it: " +
+            note("store " + name_ + ": " + path_ + " " + problem + "; reading it as empty (could not keep it: " +
                       errnoText() + ")");
         }
     }
@@ -327,6 +488,7 @@ public:
 protected:
     // Serialises the record and queues it for the writer.
     bool persist(const rt::Json& data) override {
+        if (!writer_->saving) return true;  // said once at the start: nothing is saved
         writer_->report();
         RecordWrite w{name_, dir_, path_, {}};
         // Written compactly. A field too deep to write safely (only code can have set one)
@@ -339,14 +501,14 @@ protected:
             trimmed = rt::Json::object();
             for (auto it = data.begin(); it != data.end(); ++it) {
                 if (!tooDeep(it.value())) trimmed[it.key()] = it.value();
-                else rt::debug("store " + name_ + ": field " + it.key() + " nests too deep to be written; left out");
+                else note("store " + name_ + ": field " + it.key() + " nests too deep to be written; left out");
             }
             record = &trimmed;
         }
         try {
             w.text = record->dump(-1, ' ', false, rt::Json::error_handler_t::replace);
         } catch (const std::exception& e) {
-            rt::debug("store " + name_ + ": the record cannot be serialised (" + e.what() + ")");
+            note("store " + name_ + ": the record cannot be serialised (" + e.what() + ")");
             return false;
         }
         w.text += "\n";
@@ -357,11 +519,32 @@ protected:
         // The service has ended: written here.
         std::string line;
         if (writeRecord(w, line)) return true;
-        rt::debug(line);
+        note(line);
         return false;
     }
 
 private:
+    // A record with fields too deep to read: the others are read, the file is kept as it was
+    // beside, and the record is written again without them (until then the file still reads
+    // the same way).
+    void loadTrimmed(const std::string& content, TrimmingReader& reader) {
+        data_ = std::move(reader.record);
+        const std::string kept = path_ + ".corrupt";
+        const size_t n = reader.dropped.size();
+        std::string what = (n > 1 ? "fields " : "field ") +
+                           rt::Json(reader.dropped.front()).dump(-1, ' ', false, rt::Json::error_handler_t::replace);
+        if (n > 1) what += " and " + std::to_string(n - 1) + " more";
+        what += (n > 1 ? " nest" : " nests") + std::string(" deeper than ") + std::to_string(kMaxRecordDepth) + " levels";
+        std::string error = "nothing is saved";
+        if (!writer_->saving || !writeFileAtomically(kept, content, error)) {
+            note("store " + name_ + ": " + path_ + ": " + what + "; reading the other fields (could not keep the file: " +
+                      error + ")");
+            return;
+        }
+        note("store " + name_ + ": " + path_ + ": " + what + "; reading the other fields, the file kept as " + kept);
+        persist(data_);
+    }
+
     std::string dir_, path_;
     std::shared_ptr<FileStoreService::Writer> writer_;
 };
@@ -395,8 +578,7 @@ std::string storeFileName(const std::string& storeName) {
             out += hex[c & 15];
         }
     }
-    constexpr size_t kMaxBase = 180;  // file systems allow 255 bytes; leave room for suffixes
-    if (out.size() > kMaxBase) {
+    if (out.size() > kMaxBaseName) {
         // FNV-1a over the whole name keeps long names apart.
         uint64_t h = 1469598103934665603ull;
         for (unsigned char c : storeName) {
@@ -405,7 +587,7 @@ std::string storeFileName(const std::string& storeName) {
         }
         char tail[24];
         std::snprintf(tail, sizeof tail, "%%~%016llx", static_cast<unsigned long long>(h));
-        size_t cut = kMaxBase - std::strlen(tail);
+        size_t cut = kMaxBaseName - std::strlen(tail);
         // Never cut through a %XX escape.
         if (out[cut - 1] == '%') cut -= 1;
         else if (out[cut - 2] == '%') cut -= 2;
@@ -463,9 +645,33 @@ FileStoreService::FileStoreService(std::string dir) : dir_(std::move(dir)), writ
     while (dir_.size() > 1 && dir_.back() == '/') dir_.pop_back();
 }
 
-FileStoreService::~FileStoreService() {
-    writer_->close();
-    writer_->report(true);
+FileStoreService::~FileStoreService() { close(); }
+
+void FileStoreService::close() { writer_->close(); }
+
+bool FileStoreService::probe(std::string& reason) {
+    // As long as the longest name a record's temporary file can have, so that a folder whose
+    // path leaves no room for one fails here.
+    std::string name = ".probe-" + std::to_string(::getpid()) + "-";
+    name.resize(kLongestFileName, 'x');
+    const std::string path = dir_ + "/" + name;
+    std::string error;
+    bool ok = makeDirs(dir_, error);
+    if (ok) {
+        int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd < 0) {
+            error = "cannot make a file in it: " + errnoText();
+            ok = false;
+        } else {
+            ::close(fd);
+            ::unlink(path.c_str());
+        }
+    }
+    if (!ok) {
+        reason = error;
+        writer_->saving = false;
+    }
+    return ok;
 }
 
 bool FileStoreService::waitForWrites() { return writer_->wait(); }

@@ -1,8 +1,15 @@
 #include "platform/frontend.h"
 
+#include <fcntl.h>
+#include <signal.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <iostream>
+#include <optional>
 #include <random>
 
 #include <SDL.h>
@@ -35,12 +42,70 @@ std::string programName(int argc, char** argv) {
 }
 
 // Ends what runs beside the main thread before the runtime goes; the stores' queued writes
-// land first, whatever ended the run.
+// land first (failed ones are tried once more, and those still unwritten named on the
+// standard error), whatever ended the run.
 void shutdownServices(rt::Services& s) {
-    if (auto stores = std::dynamic_pointer_cast<FileStoreService>(s.stores)) stores->waitForWrites();
+    if (auto stores = std::dynamic_pointer_cast<FileStoreService>(s.stores)) stores->close();
     if (auto web = std::dynamic_pointer_cast<CurlWebRequests>(s.web)) web->shutdown();
     if (auto sound = std::dynamic_pointer_cast<SdlSoundService>(s.sound)) sound->shutdown();
 }
+
+// Opens /dev/null on each of the standard streams 0, 1 and 2 the program was started without,
+// so that no file it opens later takes that number (a trace written into a saved record).
+// True when the standard output was one of them.
+bool reopenClosedStreams() {
+    bool outClosed = false;
+    for (int fd = 0; fd <= 2; ++fd) {
+        if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+        if (fd == 1) outClosed = true;
+        int got = ::open("/dev/null", O_RDWR);
+        if (got >= 0 && got != fd) {
+            ::dup2(got, fd);
+            ::close(got);
+        }
+    }
+    return outClosed;
+}
+
+// A headless run stops at the next frame on SIGTERM or SIGINT, like the window (whose events
+// turn them into a quit), so that the stores' queued writes land before the process ends.
+// A second signal ends it at once. The old handlers come back at the end of the run.
+volatile std::sig_atomic_t g_stopSignal = 0;
+
+extern "C" void onStopSignal(int sig) {
+    if (g_stopSignal != 0) {
+        std::signal(sig, SIG_DFL);
+        std::raise(sig);
+        return;
+    }
+    g_stopSignal = sig;
+}
+
+class StopSignals {
+public:
+    StopSignals() {
+        g_stopSignal = 0;
+        struct sigaction sa{};
+        sa.sa_handler = onStopSignal;
+        sigemptyset(&sa.sa_mask);
+        sa.sa_flags = SA_RESTART;
+        ::sigaction(SIGTERM, &sa, &oldTerm_);
+        ::sigaction(SIGINT, &sa, &oldInt_);
+    }
+    ~StopSignals() {
+        ::sigaction(SIGTERM, &oldTerm_, nullptr);
+        ::sigaction(SIGINT, &oldInt_, nullptr);
+        g_stopSignal = 0;
+    }
+    StopSignals(const StopSignals&) = delete;
+    StopSignals& operator=(const StopSignals&) = delete;
+    static int received() { return g_stopSignal; }
+
+private:
+    struct sigaction oldTerm_{}, oldInt_{};
+};
+
+const char* signalName(int sig) { return sig == SIGTERM ? "SIGTERM" : sig == SIGINT ? "SIGINT" : "a signal"; }
 
 }  // namespace
 
@@ -73,10 +138,17 @@ int runApp(int argc, char** argv, const Boot& boot) {
         return 2;
     }
     const AppOptions& o = parsed.options;
+    const bool stdoutClosed = reopenClosedStreams();
     if (o.help) {
         std::cout << usage(prog);
         return 0;
     }
+    if (!o.script.empty() && stdoutClosed) {
+        std::cerr << prog << ": the trace cannot be written: the standard output is closed\n";
+        return 2;
+    }
+    std::optional<StopSignals> stopSignals;
+    if (o.headless) stopSignals.emplace();
 
     uint64_t seed = o.seed ? *o.seed : (o.headless ? 1 : std::random_device{}());
     // The game is played in portrait: the stage, and the window that shows it, take the
@@ -92,6 +164,19 @@ int runApp(int argc, char** argv, const Boot& boot) {
     rt.log().setKeeping(false);
     if (!o.script.empty()) rt.trace().setOutput(&std::cout);
     rt.trace().setKeeping(false);
+
+    // The data folder is made and tried before anything reads or writes a record. A run
+    // that cannot save plays on in the window; a headless one (a test, a script) stops.
+    if (auto stores = std::dynamic_pointer_cast<FileStoreService>(rt.services().stores)) {
+        std::string why;
+        if (!stores->probe(why)) {
+            rt::debug("data folder " + stores->dir() + " cannot be written (" + why + "); nothing will be saved");
+            if (o.headless) {
+                shutdownServices(rt.services());
+                return 2;
+            }
+        }
+    }
 
     std::unique_ptr<GameWindow> window;
     if (!o.headless) {
@@ -121,8 +206,7 @@ int runApp(int argc, char** argv, const Boot& boot) {
         double stepStart = 0;
         if (window) {
             // The script drives the pointer; the window shows it at the game's pace.
-            uint32_t next = SDL_GetTicks();
-            driver.afterFrame = [&] {
+            driver.afterFrame = [&, next = SDL_GetTicks()]() mutable {
                 if (window->closed() || !window->pump(false)) return;
                 window->render();
                 next += 1000 / rt::kFrameRate;
@@ -150,14 +234,30 @@ int runApp(int argc, char** argv, const Boot& boot) {
                 profile.add(long(rt.clock().frame()), stepped - stepStart, rt::FrameProfile::nowMs() - stepped);
             };
         }
+        if (stopSignals) {
+            // A stop signal ends the script at the next frame, as an exit of the game would.
+            driver.afterFrame = [&, frame = std::move(driver.afterFrame)] {
+                if (frame) frame();
+                if (int sig = StopSignals::received()) rt.services().lifecycle->exit(128 + sig);
+            };
+        }
         code = driver.runFile(o.script);
         if (o.profile) profile.print(std::cout);
+        std::cout.flush();
+        if (code == 0 && !std::cout) {
+            std::cerr << prog << ": the trace cannot be written to the standard output\n";
+            code = 2;
+        }
     } else if (window) {
         code = window->run(o.screenshot, o.frames);
     } else {
         rt.run(10);
     }
     std::cout.flush();
+    if (stopSignals && StopSignals::received()) {
+        std::cerr << prog << ": stopped by " << signalName(StopSignals::received()) << "\n";
+        code = 128 + StopSignals::received();
+    }
     shutdownServices(rt.services());
     return code;
 }

@@ -184,7 +184,8 @@ void Extensions::showPlaceholder(ExtensionContext& ctx, bool video) {
     ad->graphics.drawRoundRect(w * 0.1, h * 0.32, w * 0.8, h * 0.36, w * 0.04);
     ad->graphics.endFill();
 
-    auto title = rt::make<rt::TextNode>(video ? "视频广告" : "广告", w * 0.09, 0x1b1f2a);
+    const AdTexts& texts = video ? videoTexts : interstitialTexts;
+    auto title = rt::make<rt::TextNode>(texts.title, w * 0.09, 0x1b1f2a);
     title->bold = true;
     title->align = rt::TextNode::Align::Center;
     title->wrapWidth = w * 0.8;
@@ -192,7 +193,7 @@ void Extensions::showPlaceholder(ExtensionContext& ctx, bool video) {
     title->y = h * 0.38;
     ad->addChild(title);
 
-    auto note = rt::make<rt::TextNode>(video ? "Video ad placeholder" : "Interstitial ad placeholder", w * 0.045, 0x4a4f5c);
+    auto note = rt::make<rt::TextNode>(texts.note, w * 0.045, 0x4a4f5c);
     note->align = rt::TextNode::Align::Center;
     note->wrapWidth = w * 0.8;
     note->x = w * 0.1;

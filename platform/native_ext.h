@@ -124,6 +124,13 @@ public:
     // after a moment; the permission extension grants everything asked for.
     void setSimulated(bool on) { simulated_ = on; }
     bool simulated() const { return simulated_; }
+    // What the simulated service's full-screen ads say: a title over a note. The game sets
+    // them in the device's language (English until it does).
+    struct AdTexts {
+        std::string title, note;
+    };
+    AdTexts interstitialTexts{"Ad", "Interstitial ad placeholder"};
+    AdTexts videoTexts{"Video ad", "Video ad placeholder"};
     // How long the simulated service takes (ms of the frame clock).
     double splashDelayMs = 500;
     double adShowMs = 2000;

@@ -244,7 +244,9 @@ std::string usage(const std::string& program) {
     out << "\nOptions for testing:\n";
     list(true);
     out << "\nAn option's value may also follow an '=' (--screen=720x1280).\n"
-        << "Exit codes: 0 done, 2 bad command line, no display, or a failed script command.\n";
+        << "Exit codes: 0 done; 2 bad command line, no display, a failed script command, a trace that\n"
+        << "cannot be written, or with --headless a data folder that cannot be written; 128 + N when\n"
+        << "a headless run is stopped by signal N (SIGTERM, SIGINT: saved records are written first).\n";
     return out.str();
 }
 

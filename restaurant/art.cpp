@@ -1,5 +1,7 @@
 #include "restaurant/art.h"
 
+#include <algorithm>
+
 #include "app/sushi_types.h"
 #include "restaurant/texts.h"
 
@@ -14,19 +16,6 @@ const uint32_t kTypeColours[kSushiTypes + 1] = {0x999999, 0xE8553E, 0xF2A541, 0x
 
 std::string sushiName(unsigned type) { return kit::Language::text(texts::kSushiNames[type <= kSushiTypes ? type : 0]); }
 uint32_t sushiColour(unsigned type) { return type <= kSushiTypes ? kTypeColours[type] : kTypeColours[0]; }
-
-void drawRestaurantBackground(rt::Node& view) {
-    auto& g = view.graphics;
-    g.beginFill(0xFBEBD0);
-    g.drawRect(-540, 0, 1080, 1150);  // wall
-    g.beginFill(0xE9CFA3);
-    g.drawRect(-540, 80, 1080, 20);   // rail
-    g.beginFill(0x9B6B43);
-    g.drawRect(-540, 1150, 1080, 770);  // counter
-    g.beginFill(0x7A5233);
-    g.drawRect(-540, 1150, 1080, 30);
-    g.endFill();
-}
 
 rt::NodePtr makeBox(const std::string& name, double x, double y, double w, double h, uint32_t rgb, double radius) {
     auto n = rt::make<rt::Node>();

@@ -4,12 +4,13 @@
 #include <memory>
 #include <string>
 
+#include "kit/curves.h"
 #include "runtime/clip.h"
 #include "runtime/tween.h"
 
-// The restaurant's placeholder art and animation helpers, laid out on the 1080 x 1920 design
-// canvas. Positions are in the coordinates of the restaurant view, whose origin is the top
-// centre of the canvas.
+// The restaurant's drawing and animation helpers, laid out on the 1080 x 1920 design canvas.
+// Positions are in the coordinates of the restaurant view, whose origin is the top centre of
+// the canvas.
 namespace game::eat {
 
 // A node factory for rt::ClipDef::place, from any callable that makes a node.
@@ -21,10 +22,12 @@ inline rt::TweenProps toY(double v) { rt::TweenProps p; p.y = v; return p; }
 inline rt::TweenProps toAlpha(double v) { rt::TweenProps p; p.alpha = v; return p; }
 inline rt::TweenProps toScale(double v) { rt::TweenProps p; p.scaleX = v; p.scaleY = v; return p; }
 
-// Walls, floor and counter are drawn on the view itself.
-void drawRestaurantBackground(rt::Node& view);
+// Arcs for the drawings (kit/curves.h).
+using kit::arcPoints;
+using kit::joined;
+using kit::strokePath;
 
-// Helpers for the placeholder art.
+// Boxes, labels and buttons.
 rt::NodePtr makeBox(const std::string& name, double x, double y, double w, double h, uint32_t rgb, double radius = 0);
 rt::NodePtr makeLabel(const std::string& text, double cx, double cy, double width, double size, uint32_t rgb = 0x000000);
 // A tappable button: a rounded box with a label, taking input as a whole.

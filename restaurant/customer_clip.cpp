@@ -1,6 +1,7 @@
 #include "restaurant/customer_clip.h"
 
 #include "restaurant/art.h"
+#include "restaurant/customer_art.h"
 #include "restaurant/reaction_clip.h"
 #include "restaurant/texts.h"
 
@@ -8,58 +9,44 @@ namespace game::eat {
 
 namespace {
 
-const uint32_t kCustomerColours[kCustomers + 1] = {0, 0xF4C27A, 0x9AD0EC, 0xC7E59A, 0xF2A1C0};
-
-rt::NodePtr stillFace(const std::string& word, uint32_t rgb) {
-    auto n = reactionFace(word, rgb);
-    n->y = -150;
-    return n;
-}
-
-// The customer's `mc`: frame 1 idle, 2-4 the reactions to sauces 1-3.
+// The customer's `mc`, round the head's centre: frame 1 the idle face, frames 2-4 the
+// reactions to sauces 1-3. Customer 1's three reactions and every customer's wasabi end by
+// themselves; the laugh and the chili of customers 2 to 4 last until the next reaction.
 std::shared_ptr<const rt::ClipDef> moodDef(int customer) {
     static std::shared_ptr<const rt::ClipDef> defs[kCustomers + 1];
     if (!defs[customer]) {
+        static const char* wasabiClass[kCustomers + 1] = {"", "Customer1WasabiClip", "Customer2WasabiClip",
+                                                          "Customer3WasabiClip", "Customer4WasabiClip"};
+        static const int wasabiLast[kCustomers + 1] = {0, 53, 51, 50, 46};
+        const int c = customer;
         auto d = std::make_shared<rt::ClipDef>();
         d->frames(4);
-        if (customer == 1) {
-            d->place("laugh", factory([] { return rt::make<ReactionClip>("Customer1LaughClip", 14, kit::Language::text(texts::kYum), 0xF9A825); }), 2, 2);
-            d->place("chili", factory([] { return rt::make<ReactionClip>("Customer1ChiliClip", 32, kit::Language::text(texts::kHot), 0xD84315); }), 3, 3);
-            d->place("wasabi", factory([] { return rt::make<ReactionClip>("Customer1WasabiClip", 53, kit::Language::text(texts::kWasabi), 0x558B2F); }), 4, 4);
+        d->place("face", factory([c] { return makeIdleFace(c); }), 1, 1);
+        if (c == 1) {
+            d->place("laugh", factory([] {
+                return rt::make<ReactionClip>("Customer1LaughClip", 1, Mood::Laugh, 14, kit::Language::text(texts::kYum));
+            }), 2, 2);
+            d->place("chili", factory([] {
+                return rt::make<ReactionClip>("Customer1ChiliClip", 1, Mood::Chili, 32, kit::Language::text(texts::kHot));
+            }), 3, 3);
         } else {
-            static const char* wasabiClass[kCustomers + 1] = {"", "", "Customer2WasabiClip", "Customer3WasabiClip",
-                                                              "Customer4WasabiClip"};
-            static const int wasabiLast[kCustomers + 1] = {0, 0, 51, 50, 46};
-            const char* cls = wasabiClass[customer];
-            int last = wasabiLast[customer];
-            d->place("happy", factory([] { return stillFace(kit::Language::text(texts::kYum), 0xF9A825); }), 2, 2);
-            d->place("hot", factory([] { return stillFace(kit::Language::text(texts::kHot), 0xD84315); }), 3, 3);
-            d->place("wasabi", factory([cls, last] { return rt::make<ReactionClip>(cls, last, kit::Language::text(texts::kWasabi), 0x558B2F); }), 4, 4);
+            d->place("happy", factory([c] {
+                return rt::make<ReactionClip>("ReactionClip", c, Mood::Laugh, ReactionClip::kLastingFrames,
+                                              kit::Language::text(texts::kYum), false);
+            }), 2, 2);
+            d->place("hot", factory([c] {
+                return rt::make<ReactionClip>("ReactionClip", c, Mood::Chili, ReactionClip::kLastingFrames,
+                                              kit::Language::text(texts::kHot), false);
+            }), 3, 3);
         }
+        const char* cls = wasabiClass[c];
+        const int last = wasabiLast[c];
+        d->place("wasabi", factory([c, cls, last] {
+            return rt::make<ReactionClip>(cls, c, Mood::Wasabi, last, kit::Language::text(texts::kWasabi));
+        }), 4, 4);
         defs[customer] = d;
     }
     return defs[customer];
-}
-
-rt::NodePtr makeCustomerBody(int c) {
-    auto n = rt::make<rt::Container>();
-    auto& g = n->graphics;
-    g.lineStyle(5, 0x4E342E);
-    g.beginFill(kCustomerColours[c]);
-    g.drawRoundRect(-150, -400, 300, 400, 60);  // body
-    g.beginFill(0xFFE0BD);
-    g.drawCircle(0, -520, 115);                  // head
-    g.noLine();
-    g.beginFill(0x3E2723);
-    g.drawCircle(-40, -540, 12);
-    g.drawCircle(40, -540, 12);
-    g.beginFill(0xC62828);
-    g.drawEllipse(-25, -485, 50, 22);            // mouth
-    g.endFill();
-    n->addChild(makeLabel(std::to_string(c), 0, -220, 200, 90, 0x4E342E));
-    n->mouseEnabled = false;
-    n->mouseChildren = false;
-    return n;
 }
 
 }  // namespace
@@ -80,7 +67,7 @@ CustomerClip::CustomerClip()
                       n->mouseEnabled = false;
                       return n;
                   }), c, c);
-                  d->place("mc", factory([c] { return rt::make<kit::StillClip>(moodDef(c)); }), c, c, rt::Keyframe{c, 0, -640});
+                  d->place("mc", factory([c] { return rt::make<kit::StillClip>(moodDef(c)); }), c, c, rt::Keyframe{c, 0, kHeadY});
               }
               return d;
           }();

@@ -1,17 +1,22 @@
 #include "restaurant/restaurant_scene.h"
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 
 #include "app/sushi_types.h"
 #include "restaurant/art.h"
 #include "restaurant/coin_clip.h"
 #include "restaurant/coin_pair_clip.h"
+#include "restaurant/cue_art.h"
+#include "restaurant/customer_art.h"
 #include "restaurant/customer_clip.h"
 #include "restaurant/menu_panel.h"
 #include "restaurant/order_bubble.h"
 #include "restaurant/recommend_holder.h"
 #include "restaurant/restaurant_root.h"
 #include "restaurant/restaurant_sounds.h"
+#include "restaurant/shop_art.h"
 #include "restaurant/sushi_piece.h"
 #include "restaurant/texts.h"
 #include "restaurant/tray_clip.h"
@@ -26,20 +31,6 @@ namespace {
 void makeTransparent(rt::Node& n) {
     n.mouseEnabled = false;
     if (auto* c = dynamic_cast<rt::Container*>(&n)) c->mouseChildren = false;
-}
-
-std::shared_ptr<rt::Container> makeHand(const std::string& name, double x, double y, const std::string& text) {
-    auto h = rt::make<rt::Container>();
-    h->name = name;
-    h->x = x;
-    h->y = y;
-    h->graphics.lineStyle(5, 0x6D4C41);
-    h->graphics.beginFill(0xFFE0BD);
-    h->graphics.drawPolygon({{0, -60}, {40, 0}, {18, 0}, {18, 70}, {-18, 70}, {-18, 0}, {-40, 0}});
-    h->graphics.endFill();
-    h->addChild(makeLabel(text, 0, 110, 260, 40, 0x6D4C41));
-    makeTransparent(*h);
-    return h;
 }
 
 unsigned pieceLook(const game::IntList& pi, size_t i, int looks) {
@@ -67,41 +58,54 @@ std::shared_ptr<RestaurantScene> RestaurantScene::create() {
 }
 
 void RestaurantScene::build() {
-    drawRestaurantBackground(*this);
+    addChild(makeShopRoom());
 
     auto role = rt::make<CustomerClip>();
     role->name = "role";
     role->x = kRoleLeftPhone;  // no customer until the first turn
-    role->y = 1150;
+    role->y = kCounterTop;
     addChild(role);
+    addChild(makeCounterEdge());
 
     auto tray = rt::make<TrayClip>();
     tray->name = "sushiColl";
-    tray->y = 1440;
+    tray->y = kTrayY;
     tray->visible = false;
     addChild(tray);
 
     auto coins = rt::make<CoinPairClip>();
     coins->name = "coins";
     coins->x = 10;
-    coins->y = 1260;
+    coins->y = kCoinsY;
     addChild(coins);
 
     auto bubble = rt::make<OrderBubble>();
     bubble->name = "order_mc";
-    bubble->x = 300;
-    bubble->y = 420;
+    bubble->x = kBubbleX;
+    bubble->y = kBubbleY;
     bubble->scaleX = bubble->scaleY = 0;
     addChild(bubble);
 
-    auto hand = makeHand("handView", 380, 600, kit::Language::text(texts::kTapHint));
+    // The cues: the tap on the bubble, the drag from the tray up to the customer (from the
+    // plate's right end, beside the pieces, so that neither the arrow nor the hand covers
+    // one; its words under the plate), the tap on a coin.
+    auto hand = makeTapCue("handView", kit::Language::text(texts::kTapHint));
+    hand->x = kBubbleX - 10;
+    hand->y = kBubbleY + 90;
     hand->visible = false;
     addChild(hand);
 
-    auto drag = makeHand("tip_drag", 150, 1440, kit::Language::text(texts::kDragHint));
-    drag->rotation = 0;
+    auto drag = rt::make<rt::Container>();
+    drag->name = "tip_drag";
+    drag->addChild(makeDragCue("instanceCueDrag", {434, kTrayY - 190}, {170, kCounterTop - 110},
+                               kit::Language::text(texts::kDragHint), {10, kTrayY + 186}));
+    makeTransparent(*drag);
     drag->visible = false;
     addChild(drag);
+
+    auto coinCue = makeTapCue(kCoinCueName, kit::Language::text(texts::kTapHint));
+    coinCue->visible = false;
+    addChild(coinCue);
 
     auto re = rt::make<RecommendHolder>();
     re->name = "re";
@@ -134,6 +138,55 @@ void RestaurantScene::setUp() {
         m->y = menuInitY - MenuPanel::kSlide;
     }
     if (auto* b = part("menuBtn")) b->addEventListener(rt::ev::Click, this, &RestaurantScene::menuHandler);
+    // The cues follow what answers: checked every frame, since the menu closes by itself.
+    if (rt::Runtime::exists())
+        rt::clock().addTick(this, [this] {
+            updateCues();
+            stepWalk();
+        });
+}
+
+void RestaurantScene::stepWalk() {
+    // A walking customer bobs with each step; one at rest stands still.
+    auto* customer = role();
+    if (!customer) return;
+    const bool moving = customer->x != lastRoleX_;
+    lastRoleX_ = customer->x;
+    const double lift = moving ? -kStepBob * std::abs(std::sin(customer->x / kStepLength * 3.14159265358979323846)) : 0;
+    for (const char* n : {"body", "mc"})
+        if (auto* part = customer->getChildByName(n)) part->y = (std::string(n) == "mc" ? kHeadY : 0) + lift;
+}
+
+// ---------------------------------------------------------------- cues
+
+bool RestaurantScene::bubbleAnswers() const {
+    auto* bubble = orderMc();
+    return bubble && orderPopped_ && bubble->hasEventListener(rt::ev::Click) && bubble->alpha > 0.99 && bubble->scaleX > 0.99;
+}
+
+rt::Clip* RestaurantScene::coinToTap() const {
+    auto* c = coins();
+    if (!c || !c->visible) return nullptr;
+    for (const char* n : {"coin1", "coin2"})
+        if (auto* coin = c->child<rt::Clip>(n); coin && coin->visible && coin->hasEventListener(rt::ev::Click)) return coin;
+    return nullptr;
+}
+
+void RestaurantScene::updateCues() {
+    // The open menu covers the bubble and the coins and much of the counter: nothing beneath
+    // it answers there, so no cue shows while it is open.
+    auto* m = menu();
+    const bool menuOpen = m && m->visible;
+    if (auto* hand = part("handView")) hand->visible = !menuOpen && bubbleAnswers();
+    if (auto* tip = part("tip_drag")) tip->visible = !menuOpen && dragCueDue_;
+    if (auto* cue = part(kCoinCueName)) {
+        rt::Clip* coin = menuOpen ? nullptr : coinToTap();
+        cue->visible = coin != nullptr;
+        if (coin) {
+            cue->x = coins()->x + coin->x + 24;
+            cue->y = coins()->y + coin->y + 34;
+        }
+    }
 }
 
 MenuPanel* RestaurantScene::menu() const { return child<MenuPanel>("menu"); }
@@ -191,6 +244,7 @@ void RestaurantScene::initSelf() {
         makeTransparent(*tip);
         tip->visible = true;
     }
+    orderPopped_ = false;
     if (auto* m = menu()) {
         rt::tweens().killTweensOf(*m);
         m->visible = false;
@@ -200,6 +254,7 @@ void RestaurantScene::initSelf() {
 
     auto* tray = sushiColl();
     auto* customer = role();
+    dragCueDue_ = !r->isFromStart;
     if (!r->isFromStart) {
         if (tip) tip->visible = true;
         if (tray) tray->visible = true;
@@ -237,8 +292,10 @@ void RestaurantScene::initSelf() {
     // pays and the next one comes.
     if (!r->isFromStart && shousiCount == 0) {
         rt::debug("restaurant: nothing to serve; the plate counts as eaten");
+        dragCueDue_ = false;
         finishPlate();
     }
+    updateCues();
 }
 
 void RestaurantScene::moreHandler(rt::Event&) {
@@ -303,6 +360,7 @@ void RestaurantScene::downHandler(rt::Event& e) {
     auto* piece = dynamic_cast<rt::Node*>(e.currentTarget);
     if (!piece) return;
     piece->startDrag(false);
+    dragCueDue_ = false;
     if (auto* tip = part("tip_drag")) tip->visible = false;
     if (auto* st = stage()) st->addEventListener(rt::ev::MouseUp, this, &RestaurantScene::upHdndler);
     currentShousi = piece->weak_from_this();
@@ -362,6 +420,7 @@ void RestaurantScene::finishPlate() {
         for (const char* n : {"coin1", "coin2"})
             if (auto* coin = c->getChildByName(n)) coin->addEventListener(rt::ev::Click, this, &RestaurantScene::coinHandler);
     }
+    updateCues();
     if (auto* tray = sushiColl())
         if (auto* layer = tray->getChildByName("sushi"))
             rt::tweens().to(*layer, {kFadeSeconds, toAlpha(0), rt::Ease::QuadOut, 0, nullptr, this});
@@ -381,6 +440,7 @@ void RestaurantScene::coinHandler(rt::Event& e) {
     if (coin->currentFrame() < CoinClip::kAppearEnd) coin->gotoAndPlay(CoinClip::kCollectStart);
     else coin->play();
     effect(4);
+    updateCues();
     if (coinNum == 0) roleGoOut();
 }
 
@@ -392,6 +452,7 @@ void RestaurantScene::orderCome() {
     if (!r || !bubble) return;
     bubble->scaleX = bubble->scaleY = 0;
     bubble->alpha = 1;
+    orderPopped_ = false;
     if (r->isFromStart) shousiTypeNext = r->shousiType;
     bubble->gotoAndStop(static_cast<int>(std::clamp<uint32_t>(shousiTypeNext, 1, kSushiTypes)));
     bubble->addEventListener(rt::ev::Click, this, &RestaurantScene::orderHandler);
@@ -399,7 +460,10 @@ void RestaurantScene::orderCome() {
 }
 
 void RestaurantScene::orderComeComplete() {
-    if (auto* hand = part("handView")) hand->visible = true;
+    // The hint shows once the bubble has fully popped in, and only if the bubble still
+    // answers (a tap during the pop has already taken the order).
+    orderPopped_ = true;
+    updateCues();
 }
 
 void RestaurantScene::orderGo() {
@@ -413,6 +477,7 @@ void RestaurantScene::orderHandler(rt::Event&) {
     auto* m = menu();
     if (!m) return;
     m->visible = true;
+    updateCues();
     m->gotoAndStop(MenuPanel::kCardFrame);
     if (auto* pic = m->child<rt::Clip>("shousi"))
         pic->gotoAndStop(static_cast<int>(std::clamp<uint32_t>(shousiTypeNext, 1, kSushiTypes)));
@@ -450,6 +515,7 @@ void RestaurantScene::menuHandler(rt::Event&) {
     auto* m = menu();
     if (!m) return;
     m->visible = true;
+    updateCues();
     m->gotoAndStop(MenuPanel::kFirstPage);
     slideMenu(MenuPanel::kSlide, nullptr);
 }

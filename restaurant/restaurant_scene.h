@@ -26,6 +26,10 @@ public:
     static constexpr double kWalkSeconds = 3, kPopSeconds = 0.5, kFadeSeconds = 1, kShrinkSeconds = 0.5;
     static constexpr double kReactionMs = 1300;
     static constexpr double kMenuDesignY = 300;
+    // Where things stand on the counter and the wall (view coordinates).
+    static constexpr double kTrayY = 1440, kCoinsY = 1260, kBubbleX = 350, kBubbleY = 400;
+    // The coin cue, on the coin still to tap.
+    static constexpr const char* kCoinCueName = "instanceCueCoin";
 
     // Turn start (every hand-over).
     void initSelf();
@@ -74,6 +78,18 @@ public:
     RestaurantRoot* restaurantRoot() const;
     void effect(int id);
 
+    // Cues show only while what they point at answers: the hint on the bubble while the
+    // bubble, fully popped in, still takes the order's tap; the drag hint until the first
+    // piece is pressed; the coin cue on the first coin still to tap. None shows while the
+    // menu is open over them. Run at every change and every frame.
+    void updateCues();
+    bool bubbleAnswers() const;
+    rt::Clip* coinToTap() const;
+    // A walking customer's body and face bob with its steps (the clip's own place is left
+    // as the walk puts it).
+    void stepWalk();
+    static constexpr double kStepBob = 14, kStepLength = 120;
+
 private:
     void build();
     void setUp();
@@ -82,6 +98,9 @@ private:
     void finishPlate();
 
     rt::Clock::Id checkOverId_ = 0;
+    bool orderPopped_ = false;  // the bubble has fully popped in for this order
+    bool dragCueDue_ = false;   // a serving turn whose first piece has not been pressed
+    double lastRoleX_ = 0;
 };
 
 }  // namespace game::eat

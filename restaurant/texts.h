@@ -20,19 +20,19 @@ inline constexpr kit::Words kSushiNames[12] = {
     {"Pressed sushi", "压箱寿司"},
 };
 
-inline constexpr kit::Words kYum{"Yum!", "好吃!"};
-inline constexpr kit::Words kHot{"Hot!", "好辣!"};
-inline constexpr kit::Words kWasabi{"Wasabi!", "芥末!"};
+inline constexpr kit::Words kYum{"Yum!", "好吃！"};
+inline constexpr kit::Words kHot{"Hot!", "好辣！"};
+inline constexpr kit::Words kWasabi{"Wasabi!", "芥末！"};
 inline constexpr kit::Words kMenu{"MENU", "菜单"};
 inline constexpr kit::Words kMore{"MORE", "更多"};
 inline constexpr kit::Words kClose{"×", "×"};
 inline constexpr kit::Words kApp{"App", "游戏"};
-inline constexpr kit::Words kTapHint{"Tap!", "点一下!"};
+inline constexpr kit::Words kTapHint{"Tap!", "点一下！"};
 inline constexpr kit::Words kDragHint{"Drag to the customer", "拖给客人"};
 
 // The menu.
 inline constexpr kit::Words kTodaysOrder{"Today's order", "今日点单"};
-inline constexpr kit::Words kCook{"Cook!", "开始做!"};
+inline constexpr kit::Words kCook{"Cook!", "开始做！"};
 inline constexpr kit::Words kMenuPage{"Menu", "菜单"};
 
 }  // namespace game::eat::texts

@@ -171,9 +171,18 @@ void BitmapData::setPixel32(int x, int y, uint32_t argb) {
 }
 
 void BitmapData::fillRect(const Rect& r, uint32_t argb) {
-    Span s = spanOf(r);
-    int x0 = std::max(0, s.x), y0 = std::max(0, s.y);
-    int x1 = std::min(width_, s.x + s.w), y1 = std::min(height_, s.y + s.h);
+    // The corner and the size are rounded to whole pixels as by spanOf, but cut to the image
+    // before they become integers: a rectangle reaching however far beyond the image fills
+    // the part of it inside.
+    if (!std::isfinite(r.x) || !std::isfinite(r.y) || !std::isfinite(r.width) || !std::isfinite(r.height)) return;
+    auto cut = [](double at, double size, int limit, int& from, int& to) {
+        const double a = std::floor(at + 0.5), b = a + std::max(0.0, std::floor(size + 0.5));
+        from = static_cast<int>(std::clamp(a, 0.0, double(limit)));
+        to = static_cast<int>(std::clamp(b, 0.0, double(limit)));
+    };
+    int x0, x1, y0, y1;
+    cut(r.x, r.width, width_, x0, x1);
+    cut(r.y, r.height, height_, y0, y1);
     if (x0 >= x1 || y0 >= y1) return;
     cairo_surface_flush(surface_);
     unsigned char* data = cairo_image_surface_get_data(surface_);

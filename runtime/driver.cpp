@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <charconv>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
@@ -20,6 +21,7 @@ namespace {
 constexpr size_t kMaxLineLength = 4096;
 constexpr double kMaxFramesPerCommand = 1e7;
 constexpr double kMaxAlertButton = 99;
+constexpr const char* kUtf8Bom = "\xEF\xBB\xBF";
 
 std::vector<std::string> split(const std::string& s, char sep) {
     std::vector<std::string> out;
@@ -70,14 +72,12 @@ Node* findModuleRoot(Node& n, const std::string& module) {
     return nullptr;
 }
 
+// A decimal number: digits with an optional '-' before and an optional point among them;
+// no hexadecimal, exponents, '+', infinities or NaN.
 bool parseNumber(const std::string& s, double& out) {
-    try {
-        size_t used = 0;
-        out = std::stod(s, &used);
-        return used == s.size() && std::isfinite(out);
-    } catch (...) {
-        return false;
-    }
+    const char* end = s.data() + s.size();
+    auto [ptr, ec] = std::from_chars(s.data(), end, out, std::chars_format::fixed);
+    return ec == std::errc() && ptr == end && std::isfinite(out);
 }
 
 // A whole number from 0 to `max`.
@@ -226,6 +226,14 @@ int ScriptDriver::run(std::istream& script) {
         rt_.trace().setOutput(nullptr);
         return 2;
     };
+    // The trace is what a script run is for: once its output fails, the run stops.
+    auto traceLost = [&](int lineNo) {
+        if (lineNo > 0) std::cerr << "script line " << lineNo << ": ";
+        std::cerr << "the trace cannot be written to its output\n";
+        rt_.trace().setOutput(nullptr);
+        return 2;
+    };
+    if (!out_) return traceLost(0);
     std::string line;
     int lineNo = 0;
     for (;;) {
@@ -233,6 +241,8 @@ int ScriptDriver::run(std::istream& script) {
         if (got == LineRead::End) break;
         ++lineNo;
         if (got == LineRead::TooLong) return fail(lineNo, "longer than " + std::to_string(kMaxLineLength) + " characters");
+        // A byte-order mark that an editor put before the first line.
+        if (lineNo == 1 && line.rfind(kUtf8Bom, 0) == 0) line.erase(0, std::strlen(kUtf8Bom));
         auto hash = line.find('#');
         if (hash != std::string::npos) line.erase(hash);
         std::istringstream ws(line);
@@ -241,6 +251,7 @@ int ScriptDriver::run(std::istream& script) {
         if (words.empty()) continue;
         std::string error;
         if (!command(words, error)) return fail(lineNo, error);
+        if (!out_) return traceLost(lineNo);
         if (rt_.services().lifecycle && rt_.services().lifecycle->exitRequested()) break;
     }
     rt_.trace().setOutput(nullptr);
@@ -333,6 +344,17 @@ bool ScriptDriver::command(const std::vector<std::string>& w, std::string& error
         if (w.size() < n + 1) { error = "\"" + c + "\" needs " + std::to_string(n) + " argument(s)"; return false; }
         return true;
     };
+    // Every command takes at most so many words after it; more are an error, not ignored.
+    static const std::pair<const char*, size_t> kMostArgs[] = {
+        {"frames", 1}, {"seconds", 1}, {"tap", 1},  {"press", 1},      {"release", 1},  {"move", 1},
+        {"drag", 2},   {"swipe", 2},   {"moves", 2}, {"until", 3},     {"key", 1},      {"deactivate", 0},
+        {"activate", 0}, {"alert", 1}, {"dump", 1},  {"shot", 1},
+    };
+    for (const auto& [name, most] : kMostArgs) {
+        if (c != name || w.size() <= most + 1) continue;
+        error = "\"" + c + "\" takes at most " + std::to_string(most) + " argument(s), not \"" + w[most + 1] + "\"";
+        return false;
+    }
     if (c == "try") {
         if (!need(1)) return false;
         absent_ = false;
@@ -402,6 +424,10 @@ bool ScriptDriver::command(const std::vector<std::string>& w, std::string& error
         if (w[1].find('@') != std::string::npos) {
             if (!need(2) || !stagePoint(w[1], a, error) || !stagePoint(w[2], b, error)) return false;
         } else {
+            if (w.size() > 2 && w[2] != "h" && w[2] != "v") {
+                error = "bad direction \"" + w[2] + "\" (want h or v)";
+                return false;
+            }
             Node* n = node(w[1], true, error);
             if (!n) return false;
             Rect r = n->getBounds(nullptr);

@@ -5,10 +5,32 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <initializer_list>
+#include <string>
+
+#include "runtime/runtime.h"
 
 namespace rt {
 
 namespace {
+
+// Coordinates, sizes and line widths beyond this (in a node's own units) are refused: Cairo
+// cannot hold them in its fixed-point numbers, spends seconds flattening such curves, or ends
+// in an error state.
+constexpr double kMaxCoordinate = 1e7;
+
+// Whether every number is finite and within ±kMaxCoordinate; a debug line names the call
+// that gave one that is not.
+bool usable(const char* call, std::initializer_list<double> values) {
+    for (double v : values) {
+        if (std::isfinite(v) && std::abs(v) <= kMaxCoordinate) continue;
+        if (Runtime::exists())
+            debug(std::string("Graphics::") + call + " refused: a coordinate, size or width is not finite or beyond ±" +
+                  Trace::num(kMaxCoordinate));
+        return false;
+    }
+    return true;
+}
 
 thread_local double g_paintAlpha = 1.0;
 
@@ -25,25 +47,37 @@ void setSource(cairo_t* cr, uint32_t rgb, double alpha) {
 bool finite(const Point& p) { return std::isfinite(p.x) && std::isfinite(p.y); }
 
 // A 1×1 context for point-in-path tests: paths are built in local coordinates (identity
-// transform), so the caller's point, already in local space, is tested directly.
+// transform), so the caller's point, already in local space, is tested directly. A context
+// that has gone into an error state (it then answers no test) is made anew.
 struct Scratch {
-    cairo_surface_t* surface;
-    cairo_t* cr;
-    Scratch() {
+    cairo_surface_t* surface = nullptr;
+    cairo_t* cr = nullptr;
+    Scratch() { make(); }
+    ~Scratch() { drop(); }
+    void make() {
         surface = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
         cr = cairo_create(surface);
     }
-    ~Scratch() {
+    void drop() {
         cairo_destroy(cr);
         cairo_surface_destroy(surface);
     }
+    cairo_t* ready() {
+        if (cairo_status(cr) != CAIRO_STATUS_SUCCESS) {
+            drop();
+            make();
+        }
+        cairo_new_path(cr);
+        return cr;
+    }
 };
 
-cairo_t* scratch() {
+Scratch& scratchContext() {
     thread_local Scratch s;
-    cairo_new_path(s.cr);
-    return s.cr;
+    return s;
 }
+
+cairo_t* scratch() { return scratchContext().ready(); }
 
 // Signed area in screen coordinates: positive for the orientation of cairo_rectangle and
 // cairo_arc (right, then down).
@@ -91,7 +125,7 @@ void Graphics::endFill() {
 }
 
 void Graphics::lineStyle(double thickness, uint32_t rgb, double alpha) {
-    if (!std::isfinite(thickness)) {
+    if (!usable("lineStyle", {thickness})) {
         noLine();
         return;
     }
@@ -110,8 +144,6 @@ void Graphics::noLine() {
 void Graphics::add(Shape s) {
     penDown_ = false;
     if (!s.style.fill && s.style.lineWidth <= 0) return;  // nothing would show
-    for (const Point& p : s.pts)
-        if (!finite(p)) return;
     if (s.kind != Kind::Rect || s.style.lineWidth > 0) ++curves_;
     if (s.style.lineWidth > 0) ++lines_;
     shapes_.push_back(std::move(s));
@@ -119,35 +151,42 @@ void Graphics::add(Shape s) {
 }
 
 void Graphics::drawRect(double x, double y, double w, double h) {
+    if (!usable("drawRect", {x, y, w, h})) return;
     add({Kind::Rect, style_, {{x, y}, {w, h}}});
 }
 
 void Graphics::drawRoundRect(double x, double y, double w, double h, double radius) {
+    if (!usable("drawRoundRect", {x, y, w, h, radius})) return;
     add({Kind::RoundRect, style_, {{x, y}, {w, h}, {radius, 0}}});
 }
 
 void Graphics::drawEllipse(double x, double y, double w, double h) {
+    if (!usable("drawEllipse", {x, y, w, h})) return;
     add({Kind::Ellipse, style_, {{x, y}, {w, h}}});
 }
 
 void Graphics::drawCircle(double cx, double cy, double r) {
+    if (!usable("drawCircle", {cx, cy, r})) return;
     r = std::abs(r);
-    drawEllipse(cx - r, cy - r, 2 * r, 2 * r);
+    add({Kind::Ellipse, style_, {{cx - r, cy - r}, {2 * r, 2 * r}}});
 }
 
 void Graphics::drawPolygon(const std::vector<Point>& pts) {
     if (pts.size() < 2) return;
+    for (const Point& p : pts)
+        if (!usable("drawPolygon", {p.x, p.y})) return;
     add({Kind::Polygon, style_, pts});
 }
 
 void Graphics::moveTo(double x, double y) {
-    pen_ = {x, y};
+    // A refused point leaves the pen nowhere: the next line starts from its own end.
+    pen_ = usable("moveTo", {x, y}) ? Point{x, y} : Point{NAN, NAN};
     penDown_ = false;
 }
 
 void Graphics::lineTo(double x, double y) {
     Point p{x, y};
-    if (!finite(p)) return;
+    if (!usable("lineTo", {x, y})) return;
     if (penDown_ && !shapes_.empty() && shapes_.back().kind == Kind::Polyline) {
         shapes_.back().pts.push_back(p);
         changed();
@@ -195,7 +234,13 @@ void Graphics::path(cairo_t* cr, const Shape& s) const {
     case Kind::Ellipse: {
         double x, y, w, h;
         normRect(s, x, y, w, h);
-        if (w <= 0 || h <= 0) {
+        // Drawn as a circle under a scale: one so small that the transform to the device
+        // cannot be inverted would put the context in an error state (drawing nothing more,
+        // answering no hit test), so such an ellipse is flat too.
+        cairo_matrix_t m;
+        cairo_get_matrix(cr, &m);
+        const double det = (m.xx * m.yy - m.yx * m.xy) * (w / 2) * (h / 2);
+        if (w <= 0 || h <= 0 || !std::isnormal(det)) {
             // A flat ellipse is a line (it can still be stroked).
             cairo_move_to(cr, x, y);
             cairo_line_to(cr, x + w, y + h);

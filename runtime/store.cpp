@@ -1,18 +1,24 @@
 #include "runtime/store.h"
 
+#include <iostream>
+
 #include "runtime/runtime.h"
 
 namespace rt {
 
+// A store may be held past the runtime it was opened under (its service writes on then):
+// without a runtime there is no trace, and debug lines go to the standard error.
 void LocalStore::set(const std::string& field, Json value) {
-    trace("storeWrite", {name_, field, value.dump()});
+    if (Runtime::exists()) trace("storeWrite", {name_, field, value.dump(-1, ' ', false, Json::error_handler_t::replace)});
     data_[field] = std::move(value);
 }
 
 bool LocalStore::flush() {
-    trace("storeFlush", {name_});
+    if (Runtime::exists()) trace("storeFlush", {name_});
     if (persist(data_)) return true;
-    debug("local store \"" + name_ + "\" could not be written");
+    const std::string line = "local store \"" + name_ + "\" could not be written";
+    if (Runtime::exists()) debug(line);
+    else std::cerr << line << "\n";
     return false;
 }
 

@@ -21,6 +21,10 @@ namespace rt {
 namespace {
 
 constexpr double kMaxFontSize = 2000;  // pixels; larger sizes are drawn at this size
+// Font sizes are rounded to this step (pixels) before they reach the font description and the
+// layout's key: every distinct size costs Pango and Cairo a font set-up kept for the whole
+// run, so sizes that differ by less than the step (a tween, a computed fit) share one.
+constexpr double kFontSizeStep = 1.0 / 8;
 constexpr size_t kMaxCachedLayouts = 2048;
 // Text images (the cache's total cap is in render_internal.h): a label whose image would be
 // larger than kMaxTextImagePixels, or that is drawn scaled beyond kMaxTextImageScale, is
@@ -86,7 +90,7 @@ public:
     const Layout* get(const TextNode& t) {
         double size = t.fontSize;
         if (!(size > 0) || t.text.empty()) return nullptr;
-        size = std::min(size, kMaxFontSize);
+        size = std::max(kFontSizeStep, std::round(std::min(size, kMaxFontSize) / kFontSizeStep) * kFontSizeStep);
         double wrap = std::isfinite(t.wrapWidth) && t.wrapWidth > 0 ? std::min(t.wrapWidth, 1e6) : 0;
 
         char head[96];
@@ -234,8 +238,12 @@ private:
         std::string key;
         cairo_surface_t* surface = nullptr;  // the glyphs' coverage; null when they touch nothing
         int x = 0, y = 0, w = 0, h = 0;      // the image's place, from the whole-pixel origin
-        long cost = 1;                       // its pixels, at least one so empty ones count too
+        long cost = 1;                       // what it holds in bytes: its pixels and its key
     };
+    // What an entry holds beside its pixels: its key twice (the entry's and the index's) and
+    // the list and index nodes. A label without ink has no image but still its key: a long
+    // blank label costs what its text does.
+    static long entryCost(long pixels, const std::string& key) { return pixels + 2 * long(key.size()) + 128; }
 
     const Entry* make(std::string key, const Layout& l, const cairo_matrix_t& m) {
         const Rect b = l.ink;  // all the glyphs touch; the margin holds their antialiasing
@@ -270,7 +278,7 @@ private:
             cairo_destroy(c);
             cairo_surface_flush(e.surface);
         }
-        e.cost = std::max(1L, e.surface ? area : 0);
+        e.cost = entryCost(e.surface ? area : 0, e.key);
         while (!order_.empty() && pixels_ + e.cost > kMaxCachedTextPixels) drop(std::prev(order_.end()));
         pixels_ += e.cost;
         order_.push_front(std::move(e));

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test; then once more under
-# AddressSanitizer and UndefinedBehaviorSanitizer, with a short random-play soak.
+# AddressSanitizer and UndefinedBehaviorSanitizer, with a short random-play soak. The tests
+# start private X servers (Xvfb) for the window: among them a short script played in the
+# window, so that the window's pacing runs under the sanitizers too.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh

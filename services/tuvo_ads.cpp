@@ -1,10 +1,16 @@
 #include "services/tuvo_ads.h"
 
+#include "kit/language.h"
 #include "runtime/runtime.h"
 
 namespace game {
 
 namespace {
+constexpr kit::Words kInterstitialTitle{"Ad", "广告"};
+constexpr kit::Words kInterstitialNote{"Interstitial ad placeholder", "插屏广告占位"};
+constexpr kit::Words kVideoTitle{"Video ad", "视频广告"};
+constexpr kit::Words kVideoNote{"Video ad placeholder", "视频广告占位"};
+
 platform::PerRuntime<TuvoAds>& slot() {
     static platform::PerRuntime<TuvoAds> s;
     return s;
@@ -31,6 +37,11 @@ bool TuvoAds::isSupported() {
 
 TuvoAds::TuvoAds(std::shared_ptr<platform::ExtensionContext> context) : context_(std::move(context)) {
     context_->addEventListener(platform::kStatusEvent, this, &TuvoAds::onStatus);
+    // On this machine the extension is the stand-in, whose placeholder ads say what they are
+    // in the device's language.
+    auto& ext = platform::Extensions::current();
+    ext.interstitialTexts = {kit::tr(kInterstitialTitle), kit::tr(kInterstitialNote)};
+    ext.videoTexts = {kit::tr(kVideoTitle), kit::tr(kVideoNote)};
 }
 
 std::optional<std::string> TuvoAds::eventForStatus(const std::string& code, const std::string& level) {

@@ -226,10 +226,10 @@ void TuvoAdsManager::onKeyDown(rt::Event& e) {
 
 void TuvoAdsManager::openQuitDialog() {
     rt::AlertSpec params;
-    params.title = kQuitTitle;
-    params.message = kQuitMessage;
-    params.button1 = kQuitYes;
-    params.button2 = kQuitNo;
+    params.title = kit::tr(kQuitTitle);
+    params.message = kit::tr(kQuitMessage);
+    params.button1 = kit::tr(kQuitYes);
+    params.button2 = kit::tr(kQuitNo);
     params.onButton1 = [] { rt::services().lifecycle->exit(); };
     params.onButton2 = [] {};
     rt::services().alert->show(std::move(params));

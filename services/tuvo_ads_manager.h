@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "kit/language.h"
 #include "runtime/clock.h"
 #include "runtime/event.h"
 #include "runtime/life.h"
@@ -25,11 +26,12 @@ public:
         "android.permission.WRITE_EXTERNAL_STORAGE",
         "android.permission.READ_EXTERNAL_STORAGE",
     };
-    // What the quit dialog says.
-    static constexpr const char* kQuitTitle = "退出?";
-    static constexpr const char* kQuitMessage = "你确定要退出游戏吗？";
-    static constexpr const char* kQuitYes = "是的";
-    static constexpr const char* kQuitNo = "不";
+    // What the quit dialog says, in the device's language: the first button quits, the
+    // second stays.
+    static constexpr kit::Words kQuitTitle{"Quit?", "退出?"};
+    static constexpr kit::Words kQuitMessage{"Are you sure you want to quit the game?", "你确定要退出游戏吗？"};
+    static constexpr kit::Words kQuitYes{"Yes", "是的"};
+    static constexpr kit::Words kQuitNo{"No", "不"};
 
     static TuvoAdsManager& getInstance();
     static void resetInstance();

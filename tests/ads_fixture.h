@@ -16,9 +16,10 @@ inline constexpr const char* kAdsUrl = "http://ads.example.test/ads?";
 // A runtime whose device has the given manufacturer. The extensions answer nothing unless a
 // test scripts them (or switches the working-service simulation on).
 struct AdsWorld {
-    explicit AdsWorld(const std::string& manufacturer, bool simulated = false) {
+    explicit AdsWorld(const std::string& manufacturer, bool simulated = false, const std::string& language = "en") {
         rt::Services s = rt::Services::inMemory();
         s.device.manufacturer = manufacturer;
+        s.device.language = language;
         runtime = std::make_unique<rt::Runtime>(rt::RuntimeConfig{540, 960}, std::move(s));
         ext().setSimulated(simulated);
     }

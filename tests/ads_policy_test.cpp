@@ -204,29 +204,65 @@ TEST(AdsPolicyServed, EveryReturnShowsThePlaceholderInterstitial) {
     EXPECT_TRUE(w.runtime->trace().contains("call_as Interstitial|Closed"));
 }
 
+// The placeholder ad says what it is in the device's language only.
+TEST(AdsPolicyServed, ThePlaceholderInterstitialSpeaksTheDeviceLanguage) {
+    struct Case {
+        const char* language;
+        std::vector<std::string> texts;
+    };
+    for (const Case& c : {Case{"en", {"Ad", "Interstitial ad placeholder"}}, Case{"zh-Hans", {"Ad", "Interstitial ad placeholder"}},
+                          Case{"zh_Hans", {"广告", "插屏广告占位"}}}) {
+        SCOPED_TRACE(c.language);
+        AdsWorld w("Android", /*simulated=*/true, c.language);
+        FakeHost host;
+        host.startWithFirstOpen();
+        w.runtime->runSeconds(1);
+        host.returnToRestaurant();
+        auto* ad = dynamic_cast<rt::Container*>(w.runtime->stage().getChildByName(platform::kPlaceholderAdName));
+        ASSERT_NE(ad, nullptr);
+        std::vector<std::string> texts;
+        for (const auto& child : ad->children())
+            if (auto* t = dynamic_cast<rt::TextNode*>(child.get())) texts.push_back(t->text);
+        EXPECT_EQ(texts, c.texts);
+    }
+}
+
+// The quit dialog speaks the device's language; its first button quits, the second stays.
 TEST(AdsPolicyServed, QuitDialogOnBackAndHome) {
-    AdsWorld w("Android");
-    FakeHost host;
-    host.startWithFirstOpen();
+    struct Case {
+        const char* language;
+        const char* title;
+        const char* message;
+        const char* yes;
+        const char* no;
+    };
+    for (Case c : {Case{"en", "Quit?", "Are you sure you want to quit the game?", "Yes", "No"},
+                   Case{"zh-TW", "Quit?", "Are you sure you want to quit the game?", "Yes", "No"},
+                   Case{"zh-CN", "退出?", "你确定要退出游戏吗？", "是的", "不"}}) {
+        SCOPED_TRACE(c.language);
+        AdsWorld w("Android", false, c.language);
+        FakeHost host;
+        host.startWithFirstOpen();
 
-    w.lifecycle().keyDown(27);
-    EXPECT_FALSE(w.alert().isOpen());
+        w.lifecycle().keyDown(27);
+        EXPECT_FALSE(w.alert().isOpen());
 
-    w.lifecycle().keyDown(rt::key::Back);
-    ASSERT_TRUE(w.alert().isOpen());
-    const auto* a = w.alert().current();
-    EXPECT_EQ(a->title, "退出?");
-    EXPECT_EQ(a->message, "你确定要退出游戏吗？");
-    EXPECT_EQ(a->button1, "是的");
-    EXPECT_EQ(a->button2, "不");
-    EXPECT_TRUE(w.alert().press(2));  // "不"
-    EXPECT_FALSE(w.alert().isOpen());
-    EXPECT_FALSE(w.lifecycle().exitRequested());
+        w.lifecycle().keyDown(rt::key::Back);
+        ASSERT_TRUE(w.alert().isOpen());
+        const auto* a = w.alert().current();
+        EXPECT_EQ(a->title, c.title);
+        EXPECT_EQ(a->message, c.message);
+        EXPECT_EQ(a->button1, c.yes);
+        EXPECT_EQ(a->button2, c.no);
+        EXPECT_TRUE(w.alert().press(2));  // stay
+        EXPECT_FALSE(w.alert().isOpen());
+        EXPECT_FALSE(w.lifecycle().exitRequested());
 
-    w.lifecycle().keyDown(rt::key::Home);
-    ASSERT_TRUE(w.alert().isOpen());
-    EXPECT_TRUE(w.alert().press(1));  // "是的"
-    EXPECT_TRUE(w.lifecycle().exitRequested());
+        w.lifecycle().keyDown(rt::key::Home);
+        ASSERT_TRUE(w.alert().isOpen());
+        EXPECT_TRUE(w.alert().press(1));  // quit
+        EXPECT_TRUE(w.lifecycle().exitRequested());
+    }
 }
 
 TEST(AdsPolicyServed, ComingBackFromTheBackgroundShowsNoInterstitial) {

@@ -11,8 +11,19 @@ namespace {
 using gamerun::findLine;
 using gamerun::lines;
 
-TEST(AdsScript, StartConsentAndQuitOnAServedDevice) {
-    const auto r = gamerun::playScript("ads_start_consent_quit.txt", "--manufacturer Android");
+// The quit dialog in the device's language, its buttons in the same order either way.
+struct QuitDialog {
+    const char* language;
+    const char* shown;  // title|message|first|second
+    const char* stay;
+    const char* quit;
+};
+
+class AdsScript : public ::testing::TestWithParam<QuitDialog> {};
+
+TEST_P(AdsScript, StartConsentAndQuitOnAServedDevice) {
+    const QuitDialog& d = GetParam();
+    const auto r = gamerun::playScript("ads_start_consent_quit.txt", std::string("--manufacturer Android --language ") + d.language);
 
     ASSERT_EQ(r.exitCode, 0) << r.output;
     const auto ls = lines(r.output);
@@ -36,17 +47,22 @@ TEST(AdsScript, StartConsentAndQuitOnAServedDevice) {
     // The fourth permission answer continues the ads start.
     EXPECT_GE(findLine(ls, "continueInit", answered), 0) << r.output;
 
-    const std::string dialog = "alert 退出?|你确定要退出游戏吗？|是的|不";
+    const std::string dialog = std::string("alert ") + d.shown;
     const long first = findLine(ls, dialog, answered);
     ASSERT_GE(first, 0) << r.output;
-    const long stay = findLine(ls, "alertAnswer 不", first);
+    const long stay = findLine(ls, std::string("alertAnswer ") + d.stay, first);
     ASSERT_GE(stay, 0) << r.output;
     const long second = findLine(ls, dialog, stay);
     ASSERT_GE(second, 0) << r.output;
-    const long leave = findLine(ls, "alertAnswer 是的", second);
+    const long leave = findLine(ls, std::string("alertAnswer ") + d.quit, second);
     ASSERT_GE(leave, 0) << r.output;
-    // "不" left the game running; "是的" ends it.
+    // The second button left the game running; the first ends it.
     EXPECT_GT(findLine(ls, "exit "), leave) << r.output;
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, AdsScript,
+                         ::testing::Values(QuitDialog{"en", "Quit?|Are you sure you want to quit the game?|Yes|No", "No", "Yes"},
+                                           QuitDialog{"zh-CN", "退出?|你确定要退出游戏吗？|是的|不", "不", "是的"}),
+                         [](const auto& info) { return std::string(info.param.language[0] == 'e' ? "English" : "Chinese"); });
 
 }  // namespace

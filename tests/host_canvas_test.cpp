@@ -1,6 +1,6 @@
-// The real game on screens of every shape: what a module keeps outside its canvas is neither
-// drawn in the bands nor reached by a press there, and the cover takes the presses on its
-// canvas that miss its buttons.
+// The real game on screens of every shape: the bands outside the canvas show the host's dark
+// frame, what a module keeps outside its canvas is neither drawn there nor reached by a press
+// there, and the cover takes the presses on its canvas that miss its buttons.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -17,6 +17,7 @@
 namespace {
 
 constexpr uint32_t kStageBackground = 0xFFFFFFFF;
+constexpr uint32_t kBand = 0xFF000000 | game::RiceCrafterNew::kBandColour;
 
 struct Screen {
     int w, h;
@@ -119,20 +120,24 @@ void expectBandsTakeNoPress(Game& g, const std::string& phase) {
     }
 }
 
-// Every pixel of the bands shows the stage's background.
+// Every pixel of the bands shows the host's frame colour, and none of the canvas does.
 void expectBandsPlain(Game& g, const std::string& phase) {
     SCOPED_TRACE(phase);
     const rt::Stage& st = g.rt->stage();
     auto img = rt::renderStage(st, st.stageWidth, st.stageHeight, kStageBackground);
     const rt::Rect c = g.canvas();
-    int wrong = 0;
+    int wrong = 0, framed = 0;
     for (int y = 0; y < st.stageHeight; y += 2) {
         for (int x = 0; x < st.stageWidth; x += 2) {
             bool band = x + 1 <= c.x || x >= c.right() || y + 1 <= c.y || y >= c.bottom();
-            if (band && img->getPixel32(x, y) != kStageBackground) ++wrong;
+            bool canvas = x >= c.x + 1 && x + 1 <= c.right() - 1 && y >= c.y + 1 && y + 1 <= c.bottom() - 1;
+            uint32_t p = img->getPixel32(x, y);
+            if (band && p != kBand) ++wrong;
+            if (canvas && p == kBand) ++framed;
         }
     }
-    EXPECT_EQ(wrong, 0) << "band pixels that are not the background";
+    EXPECT_EQ(wrong, 0) << "band pixels that are not the frame colour";
+    EXPECT_LT(framed, 50) << "canvas pixels in the frame colour: a module's art is missing";
 }
 
 TEST(HostCanvas, NothingOutsideAModulesCanvasIsSeenOrPressed) {

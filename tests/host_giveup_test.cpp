@@ -14,24 +14,44 @@ struct GiveUp : ::testing::Test {
     }
 };
 
-TEST_F(GiveUp, ExitButtonOpensTheDialogAndContinueLeavesTheLevelAsItWas) {
-    rig.cook(2, 5);
-    rig.level(5)->dispatch("exitCook");
-    ASSERT_TRUE(rig.alert().isOpen());
-    const rt::AlertSpec& a = *rig.alert().current();
-    EXPECT_EQ(a.title, "");
-    EXPECT_EQ(a.message, "你确定要放弃本次制作吗？");
-    EXPECT_EQ(a.button1, "继续");
-    EXPECT_EQ(a.button2, "放弃");
-    EXPECT_TRUE(rig.trace().back() == "alert |你确定要放弃本次制作吗？|继续|放弃");
-    size_t calls = rig.eat().calls.size();
-    ASSERT_TRUE(rig.alert().press(1));
-    EXPECT_EQ(rig.eat().calls.size(), calls);
-    EXPECT_EQ(rig.host->currentGame(), rig.level(5));
-    EXPECT_TRUE(rig.level(5)->visible);
-    // Still answering its exit button.
-    rig.level(5)->dispatch("exitCook");
-    EXPECT_TRUE(rig.alert().isOpen());
+// The dialog speaks the device's language; its buttons keep their order and actions.
+TEST(HostGiveUp, ExitButtonOpensTheDialogAndContinueLeavesTheLevelAsItWas) {
+    struct Case {
+        const char* language;
+        const char* message;
+        const char* goOn;
+        const char* giveUp;
+    };
+    for (Case c : {Case{"en", "Are you sure you want to give up this sushi?", "Continue", "Give up"},
+                   Case{"de-DE", "Are you sure you want to give up this sushi?", "Continue", "Give up"},
+                   Case{"zh-CN", "你确定要放弃本次制作吗？", "继续", "放弃"},
+                   Case{"zh_Hans", "你确定要放弃本次制作吗？", "继续", "放弃"}}) {
+        SCOPED_TRACE(c.language);
+        Rig rig;
+        rig.language = c.language;
+        rig.startLoaded();
+        rig.tapStart();
+        rig.cook(2, 5);
+        rig.level(5)->dispatch("exitCook");
+        ASSERT_TRUE(rig.alert().isOpen());
+        const rt::AlertSpec& a = *rig.alert().current();
+        EXPECT_EQ(a.title, "");
+        EXPECT_EQ(a.message, c.message);
+        EXPECT_EQ(a.button1, c.goOn);
+        EXPECT_EQ(a.button2, c.giveUp);
+        EXPECT_EQ(rig.trace().back(), std::string("alert |") + c.message + "|" + c.goOn + "|" + c.giveUp);
+        size_t calls = rig.eat().calls.size();
+        ASSERT_TRUE(rig.alert().press(1));
+        EXPECT_EQ(rig.trace().back(), std::string("alertAnswer ") + c.goOn);
+        EXPECT_EQ(rig.eat().calls.size(), calls);
+        EXPECT_EQ(rig.host->currentGame(), rig.level(5));
+        EXPECT_TRUE(rig.level(5)->visible);
+        // Still answering its exit button; the second button gives up.
+        rig.level(5)->dispatch("exitCook");
+        ASSERT_TRUE(rig.alert().isOpen());
+        ASSERT_TRUE(rig.alert().press(2));
+        EXPECT_TRUE(RiceCrafterNew::isParked(*rig.level(5)));
+    }
 }
 
 TEST(HostGiveUp, GivingUpOrdersTheNextTypeForTheSameCustomerWithoutSavingIt) {
@@ -50,7 +70,7 @@ TEST(HostGiveUp, GivingUpOrdersTheNextTypeForTheSameCustomerWithoutSavingIt) {
         size_t m = rig.mark();
         ASSERT_TRUE(rig.alert().press(2));
         EXPECT_EQ(rig.trace(m), (std::vector<std::string>{
-                                    "alertAnswer 放弃", "setIsFromStart true",
+                                    "alertAnswer Give up", "setIsFromStart true",
                                     "setInfo " + std::to_string(c.role) + " " + std::to_string(c.next) +
                                         " [] [] 1 false android"}));
         EXPECT_TRUE(RiceCrafterNew::isParked(*level));

@@ -98,6 +98,7 @@ struct Rig {
     std::set<std::string> missingLevels;  // level modules that cannot be loaded
     bool realCover = false;
     std::string privacyServer, gameListServer, adsServer = "https://ads.example";
+    std::string language = "en";  // the device's
 
     // A fresh app on the same device storage: a new runtime and a new host.
     void start(int w = 540, int h = 960) {
@@ -107,6 +108,7 @@ struct Rig {
         sv.stores = std::make_shared<rt::MemoryStoreService>(backing);
         sv.device.screenWidth = w;
         sv.device.screenHeight = h;
+        sv.device.language = language;
         game::serverSettings() = {privacyServer, gameListServer, adsServer, {}};
         rt = std::make_unique<rt::Runtime>(rt::RuntimeConfig{w, h}, sv);
         if (realCover) {

@@ -1,4 +1,5 @@
-// The game speaks one language, the device's: every text that a whole turn shows is in it.
+// The game speaks one language, the device's: every text that a whole turn shows is in it,
+// with the punctuation of that language.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -38,11 +39,12 @@ TEST(Language, AModuleReadsTheDeviceOnce) {
     EXPECT_EQ(kit::Language::language(*root), "zh-CN");
 }
 
-// The texts that stand as given in every language: the give-up and quit dialogs.
-const std::set<std::string>& givenTexts() {
-    static const std::set<std::string> s = {"你确定要放弃本次制作吗？", "继续", "放弃",
-                                            "退出?", "你确定要退出游戏吗？", "是的", "不"};
-    return s;
+// Whether a Chinese text ends a sentence with a half-width "!" or "?" (Chinese takes the
+// full-width "！" and "？").
+bool halfWidthMark(const std::string& text) {
+    bool hanzi = false;
+    for (char32_t c : steprun::codePoints(text)) hanzi = hanzi || steprun::hanzi(c);
+    return hanzi && text.find_first_of("!?") != std::string::npos;
 }
 
 class TurnTexts : public ::testing::TestWithParam<std::string> {};
@@ -61,8 +63,8 @@ TEST_P(TurnTexts, EveryShownTextIsInTheDeviceLanguage) {
                 if (!t) return;
                 const std::string module = steprun::moduleName(n);
                 modules.insert(module);
-                if (givenTexts().count(t->text)) return;
-                if (t->text.empty() || !steprun::inScript(t->text, chinese)) wrong.emplace(t->text, module);
+                if (t->text.empty() || !steprun::inScript(t->text, chinese) || (chinese && halfWidthMark(t->text)))
+                    wrong.emplace(t->text, module);
             });
         };
         ASSERT_EQ(steprun::play(GetParam(), language, hooks), 0) << language;

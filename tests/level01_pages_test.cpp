@@ -273,8 +273,9 @@ TEST(Level01Pages, AnInterruptedTapAnimationLeavesItsItemOpen) {
     w.start();
     showPage(w, 4);
     ASSERT_TRUE(w.untilFrame(2, 120));
-    w.tap("xmn_mc");
-    w.tap("xmn_mc");  // a second press on frame 3 does nothing
+    const rt::Point button = World::centre(*w.child("xmn_mc"));
+    w.tap(button);
+    w.tap(button);  // a second press on frame 3 does nothing
     ASSERT_EQ(w.frame(), 3);
     w.tap("p1");
     w.rt.run(5);

@@ -14,8 +14,10 @@
 #include "levels/common/placement.h"
 #include "levels/common/wrapper_slicing_page.h"
 #include "level01_test_support.h"
+#include "levels/level01/art01.h"
 #include "page_test_support.h"
 #include "runtime/bitmap.h"
+#include "runtime/renderer.h"
 
 namespace level_faults_test {
 
@@ -206,24 +208,28 @@ TEST(LevelFaults, Level01SpreadBarFillsInAColourOfItsOwn) {
 }
 
 // The text shown by a node's subtree (the first text node found).
-std::string textIn(const rt::Node& n) {
-    if (auto* t = dynamic_cast<const rt::TextNode*>(&n)) return t->text;
-    if (auto* c = dynamic_cast<const rt::Container*>(&n))
-        for (const auto& k : c->children())
-            if (std::string s = textIn(*k); !s.empty()) return s;
-    return {};
-}
-
 TEST(LevelFaults, Level01PourChecklistCountsPoursMade) {
     level01_test::World w;
     w.start();
     showPage(w, 3);
     auto* ck = w.child<rt::Clip>("ck_mc");
     ASSERT_TRUE(ck);
-    EXPECT_EQ(textIn(*ck), "done 0");
-    ck->gotoAndStop(5);
-    w.rt.step();
-    EXPECT_EQ(textIn(*ck), "done 4");
+    // Frame k: k - 1 pours made, each ticked on its slot (the green of its badge).
+    auto ticked = [&] {
+        auto img = rt::renderStage(w.rt.stage(), 1080, 1920);
+        std::string marks;
+        for (int k = 0; k < 4; ++k) {
+            rt::Point p = ck->localToGlobal({-240 + 160.0 * k + 40, -50});
+            marks += (img->getPixel32(static_cast<int>(p.x), static_cast<int>(p.y)) & 0xFFFFFF) == l01::art01::kTick ? 'x' : '.';
+        }
+        return marks;
+    };
+    EXPECT_EQ(ticked(), "....");
+    for (auto [frame, marks] : {std::pair{3, "xx.."}, std::pair{5, "xxxx"}}) {
+        ck->gotoAndStop(frame);
+        w.rt.step();
+        EXPECT_EQ(ticked(), marks) << "frame " << frame;
+    }
 }
 
 TEST(LevelFaults, Level01BubblesLieClearOfTheExitButton) {
@@ -237,9 +243,9 @@ TEST(LevelFaults, Level01BubblesLieClearOfTheExitButton) {
         ASSERT_TRUE(bubbles) << "page " << k;
         for (const auto& b : bubbles->children()) {
             rt::Rect r = b->getBounds(nullptr);
-            // The centre and points near the edges of each bubble (its corners are rounded).
-            for (double u : {0.1, 0.5, 0.9})
-                for (double v : {0.1, 0.5, 0.9}) {
+            // The centre and points near the edges of each (round) bubble.
+            for (double u : {0.2, 0.5, 0.8})
+                for (double v : {0.5}) {
                     rt::Node* hit = w.rt.pointer().targetAt({r.x + r.width * u, r.y + r.height * v});
                     auto* bc = dynamic_cast<rt::Container*>(b.get());
                     EXPECT_TRUE(hit == b.get() || (hit && bc && bc->contains(hit)))

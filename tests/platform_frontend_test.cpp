@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -133,6 +135,43 @@ TEST(PlatformFrontend, HelpListsTheOptionsAndRunsNothing) {
     for (const char* o : {"--headless", "--script", "--screen", "--language", "--manufacturer", "--data-dir", "--seed",
                           "--privacy-server", "--gamelist-server", "--ads-server"})
         EXPECT_NE(r.out.find(o), std::string::npos) << o;
+}
+
+// A data folder that cannot be written is found at the start, with one debug line; a headless
+// run then stops with exit code 2 before the game boots.
+TEST(PlatformFrontend, ADataFolderThatCannotBeWrittenStopsAHeadlessRun) {
+    TempDir tmp;
+    std::ofstream(tmp.path / "file") << "x";
+    // A folder that can be made, but leaves no room in a path for a record's file name.
+    std::string nearLimit = tmp.path.string();
+    while (nearLimit.size() < 3950) nearLimit += "/" + std::string(std::min<size_t>(200, 3950 - nearLimit.size()), 'd');
+    fs::path readOnly = tmp.path / "read_only";
+    fs::create_directories(readOnly);
+    fs::permissions(readOnly, fs::perms::owner_read | fs::perms::owner_exec);
+    std::vector<std::pair<std::string, std::string>> cases = {
+        {"a file", (tmp.path / "file").string()},
+        {"a folder under a file", (tmp.path / "file" / "sushi").string()},
+        {"/dev/null", "/dev/null"},
+        {"a path too long", tmp.path.string() + "/" + std::string(300, 'x')},
+        {"a folder too deep for its records", nearLimit},
+        {"a folder that cannot be made", "/proc/sushi-data"},
+    };
+    if (::geteuid() != 0) cases.push_back({"a read-only folder", readOnly.string()});  // the superuser writes anywhere
+    for (auto& [what, dir] : cases) {
+        bool booted = false;
+        AppRun r = runApp({"--headless", "--data-dir", dir}, [&](rt::Runtime&) { booted = true; });
+        EXPECT_EQ(r.code, 2) << what;
+        EXPECT_FALSE(booted) << what;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << what << ": " << r.err;
+        EXPECT_NE(r.err.find("data folder " + dir + " cannot be written ("), std::string::npos) << what << ": " << r.err;
+        EXPECT_NE(r.err.find("; nothing will be saved"), std::string::npos) << what << ": " << r.err;
+    }
+    fs::permissions(readOnly, fs::perms::owner_all);
+    // A folder that is not there yet is made.
+    AppRun fresh = runApp({"--headless", "--data-dir", (tmp.path / "new" / "sushi").string()}, [](rt::Runtime&) {});
+    EXPECT_EQ(fresh.code, 0) << fresh.err;
+    EXPECT_TRUE(fs::is_directory(tmp.path / "new" / "sushi"));
+    EXPECT_TRUE(fs::is_empty(tmp.path / "new" / "sushi"));
 }
 
 }  // namespace

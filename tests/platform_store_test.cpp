@@ -108,10 +108,10 @@ TEST(PlatformStore, UnreadableRecordsReadAsEmptyAndAreKept) {
         {"not a record", "[1, 2, 3]"},
         {"bad utf-8", "{\"a\": \"\xff\xfe\"}"},
         {"binary", std::string("\0\x01\x02garbage", 10)},
-        // Too deep or too large to read safely.
-        {"150000 arrays deep", "{\"firstopen\": " + std::string(150000, '[') + std::string(150000, ']') + "}"},
-        {"65 levels with the record", "{\"a\": " + std::string(64, '[') + std::string(64, ']') + "}"},
-        {"deep in a field never read", "{\"firstopen\": 1, \"x\": {\"y\": " + std::string(30000, '[') + std::string(30000, ']') + "}}"},
+        // Too large to read safely, or too deep and broken (a field too deep in a good record
+        // is only left out: store_corrupt_test).
+        {"150000 arrays deep, unclosed", "{\"firstopen\": 1, \"x\": " + std::string(150000, '[')},
+        {"65 arrays deep, not a record", std::string(65, '[') + std::string(65, ']')},
         {"over 1 MiB", "{\"firstopen\": 1, \"pad\": \"" + std::string(1 << 20, 'x') + "\"}"},
     };
     for (auto& [what, content] : cases) {

@@ -18,6 +18,7 @@
 #include "runtime/bitmap.h"
 #include "runtime/renderer.h"
 #include "runtime/runtime.h"
+#include "runtime/store.h"
 
 namespace fs = std::filesystem;
 
@@ -449,6 +450,50 @@ TEST(PlatformWindow, GameBinaryOpensItsWindow) {
     EXPECT_EQ(png.w, 405);
     EXPECT_EQ(png.h, 720);
     EXPECT_GT(png.nonUniform(), 0.01) << "the game window is blank";
+}
+
+// A script played in the window (no --headless) by the game's own binary: every frame is shown
+// at the game's pace (under the sanitizers, the pacing reads nothing that has gone).
+TEST(PlatformWindow, AScriptPlaysInTheWindow) {
+    Xvfb x;
+    if (x.display().empty()) GTEST_SKIP() << "Xvfb is not installed";
+    TempDir tmp;
+    const fs::path script = tmp.path / "play.txt", out = tmp.path / "out.txt", errFile = tmp.path / "err.txt";
+    std::ofstream(script) << "until Main/**/readBtn visible=1 3\ntap Main/**/readBtn\nframes 20\ndump Main\n";
+    std::string cmd = "DISPLAY=" + x.display() + " " + SUSHI_BINARY + " --script " + script.string() +
+                      " --seed 1 --data-dir " + (tmp.path / "data").string() + " >" + out.string() + " 2>" + errFile.string();
+    int status = std::system(cmd.c_str());
+    std::ifstream errIn(errFile), outIn(out);
+    std::string err((std::istreambuf_iterator<char>(errIn)), std::istreambuf_iterator<char>());
+    std::string trace((std::istreambuf_iterator<char>(outIn)), std::istreambuf_iterator<char>());
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << err;
+    EXPECT_EQ(err.find("Sanitizer"), std::string::npos) << err;
+    EXPECT_EQ(err.find("runtime error"), std::string::npos) << err;
+    EXPECT_NE(trace.find("agree Main"), std::string::npos) << trace;
+    EXPECT_NE(trace.find("\nMain class="), std::string::npos) << trace;
+}
+
+// A data folder that cannot be written: the window plays on, saving nothing, after one line.
+TEST(PlatformWindow, AWindowPlaysOnWithADataFolderThatCannotBeWritten) {
+    Xvfb x;
+    if (x.display().empty()) GTEST_SKIP() << "Xvfb is not installed";
+    TempDir tmp;
+    auto boot = [](rt::Runtime& rt) {
+        drawingBoot(rt);
+        auto s = rt.services().stores->getLocal("maki_pals.buy_succ");
+        s->set("sushiType", 3);
+        s->flush();
+    };
+    fs::path shot = tmp.path / "shot.png";
+    auto r = runAppInChild(x.display(), {"--screenshot", shot.string(), "--frames", "3", "--seed", "1", "--data-dir", "/dev/null"}, boot,
+                           tmp.path / "err.txt");
+    EXPECT_EQ(r.code, 0) << r.err;
+    // One line of the stores (beside those of a missing sound device).
+    size_t lines = 0;
+    for (size_t at = 0; (at = r.err.find("[debug]", at)) != std::string::npos; ++at) ++lines;
+    EXPECT_EQ(lines - (r.err.find("no audio device") != std::string::npos), 1u) << r.err;
+    EXPECT_NE(r.err.find("[debug] data folder /dev/null cannot be written"), std::string::npos) << r.err;
+    EXPECT_TRUE(fs::exists(shot));
 }
 
 }  // namespace

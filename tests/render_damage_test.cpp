@@ -362,7 +362,7 @@ TEST(RenderDamage, ANearlySingularPlacementDrawsNothingAndLosesNothingAfterIt) {
              auto inner = rt::make<rt::Node>();
              inner->scaleX = inner->scaleY = 1e-160;
              inner->graphics.beginFill(0x00FF00);
-             inner->graphics.drawRect(0, 0, 1e10, 1e10);
+             inner->graphics.drawRect(0, 0, 1e6, 1e6);
              tiny->addChild(inner);
              stage.addChild(tiny);
          }},

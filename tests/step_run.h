@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/game.h"
+#include "platform/alert_overlay.h"
 #include "runtime/driver.h"
 #include "runtime/module.h"
 #include "runtime/runtime.h"
@@ -78,6 +79,8 @@ struct Hooks {
     // Before a command that presses or moves (tap, drag, swipe, press, moves, move): the line, its number and
     // whether it is the first gesture after a wait for the page (`until`).
     std::function<void(rt::Runtime&, const std::string& line, int number, bool afterWait)> beforeGesture;
+    // Before an answer to an open alert (`alert N`): the dialog waits for the player too.
+    std::function<void(rt::Runtime&, const std::string& line, int number)> beforeAlertAnswer;
 };
 
 inline bool gesture(const std::string& line) {
@@ -94,6 +97,7 @@ inline int play(const std::string& script, const std::string& language, const Ho
     services.device.language = language;
     services.device.screenWidth = width;
     services.device.screenHeight = height;
+    services.alert = std::make_shared<platform::OverlayAlertService>();  // drawn, as the game shows it
     rt::Runtime rt({width, height, 1}, services);
     game::bootGame(rt);
     std::ostringstream out;
@@ -111,6 +115,8 @@ inline int play(const std::string& script, const std::string& language, const Ho
             waited = false;
         } else if (line.rfind("until ", 0) == 0) {
             waited = true;
+        } else if (line.rfind("alert ", 0) == 0 && hooks.beforeAlertAnswer) {
+            hooks.beforeAlertAnswer(rt, line, number);
         }
         std::istringstream one(line + "\n");
         int code = driver.run(one);

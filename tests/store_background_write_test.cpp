@@ -1,8 +1,14 @@
-// The file store's background writer: a flush only queues the record, the queue keeps the
-// latest content of each record, the service's end waits for it, and a write that fails
-// reaches the debug log on the main thread.
+// The file store's background writers: a flush only queues the record, the queue keeps the
+// latest content of each record, a slow record holds back no other, the service's end waits
+// for them, a write that fails reaches the debug log on the main thread and is tried again,
+// and a headless run stopped by a signal still lands what was flushed.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <filesystem>
@@ -12,7 +18,9 @@
 #include <vector>
 
 #include "platform/file_store.h"
+#include "platform/frontend.h"
 #include "runtime/runtime.h"
+#include "runtime/store.h"
 #include "tests/game_run.h"
 #include "tests/test_files.h"
 
@@ -23,15 +31,16 @@ namespace {
 using testfiles::readFile;
 using testfiles::writeFile;
 
-// Holds the writer before each write until released, and keeps the paths it was given.
+// Holds the writers before each write (of `held` only, when given) until released, and keeps
+// the paths they were given.
 class WriteGate {
 public:
-    void install(platform::FileStoreService& stores) {
-        stores.setBeforeWrite([this](const std::string& path) {
+    void install(platform::FileStoreService& stores, const std::string& held = "") {
+        stores.setBeforeWrite([this, held](const std::string& path) {
             std::unique_lock lock(m_);
             paths_.push_back(path);
             changed_.notify_all();
-            changed_.wait(lock, [this] { return open_; });
+            if (held.empty() || path == held) changed_.wait(lock, [this] { return open_; });
         });
     }
     // Waits until the writer holds at `count` writes seen.
@@ -79,12 +88,24 @@ TEST(StoreBackgroundWrite, FlushReturnsBeforeTheFileIsWritten) {
     EXPECT_FALSE(rt.log().contains("could not be written"));
 }
 
-TEST(StoreBackgroundWrite, OnlyTheLatestOfQueuedFlushesIsWrittenInOrder) {
+// Waits (at most ten seconds, so that a fault fails rather than hangs) until the file holds
+// the text.
+bool landsWithin10s(const std::string& path, const std::string& text) {
+    for (int i = 0; i < 10000; ++i) {
+        if (readFile(path) == text) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return false;
+}
+
+// While one record's write is held (a slow disk), another record lands; the held one then
+// writes only the latest of the flushes made meanwhile.
+TEST(StoreBackgroundWrite, ASlowRecordHoldsBackNoOtherAndOnlyItsLatestContentWaits) {
     gamerun::TempDataDir dir("store_latest");
     rt::Runtime rt;
     WriteGate gate;
     platform::FileStoreService stores(dir.path.string());
-    gate.install(stores);
+    gate.install(stores, stores.pathOf("a"));
     auto a = stores.getLocal("a"), b = stores.getLocal("b");
     a->set("n", 1);
     a->flush();
@@ -95,12 +116,13 @@ TEST(StoreBackgroundWrite, OnlyTheLatestOfQueuedFlushesIsWrittenInOrder) {
         b->set("n", n * 10);
         b->flush();
     }
+    EXPECT_TRUE(landsWithin10s(stores.pathOf("b"), "{\"n\":50}\n"));
+    EXPECT_FALSE(fs::exists(stores.pathOf("a")));
     gate.release();
     ASSERT_TRUE(stores.waitForWrites());
-    // a's first write, then a's and b's latest, in the order they were first queued.
-    EXPECT_EQ(gate.paths(), (std::vector<std::string>{stores.pathOf("a"), stores.pathOf("a"), stores.pathOf("b")}));
     EXPECT_EQ(readFile(stores.pathOf("a")), "{\"n\":5}\n");
-    EXPECT_EQ(readFile(stores.pathOf("b")), "{\"n\":50}\n");
+    auto paths = gate.paths();
+    EXPECT_EQ(std::count(paths.begin(), paths.end(), stores.pathOf("a")), 2) << "the first content and the latest";
 }
 
 TEST(StoreBackgroundWrite, TheServicesEndWaitsForQueuedWrites) {
@@ -197,15 +219,141 @@ TEST(StoreBackgroundWrite, AFailureReachesTheNextRuntimesLog) {
         stores.getLocal("x")->flush();  // its report waits in this runtime's posted work, unrun
     }
     rt::Runtime rt;
-    size_t lines = 0;
-    for (int i = 0; i < 5000 && lines < 2; ++i) {
+    auto heard = [&](const std::string& name) {
+        return rt.log().contains("store " + name + ": " + (blocker / "sub").string() + "/" + name + ".json could not be written");
+    };
+    for (int i = 0; i < 5000 && !(heard("x") && heard("y")); ++i) {
         if (i == 0) stores.getLocal("y")->flush();
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
         rt.step();
-        lines = 0;
-        for (auto& l : rt.log().lines()) lines += l.find("could not be written") != std::string::npos;
     }
-    EXPECT_EQ(lines, 2u);  // x's, flushed under the first runtime, and y's
+    EXPECT_TRUE(heard("x"));  // flushed under the first runtime
+    EXPECT_TRUE(heard("y"));
+}
+
+// A record whose write failed stays queued: the next flush of any store tries it again, and so
+// does the service's end, which names on the standard error a record it still cannot write.
+TEST(StoreBackgroundWrite, AFailedWriteIsTriedAgainAtTheNextFlushAndAtTheEnd) {
+    enum class Then { OtherFlush, End, StillFailing };
+    for (Then then : {Then::OtherFlush, Then::End, Then::StillFailing}) {
+        SCOPED_TRACE(static_cast<int>(then));
+        gamerun::TempDataDir dir("store_retry");
+        rt::Runtime rt;
+        std::string path, err;
+        {
+            platform::FileStoreService stores(dir.path.string());
+            auto type = stores.getLocal("maki_pals.buy_succ");
+            auto other = stores.getLocal("privacy_read");
+            path = stores.pathOf("maki_pals.buy_succ");
+            // A folder where the record goes: it cannot be replaced (as on a full disk).
+            fs::create_directories(fs::path(path) / "in_the_way");
+            type->set("sushiType", 4);
+            ASSERT_TRUE(type->flush());
+            EXPECT_FALSE(stores.waitForWrites());
+            EXPECT_TRUE(rt.log().contains(path + " could not be written"));
+            if (then != Then::StillFailing) fs::remove_all(path);  // room again
+            EXPECT_TRUE(stores.waitForWrites());
+            EXPECT_FALSE(fs::is_regular_file(path)) << "only a flush or the end tries again";
+            if (then == Then::OtherFlush) {
+                other->set("readed", 1);
+                other->flush();
+                EXPECT_TRUE(stores.waitForWrites());
+                EXPECT_EQ(readFile(path), "{\"sushiType\":4}\n");
+            }
+            testing::internal::CaptureStderr();
+        }
+        err = testing::internal::GetCapturedStderr();
+        if (then == Then::StillFailing) {
+            EXPECT_NE(err.find("store maki_pals.buy_succ: " + path + " could not be written"), std::string::npos) << err;
+            EXPECT_NE(err.find("it is not saved"), std::string::npos) << err;
+        } else {
+            EXPECT_EQ(readFile(path), "{\"sushiType\":4}\n");
+            EXPECT_EQ(err, "");
+        }
+    }
+}
+
+// A store held past its runtime (and its service) still writes, on its caller's thread.
+TEST(StoreBackgroundWrite, AStoreUsedAfterTheRuntimeEndedStillWrites) {
+    for (bool serviceEnded : {false, true}) {
+        SCOPED_TRACE(serviceEnded);
+        gamerun::TempDataDir dir("store_after_runtime");
+        auto stores = std::make_unique<platform::FileStoreService>(dir.path.string());
+        std::shared_ptr<rt::LocalStore> kept;
+        {
+            rt::Runtime rt;
+            kept = stores->getLocal("late");
+        }
+        if (serviceEnded) stores.reset();
+        EXPECT_NO_THROW(kept->set("v", 1));
+        bool flushed = false;
+        EXPECT_NO_THROW(flushed = kept->flush());
+        EXPECT_TRUE(flushed);
+        if (stores) EXPECT_TRUE(stores->waitForWrites());
+        EXPECT_EQ(readFile(dir.path / "late.json"), "{\"v\":1}\n");
+    }
+}
+
+// A headless run stopped by SIGTERM or SIGINT soon after a save lands every record flushed,
+// on a disk slow enough (half a second a write) that they are still being written, and ends
+// with 128 + the signal.
+TEST(StoreBackgroundWrite, AHeadlessRunStoppedByASignalLandsWhatWasFlushed) {
+    const std::vector<std::string> names = {"maki_pals.buy_succ", "maki_pals.firstopened", "privacy_read"};
+    for (int sig : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(sig);
+        gamerun::TempDataDir dir("store_signal");
+        const fs::path script = dir.path / "wait.txt", data = dir.path / "data", err = dir.path / "err.txt";
+        std::string longWait;
+        for (int i = 0; i < 50; ++i) longWait += "seconds 100000\n";
+        writeFile(script, longWait);
+        int ready[2];
+        ASSERT_EQ(::pipe(ready), 0);
+        pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            ::close(ready[0]);
+            int fd = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            ::dup2(fd, 1);
+            ::dup2(fd, 2);
+            auto boot = [&](rt::Runtime& rt) {
+                auto stores = std::dynamic_pointer_cast<platform::FileStoreService>(rt.services().stores);
+                stores->setBeforeWrite([](const std::string&) { std::this_thread::sleep_for(std::chrono::milliseconds(500)); });
+                for (auto& name : names) {
+                    auto s = rt.services().stores->getLocal(name);
+                    s->set("v", name);
+                    s->flush();
+                }
+                (void)!::write(ready[1], "x", 1);
+            };
+            std::vector<std::string> args = {"sushi", "--headless", "--script", script.string(), "--data-dir", data.string()};
+            std::vector<char*> argv;
+            for (auto& a : args) argv.push_back(a.data());
+            argv.push_back(nullptr);
+            int code = platform::runApp(static_cast<int>(args.size()), argv.data(), platform::Boot(
+                [&](rt::Runtime& rt, const platform::AppOptions&) { boot(rt); }));
+            std::fflush(nullptr);
+            ::_exit(code);
+        }
+        ::close(ready[1]);
+        char byte;
+        ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+        ::close(ready[0]);
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        ::kill(pid, sig);
+        int status = 0;
+        for (int i = 0; i < 3000 && ::waitpid(pid, &status, WNOHANG) == 0; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        if (::waitpid(pid, &status, WNOHANG) == 0) {
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, &status, 0);
+            ADD_FAILURE() << "the run did not end";
+        }
+        ASSERT_TRUE(WIFEXITED(status)) << readFile(err);
+        EXPECT_EQ(WEXITSTATUS(status), 128 + sig) << readFile(err);
+        for (auto& name : names)
+            EXPECT_EQ(readFile(data / platform::storeFileName(name)), "{\"v\":\"" + name + "\"}\n") << name;
+        EXPECT_NE(readFile(err).find("stopped by"), std::string::npos) << readFile(err);
+    }
 }
 
 // A run that ends by the player's quit lands the records the game flushed on its way (the

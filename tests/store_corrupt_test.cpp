@@ -7,8 +7,10 @@
 #include <fstream>
 #include <string>
 
+#include "app/buy_so.h"
 #include "platform/file_store.h"
 #include "runtime/runtime.h"
+#include "runtime/store.h"
 #include "tests/test_files.h"
 #include "tests/game_run.h"
 
@@ -34,6 +36,49 @@ TEST(StoreCorrupt, DeepButReadableBracketsInStringsAreKept) {
     EXPECT_EQ(s->get("s"), "[[[{{\"[[");
     EXPECT_TRUE(s->get("a").is_array());
     EXPECT_FALSE(fs::exists(stores.pathOf("r") + ".corrupt"));
+}
+
+// A field too deep to read is left out and the others are read: the file is kept beside as it
+// was, and the record is written again without the field, so the next start reads it plainly.
+TEST(StoreCorrupt, AFieldTooDeepToReadIsLeftOutAndTheOthersAreRead) {
+    struct Case {
+        const char* what;
+        std::string content;
+        rt::Json kept;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"the saved type beside a field 100 arrays deep", "{\"sushiType\": 4, \"x\": " + nested(100) + "}",
+         {{"sushiType", 4}}, "field \"x\" nests deeper than 64 levels"},
+        {"65 levels with the record", "{\"a\": " + nested(64) + ", \"b\": " + nested(63) + "}",
+         {{"b", rt::Json::parse(nested(63))}}, "field \"a\" nests"},
+        {"objects, strings with brackets and two deep fields",
+         "{\"x\": {\"y\": " + nested(30000) + "}, \"sushiType\": 4, \"list\": [1, {\"a\": [2, \"]]\"]}], "
+         "\"s\": \"[[{\", \"z\": [" + nested(70, "{\"k\": 1}") + ", 2]}",
+         {{"sushiType", 4}, {"list", rt::Json::parse("[1, {\"a\": [2, \"]]\"]}]")}, {"s", "[[{"}},
+         "fields \"x\" and 1 more nest"},
+        {"the only field, 150000 deep", "{\"sushiType\": " + nested(150000) + "}", rt::Json::object(), "field \"sushiType\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        gamerun::TempDataDir dir("store_deep_field");
+        rt::Services services = rt::Services::inMemory();
+        auto stores = std::make_shared<platform::FileStoreService>(dir.path.string());
+        services.stores = stores;
+        rt::Runtime rt({}, services);
+        const std::string path = stores->pathOf("maki_pals.buy_succ");
+        writeFile(path, c.content);
+        EXPECT_EQ(stores->getLocal("maki_pals.buy_succ")->data(), c.kept);
+        EXPECT_EQ(game::BuySo::getCurrentSushiType(), c.kept.contains("sushiType") ? 4u : 1u);
+        EXPECT_EQ(readFile(path + ".corrupt"), c.content);
+        ASSERT_EQ(rt.log().lines().size(), 1u);
+        EXPECT_NE(rt.log().lines()[0].find(c.line), std::string::npos) << rt.log().lines()[0];
+        ASSERT_TRUE(stores->waitForWrites());
+        EXPECT_EQ(rt::Json::parse(readFile(path)), c.kept);
+        platform::FileStoreService again(dir.path.string());
+        EXPECT_EQ(again.getLocal("maki_pals.buy_succ")->data(), c.kept);
+        EXPECT_EQ(rt.log().lines().size(), 1u) << "the next start reads the record plainly";
+    }
 }
 
 TEST(StoreCorrupt, RecordsAreWrittenCompactlyWithoutTooDeepFields) {

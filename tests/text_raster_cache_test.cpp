@@ -164,4 +164,40 @@ TEST_F(TextImagesTest, TotalPixelsStayBoundedDroppingTheOldestFirst) {
     EXPECT_EQ(rt::render_detail::textImageStats().misses, full.misses + 1);
 }
 
+// Labels without ink keep no image but their key: each entry is charged for its key, so long
+// blank labels cannot grow the cache past its cap.
+TEST_F(TextImagesTest, BlankLabelsAreChargedForTheirKeys) {
+    rt::Runtime rt{{64, 64, 1}};
+    auto t = label(rt.stage(), "", 0, 0, 20);
+    constexpr long kBlanks = 3000, kShortest = 3000;
+    for (long i = 0; i < kBlanks; ++i) {
+        t->text.assign(kShortest + i, ' ');
+        rt::renderStage(rt.stage(), 64, 64);
+    }
+    const auto stats = rt::render_detail::textImageStats();
+    EXPECT_LE(stats.pixels, rt::render_detail::kMaxCachedTextPixels);
+    // Every key holds at least kShortest bytes, twice (the entry's and the index's).
+    EXPECT_LE(stats.images * 2 * kShortest, rt::render_detail::kMaxCachedTextPixels) << stats.images << " entries";
+}
+
+// Sizes closer than an eighth of a pixel are one size: one layout, one image, the same pixels.
+TEST_F(TextImagesTest, FontSizesAreRoundedToAnEighthOfAPixel) {
+    rt::Runtime rt{{200, 60, 1}};
+    auto t = label(rt.stage(), "Salmon 28", 5, 5, 20);
+    auto first = rt::renderStage(rt.stage(), 200, 60);
+    const auto made = rt::render_detail::textImageStats();
+    const auto bounds = t->getBounds(nullptr);
+    for (double size : {20.01, 19.97, 20.0624}) {
+        t->fontSize = size;
+        auto shot = rt::renderStage(rt.stage(), 200, 60);
+        EXPECT_EQ(rt::render_detail::textImageStats().misses, made.misses) << size;
+        EXPECT_EQ(worstDifference(*shot, *first), 0) << size;
+        EXPECT_EQ(t->getBounds(nullptr), bounds) << size;
+    }
+    t->fontSize = 20.0626;  // the next eighth
+    rt::renderStage(rt.stage(), 200, 60);
+    EXPECT_EQ(rt::render_detail::textImageStats().misses, made.misses + 1);
+    EXPECT_GT(t->getBounds(nullptr).width, bounds.width);
+}
+
 }  // namespace

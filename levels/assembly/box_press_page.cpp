@@ -7,6 +7,7 @@
 #include "levels/assembly/roll_parts.h"
 #include "levels/common/art.h"
 #include "levels/common/clips.h"
+#include "levels/common/food_art.h"
 #include "levels/common/page_parts.h"
 #include "levels/common/placement.h"
 #include "levels/common/texts.h"
@@ -22,43 +23,54 @@ constexpr double kMouldY = -400;
 constexpr double kBoxLeft = -330, kBoxW = 700, kBoxTop = -170, kBoxH = 340;
 constexpr double kToolY = kToolRowY;
 
-constexpr uint32_t kRice = 0xFFFDF5;
-// The fillings of tool2, tool3, tool4 (cursor frames 1, 2, 3).
-constexpr uint32_t kFillings[3] = {0xFF8A65, 0x7CB342, 0xFFD54F};
-const kit::Words kFillingNames[3] = {texts::kSalmon, texts::kCucumber, texts::kEgg};
+// The fillings of tool2, tool3, tool4 (cursor frames 1, 2, 3), as ingredient looks: salmon,
+// cucumber, egg roll.
+const assembly_art::Fillings kFillings = {5, 1, 2};
 
-// The colour of layer k (1 ... 5) in the order of filling.
-uint32_t layerColour(int k) {
-    switch (k) {
-        case 1:
-        case 3: return kRice;
-        case 2: return kFillings[0];
-        case 4: return kFillings[1];
-        default: return kFillings[2];
+constexpr uint32_t kHinoki = 0xE3C389, kHinokiShade = 0xC9A465, kCavity = 0x8E6A3C;
+
+// Layer k (1 ... 5) in the order of filling: rice, salmon, rice, cucumber, egg.
+void drawLayer(rt::Graphics& g, int k, double left, double top, double w, double h) {
+    if (k == 1 || k == 3) {
+        art::riceBed(g, w, h, 4, left + w / 2, top + h / 2, static_cast<uint32_t>(k));
+        return;
     }
+    const int look = kFillings[static_cast<size_t>(k == 2 ? 0 : k == 4 ? 1 : 2)];
+    assembly_art::drawFilling(g, look, w, h, left + w / 2, top + h / 2);
 }
 
 void drawLayers(rt::Graphics& g, int layers, double left, double bottom, double w) {
     const double h = (kBoxH - 40) / BoxPressPage::kLayers;
-    g.noLine();
-    for (int k = 1; k <= layers; ++k) {
-        g.beginFill(layerColour(k));
-        g.drawRect(left, bottom - k * h, w, h);
-        g.endFill();
-    }
+    for (int k = 1; k <= layers; ++k) drawLayer(g, k, left, bottom - k * h, w, h);
 }
 
+// The wooden mould (its front open, so the layers show): a frame of pale hinoki around a
+// darker inside.
 rt::NodePtr mould() {
     auto c = rt::make<rt::Container>();
     c->mouseChildren = false;  // the tap names the mould itself
     auto& g = c->graphics;
-    g.lineStyle(10, 0x6B4A2A);
-    g.beginFill(0xC9A26B);
+    art::shadow(g, 12, kBoxTop + kBoxH + 6, kBoxW, 40);
+    g.lineStyle(5, art::palette::kInk);
+    g.beginFill(kHinoki);
     g.drawRect(kBoxLeft, kBoxTop, kBoxW, kBoxH);
     g.endFill();
     g.noLine();
-    g.beginFill(0x8A6A3A);
+    g.lineStyle(3, kHinokiShade);
+    for (int i = 0; i < 3; ++i) {
+        g.moveTo(kBoxLeft + 6, kBoxTop + 6 + i * 4);
+        g.lineTo(kBoxLeft + kBoxW - 6, kBoxTop + 6 + i * 4);
+        g.moveTo(kBoxLeft + 6, kBoxTop + kBoxH - 14 + i * 4);
+        g.lineTo(kBoxLeft + kBoxW - 6, kBoxTop + kBoxH - 14 + i * 4);
+    }
+    g.noLine();
+    g.lineStyle(3, art::palette::kInk, 0.8);
+    g.beginFill(kCavity);
     g.drawRect(kBoxLeft + 20, kBoxTop + 20, kBoxW - 40, kBoxH - 40);
+    g.endFill();
+    g.noLine();
+    g.beginFill(0x7A5830);
+    g.drawRect(kBoxLeft + 20, kBoxTop + 20, kBoxW - 40, 12);
     g.endFill();
     return c;
 }
@@ -88,42 +100,34 @@ rt::NodePtr block() {
     c->mouseEnabled = false;
     c->mouseChildren = false;
     c->addChild(parts::deco([](rt::Graphics& g) {
+        art::shadow(g, 10, kBoxTop + kBoxH - 10, kBoxW - 20, 30);
         drawLayers(g, BoxPressPage::kLayers, kBoxLeft + 20, kBoxTop + kBoxH - 20, kBoxW - 40);
-        g.lineStyle(4, 0x6B4A2A, 0.6);
-        g.moveTo(kBoxLeft + 20, kBoxTop + 20);
-        g.lineTo(kBoxLeft + kBoxW - 20, kBoxTop + 20);
+        g.lineStyle(4, art::palette::kInk, 0.7);
+        g.drawRect(kBoxLeft + 20, kBoxTop + 20, kBoxW - 40, kBoxH - 40);
         g.noLine();
     }));
     return c;
 }
 
-rt::NodePtr fillingCursor() {
-    auto def = parts::framesDef(3, [](rt::Graphics& g, int f) {
-        g.lineStyle(4, 0x333333);
-        g.beginFill(kFillings[(f - 1) % 3]);
-        g.drawRoundRect(-150, -35, 300, 70, 24);
-        g.endFill();
-        g.noLine();
-    });
-    auto c = rt::make<kit::StillClip>(def);
-    makeCursor(*c);
-    return c;
-}
+rt::NodePtr fillingCursor() { return assembly_art::fillingCursor(kFillings); }
 
 std::shared_ptr<const rt::ClipDef> lidDef() {
     static const std::shared_ptr<const rt::ClipDef> shared = [] {
         auto def = std::make_shared<rt::ClipDef>();
         def->frames(LidPressClip::kStopFrame);
         def->place("instanceLid", [] {
+            // The wooden lid that presses the layers, with its grip.
             return parts::deco([](rt::Graphics& g) {
-                g.lineStyle(6, 0x4A3A2A);
-                g.beginFill(0xA0785A);
+                g.lineStyle(5, art::palette::kInk);
+                g.beginFill(kHinoki);
                 g.drawRect(kBoxLeft + 24, -60, kBoxW - 48, 60);
-                g.endFill();
-                g.beginFill(0x6B4A2A);
-                g.drawRoundRect(kBoxLeft + kBoxW / 2 - 50, -140, 100, 80, 20);
+                g.drawRoundRect(kBoxLeft + kBoxW / 2 - 60, -140, 120, 84, 22);
                 g.endFill();
                 g.noLine();
+                g.beginFill(kHinokiShade);
+                g.drawRect(kBoxLeft + 30, -18, kBoxW - 60, 10);
+                g.drawRoundRect(kBoxLeft + kBoxW / 2 - 44, -128, 88, 14, 7);
+                g.endFill();
             });
         }, 1, LidPressClip::kStopFrame, {1, 0, kBoxTop - 40, 1, 1, 0, 1});
         // Down into the mould and back up.
@@ -151,12 +155,11 @@ std::shared_ptr<const rt::ClipDef> pageDef() {
             return lid;
         }, 17, 19, {17, BoxPressPage::kLidStartX, kMouldY, 1, 1, 0, 1});
         def->place("fan", [] { return block(); }, 20, N, {20, BoxPressPage::kMouldX, kMouldY, 1, 1, 0, 1});
-        def->place("tool1", [] { return assembly_art::containerTool(texts::tr(texts::kRice), kRice); }, 1, N,
-                   {1, BoxPressPage::kToolStartX, kToolY, 1, 1, 0, 1});
+        def->place("tool1", [] { return assembly_art::riceTool(); }, 1, N, {1, BoxPressPage::kToolStartX, kToolY, 1, 1, 0, 1});
         for (int k = 0; k < 3; ++k) {
-            def->place("tool" + std::to_string(k + 2), [k] {
-                return assembly_art::containerTool(texts::tr(kFillingNames[k]), kFillings[k]);
-            }, 1, N, {1, BoxPressPage::kToolStartX, kToolY, 1, 1, 0, 1});
+            const int look = kFillings[static_cast<size_t>(k)];
+            def->place("tool" + std::to_string(k + 2), [look] { return assembly_art::fillingTool(look); }, 1, N,
+                       {1, BoxPressPage::kToolStartX, kToolY, 1, 1, 0, 1});
         }
         const int stop = riceScoopStopFrame("11");
         def->place("shaozi", [stop] { return rt::make<RiceScoopClip>(stop); }, 1, N,

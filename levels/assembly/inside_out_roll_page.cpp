@@ -6,6 +6,8 @@
 #include "levels/assembly/roll_parts.h"
 #include "levels/common/art.h"
 #include "levels/common/clips.h"
+#include "levels/common/food_art.h"
+#include "levels/common/tool_art.h"
 #include "levels/common/page_parts.h"
 #include "levels/common/placement.h"
 #include "levels/common/texts.h"
@@ -15,8 +17,6 @@ namespace levels {
 
 namespace {
 
-using assembly_art::wholeTool;
-using assembly_art::containerTool;
 
 constexpr double kToolStartX = kToolEntryX;
 constexpr double kToolY = kToolRowY;
@@ -25,7 +25,8 @@ constexpr double kWorkY = -250;
 constexpr double kRiceW = 600, kRiceH = 340;
 constexpr const char* kRollKey = "aaHandler";
 
-constexpr uint32_t kFillings[3] = {0x7CB342, 0xFFD54F, 0xEF6C57};
+// The fillings, as cut on the level's cutting page: cucumber, avocado, crab stick.
+const assembly_art::Fillings kFillings = {1, 6, 3};
 
 // The wrapper tool: a tray with one icon per wrapper (z1 ... z3), centred on page x 0 once
 // the tool stands at its slide-in target.
@@ -33,17 +34,14 @@ rt::NodePtr wrapperTool() {
     auto c = rt::make<rt::Container>();
     const double mid = -InsideOutRollPage::kWrapperToolX;
     // The tray is drawn around the icons.
-    c->graphics.lineStyle(4, 0x7A5A3A);
-    c->graphics.beginFill(0xE8D8C0);
-    c->graphics.drawRoundRect(mid - 410, -110, 820, 220, 24);
-    c->graphics.endFill();
-    c->graphics.noLine();
+    art::shelf(c->graphics, {mid - 410, -110, 820, 220});
     for (int n = 1; n <= InsideOutRollPage::kWrappers; ++n) {
         auto icon = rt::make<rt::Container>();
         icon->name = "z" + std::to_string(n);
         icon->mouseChildren = false;
-        art::panel(icon->graphics, 200, 150, kit::wrapperLook(n).rgb, 0x333333);
-        icon->addChild(parts::caption(kit::Language::name(kit::wrapperLook(n)), 34 * 0.6, 34));
+        art::card(icon->graphics, 200, 150);
+        art::wrapperSheet(icon->graphics, n, 160, 70, 8, 0, -26);
+        icon->addChild(art::nameTag(kit::Language::name(kit::wrapperLook(n)), 44, 26));
         icon->x = mid + (n - 2) * 260;
         c->addChild(icon);
     }
@@ -52,23 +50,11 @@ rt::NodePtr wrapperTool() {
 
 rt::NodePtr wrapperSheet() {
     auto def = parts::framesDef(InsideOutRollPage::kWrappers, [](rt::Graphics& g, int f) {
-        g.lineStyle(5, 0x333333, 0.6);
-        g.beginFill(kit::wrapperLook(f).rgb);
-        g.drawRoundRect(-kRiceW / 2, -kRiceH / 2, kRiceW, kRiceH, 24);
-        g.endFill();
-        g.noLine();
+        art::wrapperSheet(g, f, kRiceW, kRiceH, 24);
     });
     auto c = rt::make<kit::StillClip>(def);
     c->mouseEnabled = false;
     c->mouseChildren = false;
-    return c;
-}
-
-rt::NodePtr okButton() {
-    auto c = rt::make<rt::Container>();
-    c->mouseChildren = false;
-    art::panel(c->graphics, 240, 120, 0x8BC34A, 0x33691E);
-    c->addChild(parts::caption("OK", 48 * 0.6, 48));
     return c;
 }
 
@@ -77,12 +63,7 @@ std::shared_ptr<const rt::ClipDef> filmDef() {
         auto d = std::make_shared<rt::ClipDef>();
         d->frames(WrapFilmClip::kStepFrame);
         d->place("instanceFilm", [] {
-            return parts::deco([](rt::Graphics& g) {
-                g.noLine();
-                g.beginFill(0xDDEEFF, 0.6);
-                g.drawRect(-360, -220, 720, 440);
-                g.endFill();
-            });
+            return parts::deco([](rt::Graphics& g) { art::clingFilm(g, 720, 440); });
         }, 1, WrapFilmClip::kStepFrame, {1, -360, 0, 0.05, 1, 0, 1});
         d->key({WrapFilmClip::kStepFrame, 0, 0, 1, 1, 0, 1});
         return std::shared_ptr<const rt::ClipDef>(d);
@@ -97,31 +78,13 @@ std::shared_ptr<const rt::ClipDef> pageDef() {
     parts::addInputSurface(*def, last);
     parts::stepCaption(*def, 1, texts::kInsideOut, 1, last);
     // The mat, the laid film and the painted rice.
-    def->place("instanceMat", [] {
-        return parts::deco([](rt::Graphics& g) {
-            g.lineStyle(5, 0x6B5A2A);
-            g.beginFill(0xC9B37A);
-            g.drawRoundRect(-380, -240, 760, 480, 20);
-            g.endFill();
-            g.noLine();
-        });
-    }, 1, 20, {1, 0, kWorkY, 1, 1, 0, 1});
+    def->place("instanceMat", [] { return assembly_art::workMat(); }, 1, 20, {1, 0, kWorkY, 1, 1, 0, 1});
     def->place("film", [] { return rt::make<WrapFilmClip>(); }, 3, 3, {1, 0, kWorkY, 1, 1, 0, 1});
     def->place("instanceFilmLaid", [] {
-        return parts::deco([](rt::Graphics& g) {
-            g.noLine();
-            g.beginFill(0xDDEEFF, 0.6);
-            g.drawRect(-360, -220, 720, 440);
-            g.endFill();
-        });
+        return parts::deco([](rt::Graphics& g) { art::clingFilm(g, 720, 440); });
     }, 4, 20, {1, 0, kWorkY, 1, 1, 0, 1});
     def->place("instanceRice", [] {
-        return parts::deco([](rt::Graphics& g) {
-            g.noLine();
-            g.beginFill(0xFFFDF5);
-            g.drawRoundRect(-kRiceW / 2 - 20, -kRiceH / 2 - 20, kRiceW + 40, kRiceH + 40, 40);
-            g.endFill();
-        });
+        return parts::deco([](rt::Graphics& g) { art::riceBed(g, kRiceW + 40, kRiceH + 40, 40); });
     }, 7, 20, {1, 0, kWorkY, 1, 1, 0, 1});
     // The painting step stands at the page's origin, so its layer and the page share one space.
     def->place("instanceSpread", [] {
@@ -132,24 +95,27 @@ std::shared_ptr<const rt::ClipDef> pageDef() {
     def->place("zicai", [] { return wrapperSheet(); }, 9, last, {9, 0, kWorkY, 1, 1, 0, 1});
     def->key({21, 0, kWorkY, 1, 1, 0, 1});
     def->key({last - 1, 0, kWorkY, 1.05, 0.4, 0, 1});
+    // Rolled inside out, the rice comes round the outside of the roll.
+    def->place("instanceRiceOutside", [] {
+        return parts::deco([](rt::Graphics& g) { art::riceBed(g, kRiceW, kRiceH, kRiceH / 2, 0, 0, 8); });
+    }, 21, last, {21, 0, kWorkY, 1, 1, 0, 0});
+    def->key({last - 1, 0, kWorkY, 1.05, 0.4, 0, 1});
     def->place("instanceTarget", [] { return parts::deco(assembly_art::drawFillingTarget); }, 12, 18, {1, 0, kWorkY, 1, 1, 0, 1});
     for (int i = 0; i < 3; ++i) {
-        uint32_t rgb = kFillings[i];
+        int look = kFillings[static_cast<size_t>(i)];
         double dy = -30 + 30.0 * i;
-        def->place("instanceLaid" + std::to_string(4 + i), [rgb] { return assembly_art::laidFilling(rgb); }, 13 + 3 * i, 20, {1, 0, kWorkY + dy, 1, 1, 0, 1});
+        def->place("instanceLaid" + std::to_string(4 + i), [look] { return assembly_art::laidFilling(look); }, 13 + 3 * i, 20, {1, 0, kWorkY + dy, 1, 1, 0, 1});
     }
     // The tools.
-    def->place("tool1", [] { return wholeTool(texts::tr(texts::kFilm), 0xDDEEFF, 360, 160); }, 1, 2, {1, kToolStartX, kToolY, 1, 1, 0, 1});
-    def->place("tool2", [] { return containerTool(texts::tr(texts::kRice), 0xFFFDF5); }, 4, 7, {1, kToolStartX, kToolY, 1, 1, 0, 1});
+    def->place("tool1", [] { return assembly_art::filmTool(); }, 1, 2, {1, kToolStartX, kToolY, 1, 1, 0, 1});
+    def->place("tool2", [] { return assembly_art::riceTool(); }, 4, 7, {1, kToolStartX, kToolY, 1, 1, 0, 1});
     def->place("tool3", [] { return wrapperTool(); }, 8, 10, {1, kToolStartX, kToolY, 1, 1, 0, 1});
-    static const kit::Words fillingNames[3] = {texts::kCucumber, texts::kAvocado, texts::kCrab};
     for (int i = 0; i < 3; ++i) {
-        kit::Words text = fillingNames[i];
-        uint32_t rgb = kFillings[i];
-        def->place("tool" + std::to_string(4 + i), [text, rgb] { return containerTool(texts::tr(text), rgb); }, 11 + 3 * i,
+        int look = kFillings[static_cast<size_t>(i)];
+        def->place("tool" + std::to_string(4 + i), [look] { return assembly_art::fillingTool(look); }, 11 + 3 * i,
                    13 + 3 * i, {1, kToolStartX, kToolY, 1, 1, 0, 1});
     }
-    def->place("okBtn", [] { return okButton(); }, 9, 10, {1, 0, kOkParkY, 1, 1, 0, 1});
+    def->place("okBtn", [] { return parts::okButton(); }, 9, 10, {1, 0, kOkParkY, 1, 1, 0, 1});
     // Cursor clips parked, the hints.
     def->place("cai_mouse", [] { return assembly_art::fillingCursor(kFillings); }, 1, last, {1, kCursorParkX, kWorkY, 1, 1, 0, 1});
     def->place("chanzi", [] { return assembly_art::spatula(); }, 1, last, {1, kCursorParkX, kWorkY, 1, 1, 0, 1});
@@ -253,7 +219,8 @@ void InsideOutRollPage::slideOut(const std::string& tool, double x) { wpMoveFun2
 
 void InsideOutRollPage::downHandler(rt::Event& e) {
     // The press on the bowl that opened the painting is still on its way up: not the spatula's.
-    if (startedOn(e, "tool2")) return;
+    // A parked level still hears the display root's presses: its hand stays shown.
+    if (startedOn(e, "tool2") || !parts::shownOnScreen(*this)) return;
     // The spatula stands under the pointer, so the first press of the painting lands on it.
     displayRoot().removeEventListener(rt::ev::MouseDown, this, &InsideOutRollPage::downHandler);
     if (handHidden_) return;

@@ -4,8 +4,13 @@
 #include <array>
 #include <string>
 
+#include "kit/look_table.h"
 #include "kit/still_clip.h"
+#include "levels/assembly/roll_parts.h"
 #include "levels/common/art.h"
+#include "levels/common/food_art.h"
+#include "levels/common/tool_art.h"
+#include "levels/common/swipe_cut_clip.h"
 #include "levels/common/clips.h"
 #include "levels/common/page_parts.h"
 #include "levels/common/placement.h"
@@ -23,9 +28,8 @@ namespace {
 constexpr double kToolY = kToolRowY;
 constexpr double kWorkX = 0, kWorkY = -250;
 
-// The four item kinds: salmon, cucumber, egg, avocado.
-constexpr std::array<uint32_t, 4> kItems = {0xF08A5D, 0x7CB342, 0xFFD54F, 0x9CCC65};
-constexpr std::array<kit::Words, 3> kToolNames = {texts::kSalmonCucumber, texts::kEggRoll, texts::kAvocado};
+// The four item kinds, as ingredient looks: salmon, cucumber, egg roll, avocado.
+constexpr std::array<int, 4> kItems = {5, 1, 2, 6};
 
 // The frames on which an item is dropped, in order; the item kind of each.
 constexpr std::array<int, 8> kDropFrames = {2, 3, 6, 9, 12, 15, 18, 19};
@@ -34,27 +38,37 @@ constexpr std::array<int, 8> kDropItems = {1, 2, 3, 4, 3, 4, 1, 2};
 constexpr int kRollFrom = 22, kRollTo = 50;  // the rolling frames
 constexpr int kSparkleFrame = 51;
 
-void drawItem(rt::Graphics& g, int kind, double w, double h) {
-    g.lineStyle(3, 0x333333, 0.7);
-    g.beginFill(kItems[static_cast<size_t>(std::clamp(kind, 1, 4) - 1)]);
-    g.drawRoundRect(-w / 2, -h / 2, w, h, h / 2);
-    g.endFill();
-    g.noLine();
+void drawItem(rt::Graphics& g, int kind, double w, double h, double cx = 0, double cy = 0) {
+    assembly_art::drawFilling(g, kItems[static_cast<size_t>(std::clamp(kind, 1, 4) - 1)], w, h, cx, cy);
+}
+const kit::Words& itemName(int kind) {
+    return ingredientLook(kItems[static_cast<size_t>(std::clamp(kind, 1, 4) - 1)]).label;
 }
 
-// A tool: a tray holding two items `mc1` and `mc2`; it takes presses as a whole.
+// A tool: a dish holding two items `mc1` and `mc2`, each named below it (tool 1 holds two
+// kinds, the others two of one); it takes presses as a whole.
 rt::NodePtr toolArt(int tool) {
     auto c = rt::make<rt::Container>();
     c->mouseChildren = false;
-    art::panel(c->graphics, 380, 200, 0xE8D8C0, 0x7A5A3A);
+    art::footprint(c->graphics, 380, 200);
+    art::shadow(c->graphics, 0, 84, 320, 30);
+    art::dish(c->graphics, 370, 170);
     for (int k = 1; k <= 2; ++k) {
         int kind = tool == 1 ? k : tool + 1;
-        auto mc = parts::deco([kind](rt::Graphics& g) { drawItem(g, kind, 150, 70); });
+        auto mc = parts::deco([kind](rt::Graphics& g) { drawItem(g, kind, 150, 64); });
         mc->name = "mc" + std::to_string(k);
-        mc->x = k == 1 ? -90 : 90;
+        mc->x = k == 1 ? -88 : 88;
         c->addChild(mc);
     }
-    c->addChild(parts::caption(texts::tr(kToolNames[static_cast<size_t>(tool - 1)]), 140));
+    if (tool == 1) {
+        for (int k = 1; k <= 2; ++k) {
+            auto tag = art::nameTag(texts::tr(itemName(k)), 124, 28);
+            tag->x = k == 1 ? -100 : 100;
+            c->addChild(tag);
+        }
+    } else {
+        c->addChild(art::nameTag(texts::tr(itemName(tool + 1)), 124, 28));
+    }
     return c;
 }
 
@@ -70,59 +84,59 @@ rt::NodePtr sheet() {
     auto c = rt::make<rt::Container>();
     c->mouseEnabled = false;
     c->mouseChildren = false;
-    c->graphics.lineStyle(5, 0x1B2A1B);
-    c->graphics.beginFill(0x2E4A2E);
-    c->graphics.drawRoundRect(-350, -210, 700, 420, 16);
-    c->graphics.endFill();
-    c->graphics.noLine();
+    art::wrapperSheet(c->graphics, 1, 700, 420, 16);
     return c;
 }
 
-// The items laid so far, one stripe each, in the order they reached the sheet.
-rt::NodePtr laidItems() {
-    return rt::make<parts::PageFrameArt>([](rt::Graphics& g, int frame) {
-        for (size_t i = 0; i < kDropFrames.size(); ++i) {
-            if (frame <= kDropFrames[i]) break;
-            g.lineStyle(2, 0x333333, 0.5);
-            g.beginFill(kItems[static_cast<size_t>(kDropItems[i] - 1)]);
-            g.drawRoundRect(-280, -170 + 42.0 * static_cast<double>(i), 560, 34, 17);
-            g.endFill();
-            g.noLine();
-        }
-    }, rt::Rect{-300, -180, 600, 360});
+// The layers laid so far, one each, in the order they reached the sheet, from `top` down
+// within `bottom`.
+void drawLayers(rt::Graphics& g, int frame, double top, double bottom, double w) {
+    for (size_t i = 0; i < kDropFrames.size(); ++i) {
+        if (frame <= kDropFrames[i]) break;
+        const double y = -170 + 42.0 * static_cast<double>(i) + 17;
+        if (y - 17 < top || y + 17 > bottom) continue;
+        drawItem(g, kDropItems[i], w, 34, 0, y);
+    }
 }
 
-// The layers rolled up over the rolling frames.
+rt::NodePtr laidItems() {
+    return rt::make<parts::PageFrameArt>([](rt::Graphics& g, int frame) { drawLayers(g, frame, -200, 200, 560); },
+                                         rt::Rect{-300, -180, 600, 360});
+}
+
+// The layers rolled up over the rolling frames: the sheet still flat above, the roll
+// gathering from its lower edge.
 rt::NodePtr rolling() {
     return rt::make<parts::PageFrameArt>([](rt::Graphics& g, int frame) {
-        double t = std::clamp((frame - kRollFrom) / double(kRollTo - kRollFrom), 0.0, 1.0);
-        double h = 400 - 260 * t;
-        g.lineStyle(6, 0x1B2A1B);
-        g.beginFill(0x2E4A2E);
-        g.drawRoundRect(-340, -h / 2, 680, h, 20 + 50 * t);
-        g.endFill();
-        g.noLine();
-        for (int i = 0; i < 4; ++i) {
-            g.beginFill(kItems[static_cast<size_t>(i)], 1 - t * 0.7);
-            g.drawRoundRect(-300, -h / 2 + 20 + i * (h - 40) / 4, 600, (h - 40) / 4 - 6, 10);
-            g.endFill();
+        const double t = std::clamp((frame - kRollFrom) / double(kRollTo - kRollFrom), 0.0, 1.0);
+        const double h0 = 400, h1 = 140;
+        const double lh = h1 * (0.3 + 0.7 * t), logC = (h0 / 2 - lh / 2) * (1 - t);
+        const double top = -h0 / 2 + (h0 / 2 - h1 / 2) * t;
+        if (logC - top > 8) {
+            art::wrapperSheet(g, 1, 680, logC - top, 12, 0, (top + logC) / 2);
+            drawLayers(g, kRollFrom, top, logC - lh / 2, 560);
         }
+        assembly_art::drawRollLog(g, {1, false, {}}, 680, lh, logC);
     }, rt::Rect{-360, -210, 720, 420});
 }
 
+// The roll, with its layers showing at its cut end.
 rt::NodePtr roll() {
     auto c = rt::make<rt::Container>();
     c->mouseEnabled = false;
     c->mouseChildren = false;
-    c->graphics.lineStyle(6, 0x1B2A1B);
-    c->graphics.beginFill(0x2E4A2E);
-    c->graphics.drawRoundRect(-340, -70, 680, 140, 70);
-    c->graphics.endFill();
-    c->graphics.noLine();
+    assembly_art::drawRollLog(c->graphics, {1, false, {}}, 680, 140);
+    auto& g = c->graphics;
+    g.lineStyle(3, art::palette::kInk);
+    g.beginFill(kit::wrapperLook(1).rgb);
+    g.drawEllipse(270, -66, 76, 132);
+    g.endFill();
+    g.noLine();
     for (int i = 0; i < 4; ++i) {
-        c->graphics.beginFill(kItems[static_cast<size_t>(i)]);
-        c->graphics.drawEllipse(-250 + i * 130, -30, 110, 60);
-        c->graphics.endFill();
+        const IngredientLook& l = ingredientLook(kItems[static_cast<size_t>(i)]);
+        g.beginFill(l.rgb);
+        g.drawEllipse(276 + i * 6, -58 + i * 13, 64 - i * 12, 116 - i * 26);
+        g.endFill();
     }
     return c;
 }
@@ -135,6 +149,7 @@ std::shared_ptr<const rt::ClipDef> pageDef() {
     def->frames(n);
     parts::addInputSurface(*def, n);
     parts::stepCaption(*def, 1, texts::kLayered, 1, n);
+    def->place("instanceMat", [] { return assembly_art::workMat(); }, 1, kRollTo, {1, kWorkX, kWorkY, 1, 1, 0, 1});
     def->place("zicai", [] { return sheet(); }, 1, kRollFrom - 1, {1, kWorkX, kWorkY, 1, 1, 0, 1});
     def->place("instanceLaid", [] { return laidItems(); }, 1, kRollFrom - 1, {1, kWorkX, kWorkY, 1, 1, 0, 1});
     def->place("instanceRolling", [] { return rolling(); }, kRollFrom, kRollTo, {1, kWorkX, kWorkY, 1, 1, 0, 1});

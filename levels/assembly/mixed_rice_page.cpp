@@ -7,6 +7,8 @@
 #include "kit/still_clip.h"
 #include "levels/common/art.h"
 #include "levels/common/clips.h"
+#include "levels/common/food_art.h"
+#include "levels/common/tool_art.h"
 #include "levels/common/page_parts.h"
 #include "levels/common/placement.h"
 #include "levels/common/texts.h"
@@ -25,7 +27,6 @@ constexpr double kSkinY = -300;
 constexpr double kZoneGap = 170;  // the cut's zones stand this far above and below the skin's middle
 
 // The three toppings: seaweed, mushroom, sesame (tool k, cai k, pour clip on frame 4k).
-constexpr uint32_t kToppings[3] = {0x2E4A2E, 0x8D6E63, 0xF3E5AB};
 const kit::Words kToppingNames[3] = {texts::kNoriFlakes, texts::kMushroom, texts::kSesame};
 
 // A drawing that follows the frame of the clip that holds it.
@@ -60,26 +61,22 @@ rt::NodePtr steppedClip(int frames, parts::FrameDraw draw, rt::Rect bounds) {
     return c;
 }
 
-void sprinkle(rt::Graphics& g, int k, double spread, double turn) {
-    g.noLine();
-    g.beginFill(kToppings[k]);
-    for (int i = 0; i < 9; ++i) {
-        double a = turn + i * 0.7 + k * 2.1;
-        double r = spread * (0.25 + 0.08 * ((i * 5 + k * 3) % 9));
-        double x = std::cos(a) * r * 1.6, y = std::sin(a) * r * 0.6;
-        if (k == 0) g.drawRect(x - 14, y - 6, 28, 12);
-        else if (k == 1) g.drawEllipse(x - 15, y - 10, 30, 20);
-        else g.drawEllipse(x - 6, y - 3, 12, 6);
-    }
-    g.endFill();
+// Topping k strewn over an oval `spread` wide (1.6 x 0.6 of it), laid out by `seed`.
+void sprinkle(rt::Graphics& g, int k, double spread, uint32_t seed, int count = 10) {
+    const double w = spread * 3.2, h = spread * 1.2;
+    if (k == 0) art::noriFlakes(g, w, h, count, 0, 0, seed);
+    else if (k == 1) art::mushroomBits(g, w, h, count, 0, 0, seed);
+    else art::sesameSeeds(g, w, h, count + 6, 0, 0, seed);
 }
 
 rt::NodePtr toppingTool(int k) {
     auto c = rt::make<rt::Container>();
     c->mouseChildren = false;
-    art::panel(c->graphics, 240, 170, 0xE8D8C0, 0x7A5A3A);
-    c->addChild(parts::deco([k](rt::Graphics& g) { sprinkle(g, k, 60, 0.3); }));
-    c->addChild(parts::caption(texts::tr(kToppingNames[k]), 125));
+    art::footprint(c->graphics, 240, 170);
+    art::shadow(c->graphics, 0, 70, 200, 26);
+    art::dish(c->graphics, 220, 130);
+    c->addChild(parts::deco([k](rt::Graphics& g) { sprinkle(g, k, 44, 40 + k, 12); }));
+    c->addChild(art::nameTag(texts::tr(kToppingNames[k]), 112, 28));
     return c;
 }
 
@@ -89,12 +86,11 @@ rt::NodePtr toppingBag(int k) {
     c->mouseEnabled = false;
     c->mouseChildren = false;
     c->rotation = -35;
-    art::panel(c->graphics, 160, 200, 0xF0E6D2, 0x7A5A3A);
+    art::paperBag(c->graphics, 160, 200);
     c->addChild(parts::deco([k](rt::Graphics& g) {
-        g.noLine();
-        g.beginFill(kToppings[k]);
-        g.drawRoundRect(-50, -30, 100, 60, 12);
-        g.endFill();
+        if (k == 0) art::noriFlakes(g, 80, 50, 6, 0, 16, 3);
+        else if (k == 1) art::mushroomBits(g, 70, 40, 4, 0, 16, 3);
+        else art::sesameSeeds(g, 80, 50, 10, 0, 16, 3);
     }));
     return c;
 }
@@ -111,11 +107,11 @@ std::shared_ptr<const rt::ClipDef> pourDef(int k, int frames) {
     def->key({frames / 2, 0, 0, 1, 1, -35, 1});
     def->key({frames, 0, 0, 1, 1, -35, 1});
     def->place("instanceFall", [k] {
+        // The topping falling in a loose column.
         return parts::deco([k](rt::Graphics& g) {
-            g.noLine();
-            g.beginFill(kToppings[k]);
-            for (int i = 0; i < 6; ++i) g.drawCircle(-20 + 8 * i, 40 * i, 8);
-            g.endFill();
+            if (k == 0) art::noriFlakes(g, 50, 220, 8, 0, 100, 7);
+            else if (k == 1) art::mushroomBits(g, 50, 220, 6, 0, 100, 7);
+            else art::sesameSeeds(g, 50, 220, 14, 0, 100, 7);
         });
     }, frames / 2, frames, {frames / 2, -30, 80, 1, 0.3, 0, 1});
     def->key({frames, -30, 120, 1, 1, 0, 0.4});
@@ -137,19 +133,30 @@ rt::NodePtr bowl() {
     auto c = rt::make<rt::Container>();
     c->mouseEnabled = false;
     c->mouseChildren = false;
-    c->graphics.lineStyle(6, 0x6B4A2A);
-    c->graphics.beginFill(0xC0504D);
-    c->graphics.drawEllipse(-300, -160, 600, 320);
-    c->graphics.endFill();
-    c->graphics.noLine();
-    c->graphics.beginFill(0xFFFDF5);
-    c->graphics.drawEllipse(-255, -120, 510, 230);
-    c->graphics.endFill();
+    // A wide lacquered bowl, its rice seen from above.
+    auto& g = c->graphics;
+    art::shadow(g, 10, 20, 610, 320);
+    g.lineStyle(5, art::palette::kInk);
+    g.beginFill(0xA8322D);
+    g.drawEllipse(-300, -160, 600, 320);
+    g.endFill();
+    g.noLine();
+    // The lacquer's light on the rim: a crescent at the top left.
+    g.beginFill(0xCF6A5F);
+    g.drawEllipse(-296, -157, 588, 312);
+    g.endFill();
+    g.beginFill(0xA8322D);
+    g.drawEllipse(-290, -150, 586, 308);
+    g.endFill();
+    g.beginFill(0x1E1A18);
+    g.drawEllipse(-268, -134, 536, 262);
+    g.endFill();
+    art::riceHeap(g, 510, 230, 0, -5, 17);
     c->addChild(rt::make<parts::PageFrameArt>([](rt::Graphics& g, int frame) {
         // Each topping shows in the bowl once its pour has ended, until the stirring takes over.
         if (frame >= MixedRicePage::kStirFrame) return;
         for (int k = 0; k < 3; ++k)
-            if (frame > 4 * (k + 1)) sprinkle(g, k, 110, 0.8 * k);
+            if (frame > 4 * (k + 1)) sprinkle(g, k, 110, 60 + static_cast<uint32_t>(k));
     }, rt::Rect{-300, -160, 600, 320}));
     return c;
 }
@@ -158,18 +165,24 @@ rt::NodePtr mixedOverlay() {
     auto c = rt::make<rt::Container>();
     c->mouseEnabled = false;
     c->mouseChildren = false;
-    c->graphics.noLine();
-    c->graphics.beginFill(0xE9D8A6);
-    c->graphics.drawEllipse(-255, -120, 510, 230);
-    c->graphics.endFill();
+    // The rice mixed through: still rice-coloured, the three toppings spread all over it.
+    art::riceHeap(c->graphics, 510, 230, 0, -5, 23);
+    art::noriFlakes(c->graphics, 440, 170, 10, 0, -6, 81);
+    art::mushroomBits(c->graphics, 440, 170, 8, 0, -6, 82);
+    art::sesameSeeds(c->graphics, 440, 170, 18, 0, -6, 83);
+    // The swirl the stirring leaves, turning as it goes.
     auto paddle = rt::make<rt::Node>();
     paddle->name = "jiaoban";
     paddle->mouseEnabled = false;
-    paddle->graphics.lineStyle(10, 0xB08A50, 0.8);
-    paddle->graphics.moveTo(-90, 0);
-    paddle->graphics.lineTo(90, 0);
-    paddle->graphics.moveTo(0, -60);
-    paddle->graphics.lineTo(0, 60);
+    paddle->graphics.lineStyle(8, 0xE4DBC6, 0.9);
+    for (int arm = 0; arm < 2; ++arm) {
+        for (int i = 0; i <= 8; ++i) {
+            const double a = arm * M_PI + i * 0.3, r = 20 + i * 10;
+            const double x = std::cos(a) * r * 1.4, y = std::sin(a) * r * 0.6;
+            if (i == 0) paddle->graphics.moveTo(x, y);
+            else paddle->graphics.lineTo(x, y);
+        }
+    }
     paddle->graphics.noLine();
     c->addChild(paddle);
     return c;
@@ -211,12 +224,8 @@ rt::NodePtr tofuSkin() {
     c->addChild(rt::make<parts::PageFrameArt>([](rt::Graphics& g, int frame) {
         const bool cut = frame > MixedRicePage::kCutFrame;
         const double gap = cut ? 14 : 0;
-        g.lineStyle(5, 0xB8860B);
-        g.beginFill(0xF4C430);
-        g.drawRoundRect(-300 - gap, -120, 300, 240, 24);
-        g.drawRoundRect(0 + gap, -120, 300, 240, 24);
-        g.endFill();
-        g.noLine();
+        art::tofuSkin(g, 300, 240, -150 - gap, 0);
+        art::tofuSkin(g, 300, 240, 150 + gap, 0);
     }, rt::Rect{-320, -125, 640, 250}));
     return c;
 }
@@ -250,7 +259,7 @@ std::shared_ptr<const rt::ClipDef> pageDef() {
         constexpr int steps = MixedRicePage::kStirSteps;
         for (int k = 0; k < 3; ++k) {
             def->place("jiao" + std::to_string(k + 1), [k] {
-                return steppedClip(steps, [k](rt::Graphics& g, int f) { sprinkle(g, k, 110, 0.8 * k + f * 0.15); },
+                return steppedClip(steps, [k](rt::Graphics& g, int f) { sprinkle(g, k, 110, 60 + static_cast<uint32_t>(k + 3 * f)); },
                                    rt::Rect{-260, -120, 520, 240});
             }, stir, stir, {1, MixedRicePage::kBowlX, kBowlY, 1, 1, 0, 1});
         }
@@ -258,13 +267,8 @@ std::shared_ptr<const rt::ClipDef> pageDef() {
             return steppedClip(steps, [](rt::Graphics& g, int f) {
                 double a = f * 0.5;
                 double x = std::cos(a) * 150, y = std::sin(a) * 60;
-                g.lineStyle(4, 0x6B4A2A);
-                g.beginFill(0xC89B63);
-                g.drawRoundRect(x - 14, y - 200, 28, 170, 10);
-                g.drawEllipse(x - 45, y - 40, 90, 60);
-                g.endFill();
-                g.noLine();
-            }, rt::Rect{-200, -270, 400, 360});
+                art::ricePaddle(g, x, y - 110);
+            }, rt::Rect{-230, -320, 460, 430});
         }, stir, stir, {1, MixedRicePage::kBowlX, kBowlY, 1, 1, 0, 1});
         def->place("zhuan", [] { return turnHint(); }, stir, stir, {1, MixedRicePage::kBowlX, kBowlY, 1, 1, 0, 1});
         // The tofu skin and its cut.

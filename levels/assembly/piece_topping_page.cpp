@@ -6,6 +6,8 @@
 #include "kit/still_clip.h"
 #include "levels/common/art.h"
 #include "levels/common/clips.h"
+#include "levels/common/food_art.h"
+#include "levels/common/tool_art.h"
 #include "levels/common/level_root.h"
 #include "levels/common/page_parts.h"
 #include "levels/common/placement.h"
@@ -28,13 +30,7 @@ rt::NodePtr piece(int k) {
     c->mouseEnabled = false;
     c->mouseChildren = false;
     c->x = -(PieceToppingPage::kPieces - 1) * kPieceGap / 2 + (k - 1) * kPieceGap;
-    c->addChild(parts::deco([](rt::Graphics& g) {
-        g.lineStyle(5, 0x8A6A3A);
-        g.beginFill(0xFFFDF5);
-        g.drawRoundRect(-95, -40, 190, 110, 18);
-        g.endFill();
-        g.noLine();
-    }));
+    c->addChild(parts::deco([k](rt::Graphics& g) { art::riceBed(g, 190, 110, 18, 0, 15, static_cast<uint32_t>(k)); }));
     auto cai = rt::make<kit::StillClip>(pieceToppingLayerDef());
     cai->name = "cai";
     cai->mouseEnabled = false;
@@ -52,11 +48,8 @@ rt::NodePtr piece(int k) {
 rt::NodePtr holder() {
     auto c = rt::make<rt::Container>();
     c->mouseEnabled = false;
-    c->graphics.lineStyle(6, 0x9FB3C8);
-    c->graphics.beginFill(0xFFFFFF);
-    c->graphics.drawEllipse(-500, -110, 1000, 260);
-    c->graphics.endFill();
-    c->graphics.noLine();
+    art::shadow(c->graphics, 10, 30, 1000, 260);
+    art::dish(c->graphics, 1000, 260);
     for (int k = 1; k <= PieceToppingPage::kPieces; ++k) c->addChild(piece(k));
     return c;
 }
@@ -65,9 +58,9 @@ rt::NodePtr icon(int topping) {
     auto c = rt::make<rt::Container>();
     c->name = "c" + std::to_string(topping);
     c->x = kIconGap / 2 + (topping - 1) * kIconGap;
-    art::panel(c->graphics, 280, 190, 0xFFF8E8, 0xB09060);
-    c->addChild(parts::deco([topping](rt::Graphics& g) { kit::drawTopping(g, topping, 170, 80); }));
-    c->addChild(parts::caption(kit::Language::name(kit::toppingLook(topping)), 70, 30));
+    art::card(c->graphics, 280, 190);
+    c->addChild(parts::deco([topping](rt::Graphics& g) { kit::drawTopping(g, topping, 170, 80, 0, -18); }));
+    c->addChild(art::nameTag(kit::Language::name(kit::toppingLook(topping)), 62, 30));
     return c;
 }
 
@@ -75,11 +68,7 @@ rt::NodePtr icon(int topping) {
 // runs on far to the right.
 rt::NodePtr stripHolder() {
     auto c = rt::make<rt::Container>();
-    c->graphics.lineStyle(6, 0x8A6A3A);
-    c->graphics.beginFill(0xE9C99A);
-    c->graphics.drawRect(0, -120, kit::kDesignWidth, 240);
-    c->graphics.endFill();
-    c->graphics.noLine();
+    art::shelf(c->graphics, {0, -120, kit::kDesignWidth, 240});
     auto icons = rt::make<rt::Container>();
     icons->name = "icons";
     for (int t = 1; t <= kPieceToppings; ++t) icons->addChild(icon(t));

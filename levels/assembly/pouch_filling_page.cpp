@@ -4,6 +4,8 @@
 #include "levels/assembly/roll_parts.h"
 #include "levels/common/art.h"
 #include "levels/common/clips.h"
+#include "levels/common/food_art.h"
+#include "levels/common/tool_art.h"
 #include "levels/common/page_parts.h"
 #include "levels/common/placement.h"
 #include "levels/common/texts.h"
@@ -24,22 +26,22 @@ rt::NodePtr pouch(bool filled) {
     c->mouseEnabled = false;
     c->mouseChildren = false;
     auto& g = c->graphics;
-    g.lineStyle(6, 0x9A6A1A);
-    g.beginFill(0xE0A43A);
-    g.drawRoundRect(kPouchArtX - 220, -150, 440, 300, 60);
-    g.endFill();
-    g.noLine();
+    art::shadow(g, kPouchArtX + 10, 150, 420, 40);
+    art::tofuSkin(g, 440, 300, kPouchArtX, 0);
     if (filled) {
-        g.beginFill(0xFFFDF5);
-        g.drawEllipse(kPouchArtX - 190, -170, 380, 110);
-        g.endFill();
-        g.beginFill(0xE9D8A6);
-        g.drawEllipse(kPouchArtX - 150, -150, 300, 70);
-        g.endFill();
+        // Heaped with the mixed rice: white rice with its seaweed and sesame.
+        art::riceHeap(g, 380, 110, kPouchArtX, -118, 9);
+        art::noriFlakes(g, 300, 60, 6, kPouchArtX, -124, 5);
+        art::sesameSeeds(g, 300, 60, 10, kPouchArtX, -124, 6);
     } else {
         // The open mouth of the pouch.
+        g.lineStyle(4, art::palette::kInk);
         g.beginFill(0x7A4A10);
         g.drawEllipse(kPouchArtX - 190, -170, 380, 90);
+        g.endFill();
+        g.noLine();
+        g.beginFill(0x5A340A);
+        g.drawEllipse(kPouchArtX - 160, -158, 320, 56);
         g.endFill();
     }
     return c;
@@ -53,7 +55,7 @@ std::shared_ptr<const rt::ClipDef> pageDef() {
         parts::stepCaption(*def, 1, texts::kPouch, 1, N);
         def->place("cai", [] { return pouch(false); }, 1, N, {1, PouchFillingPage::kStartX, kPouchY, 1, 1, 0, 1});
         def->place("doupi", [] { return pouch(true); }, 1, N, {1, PouchFillingPage::kInX, kPouchY, 1, 1, 0, 1});
-        def->place("tool1", [] { return assembly_art::containerTool(texts::tr(texts::kRice), 0xFFFDF5); }, 1, N,
+        def->place("tool1", [] { return assembly_art::riceTool(); }, 1, N,
                    {1, PouchFillingPage::kStartX, kToolY, 1, 1, 0, 1});
         const int stop = riceScoopStopFrame("10");
         def->place("shaozi", [stop] { return rt::make<RiceScoopClip>(stop); }, 1, N,

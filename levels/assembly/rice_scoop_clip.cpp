@@ -4,7 +4,9 @@
 #include <map>
 
 #include "levels/common/clips.h"
+#include "levels/common/food_art.h"
 #include "levels/common/page_parts.h"
+#include "levels/common/tool_art.h"
 
 namespace levels {
 
@@ -22,21 +24,7 @@ std::shared_ptr<const rt::ClipDef> scoopDef(int stop) {
     auto def = std::make_shared<rt::ClipDef>();
     def->frames(stop);
     auto spoon = [](bool full) {
-        return [full] {
-            return parts::deco([full](rt::Graphics& g) {
-                g.lineStyle(4, 0x6B4A2A);
-                g.beginFill(0xC89B63);
-                g.drawRoundRect(-18, -190, 36, 140, 12);
-                g.drawEllipse(-70, -60, 140, 100);
-                g.endFill();
-                g.noLine();
-                if (full) {
-                    g.beginFill(0xFFFDF5);
-                    g.drawEllipse(-60, -70, 120, 70);
-                    g.endFill();
-                }
-            });
-        };
+        return [full] { return parts::deco([full](rt::Graphics& g) { art::riceScoop(g, full); }); };
     };
     def->place("instanceIdle", spoon(true), 1, 1);
     // The scoop tips over and the rice drops onto the spot; the stop frame, where the clip
@@ -45,12 +33,7 @@ std::shared_ptr<const rt::ClipDef> scoopDef(int stop) {
     def->place("instanceSpoon", spoon(false), 2, last, {2, 0, -40, 1, 1, 0, 1});
     def->key({last, 0, -80, 1, 1, -70, 1});
     def->place("instanceRice", [] {
-        return parts::deco([](rt::Graphics& g) {
-            g.noLine();
-            g.beginFill(0xFFFDF5);
-            g.drawEllipse(-70, -40, 140, 80);
-            g.endFill();
-        });
+        return parts::deco([](rt::Graphics& g) { art::riceHeap(g, 140, 80, 0, 0, 12); });
     }, 2, last, {2, 0, -60, 0.8, 0.8, 0, 1});
     def->key({last, 0, 20, 1.2, 0.8, 0, 1});
     slot = def;

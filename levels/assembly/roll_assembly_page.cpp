@@ -6,6 +6,8 @@
 #include "levels/assembly/roll_parts.h"
 #include "levels/common/art.h"
 #include "levels/common/clips.h"
+#include "levels/common/food_art.h"
+#include "levels/common/tool_art.h"
 #include "levels/common/page_parts.h"
 #include "levels/common/placement.h"
 #include "levels/common/texts.h"
@@ -15,8 +17,6 @@ namespace levels {
 
 namespace {
 
-using assembly_art::wholeTool;
-using assembly_art::containerTool;
 
 constexpr double kToolStartX = kToolEntryX;
 constexpr double kToolY = kToolRowY;
@@ -24,7 +24,8 @@ constexpr double kWorkX = 0, kWorkY = -250;
 constexpr const char* kRollPressKey = "tapToRoll";
 constexpr const char* kShousiKey = "shousiHandler";
 
-constexpr uint32_t kFillings[3] = {0x7CB342, 0xFFD54F, 0xEF6C57};
+// The fillings, as cut on the level's cutting page: cucumber, egg roll, crab stick.
+const assembly_art::Fillings kFillings = {1, 2, 3};
 // Level 08's roll stops halfway on this frame until the roll is pressed.
 constexpr int kRollPause08 = 50;
 
@@ -97,20 +98,35 @@ Plan planOf(RollMember m) {
     return p;
 }
 
-// ---- placeholder art
+// ---- art
 
-// The surface that the rice lands on (mat, sheet or board), 700 x 420 around its origin.
-rt::NodePtr riceSurface(uint32_t rgb, bool takesInput) {
+// The surface that the rice lands on, 700 x 420 around its origin: the bamboo mat, or a sheet
+// of nori (level 07, laid on the mat that stands under the work area).
+rt::NodePtr riceSurface(bool nori) {
     auto c = rt::make<rt::Container>();
-    c->mouseEnabled = takesInput;
+    c->mouseEnabled = false;
     c->mouseChildren = false;
-    c->graphics.lineStyle(5, 0x5A4A2A);
-    c->graphics.beginFill(rgb);
-    c->graphics.drawRoundRect(-350, -210, 700, 420, 20);
-    c->graphics.endFill();
-    c->graphics.noLine();
+    if (nori) art::wrapperSheet(c->graphics, 1, 700, 420, 12);
+    else art::bambooMat(c->graphics, 700, 420);
     return c;
 }
+
+assembly_art::RollLook rollLook(RollMember m) {
+    assembly_art::RollLook look;
+    look.fillings = m == RollMember::L07 ? std::vector<int>{kFillings[0]} : std::vector<int>(kFillings.begin(), kFillings.end());
+    // Level 07 rolls over its sheet, which stays in place under the rolling: the rolling
+    // draws the mat over it.
+    if (m == RollMember::L07) {
+        look.matW = 760;
+        look.matH = 480;
+    }
+    return look;
+}
+
+// The roll's width, and the height of the sheet it is rolled from: level 08 rolls its
+// 600 x 340 sheet, level 07 the sheet over its whole mat.
+double rollWidth(RollMember m) { return m == RollMember::L08 ? 600 : 680; }
+double sheetHeight(RollMember m) { return m == RollMember::L08 ? 340 : 400; }
 
 }  // namespace
 
@@ -128,22 +144,17 @@ std::shared_ptr<const rt::ClipDef> pageDef(RollMember m) {
     def->frames(p.frames);
     parts::addInputSurface(*def, p.frames);
     parts::stepCaption(*def, 1, texts::kRoll, 1, p.frames);
-    // The rice surface.
-    uint32_t surfaceRgb = m == RollMember::L08 ? 0xC9B37A : (m == RollMember::L07 ? 0x2E4A2E : 0xE9C99A);
-    def->place(p.scoopTarget, [surfaceRgb] { return riceSurface(surfaceRgb, false); }, p.targetFrom, p.targetTo,
-               {1, kWorkX, kWorkY, 1, 1, 0, 1});
+    // The rice surface; level 07 lays its nori on the mat that stands there from the start.
+    const bool nori = m == RollMember::L07;
+    if (nori) def->place("instanceMat", [] { return assembly_art::workMat(); }, 1, p.frames, {1, kWorkX, kWorkY, 1, 1, 0, 1});
+    def->place(p.scoopTarget, [nori] { return riceSurface(nori); }, p.targetFrom, p.targetTo, {1, kWorkX, kWorkY, 1, 1, 0, 1});
     if (m == RollMember::L08) {
         // The film spreads over the mat; when it ends it moves the page on.
         def->place("film", [] {
             auto d = std::make_shared<rt::ClipDef>();
             d->frames(20);
             d->place("instanceFilm", [] {
-                return parts::deco([](rt::Graphics& g) {
-                    g.noLine();
-                    g.beginFill(0xDDEEFF, 0.6);
-                    g.drawRect(-360, -220, 720, 440);
-                    g.endFill();
-                });
+                return parts::deco([](rt::Graphics& g) { art::clingFilm(g, 720, 440); });
             }, 1, 20, {1, 0, 0, 0.1, 1, 0, 1});
             d->key({20, 0, 0, 1, 1, 0, 1});
             auto c = rt::make<PourClip>(d);
@@ -153,12 +164,7 @@ std::shared_ptr<const rt::ClipDef> pageDef(RollMember m) {
         }, 3, 3, {1, kWorkX, kWorkY, 1, 1, 0, 1});
         // The sheet laid by the second lift.
         def->place("instanceSheet", [] {
-            return parts::deco([](rt::Graphics& g) {
-                g.noLine();
-                g.beginFill(0x2E4A2E, 0.85);
-                g.drawRect(-300, -170, 600, 340);
-                g.endFill();
-            });
+            return parts::deco([](rt::Graphics& g) { art::wrapperSheet(g, 1, 600, 340, 10); });
         }, 13, 22, {1, kWorkX, kWorkY, 1, 1, 0, 1});
     }
     // The rice being spread; on level 02 it takes a click.
@@ -175,10 +181,7 @@ std::shared_ptr<const rt::ClipDef> pageDef(RollMember m) {
         c->addChild(rt::make<parts::PageFrameArt>([spreadFrom](rt::Graphics& g, int frame) {
             double grow = std::clamp((frame - spreadFrom) / 5.0, 0.0, 1.0);
             double w = 160 + 360 * grow, h = 100 + 180 * grow;
-            g.noLine();
-            g.beginFill(0xFFFDF5);
-            g.drawRoundRect(-w / 2, -h / 2, w, h, 30);
-            g.endFill();
+            art::riceBed(g, w, h, 30);
         }, rt::Rect{-260, -150, 520, 300}));
         return c;
     }, p.mifanFrom, p.mifanTo, {1, kWorkX, kWorkY, 1, 1, 0, 1});
@@ -188,79 +191,74 @@ std::shared_ptr<const rt::ClipDef> pageDef(RollMember m) {
         def->place("mi1", [] { return assembly_art::fillingTarget(); }, from, to, {1, kWorkX, kWorkY, 1, 1, 0, 1});
         int i = 0;
         for (auto [tool, first] : p.fillings) {
-            uint32_t rgb = kFillings[i % 3];
+            int look = kFillings[static_cast<size_t>(i % 3)];
             double dy = -30 + 30.0 * i;
-            def->place("instanceLaid" + std::to_string(tool), [rgb] { return assembly_art::laidFilling(rgb); }, first + 2, p.rollFrom, {1, kWorkX, kWorkY + dy, 1, 1, 0, 1});
+            def->place("instanceLaid" + std::to_string(tool), [look] { return assembly_art::laidFilling(look); }, first + 2, p.rollFrom, {1, kWorkX, kWorkY + dy, 1, 1, 0, 1});
             ++i;
         }
     }
     // The roll.
     if (m != RollMember::L07) {
-        int rollFrom = p.rollFrom;
-        def->place("shousi", [rollFrom] {
+        const int rollFrom = p.rollFrom, rollTo = p.rollTo;
+        const auto look = rollLook(m);
+        const double w = rollWidth(m), h0 = sheetHeight(m);
+        def->place("shousi", [rollFrom, rollTo, look, w, h0] {
             auto c = rt::make<rt::Container>();
             c->mouseChildren = false;
             c->graphics.noLine();
             c->graphics.beginFill(0xFFFFFF, 0.0);
             c->graphics.drawRect(-360, -160, 720, 320);
             c->graphics.endFill();
-            c->addChild(rt::make<parts::PageFrameArt>([rollFrom](rt::Graphics& g, int frame) {
-                double t = std::clamp((frame - rollFrom) / 28.0, 0.0, 1.0);
-                double h = 300 - 160 * t;
-                g.lineStyle(6, 0x1B2A1B);
-                g.beginFill(0x2E4A2E);
-                g.drawRoundRect(-340, -h / 2, 680, h, 20 + 50 * t);
-                g.endFill();
-                g.noLine();
-            }, rt::Rect{-360, -160, 720, 320}));
+            // Level 02's big roll shows whole; level 08's rolls up over its rolling frames,
+            // halfway at the pause.
+            c->addChild(rt::make<parts::PageFrameArt>([rollFrom, rollTo, look, w, h0](rt::Graphics& g, int frame) {
+                if (rollTo <= rollFrom) {
+                    assembly_art::drawRollLog(g, look, 680, 240);
+                    return;
+                }
+                double t = std::clamp((frame - rollFrom) / double(rollTo - rollFrom), 0.0, 1.0);
+                assembly_art::drawRolling(g, look, t, w, h0, 140);
+            }, rt::Rect{-360, -180, 720, 360}));
             return c;
         }, p.rollFrom, p.rollTo, {1, kWorkX, kWorkY, 1, 1, 0, 1});
     } else {
         int rollFrom = p.rollFrom;
-        def->place("instanceRolling", [rollFrom] {
-            return rt::make<parts::PageFrameArt>([rollFrom](rt::Graphics& g, int frame) {
+        const auto look = rollLook(m);
+        const double w = rollWidth(m), h0 = sheetHeight(m);
+        def->place("instanceRolling", [rollFrom, look, w, h0] {
+            return rt::make<parts::PageFrameArt>([rollFrom, look, w, h0](rt::Graphics& g, int frame) {
                 double t = std::clamp((frame - rollFrom) / 29.0, 0.0, 1.0);
-                double h = 300 - 160 * t;
-                g.lineStyle(6, 0x1B2A1B);
-                g.beginFill(0x2E4A2E);
-                g.drawRoundRect(-340, -h / 2, 680, h, 20 + 50 * t);
-                g.endFill();
-                g.noLine();
-            }, rt::Rect{-360, -160, 720, 320});
+                assembly_art::drawRolling(g, look, t, w, h0, 140);
+            }, rt::Rect{-384, -244, 768, 488});
         }, p.rollFrom + 1, p.rollTo, {1, kWorkX, kWorkY, 1, 1, 0, 1});
     }
     if (p.juanFrom > 0) {
-        def->place("juan", [] {
+        const auto look = rollLook(m);
+        const double w = rollWidth(m);
+        def->place("juan", [look, w] {
             auto c = rt::make<rt::Container>();
             c->mouseEnabled = false;
             c->mouseChildren = false;
-            c->graphics.lineStyle(6, 0x1B2A1B);
-            c->graphics.beginFill(0x2E4A2E);
-            c->graphics.drawRoundRect(-340, -70, 680, 140, 70);
-            c->graphics.endFill();
-            c->graphics.noLine();
+            assembly_art::drawRollLog(c->graphics, look, w, 140);
             return c;
         }, p.juanFrom, p.frames, {1, kWorkX, kWorkY, 1, 1, 0, 1});
     }
     // The tools, each over its frames.
     for (auto [tool, first] : p.lifted) {
-        kit::Words text = tool == 1 && m != RollMember::L07 ? texts::kBambooMat : texts::kNori;
-        uint32_t rgb = tool == 1 && m != RollMember::L07 ? 0xC9B37A : 0x2E4A2E;
-        def->place("tool" + std::to_string(tool), [text, rgb] { return wholeTool(texts::tr(text), rgb, 360, 160); }, first,
-                   first + 1, {1, kToolStartX, kToolY, 1, 1, 0, 1});
+        const bool mat = tool == 1 && m != RollMember::L07;
+        def->place("tool" + std::to_string(tool), [mat] { return mat ? assembly_art::matTool() : assembly_art::noriTool(); },
+                   first, first + 1, {1, kToolStartX, kToolY, 1, 1, 0, 1});
     }
-    def->place("tool2", [] { return containerTool(texts::tr(texts::kRice), 0xFFFDF5); }, p.riceFrom, p.riceFrom + 2,
+    def->place("tool2", [] { return assembly_art::riceTool(); }, p.riceFrom, p.riceFrom + 2,
                {1, kToolStartX, kToolY, 1, 1, 0, 1});
     if (p.spatulaToolFrom > 0) {
-        def->place("tool4", [] { return wholeTool(texts::tr(texts::kSpatula), 0xD0D6DA, 160, 200); }, p.spatulaToolFrom,
-                   p.spatulaToolFrom + 1, {1, kToolStartX, kToolY, 1, 1, 0, 1});
+        def->place("tool4", [] { return assembly_art::spatulaTool(); }, p.spatulaToolFrom, p.spatulaToolFrom + 1,
+                   {1, kToolStartX, kToolY, 1, 1, 0, 1});
     }
-    static const kit::Words fillingNames[3] = {texts::kCucumber, texts::kEggRoll, texts::kCrab};
     int i = 0;
     for (auto [tool, first] : p.fillings) {
-        kit::Words text = fillingNames[i % 3];
-        uint32_t rgb = kFillings[i % 3];
-        def->place("tool" + std::to_string(tool), [text, rgb] { return containerTool(texts::tr(text), rgb); }, first, first + 2,
+        int look = kFillings[static_cast<size_t>(i % 3)];
+        def->place("tool" + std::to_string(tool), [look] { return assembly_art::fillingTool(look); }, first, first + 2,
                    {1, kToolStartX, kToolY, 1, 1, 0, 1});
         ++i;
     }

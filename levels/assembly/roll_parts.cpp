@@ -1,47 +1,97 @@
 #include "levels/assembly/roll_parts.h"
 
-#include <array>
+#include <algorithm>
 
+#include "kit/look_table.h"
 #include "kit/still_clip.h"
 #include "levels/common/art.h"
+#include "levels/common/food_art.h"
 #include "levels/common/make_page.h"
 #include "levels/common/page_parts.h"
+#include "levels/common/swipe_cut_clip.h"
+#include "levels/common/texts.h"
+#include "levels/common/tool_art.h"
 #include "runtime/runtime.h"
 
 namespace levels::assembly_art {
 
-rt::NodePtr containerTool(const std::string& text, uint32_t contents) {
+namespace {
+
+constexpr double kToolW = 260, kToolH = 200;
+constexpr double kTagSize = 28;
+
+// A tool over its w x h place: its drawing, its name on a tag below, taking presses whole.
+std::shared_ptr<rt::Container> placedTool(double w, double h, const std::string& name, double tagY) {
     auto c = rt::make<rt::Container>();
     c->mouseChildren = false;
-    art::panel(c->graphics, 260, 200, 0xE8D8C0, 0x7A5A3A);
-    auto mc = parts::deco([contents](rt::Graphics& g) {
-        g.noLine();
-        g.beginFill(contents);
-        g.drawEllipse(-100, -70, 200, 120);
-        g.endFill();
-    });
+    art::footprint(c->graphics, w, h);
+    art::shadow(c->graphics, 0, h / 2 - 16, w * 0.8, 26);
+    c->addChild(art::nameTag(name, tagY, kTagSize));
+    return c;
+}
+
+}  // namespace
+
+rt::NodePtr riceTool() {
+    auto c = placedTool(kToolW, kToolH, texts::tr(texts::kRice), 124);
+    c->addChildAt(parts::deco([](rt::Graphics& g) { art::sideBowl(g, 220, 140, 0x3F6E9E); }), 0);
+    auto mc = parts::deco([](rt::Graphics& g) { art::riceHeap(g, 180, 86, 0, -58, 4); });
     mc->name = "mc";
-    c->addChild(mc);
-    c->addChild(parts::caption(text, 140));
+    c->addChildAt(mc, 1);
     return c;
 }
 
-rt::NodePtr wholeTool(const std::string& text, uint32_t rgb, double w, double h) {
-    auto c = rt::make<rt::Container>();
-    c->mouseChildren = false;
-    art::panel(c->graphics, w, h, rgb, 0x5A3A1A);
-    c->addChild(parts::caption(text, h / 2 + 40));
+rt::NodePtr fillingTool(int look) {
+    const IngredientLook& l = ingredientLook(look);
+    auto c = placedTool(kToolW, kToolH, texts::tr(l.label), 124);
+    c->addChildAt(parts::deco([](rt::Graphics& g) { art::dish(g, 240, 150); }), 0);
+    const int kind = l.kind;
+    auto mc = parts::deco([kind](rt::Graphics& g) { art::ingredientSticks(g, kind, 170, 96, 0, -4); });
+    mc->name = "mc";
+    c->addChildAt(mc, 1);
     return c;
 }
 
-rt::NodePtr fillingCursor(const uint32_t (&fillings)[3]) {
-    const std::array<uint32_t, 3> colours = {fillings[0], fillings[1], fillings[2]};
-    auto def = parts::framesDef(3, [colours](rt::Graphics& g, int f) {
-        g.lineStyle(4, 0x333333);
-        g.beginFill(colours[static_cast<size_t>((f - 1) % 3)]);
-        g.drawRoundRect(-150, -30, 300, 60, 30);
-        g.endFill();
-        g.noLine();
+rt::NodePtr matTool(double w, double h) {
+    auto c = placedTool(w, h, texts::tr(texts::kBambooMat), h / 2 + 34);
+    c->addChildAt(parts::deco([w, h](rt::Graphics& g) { art::bambooMat(g, w, h); }), 0);
+    return c;
+}
+
+rt::NodePtr noriTool(double w, double h) {
+    auto c = placedTool(w, h, texts::tr(texts::kNori), h / 2 + 34);
+    c->addChildAt(parts::deco([w, h](rt::Graphics& g) { art::wrapperSheet(g, 1, w, h); }), 0);
+    return c;
+}
+
+rt::NodePtr filmTool(double w, double h) {
+    auto c = placedTool(w, h, texts::tr(texts::kFilm), h / 2 + 34);
+    c->addChildAt(parts::deco([w, h](rt::Graphics& g) { art::filmBox(g, w, h * 0.8); }), 0);
+    return c;
+}
+
+rt::NodePtr spatulaTool(double w, double h) {
+    auto c = placedTool(w, h, texts::tr(texts::kSpatula), h / 2 + 34);
+    // The spatula lies on the worktop, turned a little.
+    auto s = parts::deco([](rt::Graphics& g) { art::spatula(g); });
+    s->y = 40;
+    s->rotation = 20;
+    s->scaleX = s->scaleY = 0.9;
+    c->addChildAt(s, 0);
+    return c;
+}
+
+rt::NodePtr workMat() {
+    return parts::deco([](rt::Graphics& g) { art::bambooMat(g, 760, 480); });
+}
+
+void drawFilling(rt::Graphics& g, int look, double w, double h, double cx, double cy) {
+    art::ingredient(g, ingredientLook(look).kind, w, h, cx, cy);
+}
+
+rt::NodePtr fillingCursor(const Fillings& fillings) {
+    auto def = parts::framesDef(3, [fillings](rt::Graphics& g, int f) {
+        drawFilling(g, fillings[static_cast<size_t>((f - 1) % 3)], 300, 60);
     });
     auto c = rt::make<kit::StillClip>(def);
     makeCursor(*c);
@@ -49,16 +99,7 @@ rt::NodePtr fillingCursor(const uint32_t (&fillings)[3]) {
 }
 
 rt::NodePtr spatula(bool pressedFrame) {
-    auto def = parts::framesDef(pressedFrame ? 2 : 1, [](rt::Graphics& g, int f) {
-        g.lineStyle(4, 0x555555);
-        g.beginFill(f == 1 ? 0xD0D6DA : 0xB0B6BA);
-        g.drawRoundRect(-50, -40, 100, 80, 14);
-        g.endFill();
-        g.beginFill(0x6B4A2A);
-        g.drawRoundRect(-12, -160, 24, 120, 8);
-        g.endFill();
-        g.noLine();
-    });
+    auto def = parts::framesDef(pressedFrame ? 2 : 1, [](rt::Graphics& g, int f) { art::spatula(g, f == 2); });
     auto c = rt::make<kit::StillClip>(def);
     makeCursor(*c);
     return c;
@@ -80,13 +121,47 @@ rt::NodePtr fillingTarget() {
     return c;
 }
 
-rt::NodePtr laidFilling(uint32_t rgb) {
-    return parts::deco([rgb](rt::Graphics& g) {
-        g.noLine();
-        g.beginFill(rgb);
-        g.drawRoundRect(-230, -14, 460, 28, 14);
-        g.endFill();
-    });
+rt::NodePtr laidFilling(int look) {
+    return parts::deco([look](rt::Graphics& g) { drawFilling(g, look, 460, 28); });
+}
+
+void drawRollLog(rt::Graphics& g, const RollLook& look, double w, double h, double cy) {
+    const double r = h / 2;
+    if (look.riceOutside) {
+        art::riceBed(g, w, h, r, 0, cy, 3);
+    } else {
+        art::wrapperSheet(g, look.wrapper, w, h, r, 0, cy);
+    }
+    g.noLine();
+    g.beginFill(0xFFFFFF, 0.16);
+    g.drawRoundRect(-w / 2 + r * 0.6, cy - h * 0.34, w - r * 1.2, h * 0.14, h * 0.07);
+    g.endFill();
+    g.beginFill(0x000000, 0.14);
+    g.drawRoundRect(-w / 2 + r * 0.4, cy + h * 0.18, w - r * 0.8, h * 0.1, h * 0.05);
+    g.endFill();
+}
+
+void drawRolling(rt::Graphics& g, const RollLook& look, double t, double w, double h0, double h1) {
+    t = std::clamp(t, 0.0, 1.0);
+    if (look.matW > 0 && look.matH > 0) art::bambooMat(g, look.matW, look.matH);
+    const double lh = h1 * (0.3 + 0.7 * t);
+    const double logC = (h0 / 2 - lh / 2) * (1 - t);
+    const double top = -h0 / 2 + (h0 / 2 - h1 / 2) * t, bottom = logC;
+    // The part still flat, above the log.
+    if (bottom - top > 8) {
+        const double fh = bottom - top, fc = (top + bottom) / 2;
+        if (look.riceOutside) {
+            art::riceBed(g, w, fh, 14, 0, fc, 5);
+        } else {
+            art::wrapperSheet(g, look.wrapper, w, fh, 10, 0, fc);
+            if (fh > 40) art::riceBed(g, w - 60, fh - 36, 14, 0, fc, 5);
+        }
+        for (size_t i = 0; i < look.fillings.size(); ++i) {
+            const double y = -30 + 30.0 * static_cast<double>(i);
+            if (y + 14 < top + (bottom - top) - 6 && y - 14 > top) drawFilling(g, look.fillings[i], w - 220, 24, 0, y);
+        }
+    }
+    drawRollLog(g, look, w, lh, logC);
 }
 
 }  // namespace levels::assembly_art

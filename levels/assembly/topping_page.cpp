@@ -4,8 +4,11 @@
 #include "kit/sound_manager.h"
 #include "kit/still_clip.h"
 #include "levels/assembly/rice_scoop_clip.h"
+#include "levels/assembly/roll_parts.h"
 #include "levels/common/art.h"
 #include "levels/common/clips.h"
+#include "levels/common/food_art.h"
+#include "levels/common/tool_art.h"
 #include "levels/common/plate_parts.h"
 #include "levels/common/level_root.h"
 #include "levels/common/page_parts.h"
@@ -28,14 +31,14 @@ double pieceX(ToppingLevel l) { return l == ToppingLevel::L05 ? -244 : -200; }
 int toppingsOf(ToppingLevel l) { return l == ToppingLevel::L05 ? first::kToppings05 : first::kToppings03; }
 double iconGap(ToppingLevel l) { return l == ToppingLevel::L05 ? 280 : 250; }
 
+// The rice on the board: a loose heap, or pressed into a nigiri's oblong.
 void riceLump(rt::Graphics& g, bool shaped) {
-    g.lineStyle(4, 0xC8B89A);
-    g.beginFill(0xFFFDF5);
-    if (shaped) g.drawRoundRect(-90, -40, 180, 90, 40);
-    else g.drawEllipse(-80, -45, 160, 100);
-    g.endFill();
-    g.noLine();
+    if (shaped) art::riceBed(g, 180, 90, 40, 0, 5, 6);
+    else art::riceHeap(g, 160, 100, 0, 5, 6);
 }
+
+// Level 05's fish, one slice of it.
+void fishSlice(rt::Graphics& g, double w, double h, double cx = 0, double cy = 0) { art::ingredient(g, 5, w, h, cx, cy); }
 
 // The piece: frame 1 rice on the board, frame 2 shaped; level 05 frame 3 with the plate item
 // and the topping layer `cai`; level 03 frame N + 2 with topping N.
@@ -44,12 +47,8 @@ rt::NodePtr pieceClip(ToppingLevel l) {
     const int frames = l == ToppingLevel::L05 ? 3 : n + 2;
     auto def = parts::framesDef(frames, [l](rt::Graphics& g, int f) {
         riceLump(g, f >= 2);
-        if (l == ToppingLevel::L05 && f == 3) {
-            g.beginFill(0xF08A5D, 0.9);
-            g.drawRoundRect(-80, -60, 160, 36, 14);
-            g.endFill();
-        }
-        if (l == ToppingLevel::L03 && f >= 3) kit::drawTopping(g, f - 2, 200, 60);
+        if (l == ToppingLevel::L05 && f == 3) fishSlice(g, 160, 36, 0, -42);
+        if (l == ToppingLevel::L03 && f >= 3) kit::drawTopping(g, f - 2, 200, 56, 0, -22);
     });
     if (l == ToppingLevel::L05) {
         def->place("cai", [] {
@@ -68,21 +67,7 @@ rt::NodePtr pieceClip(ToppingLevel l) {
     return c;
 }
 
-rt::NodePtr riceTool() {
-    auto c = rt::make<rt::Container>();
-    c->mouseChildren = false;  // a press anywhere on it names the tool
-    art::panel(c->graphics, 260, 200, 0xE8D8C0, 0x7A5A3A);
-    auto mc = parts::deco([](rt::Graphics& g) {
-        g.noLine();
-        g.beginFill(0xFFFDF5);
-        g.drawEllipse(-100, -70, 200, 120);
-        g.endFill();
-    });
-    mc->name = "mc";
-    c->addChild(mc);
-    c->addChild(parts::caption(texts::tr(texts::kRice), 140));
-    return c;
-}
+rt::NodePtr riceTool() { return assembly_art::riceTool(); }
 
 // Level 05's plate: frame f shows 4 - f items; it stops on frame 1 and takes presses whole.
 class FishPlateTool : public rt::Clip {
@@ -92,11 +77,8 @@ public:
             stop();
             mouseChildren = false;
         });
-        graphics.lineStyle(5, 0x9FB3C8);
-        graphics.beginFill(0xFFFFFF);
-        graphics.drawEllipse(-160, -80, 320, 160);
-        graphics.endFill();
-        graphics.noLine();
+        art::shadow(graphics, 8, 12, 320, 160);
+        art::dish(graphics, 320, 160);
     }
     const char* className() const override { return "FishPlateTool"; }
 
@@ -104,12 +86,9 @@ private:
     static std::shared_ptr<const rt::ClipDef> def() {
         static const auto d = [] {
             auto x = parts::framesDef(4, [](rt::Graphics& g, int f) {
-                g.noLine();
-                g.beginFill(0xF08A5D);
-                for (int i = 0; i < 4 - f; ++i) g.drawRoundRect(-110 + i * 75, -22, 65, 44, 14);
-                g.endFill();
+                for (int i = 0; i < 4 - f; ++i) fishSlice(g, 65, 44, -77 + i * 75, 0);
             });
-            x->place("instanceLabel", [] { return parts::caption(texts::tr(texts::kFishSlice), 120); }, 1, 4);
+            x->place("instanceLabel", [] { return art::nameTag(texts::tr(texts::kFishSlice), 116, 28); }, 1, 4);
             return std::shared_ptr<const rt::ClipDef>(x);
         }();
         return d;
@@ -120,21 +99,19 @@ rt::NodePtr stripHolder(ToppingLevel l) {
     const int n = toppingsOf(l);
     const double gap = iconGap(l);
     auto holder = rt::make<rt::Container>();
-    holder->graphics.lineStyle(4, 0x8A6A3A);
-    holder->graphics.beginFill(0xE9D5B0);
-    holder->graphics.drawRect(-20, -100, 1120, 200);
-    holder->graphics.endFill();
-    holder->graphics.noLine();
+    art::shelf(holder->graphics, {-20, -100, 1120, 200});
     auto icons = rt::make<rt::Container>();
     icons->name = "icons";
     for (int k = 1; k <= n; ++k) {
         auto icon = rt::make<rt::Container>();
         icon->name = "c" + std::to_string(k);
         icon->x = 130 + (k - 1) * gap;
-        art::panel(icon->graphics, 190, 150, 0xFFF8EC, 0xB08A5A);
-        auto mc = parts::deco([k](rt::Graphics& g) { kit::drawTopping(g, k, 150, 60); });
+        // Each topping on its card, named.
+        art::card(icon->graphics, 190, 150);
+        auto mc = parts::deco([k](rt::Graphics& g) { kit::drawTopping(g, k, 150, 56, 0, -22); });
         mc->name = "mc";
         icon->addChild(mc);
+        icon->addChild(art::nameTag(kit::Language::name(kit::toppingLook(k)), 44, 26));
         icons->addChild(icon);
     }
     holder->addChild(icons);
@@ -145,10 +122,7 @@ rt::NodePtr toppingCursor(ToppingLevel l) {
     const bool withPlateItem = l == ToppingLevel::L05;
     auto def = parts::framesDef(toppingsOf(l) + (withPlateItem ? 1 : 0), [withPlateItem](rt::Graphics& g, int f) {
         if (withPlateItem && f == 1) {
-            g.noLine();
-            g.beginFill(0xF08A5D);
-            g.drawRoundRect(-80, -22, 160, 44, 14);
-            g.endFill();
+            fishSlice(g, 160, 44);
             return;
         }
         kit::drawTopping(g, withPlateItem ? f - 1 : f, 200, 60);
@@ -168,11 +142,7 @@ std::shared_ptr<const rt::ClipDef> pageDef(ToppingLevel l) {
         auto c = rt::make<rt::Container>();
         c->mouseEnabled = false;
         c->mouseChildren = false;
-        c->graphics.lineStyle(5, 0x8A6A3A);
-        c->graphics.beginFill(0xD9B47A);
-        c->graphics.drawRoundRect(-420, -200, 840, 400, 24);
-        c->graphics.endFill();
-        c->graphics.noLine();
+        art::cuttingBoard(c->graphics, 840, 400);
         return c;
     }, 1, frames, {1, -60, kWorkY, 1, 1, 0, 1});
     d->place("shousi", [l] { return pieceClip(l); }, 1, frames, {1, pieceX(l), kWorkY, 1, 1, 0, 1});

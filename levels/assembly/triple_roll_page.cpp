@@ -7,6 +7,7 @@
 #include "levels/assembly/rice_scoop_clip.h"
 #include "levels/assembly/roll_parts.h"
 #include "levels/common/art.h"
+#include "levels/common/food_art.h"
 #include "levels/common/clips.h"
 #include "levels/common/page_parts.h"
 #include "levels/common/placement.h"
@@ -17,7 +18,6 @@ namespace levels {
 
 namespace {
 
-using assembly_art::containerTool;
 
 // Placement (the page's art): the tools stand low at y 470 and, before their first visit,
 // wait where a tool that left waits (x 1050); the targets `mi1` (520 x 200), `zicai`
@@ -28,10 +28,10 @@ using assembly_art::containerTool;
 constexpr double kToolY = kToolRowY;
 constexpr double kWorkX = 0, kWorkY = -250;
 
-constexpr uint32_t kSheet = 0x2E4A2E;
-// The fillings of the three cycles: cucumber, egg, crab stick.
-constexpr std::array<uint32_t, 3> kFillings = {0x7CB342, 0xFFD54F, 0xEF6C57};
-constexpr std::array<kit::Words, 3> kFillingNames = {texts::kCucumber, texts::kEggRoll, texts::kCrab};
+// The fillings of the three cycles, as cut on the level's cutting page: cucumber, egg roll,
+// crab stick.
+const assembly_art::Fillings kFillings = {1, 2, 3};
+int fillingOf(int frame) { return kFillings[static_cast<size_t>(std::clamp(frame, 0, 2))]; }
 
 // Frames of a cycle, counted as in the first cycle (2 ... 43).
 constexpr int kLaid = 4;        // the stack item lies on mi1 from here
@@ -47,37 +47,21 @@ int cycleOf(int f) { return f < 2 ? 0 : std::min(2, (f - 2) / TripleRollPage::kC
 // The stack: frame 1 three items, one fewer on each further frame.
 rt::NodePtr stack() {
     auto def = parts::framesDef(4, [](rt::Graphics& g, int f) {
-        g.lineStyle(4, 0x7A5A3A);
-        g.beginFill(0xE8D8C0);
-        g.drawRoundRect(-180, -100, 360, 200, 18);
-        g.endFill();
-        g.lineStyle(2, 0x111111, 0.6);
-        for (int i = 0; i < 4 - f; ++i) {
-            g.beginFill(kSheet);
-            g.drawRect(-150 + i * 8, -70 + i * 14, 300, 110);
-            g.endFill();
-        }
-        g.noLine();
+        art::footprint(g, 360, 200);
+        art::shadow(g, 0, 84, 300, 30);
+        for (int i = 0; i < 4 - f; ++i) art::wrapperSheet(g, 1, 300, 110, 6, -8 + i * 8, -22 + i * 14);
     });
     auto c = rt::make<kit::StillClip>(def);
     c->mouseChildren = false;
-    c->addChild(parts::caption(texts::tr(texts::kNori), 140));
+    c->addChild(art::nameTag(texts::tr(texts::kNori), 124, 28));
     return c;
 }
 
 // Frame 1 the stack item, frames 2 ... 4 the fillings of the three cycles.
 rt::NodePtr itemCursor() {
     auto def = parts::framesDef(4, [](rt::Graphics& g, int f) {
-        g.lineStyle(4, 0x333333);
-        if (f == 1) {
-            g.beginFill(kSheet);
-            g.drawRect(-150, -55, 300, 110);
-        } else {
-            g.beginFill(kFillings[static_cast<size_t>(f - 2)]);
-            g.drawRoundRect(-150, -30, 300, 60, 30);
-        }
-        g.endFill();
-        g.noLine();
+        if (f == 1) art::wrapperSheet(g, 1, 300, 110, 6);
+        else assembly_art::drawFilling(g, fillingOf(f - 2), 300, 60);
     });
     auto c = rt::make<kit::StillClip>(def);
     makeCursor(*c);
@@ -118,23 +102,13 @@ rt::NodePtr laid() {
     return rt::make<parts::PageFrameArt>([](rt::Graphics& g, int frame) {
         int r = cycleFrame(frame);
         if (r < kLaid || r >= kRollFrom) return;
-        g.lineStyle(3, 0x111111, 0.6);
-        g.beginFill(kSheet);
-        g.drawRect(-300, -170, 600, 340);
-        g.endFill();
-        g.noLine();
+        art::wrapperSheet(g, 1, 600, 340, 8);
         if (r >= kRiceFrom) {
             double t = std::clamp((r - kTapsFrom) / 4.0, 0.0, 1.0);
             double w = 160 + 360 * t, h = 100 + 180 * t;
-            g.beginFill(0xFFFDF5);
-            g.drawRoundRect(-w / 2, -h / 2, w, h, 30);
-            g.endFill();
+            art::riceBed(g, w, h, 30);
         }
-        if (r >= kFillingOn) {
-            g.beginFill(kFillings[static_cast<size_t>(cycleOf(frame))]);
-            g.drawRoundRect(-230, -14, 460, 28, 14);
-            g.endFill();
-        }
+        if (r >= kFillingOn) assembly_art::drawFilling(g, fillingOf(cycleOf(frame)), 460, 28);
     }, rt::Rect{-310, -180, 620, 360});
 }
 
@@ -147,15 +121,7 @@ rt::NodePtr roll() {
         int r = cycleFrame(frame);
         if (r < kRollFrom || frame >= TripleRollPage::kFrames) return;
         double t = std::clamp((r - kRollFrom) / double(kRollTo - kRollFrom), 0.0, 1.0);
-        double h = 300 - 180 * t;
-        g.lineStyle(6, 0x1B2A1B);
-        g.beginFill(kSheet);
-        g.drawRoundRect(-300, -h / 2, 600, h, 20 + 40 * t);
-        g.endFill();
-        g.noLine();
-        g.beginFill(kFillings[static_cast<size_t>(cycleOf(frame))]);
-        g.drawEllipse(-40, -25, 80, 50);
-        g.endFill();
+        assembly_art::drawRolling(g, {1, false, {fillingOf(cycleOf(frame))}}, t, 600, 300, 120);
     }, rt::Rect{-320, -160, 640, 320}));
     return c;
 }
@@ -170,17 +136,17 @@ std::shared_ptr<const rt::ClipDef> pageDef() {
     parts::addInputSurface(*def, n);
     parts::stepCaption(*def, 1, texts::kTriple, 1, n);
     // Every child stands over the whole page: the cycles carry what the children show.
+    def->place("instanceMat", [] { return assembly_art::workMat(); }, 1, n, {1, kWorkX, kWorkY, 1, 1, 0, 1});
     def->place("mi1", [] { return target(520, 200, true); }, 1, n, {1, kWorkX, kWorkY, 1, 1, 0, 1});
     def->place("instanceLaid", [] { return laid(); }, 1, n, {1, kWorkX, kWorkY, 1, 1, 0, 1});
     def->place("zicai", [] { return target(600, 340, false); }, 1, n, {1, kWorkX, kWorkY, 1, 1, 0, 1});
     def->place("mifan", [] { return rice(); }, 1, n, {1, kWorkX, kWorkY, 1, 1, 0, 1});
     def->place("shousi", [] { return roll(); }, 1, n, {1, kWorkX, kWorkY, 1, 1, 0, 1});
     def->place("tool1", [] { return stack(); }, 1, n, {1, wait, kToolY, 1, 1, 0, 1});
-    def->place("tool2", [] { return containerTool(texts::tr(texts::kRice), 0xFFFDF5); }, 1, n, {1, wait, kToolY, 1, 1, 0, 1});
+    def->place("tool2", [] { return assembly_art::riceTool(); }, 1, n, {1, wait, kToolY, 1, 1, 0, 1});
     for (int i = 0; i < 3; ++i) {
-        kit::Words text = kFillingNames[static_cast<size_t>(i)];
-        uint32_t rgb = kFillings[static_cast<size_t>(i)];
-        def->place("tool" + std::to_string(3 + i), [text, rgb] { return containerTool(texts::tr(text), rgb); }, 1, n,
+        int look = kFillings[static_cast<size_t>(i)];
+        def->place("tool" + std::to_string(3 + i), [look] { return assembly_art::fillingTool(look); }, 1, n,
                    {1, wait, kToolY, 1, 1, 0, 1});
     }
     def->place("shaozi", [] { return rt::make<RiceScoopClip>(riceScoopStopFrame("09")); }, 1, n,

@@ -7,6 +7,7 @@
 #include "levels/assembly/roll_parts.h"
 #include "levels/common/art.h"
 #include "levels/common/clips.h"
+#include "levels/common/food_art.h"
 #include "levels/common/plate_parts.h"
 #include "levels/common/level_root.h"
 #include "levels/common/page_parts.h"
@@ -18,7 +19,6 @@ namespace levels {
 
 namespace {
 
-using assembly_art::containerTool;
 
 constexpr int kFrames = 57;
 constexpr int kPaintFrame = 6;
@@ -29,38 +29,33 @@ constexpr double kToolStartX = kToolEntryX;
 constexpr double kIconGap = 180;
 constexpr const char* kHandKey = "downHandler";
 constexpr const char* kRollKey = "aaHandler";
-constexpr uint32_t kFillings[3] = {0x7CB342, 0xFFD54F, 0xEF6C57};
+// The fillings, as cut on the level's board: cucumber, avocado, carrot.
+const assembly_art::Fillings kFillings = {1, 6, 7};
 
 rt::NodePtr wrapperStrip() {
     auto holder = rt::make<rt::Container>();
-    holder->graphics.lineStyle(4, 0x8A6A3A);
-    holder->graphics.beginFill(0xE9D5B0);
-    holder->graphics.drawRect(-20, -110, 1040, 220);
-    holder->graphics.endFill();
-    holder->graphics.noLine();
+    art::shelf(holder->graphics, {-20, -110, 1040, 220});
     auto icons = rt::make<rt::Container>();
     icons->name = "icons";
     for (int k = 1; k <= first::kWrappers; ++k) {
         auto icon = rt::make<rt::Container>();
         icon->name = "t" + std::to_string(k);
         icon->x = 110 + (k - 1) * kIconGap * 1.3;
-        art::panel(icon->graphics, 190, 170, kit::wrapperLook(k).rgb, 0x333333);
-        icon->addChild(parts::caption(std::to_string(k), 0, 40));
+        // Each wrapper drawn as a sheet on its card, named.
+        art::card(icon->graphics, 190, 170);
+        art::wrapperSheet(icon->graphics, k, 150, 84, 8, 0, -22);
+        icon->addChild(art::nameTag(kit::Language::name(kit::wrapperLook(k)), 52, 26));
         icons->addChild(icon);
     }
     holder->addChild(icons);
-    holder->addChild(parts::caption(texts::tr(texts::kPickNori), 150));
     return holder;
 }
 
 // A clip of one frame per wrapper, resting on frame 1.
-rt::NodePtr wrapperClip(double w, double h, double corner) {
-    auto def = parts::framesDef(first::kWrappers, [w, h, corner](rt::Graphics& g, int f) {
-        g.lineStyle(6, 0x1B2A1B);
-        g.beginFill(kit::wrapperLook(f).rgb);
-        g.drawRoundRect(-w / 2, -h / 2, w, h, corner);
-        g.endFill();
-        g.noLine();
+rt::NodePtr wrapperClip(double w, double h, double corner, bool roll) {
+    auto def = parts::framesDef(first::kWrappers, [w, h, corner, roll](rt::Graphics& g, int f) {
+        if (roll) assembly_art::drawRollLog(g, {f, false, {}}, w, h);
+        else art::wrapperSheet(g, f, w, h, corner);
     });
     auto c = rt::make<kit::StillClip>(def);
     c->mouseEnabled = false;
@@ -73,51 +68,38 @@ std::shared_ptr<const rt::ClipDef> pageDef(const WrapperRollPage::PaintingFactor
     d->frames(kFrames);
     parts::addInputSurface(*d, kFrames);
     parts::stepCaption(*d, 1, texts::kWrapperRoll, 1, kFrames);
-    d->place("instanceMat", [] {
-        return parts::deco([](rt::Graphics& g) {
-            g.lineStyle(4, 0x8A7A3A);
-            g.beginFill(0xC9B37A);
-            g.drawRoundRect(-380, -240, 760, 480, 16);
-            g.endFill();
-            g.noLine();
-        });
-    }, 1, kRollFrame, {1, 0, kWorkY, 1, 1, 0, 1});
-    d->place("zicai", [] { return wrapperClip(680, 400, 12); }, 1, kRollFrame, {1, 0, kWorkY, 1, 1, 0, 1});
+    d->place("instanceMat", [] { return assembly_art::workMat(); }, 1, kRollFrame, {1, 0, kWorkY, 1, 1, 0, 1});
+    d->place("zicai", [] { return wrapperClip(680, 400, 12, false); }, 1, kRollFrame, {1, 0, kWorkY, 1, 1, 0, 1});
     // The rice painted on frame 6 stays on the sheet until the roll.
     d->place("instanceRice", [] {
-        return parts::deco([](rt::Graphics& g) {
-            g.noLine();
-            g.beginFill(0xFFFDF5);
-            g.drawRoundRect(-300, -170, 600, 340, 30);
-            g.endFill();
-        });
+        return parts::deco([](rt::Graphics& g) { art::riceBed(g, 600, 340, 30); });
     }, kPaintFrame + 1, kRollFrame, {1, 0, kWorkY, 1, 1, 0, 1});
     if (painting) d->place("instanceSpread", painting, kPaintFrame, kPaintFrame, {1, 0, 0, 1, 1, 0, 1});
     d->place("match_mc", [] { return assembly_art::fillingTarget(); }, 8, kRollFrame - 1, {1, 0, kWorkY, 1, 1, 0, 1});
     for (int i = 0; i < 3; ++i) {
-        uint32_t rgb = kFillings[i];
-        d->place("instanceLaid" + std::to_string(i + 1), [rgb] { return assembly_art::laidFilling(rgb); }, 10 + 3 * i, kRollFrame, {1, 0, kWorkY - 30 + 30.0 * i, 1, 1, 0, 1});
+        int look = kFillings[static_cast<size_t>(i)];
+        d->place("instanceLaid" + std::to_string(i + 1), [look] { return assembly_art::laidFilling(look); }, 10 + 3 * i, kRollFrame, {1, 0, kWorkY - 30 + 30.0 * i, 1, 1, 0, 1});
     }
     // Rolling, frames 18 to 56: the sheet closes over the fillings; 57 shows the roll.
     d->place("instanceRolling", [] {
+        // The rice and fillings still flat, gathered into the roll `juan` over it.
         return rt::make<parts::PageFrameArt>([](rt::Graphics& g, int frame) {
             double t = std::clamp((frame - 18) / 38.0, 0.0, 1.0);
-            double h = 340 - 200 * t;
-            g.lineStyle(6, 0x1B2A1B, 0.5);
-            g.beginFill(0xFFFDF5, 1 - t);
-            g.drawRoundRect(-340, -h / 2, 680, h, 20 + 50 * t);
-            g.endFill();
-            g.noLine();
+            double h = 340 * (1 - t);
+            if (h < 8) return;
+            art::riceBed(g, 600 - 120 * t, h, 30);
+            for (int i = 0; i < 3; ++i) {
+                const double y = (-30 + 30.0 * i) * (1 - t);
+                assembly_art::drawFilling(g, kFillings[static_cast<size_t>(i)], 460 - 120 * t, 24, 0, y);
+            }
         }, rt::Rect{-360, -180, 720, 360});
     }, 18, kFrames - 1, {1, 0, kWorkY, 1, 1, 0, 1});
-    d->place("juan", [] { return wrapperClip(700, 150, 70); }, 18, kFrames, {1, 0, kWorkY, 1, 1, 0, 1});
+    d->place("juan", [] { return wrapperClip(700, 150, 70, true); }, 18, kFrames, {1, 0, kWorkY, 1, 1, 0, 1});
     d->place("tool1", [] { return wrapperStrip(); }, 1, 3, {1, kToolStartX, 600, 1, 1, 0, 1});
-    d->place("tool2", [] { return containerTool(texts::tr(texts::kRice), 0xFFFDF5); }, 4, 7, {1, kToolStartX, kToolY, 1, 1, 0, 1});
-    static const kit::Words names[3] = {texts::kCucumber, texts::kEggRoll, texts::kCrab};
+    d->place("tool2", [] { return assembly_art::riceTool(); }, 4, 7, {1, kToolStartX, kToolY, 1, 1, 0, 1});
     for (int i = 0; i < 3; ++i) {
-        kit::Words text = names[i];
-        uint32_t rgb = kFillings[i];
-        d->place("tool" + std::to_string(3 + i), [text, rgb] { return containerTool(texts::tr(text), rgb); }, 8 + 3 * i,
+        int look = kFillings[static_cast<size_t>(i)];
+        d->place("tool" + std::to_string(3 + i), [look] { return assembly_art::fillingTool(look); }, 8 + 3 * i,
                  10 + 3 * i, {1, kToolStartX, kToolY, 1, 1, 0, 1});
     }
     d->place("cai_mouse", [] { return assembly_art::fillingCursor(kFillings); }, 1, kFrames, {1, kCursorParkX, kWorkY, 1, 1, 0, 1});

@@ -1,11 +1,13 @@
 #include "levels/common/board_cutting_page.h"
 
 #include "kit/still_clip.h"
+#include "levels/common/art.h"
 #include "levels/common/clips.h"
 #include "levels/common/effects.h"
 #include "levels/common/page_parts.h"
 #include "levels/common/swipe_cut_clip.h"
 #include "levels/common/texts.h"
+#include "levels/common/tool_art.h"
 #include "runtime/runtime.h"
 
 namespace levels {
@@ -14,19 +16,18 @@ namespace {
 
 constexpr double kSmall = 0.45;  // the ingredient's picture in its tool and on the cursor
 
-// A tray holding the ingredient `mc`.
+// A dish holding the ingredient `mc`, its name below.
 rt::NodePtr makeTool(int look) {
     auto tool = rt::make<rt::Container>();
     tool->mouseChildren = false;
-    tool->graphics.lineStyle(6, 0x5D7A8C);
-    tool->graphics.beginFill(0xDDEAF2);
-    tool->graphics.drawRoundRect(-170, -90, 340, 180, 40);
-    tool->graphics.endFill();
-    tool->graphics.noLine();
+    art::footprint(tool->graphics, 340, 180);
+    art::shadow(tool->graphics, 8, 14, 330, 170);
+    art::dish(tool->graphics, 340, 180);
     auto mc = swipeCutArt(look)();
     mc->name = "mc";
     mc->scaleX = mc->scaleY = kSmall;
     tool->addChild(mc);
+    tool->addChild(ingredientName(ingredientLook(look), 90 - ingredientLook(look).h / 2));
     return tool;
 }
 
@@ -51,11 +52,7 @@ std::shared_ptr<const rt::ClipDef> pageDef(const BoardCuttingMember& m) {
     def->place("anban", [] {
         auto board = rt::make<rt::Node>();
         board->mouseEnabled = false;
-        board->graphics.lineStyle(8, 0x8A6A3A);
-        board->graphics.beginFill(0xE9C99A);
-        board->graphics.drawRoundRect(-420, -240, 840, 480, 40);
-        board->graphics.endFill();
-        board->graphics.noLine();
+        art::cuttingBoard(board->graphics, 840, 480);
         return board;
     }, 1, P::kFrames, {1, P::kBoardX, P::kBoardY, 1, 1, 0, 1});
     for (int k = 1; k <= 3; ++k) {
@@ -104,7 +101,9 @@ BoardCuttingPage::BoardCuttingPage(BoardCuttingMember member) : MakePage(pageDef
         addFrameScript(toolInFrame(k), [this, k] { toolIn(k); });
         addFrameScript(dragFrame(k), [this, k] { toolDrag(k); });
         addFrameScript(toolOutFrame(k), [this, k] { toolOut(k); });
-        // cutFrame(k) waits: the ingredient's sparkle moves the page on.
+        // cutFrame(k) waits: the ingredient's sparkle moves the page on. Each ingredient that
+        // comes onto the board brings the swipe hint back (the first valid cut hides it).
+        addFrameScript(cutFrame(k), [this] { showHint(getChildByName("handView")); });
         addFrameScript(caiOutFrame(k), [this] { caiOut(); });
     }
     addFrameScript(kFrames, [this] {

@@ -10,7 +10,9 @@
 // right, the player drags the ingredient out of it (the cursor clip `cai_mouse` stands in for
 // the tool's contents `mc`) onto the board `anban`, the empty tool slides out fading, and the
 // ingredient, now lying on the board as a SwipeCutClip `cai`, is cut with five valid swipes;
-// its sparkle moves the page on and the ingredient slides out fading. Each ingredient takes
+// its sparkle moves the page on and the ingredient slides out fading. The swipe hint
+// `handView` shows whenever an ingredient comes onto the board, until its first valid cut.
+// Each ingredient takes
 // five frames: tool in, drag, tool out, cutting, ingredient out. Frame 16 ends the page.
 //
 // Level 04 shows it as its second make page; level 01 as page 5 of its make-pages clip, with

@@ -125,6 +125,8 @@ void ChosenLookSaucePage::jiangHandler(rt::Event& e) {
 }
 
 void ChosenLookSaucePage::moveHandler(rt::Event&) {
+    // A parked level still hears the display root's moves: its cursor stays where it was.
+    if (!parts::shownOnScreen(*this)) return;
     if (rt::Node* cursor = getChildByName("jiang")) {
         rt::Point p = pointer();
         cursor->x = p.x;

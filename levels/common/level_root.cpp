@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "levels/common/art.h"
 #include "levels/common/clips.h"
 #include "levels/common/effects.h"
 #include "levels/common/make_page.h"
@@ -127,12 +128,9 @@ const LevelTable* levelTable(std::string_view module) {
 
 LevelRoot::LevelRoot(const LevelTable& table, const std::vector<PageFactory>& pages)
     : rt::Clip(rootDef(table, pages)), table_(table) {
-    // The canvas behind the pages; it takes no presses itself.
+    // The worktop behind the pages; it takes no presses itself.
     mouseEnabled = false;
-    graphics.noLine();
-    graphics.beginFill(0xF6EBD9);
-    graphics.drawRect(0, 0, kit::kDesignWidth, kit::kDesignHeight);
-    graphics.endFill();
+    art::worktop(graphics, kit::kDesignWidth, kit::kDesignHeight);
 
     addFrameScript(1, [this] { frame1(); });
     for (int f = 2; f <= table_.frames(); ++f) {

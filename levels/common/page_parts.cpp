@@ -2,8 +2,10 @@
 
 #include <cmath>
 
+#include "kit/gesture_cue.h"
 #include "kit/look_table.h"
 #include "levels/common/art.h"
+#include "levels/common/tool_art.h"
 #include "levels/common/make_page.h"
 #include "levels/common/placement.h"
 #include "levels/common/sauce_pages.h"
@@ -24,13 +26,7 @@ rt::NodePtr surface(const Draw& draw) {
 }
 
 rt::NodePtr workBoard(double w, double h) {
-    return deco([w, h](rt::Graphics& g) {
-        g.lineStyle(4, 0x8A6A3A, 0.6);
-        g.beginFill(0xE9C99A, 0.6);
-        g.drawRoundRect(-w / 2, -h / 2, w, h, 30);
-        g.endFill();
-        g.noLine();
-    });
+    return deco([w, h](rt::Graphics& g) { art::cuttingBoard(g, w, h); });
 }
 
 void drawCutLines(rt::Graphics& g, int pieces, double w, double h, int cuts) {
@@ -81,100 +77,15 @@ void addInputSurface(rt::ClipDef& def, int frames) {
     }, 1, frames);
 }
 
-rt::NodePtr dragHint() {
-    // Points up, from the tools low on the page toward the work area above them, and bobs
-    // that way.
-    auto def = std::make_shared<rt::ClipDef>();
-    def->frames(20);
-    def->place("instanceArrow", [] {
-        return deco([](rt::Graphics& g) {
-            g.noLine();
-            g.beginFill(0xE2574C, 0.85);
-            g.drawPolygon({{0, -110}, {-40, -60}, {-15, -60}, {-15, 0}, {15, 0}, {15, -60}, {40, -60}});
-            g.endFill();
-        });
-    }, 1, 20, {1, 0, 0, 1, 1, 0, 1});
-    def->key({10, 0, -30, 1, 1, 0, 1});
-    def->key({20, 0, 0, 1, 1, 0, 1});
-    auto c = rt::make<rt::Clip>(def);
-    c->mouseEnabled = false;
-    c->mouseChildren = false;
-    return c;
-}
+rt::NodePtr dragHint() { return kit::GestureCue::glide(kDragHintFrom, kDragHintTo); }
 
-namespace {
+rt::NodePtr handHint(rt::Point from, rt::Point to) { return kit::GestureCue::glide(from, to); }
 
-void drawHand(rt::Graphics& g) {
-    g.lineStyle(6, 0x7A4A2A);
-    g.beginFill(0xF7D7B5);
-    g.drawRoundRect(-35, -45, 70, 90, 25);
-    g.endFill();
-    g.noLine();
-}
-
-}  // namespace
-
-rt::NodePtr handHint(rt::Point from, rt::Point to) {
-    auto def = std::make_shared<rt::ClipDef>();
-    def->frames(30);
-    // The way the hand goes, with its arrow head at the end.
-    def->place("instanceTrail", [from, to] {
-        return deco([from, to](rt::Graphics& g) {
-            const double dx = to.x - from.x, dy = to.y - from.y;
-            const double len = std::max(1.0, std::hypot(dx, dy));
-            const double ux = dx / len, uy = dy / len;
-            g.lineStyle(8, 0xE2574C, 0.6);
-            g.moveTo(from.x, from.y);
-            g.lineTo(to.x, to.y);
-            g.noLine();
-            g.beginFill(0xE2574C, 0.6);
-            g.drawPolygon({{to.x + ux * 30, to.y + uy * 30},
-                           {to.x - uy * 25, to.y + ux * 25},
-                           {to.x + uy * 25, to.y - ux * 25}});
-            g.endFill();
-        });
-    }, 1, 30);
-    def->place("instanceHand", [] { return deco(drawHand); }, 1, 30, {1, from.x, from.y, 1, 1, 0, 1});
-    def->key({24, to.x, to.y, 1, 1, 0, 1});
-    def->key({30, to.x, to.y, 1, 1, 0, 0});
-    auto c = rt::make<rt::Clip>(def);
-    c->mouseEnabled = false;
-    c->mouseChildren = false;
-    return c;
-}
-
-rt::NodePtr swipeHint(rt::Point from, rt::Point to) { return handHint(from, to); }
+rt::NodePtr swipeHint(rt::Point from, rt::Point to) { return kit::GestureCue::glide(from, to); }
 
 rt::NodePtr cutHint() { return swipeHint({0, -170}, {0, 170}); }
 
-rt::NodePtr tapHint() {
-    // A finger tip over the spot and a ring that grows out of it and fades, again and again.
-    auto def = std::make_shared<rt::ClipDef>();
-    def->frames(24);
-    def->place("instanceRing", [] {
-        return deco([](rt::Graphics& g) {
-            g.lineStyle(10, 0xE2574C, 0.9);
-            g.drawCircle(0, 0, 60);
-            g.noLine();
-        });
-    }, 1, 24, {1, 0, 0, 0.4, 0.4, 0, 1});
-    def->key({24, 0, 0, 1.4, 1.4, 0, 0});
-    def->place("instanceFinger", [] {
-        return deco([](rt::Graphics& g) {
-            g.noLine();
-            g.beginFill(0xE2574C, 0.9);
-            g.drawCircle(0, 0, 18);
-            g.endFill();
-            drawHand(g);
-        });
-    }, 1, 24, {1, 30, 60, 1, 1, 0, 1});
-    def->key({12, 30, 45, 0.9, 0.9, 0, 1});
-    def->key({24, 30, 60, 1, 1, 0, 1});
-    auto c = rt::make<rt::Clip>(def);
-    c->mouseEnabled = false;
-    c->mouseChildren = false;
-    return c;
-}
+rt::NodePtr tapHint() { return kit::GestureCue::tap(); }
 
 void stepCaption(rt::ClipDef& def, int step, const kit::Words& words, int from, int to, rt::Point at) {
     def.place("instanceTitle" + std::to_string(step), [&words] { return caption(kit::Language::text(words), 0, 44); },
@@ -214,22 +125,13 @@ rt::NodePtr okButton() {
     return b;
 }
 
-namespace {
 rt::NodePtr sauceBottle(int k) {
     auto c = rt::make<rt::Container>();
     c->mouseChildren = false;
-    c->graphics.lineStyle(5, 0x333333);
-    c->graphics.beginFill(kit::sauceLook(k).rgb);
-    c->graphics.drawRoundRect(-65, -90, 130, 200, 30);
-    c->graphics.endFill();
-    c->graphics.beginFill(0xF4F0E6);
-    c->graphics.drawRect(-22, -150, 44, 60);
-    c->graphics.endFill();
-    c->graphics.noLine();
-    c->addChild(caption(kit::Language::name(kit::sauceLook(k)), 150, 28));
+    art::squeezeBottle(c->graphics, kit::sauceLook(k).rgb);
+    c->addChild(art::nameTag(kit::Language::name(kit::sauceLook(k)), 150, 28));
     return c;
 }
-}  // namespace
 
 rt::NodePtr sauceBottles() {
     auto g = rt::make<rt::Container>();
@@ -265,26 +167,13 @@ Home armLiftAway(MakePage& page, rt::Node& tool, double line, DragOptions opts, 
 
 rt::NodePtr knife() {
     auto c = rt::make<rt::Clip>();
-    c->graphics.lineStyle(3, 0x555555);
-    c->graphics.beginFill(0xE0E6EA);
-    c->graphics.drawPolygon({{-14, -70}, {14, -70}, {14, 40}, {0, 70}, {-14, 40}});
-    c->graphics.endFill();
-    c->graphics.beginFill(0x6B4A2A);
-    c->graphics.drawRoundRect(-16, -150, 32, 80, 10);
-    c->graphics.endFill();
-    c->graphics.noLine();
+    art::knife(c->graphics);
     makeCursor(*c);
     return c;
 }
 
 rt::NodePtr cuttingBoard() {
-    return deco([](rt::Graphics& g) {
-        g.lineStyle(6, 0x8A6A3A);
-        g.beginFill(0xE9C99A);
-        g.drawRoundRect(-420, -240, 840, 480, 40);
-        g.endFill();
-        g.noLine();
-    });
+    return deco([](rt::Graphics& g) { art::cuttingBoard(g, 840, 480); });
 }
 
 rt::NodePtr knifeCutZones(double x, const std::vector<double>& ys) {

@@ -46,17 +46,22 @@ std::shared_ptr<const rt::ClipDef> burstDef(int frames, double size, uint32_t rg
 // page (and bubble on to the display root). Placed first, under everything else.
 void addInputSurface(rt::ClipDef& def, int frames);
 
-// The drag hint: an arrow that points up, from the tools toward the work area above them,
-// and bobs that way while it plays.
+// Every hint below is the kit's one gesture cue (kit/gesture_cue.h): a tap cue, or a glide
+// cue whose arrow points the way to move. They take no pointer input.
+//
+// The drag hint: a glide cue from kDragHintFrom up to kDragHintTo of its origin; placed
+// between the tool row and the work area, it points up from the tools toward the work area.
+// A page that knows where the tool goes aims it there (DragOptions::toward).
+inline constexpr rt::Point kDragHintFrom{0, 140}, kDragHintTo{0, -140};
 rt::NodePtr dragHint();
-// The hand hint: a hand that glides from `from` to `to` along a trail with an arrow head,
-// again and again (by default across, as a spreading stroke).
+// The hand hint: a finger that glides from `from` to `to` along an arrow, again and again
+// (by default across, as a spreading stroke).
 rt::NodePtr handHint(rt::Point from = {-220, 0}, rt::Point to = {220, 0});
 // The swipe hint of a cut: the hand hint along the stroke.
 rt::NodePtr swipeHint(rt::Point from, rt::Point to);
 // The swipe hint of the cutting pages: a stroke down across an ingredient that lies along x.
 rt::NodePtr cutHint();
-// The tap hint: a finger on the spot with a ring that pulses out of it.
+// The tap hint: a finger that presses on the spot with a ring that pulses out of it.
 rt::NodePtr tapHint();
 
 // The caption of one step of a page, centred on `at` (by default the top of the canvas) over
@@ -100,6 +105,8 @@ rt::NodePtr okButton();
 // The bottle group `ping` of the sauce pages: the bottles p1, p2, p3 of sauces 1 ... 3 (each a
 // whole press target), 250 apart, the group itself taking no presses.
 rt::NodePtr sauceBottles();
+// One bottle of sauce k, named from the look table, taken as a whole.
+rt::NodePtr sauceBottle(int k);
 
 // A label below a tool or a target, for playing by hand.
 rt::NodePtr caption(const std::string& text, double y, double size = 30);

@@ -6,7 +6,10 @@
 #include "kit/still_clip.h"
 #include "levels/common/art.h"
 #include "levels/common/clips.h"
+#include "levels/common/food_art.h"
 #include "levels/common/page_parts.h"
+#include "levels/common/rice_mixing_art.h"
+#include "levels/common/tool_art.h"
 #include "levels/common/texts.h"
 #include "runtime/runtime.h"
 
@@ -18,8 +21,11 @@ constexpr double kToolStartX = kToolEntryX;
 constexpr double kToolY = kToolRowY;
 constexpr double kBowlX = 0, kBowlY = -300;
 
-// Looks of the variants (frames 1, 2, 3 of a group).
-constexpr uint32_t kRiceLooks[3] = {0xFFFDF5, 0xF3EBD3, 0xFFF4E0};
+// The bowl's contents stand at its middle, where they turn while stirred.
+constexpr double kBowlR = 240, kRiceR = 168;
+// The trim colour of each container, varied by its look (frames 1, 2, 3 of its group).
+constexpr uint32_t kVinegarTrim = 0x7A3B2A, kSugarTrim = 0x4F7FB0, kSaltTrim = 0x2F6FA8, kSakuraLid = 0xC2577E;
+constexpr uint32_t kVinegar = 0xE8C77A, kSakura = 0xF4A7B9;
 
 double random01() { return rt::runtime().random().next(); }
 
@@ -39,53 +45,76 @@ uint32_t shade(uint32_t rgb, int variant) {
 
 struct Ingredient {
     kit::Words label;
-    uint32_t rgb;
+    uint32_t rgb;  // what it pours
+    art::PourFall fall;
 };
 Ingredient ingredientOf(int tool) {
     switch (tool) {
-        case 1: return {texts::kRice, 0xFFFFFF};
-        case 2: return {texts::kVinegar, 0xD9A441};
-        case 3: return {texts::kSugar, 0xF2F2F2};
-        case 4: return {texts::kSalt, 0xBFD7EA};
-        case 6: return {texts::kSakura, 0xF4A7B9};
-        default: return {{"", ""}, 0xCCCCCC};
+        case 1: return {texts::kRice, art::kRiceColour, art::PourFall::Lump};
+        case 2: return {texts::kVinegar, kVinegar, art::PourFall::Stream};
+        case 3: return {texts::kSugar, 0xFFFFFF, art::PourFall::Grains};
+        case 4: return {texts::kSalt, 0xFFFFFF, art::PourFall::Grains};
+        case 6: return {texts::kSakura, kSakura, art::PourFall::Powder};
+        default: return {{"", ""}, 0xCCCCCC, art::PourFall::Grains};
     }
+}
+
+art::Seasoning seasoningOf(int tool) {
+    switch (tool) {
+        case 3: return art::Seasoning::Sugar;
+        case 4: return art::Seasoning::Salt;
+        case 6: return art::Seasoning::Sakura;
+        default: return art::Seasoning::Vinegar;
+    }
+}
+
+// Container `tool` (not the rice) in look `variant`, upright around its origin.
+void drawContainer(rt::Graphics& g, int tool, int variant) {
+    switch (tool) {
+        case 2: art::liquidBottle(g, kVinegar, shade(kVinegarTrim, variant)); break;
+        case 3: art::sugarJar(g, shade(kSugarTrim, variant)); break;
+        case 4: art::saltBox(g, shade(kSaltTrim, variant)); break;
+        case 6: art::powderJar(g, kSakura, shade(kSakuraLid, variant)); break;
+        default: break;
+    }
+}
+
+// The rice container in look `variant`: a bowl with the rice heaped in it.
+void drawRiceBowl(rt::Graphics& g, int variant) {
+    constexpr uint32_t glazes[3] = {0x3F6E9E, 0x9E3F4C, 0x4C8E6A};
+    art::sideBowl(g, 200, 130, glazes[std::clamp(variant, 0, 2)]);
 }
 
 // ---- art of the containers and pours
 
-std::shared_ptr<const rt::ClipDef> toolDef(int tool) {
+std::shared_ptr<const rt::ClipDef> lookDef(const std::function<rt::NodePtr(int variant)>& make) {
     auto def = std::make_shared<rt::ClipDef>();
-    def->frames(2);
+    // Look v (0 ... 2) on frame v + 1.
+    def->frames(3);
+    for (int v = 0; v < 3; ++v) def->place("instanceLook" + std::to_string(v + 1), [make, v] { return make(v); }, v + 1, v + 1);
+    return def;
+}
+
+std::shared_ptr<const rt::ClipDef> toolDef(int tool) {
     Ingredient ing = ingredientOf(tool);
-    // Frame 1: resting; frame 2: held (tilted, outlined).
-    def->place("instanceRest", [] {
-        return parts::deco([](rt::Graphics& g) { art::panel(g, 240, 300, 0xE8D8C0, 0x7A5A3A); });
-    }, 1, 1);
-    def->place("instanceHeld", [] {
-        return parts::deco([](rt::Graphics& g) {
-            g.lineStyle(8, 0xE2574C);
-            g.beginFill(0xE8D8C0);
-            g.drawRoundRect(-120, -150, 240, 300, 48);
-            g.endFill();
-            g.noLine();
-        });
-    }, 2, 2);
+    auto def = art::containerDef(ing.label);
     if (tool == 1) {
-        def->place("mc", [] {
-            return parts::deco([](rt::Graphics& g) {
-                g.noLine();
-                g.beginFill(0xFFFFFF);
-                g.drawEllipse(-95, -110, 190, 150);
-                g.endFill();
-            });
-        }, 1, 2);
+        // The bowl, then the rice `mc` heaped over its rim.
+        art::placeContents(*def, "instanceBowl", [] {
+            return rt::make<VariantGroup>(lookDef([](int v) {
+                return parts::deco([v](rt::Graphics& g) { drawRiceBowl(g, v); });
+            }));
+        }, 0, 10);
+        art::placeContents(*def, "mc", [] {
+            return parts::deco([](rt::Graphics& g) { art::riceHeap(g, 170, 80, 0, 0, 4); });
+        }, 0, -42);
     } else {
-        uint32_t rgb = ing.rgb;
-        def->place("aa", [rgb] { return rt::make<OilBottleGroup>(rgb); }, 1, 2, {1, 0, -30, 1, 1, 0, 1});
+        art::placeContents(*def, "aa", [tool] {
+            return rt::make<OilBottleGroup>(lookDef([tool](int v) {
+                return parts::deco([tool, v](rt::Graphics& g) { drawContainer(g, tool, v); });
+            }));
+        }, 0, -10);
     }
-    kit::Words text = ing.label;
-    def->place("instanceLabel", [text] { return parts::caption(texts::tr(text), 100); }, 1, 2);
     return def;
 }
 
@@ -98,57 +127,25 @@ public:
     const char* className() const override { return "ContainerTool"; }
 };
 
-std::shared_ptr<const rt::ClipDef> paddleDef() {
+std::shared_ptr<const rt::ClipDef> paddleDef(bool named) {
     auto def = std::make_shared<rt::ClipDef>();
-    def->place("instancePaddle", [] {
-        return parts::deco([](rt::Graphics& g) {
-            g.lineStyle(4, 0x6B4A2A);
-            g.beginFill(0xC89B63);
-            g.drawRoundRect(-30, -140, 60, 220, 20);
-            g.drawEllipse(-70, 60, 140, 90);
-            g.endFill();
-            g.noLine();
-        });
-    }, 1, 1);
-    def->place("instanceLabel", [] { return parts::caption(texts::tr(texts::kPaddle), 170); }, 1, 1);
+    def->place("instancePaddle", [] { return parts::deco([](rt::Graphics& g) { art::ricePaddle(g); }); }, 1, 1);
+    if (named) def->place("instanceLabel", [] { return art::nameTag(texts::tr(texts::kPaddle), 190); }, 1, 1);
     return def;
 }
 
-// A falling stream of grains or drops from above the bowl into it.
-std::shared_ptr<rt::ClipDef> streamDef(int frames, uint32_t rgb, double width) {
-    auto def = std::make_shared<rt::ClipDef>();
-    def->frames(frames);
-    def->place("instanceStream", [rgb, width] {
-        return parts::deco([&](rt::Graphics& g) {
-            g.noLine();
-            g.beginFill(rgb, 0.9);
-            g.drawRoundRect(-width / 2, -160, width, 160, width / 2);
-            g.endFill();
-            g.lineStyle(3, 0x555555, 0.5);
-            g.drawRoundRect(-width / 2, -160, width, 160, width / 2);
-            g.noLine();
-        });
-    }, 1, frames, {1, 0, -120, 1, 0.2, 0, 1});
-    def->key({frames / 2, 0, -40, 1, 1, 0, 1});
-    def->key({frames, 0, 40, 1, 0.2, 0, 0.2});
-    return def;
-}
-
-class StreamPour : public PourClip {
+// The pour of container `tool` in look `variant`: it tips over the bowl and empties.
+class ContainerPour : public PourClip {
 public:
-    StreamPour(int frames, uint32_t rgb, double width) : PourClip(streamDef(frames, rgb, width)) {
+    ContainerPour(int frames, int tool, int variant)
+        : PourClip(art::pourDef(frames, ingredientOf(tool).fall, ingredientOf(tool).rgb, [tool, variant] {
+              return parts::deco([tool, variant](rt::Graphics& g) { drawContainer(g, tool, variant); });
+          })) {
         mouseEnabled = false;
         mouseChildren = false;
     }
+    const char* className() const override { return "ContainerPour"; }
 };
-
-std::shared_ptr<const rt::ClipDef> lookDef(const std::function<rt::NodePtr(int variant)>& make) {
-    auto def = std::make_shared<rt::ClipDef>();
-    // Look v (0 ... 2) on frame v + 1.
-    def->frames(3);
-    for (int v = 0; v < 3; ++v) def->place("instanceLook" + std::to_string(v + 1), [make, v] { return make(v); }, v + 1, v + 1);
-    return def;
-}
 
 }  // namespace
 
@@ -169,16 +166,7 @@ MixingBowl::MixingBowl() : MixingBowl([] {
       for (int f = 1; f <= 2; ++f) {
           uint32_t rgb = f == 1 ? 0x3F6E9E : 0x9E3F4C;
           def->place("instanceBowl" + std::to_string(f), [rgb] {
-              return parts::deco([rgb](rt::Graphics& g) {
-                  g.lineStyle(6, 0x222222);
-                  g.beginFill(rgb);
-                  g.drawPolygon({{-310, -60}, {310, -60}, {230, 150}, {-230, 150}});
-                  g.endFill();
-                  g.beginFill(0xF5F0E6);
-                  g.drawEllipse(-310, -150, 620, 180);
-                  g.endFill();
-                  g.noLine();
-              });
+              return parts::deco([rgb](rt::Graphics& g) { art::bowlFromAbove(g, kBowlR, rgb); });
           }, f, f);
       }
       return std::shared_ptr<const rt::ClipDef>(def);
@@ -207,30 +195,11 @@ VariantGroup::VariantGroup(std::shared_ptr<const rt::ClipDef> def) : rt::Clip(st
     });
 }
 
-OilBottleGroup::OilBottleGroup(uint32_t rgb) : VariantGroup(lookDef([rgb](int v) {
-      uint32_t c = shade(rgb, v);
-      return parts::deco([c](rt::Graphics& g) {
-          g.lineStyle(3, 0x444444);
-          g.beginFill(c);
-          g.drawRoundRect(-60, -70, 120, 150, 24);
-          g.drawRect(-20, -110, 40, 40);
-          g.endFill();
-          g.noLine();
-      });
-  })) {}
-
-OilPourGroup::OilPourGroup(uint32_t rgb) : VariantGroup(lookDef([rgb](int v) {
-      return rt::make<StreamPour>(30, shade(rgb, v), 40);
-  })) {}
-
 RicePourGroup::RicePourGroup() : VariantGroup(lookDef([](int v) {
-      uint32_t c = kRiceLooks[v];
-      return parts::deco([c](rt::Graphics& g) {
-          g.lineStyle(3, 0x888888);
-          g.beginFill(c);
-          g.drawEllipse(-90, -60, 180, 120);
-          g.endFill();
-          g.noLine();
+      // The rice bowl of the container, with the rice still in it.
+      return parts::deco([v](rt::Graphics& g) {
+          drawRiceBowl(g, v);
+          art::riceHeap(g, 170, 80, 0, -52, 4);
       });
   })) {}
 
@@ -246,17 +215,16 @@ RicePourClip::RicePourClip(std::shared_ptr<const rt::ClipDef> def) : PourClip(st
     mouseChildren = false;
 }
 
-RicePourClip::RicePourClip() : RicePourClip([] {
-      auto def = std::make_shared<rt::ClipDef>();
-      def->frames(31);
-      // The rice lump falls from above into the bowl.
-      def->place("instanceRice", [] { return rt::make<RicePourGroup>(); }, 1, 31, {1, 0, -260, 1, 1, 0, 1});
-      def->key({24, 0, -20, 1, 1, 0, 1});
-      def->key({31, 0, -20, 1, 1, 0, 0});
-      return std::shared_ptr<const rt::ClipDef>(def);
-  }()) {}
+// The rice container tips over the bowl and the rice drops out of it.
+RicePourClip::RicePourClip()
+    : RicePourClip(art::pourDef(31, art::PourFall::Lump, art::kRiceColour, [] { return rt::make<RicePourGroup>(); })) {}
 
-SakuraPowderPourClip::SakuraPowderPourClip() : PourClip(streamDef(36, 0xF4A7B9, 90)) {
+SakuraPowderPourClip::SakuraPowderPourClip()
+    : PourClip(art::pourDef(36, art::PourFall::Powder, kSakura, [] {
+          return rt::make<VariantGroup>(lookDef([](int v) {
+              return parts::deco([v](rt::Graphics& g) { drawContainer(g, 6, v); });
+          }));
+      })) {
     mouseEnabled = false;
     mouseChildren = false;
 }
@@ -276,57 +244,25 @@ std::shared_ptr<const rt::ClipDef> pageDef(const RiceMixingForm& form) {
     parts::stepCaption(*def, 3, texts::kStirBowl, 4 * n + 3, frames);
     def->place("wan", [] { return rt::make<MixingBowl>(); }, 1, frames, {1, kBowlX, kBowlY, 1, 1, 0, 1});
     // The bowl contents: frame 1 empty, one more ingredient per pour, then the stirring frame.
+    // They stand at the bowl's middle, so that the stirring turns them about it.
     const int contents = n + 2;
-    def->place("rice", [contents] {
+    std::vector<art::Seasoning> added;
+    for (int t = 1; t < n; ++t) added.push_back(seasoningOf(form.tools[static_cast<size_t>(t)]));
+    def->place("rice", [contents, added] {
         auto d = std::make_shared<rt::ClipDef>();
         d->frames(contents);
         for (int f = 2; f < contents; ++f) {
-            d->place("instanceLayer" + std::to_string(f), [f] {
-                return parts::deco([f](rt::Graphics& g) {
-                    g.noLine();
-                    for (int i = 1; i < f; ++i) {
-                        uint32_t rgb = 0xFFFFFF - static_cast<uint32_t>(i) * 0x0A0A14;
-                        g.beginFill(rgb);
-                        g.drawEllipse(-240 + i * 12, -70 + i * 6, 480 - i * 24, 110 - i * 6);
-                        g.endFill();
-                    }
-                });
+            const std::vector<art::Seasoning> upTo(added.begin(), added.begin() + (f - 2));
+            d->place("instanceLayer" + std::to_string(f), [upTo] {
+                return parts::deco([upTo](rt::Graphics& g) { art::seasonedRice(g, kRiceR, upTo); });
             }, f, f);
         }
-        // Round, so that turning them reads as stirring.
-        d->place("rice", [] {
-            return parts::deco([](rt::Graphics& g) {
-                g.noLine();
-                g.beginFill(0xFFFDF5);
-                g.drawCircle(0, 0, 82);
-                g.endFill();
-                g.beginFill(0xD9C7A0);
-                g.drawCircle(-45, -10, 10);
-                g.drawCircle(30, -40, 9);
-                g.drawCircle(40, 35, 8);
-                g.drawCircle(-10, 50, 7);
-                g.endFill();
-            });
-        }, contents, contents);
-        d->place("rice_gai", [] {
-            return parts::deco([](rt::Graphics& g) {
-                g.noLine();
-                g.beginFill(0xF4C9A8, 0.6);
-                g.drawCircle(0, 0, 82);
-                g.endFill();
-                g.lineStyle(6, 0xE8A87C, 0.9);
-                for (int i = 0; i < 3; ++i) {
-                    double a = i * 2.0944;
-                    g.moveTo(0, 0);
-                    g.lineTo(70 * std::cos(a), 70 * std::sin(a));
-                }
-                g.noLine();
-            });
-        }, contents, contents);
+        d->place("rice", [] { return art::stirredRice(kRiceR); }, contents, contents);
+        d->place("rice_gai", [] { return art::stirredSheen(kRiceR); }, contents, contents);
         auto c = rt::make<kit::StillClip>(d);
         c->mouseEnabled = false;
         return c;
-    }, 1, frames, {1, kBowlX, kBowlY - 40, 1, 1, 0, 1});
+    }, 1, frames, {1, kBowlX, kBowlY, 1, 1, 0, 1});
     // Effect clips around the bowl.
     static const double ax[6] = {-300, -150, 0, 150, 300, 0};
     static const double ay[6] = {-420, -480, -500, -480, -420, -200};
@@ -345,25 +281,26 @@ std::shared_ptr<const rt::ClipDef> pageDef(const RiceMixingForm& form) {
         }, from, from + 3, {1, kToolStartX, kToolY, 1, 1, 0, 1});
         // The pour on its waiting frame.
         int wait = from + 2;
-        uint32_t rgb = ingredientOf(tool).rgb;
         std::function<rt::NodePtr()> pour;
         if (tool == 1) pour = [] { return rt::make<RicePourClip>(); };
         else if (tool == 6) pour = [] { return rt::make<SakuraPowderPourClip>(); };
-        else pour = [rgb] { return rt::make<OilPourGroup>(rgb); };
+        else pour = [tool] {
+            return rt::make<OilPourGroup>(lookDef([tool](int v) { return rt::make<ContainerPour>(30, tool, v); }));
+        };
         def->place(tool == 1 ? "ricePour" : (tool == 6 ? "sakuraPour" : "pour" + std::to_string(tool)), pour, wait, wait,
                    {1, kBowlX, kBowlY - 150, 1, 1, 0, 1});
     }
     // The paddle, the stirring cursor, the hint and the bar.
     const int paddleIn = 4 * n + 1, stir = 4 * n + 3;
     def->place("tool5", [] {
-        auto c = rt::make<kit::StillClip>(paddleDef());
+        auto c = rt::make<kit::StillClip>(paddleDef(true));
         c->mouseChildren = false;
         return c;
     }, paddleIn, paddleIn + 3, {1, kToolStartX, kToolY, 1, 1, 0, 1});
     def->place("jdt_mc", [] { return stirBar(); }, stir, frames, {1, 0, -700, 1, 1, 0, 1});
     def->place("zhuan", [] { return stirArrow(); }, stir, stir, {1, kBowlX, kBowlY, 1, 1, 0, 1});
     def->place("dao5", [] {
-        auto c = rt::make<rt::Clip>(paddleDef());
+        auto c = rt::make<rt::Clip>(paddleDef(false));
         makeCursor(*c);
         return c;
     }, stir, stir, {1, 200, -200, 1, 1, 0, 1});

@@ -101,17 +101,14 @@ public:
     explicit VariantGroup(std::shared_ptr<const rt::ClipDef> def);
     const char* className() const override { return "VariantGroup"; }
 };
+// The looks of a container (`aa`) and of its pour (frame k: look k).
 class OilBottleGroup : public VariantGroup {
 public:
-    explicit OilBottleGroup(uint32_t rgb);
-    // With other looks (frame k: look k).
     explicit OilBottleGroup(std::shared_ptr<const rt::ClipDef> looks) : VariantGroup(std::move(looks)) {}
     const char* className() const override { return "OilBottleGroup"; }
 };
 class OilPourGroup : public VariantGroup {
 public:
-    explicit OilPourGroup(uint32_t rgb);
-    // With other looks (frame k: look k).
     explicit OilPourGroup(std::shared_ptr<const rt::ClipDef> looks) : VariantGroup(std::move(looks)) {}
     const char* className() const override { return "OilPourGroup"; }
 };

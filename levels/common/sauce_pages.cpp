@@ -11,6 +11,7 @@
 #include "levels/common/plate_parts.h"
 #include "levels/common/level_root.h"
 #include "levels/common/page_parts.h"
+#include "levels/common/tool_art.h"
 #include "levels/common/placement.h"
 #include "levels/common/texts.h"
 #include "runtime/runtime.h"
@@ -126,15 +127,7 @@ SushiPieceClip::SushiPieceClip(PieceKind kind) : rt::Clip(pieceDef(kind)), kind_
 
 SauceCursorClip::SauceCursorClip() : rt::Clip([] {
       static const auto def = parts::framesDef(3, [](rt::Graphics& g, int f) {
-          const uint32_t rgb = kit::sauceLook(f).rgb;
-          g.lineStyle(4, 0x333333);
-          g.beginFill(rgb);
-          g.drawRoundRect(-55, -150, 110, 170, 26);
-          g.endFill();
-          g.noLine();
-          g.beginFill(rgb);
-          g.drawCircle(0, 40, 14);
-          g.endFill();
+          art::squeezeBottlePouring(g, kit::sauceLook(f).rgb);
       });
       return std::shared_ptr<const rt::ClipDef>(def);
   }()) {

@@ -5,7 +5,10 @@
 
 #include "kit/still_clip.h"
 #include "levels/common/art.h"
+#include "levels/common/food_art.h"
 #include "levels/common/page_parts.h"
+#include "levels/common/rice_mixing_art.h"
+#include "levels/common/tool_art.h"
 #include "levels/common/texts.h"
 #include "runtime/runtime.h"
 
@@ -36,53 +39,27 @@ std::shared_ptr<rt::ClipDef> looksDef(const std::function<rt::NodePtr(int look)>
     return def;
 }
 
-// A fall from above the bowl into it, over `frames` frames: a stream, a lump or grains.
-enum class Fall { Stream, Lump, Grains };
-std::shared_ptr<const rt::ClipDef> fallDef(int frames, uint32_t rgb, Fall kind) {
-    auto def = std::make_shared<rt::ClipDef>();
-    def->frames(frames);
-    def->place("instanceFall", [rgb, kind] {
-        return parts::deco([rgb, kind](rt::Graphics& g) {
-            g.noLine();
-            g.beginFill(rgb, 0.95);
-            switch (kind) {
-                case Fall::Stream: g.drawRoundRect(-18, -170, 36, 170, 18); break;
-                case Fall::Lump: g.drawEllipse(-90, -60, 180, 120); break;
-                case Fall::Grains:
-                    for (int i = 0; i < 12; ++i) g.drawCircle(-50 + (i % 4) * 33, -150 + (i / 4) * 55, 9);
-                    break;
-            }
-            g.endFill();
-            g.lineStyle(3, 0x555555, 0.5);
-            if (kind == Fall::Lump) g.drawEllipse(-90, -60, 180, 120);
-            g.noLine();
-        });
-    }, 1, frames, {1, 0, -120, 1, kind == Fall::Lump ? 1 : 0.2, 0, 1});
-    def->key({std::max(2, frames * 3 / 4), 0, 60, 1, 1, 0, 1});
-    def->key({frames, 0, 90, 1, kind == Fall::Lump ? 1 : 0.3, 0, 0.1});
-    return def;
+constexpr double kBowlR = 240, kRiceR = 168;
+constexpr uint32_t kVinegar = 0xE8C77A, kSugarTrim = 0x8A6A4A;
+
+// A group that draws look k of the page with `draw(g, k)` (the page's look, wherever the
+// group stands).
+rt::NodePtr lookGroup(std::function<void(rt::Graphics&, int look)> draw) {
+    return rt::make<VariantGroup>(looksDef([draw](int k) { return parts::deco([draw, k](rt::Graphics& g) { draw(g, k); }); }));
+}
+void vinegarBottle(rt::Graphics& g, int look) { art::liquidBottle(g, kVinegar, lookRgb(look)); }
+void saltBox(rt::Graphics& g, int look) { art::saltBox(g, lookRgb(look)); }
+void riceBowl(rt::Graphics& g, int look) { art::sideBowl(g, 200, 130, lookRgb(look)); }
+
+// A pour: the container (in the page's look) tips over the bowl and empties into it.
+std::shared_ptr<const rt::ClipDef> pourOf(int frames, art::PourFall fall, uint32_t rgb,
+                                          std::function<void(rt::Graphics&, int look)> vessel) {
+    return art::pourDef(frames, fall, rgb, [vessel] { return lookGroup(vessel); }, -kPourY + kBowlY);
 }
 
-// A container's two looks: resting (frame 1) and held (frame 2, outlined red), with its
-// contents over both.
-std::shared_ptr<rt::ClipDef> toolDef(const kit::Words& label, uint32_t rgb) {
-    auto def = std::make_shared<rt::ClipDef>();
-    def->frames(2);
-    def->place("instanceRest", [rgb] {
-        return parts::deco([rgb](rt::Graphics& g) { art::panel(g, 240, 300, rgb, 0x7A5A3A); });
-    }, 1, 1);
-    def->place("instanceHeld", [rgb] {
-        return parts::deco([rgb](rt::Graphics& g) {
-            g.lineStyle(8, 0xE2574C);
-            g.beginFill(rgb);
-            g.drawRoundRect(-120, -150, 240, 300, 48);
-            g.endFill();
-            g.noLine();
-        });
-    }, 2, 2);
-    def->place("instanceLabel", [label] { return parts::caption(texts::tr(label), 110); }, 1, 2);
-    return def;
-}
+// A container's two looks (resting, held), its name below; the contents are placed by the
+// container's maker.
+std::shared_ptr<rt::ClipDef> toolDef(const kit::Words& label) { return art::containerDef(label); }
 
 // A seasoning container: rests on frame 1; taken as a whole.
 class SeasoningTool : public rt::Clip {
@@ -114,63 +91,27 @@ std::shared_ptr<const rt::ClipDef> pageDef() {
     def->place("wan", [] {
         return rt::make<MixingBowl>(looksDef([](int k) {
             uint32_t rgb = lookRgb(k);
-            return parts::deco([rgb](rt::Graphics& g) {
-                g.lineStyle(6, 0x222222);
-                g.beginFill(rgb);
-                g.drawPolygon({{-310, -60}, {310, -60}, {230, 150}, {-230, 150}});
-                g.endFill();
-                g.beginFill(0xF5F0E6);
-                g.drawEllipse(-310, -150, 620, 180);
-                g.endFill();
-                g.noLine();
-            });
+            return parts::deco([rgb](rt::Graphics& g) { art::bowlFromAbove(g, kBowlR, rgb); });
         }));
     }, 1, frames, {1, kBowlX, kBowlY, 1, 1, 0, 1});
     // The bowl's contents: frame 1 empty, one more ingredient per pour (2 ... 5), frame 6 the
-    // stirring look with the rice `rice` and the mixed layer `rice_gai`.
+    // stirring look with the rice `rice` and the mixed layer `rice_gai`. They stand at the
+    // bowl's middle, so that the stirring turns them about it.
     def->place("rice", [] {
         auto d = std::make_shared<rt::ClipDef>();
         d->frames(6);
-        constexpr uint32_t layers[4] = {0xFFFFFF, 0xE7C98F, 0xF7F7F7, 0xDCE8F0};
+        static const std::vector<art::Seasoning> poured = {art::Seasoning::Vinegar, art::Seasoning::Sugar,
+                                                           art::Seasoning::Salt};
         for (int f = 2; f <= 5; ++f) {
-            d->place("instanceLayer" + std::to_string(f), [f, layers] {
-                return parts::deco([f, layers](rt::Graphics& g) {
-                    g.noLine();
-                    for (int i = 1; i < f; ++i) {
-                        g.beginFill(layers[i - 1]);
-                        g.drawEllipse(-240 + i * 12, -70 + i * 6, 480 - i * 24, 110 - i * 6);
-                        g.endFill();
-                    }
-                });
+            const std::vector<art::Seasoning> upTo(poured.begin(), poured.begin() + (f - 2));
+            d->place("instanceLayer" + std::to_string(f), [upTo] {
+                return parts::deco([upTo](rt::Graphics& g) { art::seasonedRice(g, kRiceR, upTo); });
             }, f, f);
         }
-        d->place("rice", [] {
-            return parts::deco([](rt::Graphics& g) {
-                g.noLine();
-                g.beginFill(0xFFFDF5);
-                g.drawEllipse(-250, -70, 500, 130);
-                g.endFill();
-                g.beginFill(0xD9C7A0);
-                g.drawCircle(-120, -10, 14);
-                g.drawCircle(60, -30, 12);
-                g.drawCircle(150, 10, 10);
-                g.endFill();
-            });
-        }, 6, 6);
-        d->place("rice_gai", [] {
-            return parts::deco([](rt::Graphics& g) {
-                g.noLine();
-                g.beginFill(0xF4E1B0, 0.85);
-                g.drawEllipse(-240, -65, 480, 120);
-                g.endFill();
-                g.beginFill(0xC9A86A, 0.9);
-                g.drawCircle(-60, 0, 10);
-                g.drawCircle(100, -20, 8);
-                g.endFill();
-            });
-        }, 6, 6);
+        d->place("rice", [] { return art::stirredRice(kRiceR); }, 6, 6);
+        d->place("rice_gai", [] { return art::stirredSheen(kRiceR); }, 6, 6);
         return rt::make<kit::StillClip>(d);
-    }, 1, frames, {1, kBowlX, kBowlY - 40, 1, 1, 0, 1});
+    }, 1, frames, {1, kBowlX, kBowlY, 1, 1, 0, 1});
     // Six small animations in the bowl, resting until stirring sets them playing.
     static const double ax[6] = {-200, -100, 0, 100, 200, 0};
     static const double ay[6] = {-350, -390, -400, -390, -350, -300};
@@ -182,53 +123,36 @@ std::shared_ptr<const rt::ClipDef> pageDef() {
     }
     // The containers.
     def->place("tool1", [] {
-        auto d = toolDef(texts::kRice, 0xE8D8C0);
-        d->place("wan", [] { return rt::make<RiceBowlGroup>(); }, 1, 2, {1, 0, -20, 1, 1, 0, 1});
+        auto d = toolDef(texts::kRice);
+        art::placeContents(*d, "wan", [] { return rt::make<RiceBowlGroup>(); }, 0, 10);
         return rt::make<RiceTool>(d);
     }, P::inFrame(1), P::outFrame(1), {1, kToolStartX, kToolY, 1, 1, 0, 1});
     def->place("tool2", [] {
-        auto d = toolDef(texts::kVinegar, 0xEDE3D1);
-        d->place("aa", [] {
-            return rt::make<OilBottleGroup>(looksDef([](int k) {
-                uint32_t rgb = lookRgb(k);
-                return parts::deco([rgb](rt::Graphics& g) {
-                    g.lineStyle(3, 0x444444);
-                    g.beginFill(0xD9A441);
-                    g.drawRoundRect(-60, -70, 120, 150, 24);
-                    g.endFill();
-                    g.beginFill(rgb);
-                    g.drawRect(-22, -115, 44, 45);
-                    g.drawRect(-60, -10, 120, 30);
-                    g.endFill();
-                    g.noLine();
-                });
-            }));
-        }, 1, 2, {1, 0, -30, 1, 1, 0, 1});
+        auto d = toolDef(texts::kVinegar);
+        art::placeContents(*d, "aa", [] { return rt::make<OilBottleGroup>(looksDef([](int k) {
+            return parts::deco([k](rt::Graphics& g) { vinegarBottle(g, k); });
+        })); }, 0, -10);
         return rt::make<OilTool>(d);
     }, P::inFrame(2), P::outFrame(2), {1, kToolStartX, kToolY, 1, 1, 0, 1});
     def->place("tool3", [] {
-        auto d = toolDef(texts::kSugar, 0xF2ECE4);
-        d->place("instanceSugar", [] {
-            return parts::deco([](rt::Graphics& g) {
-                g.lineStyle(3, 0x888888);
-                g.beginFill(0xFFFFFF);
-                g.drawRoundRect(-80, -60, 160, 110, 20);
-                g.endFill();
-                g.noLine();
-            });
-        }, 1, 2, {1, 0, -20, 1, 1, 0, 1});
-        d->place("spoon", [] { return rt::make<SpoonClip>(); }, 1, 2, {1, 40, -80, 1, 1, 30, 1});
+        auto d = toolDef(texts::kSugar);
+        art::placeContents(*d, "instanceSugar", [] {
+            return parts::deco([](rt::Graphics& g) { art::sugarJar(g, kSugarTrim); });
+        }, 0, 20);
+        d->place("spoon", [] { return rt::make<SpoonClip>(); }, 1, 2, {1, 40, -40, 1, 1, 30, 1});
         return rt::make<SeasoningTool>(d);
     }, P::inFrame(3), P::outFrame(3), {1, kToolStartX, kToolY, 1, 1, 0, 1});
     def->place("tool4", [] {
-        auto d = toolDef(texts::kSalt, 0xE4ECF2);
-        d->place("box", [] { return rt::make<SaltBoxGroup>(); }, 1, 2, {1, 0, -30, 1, 1, 0, 1});
+        auto d = toolDef(texts::kSalt);
+        art::placeContents(*d, "box", [] { return rt::make<SaltBoxGroup>(); }, 0, -10);
         return rt::make<SeasoningTool>(d);
     }, P::inFrame(4), P::outFrame(4), {1, kToolStartX, kToolY, 1, 1, 0, 1});
     // The pours, one on each waiting frame.
     def->place("ricePour", [] { return rt::make<RicePourGroup>(looksDef([](int) {
-        auto d = fallDef(31, 0xFFFDF5, Fall::Lump);
-        return rt::make<RicePourClip>(d);
+        return rt::make<RicePourClip>(pourOf(31, art::PourFall::Lump, art::kRiceColour, [](rt::Graphics& g, int k) {
+            riceBowl(g, k);
+            art::riceHeap(g, 170, 80, 0, -52, 4);
+        }));
     })); }, P::pourFrame(1), P::pourFrame(1), {1, kBowlX, kPourY, 1, 1, 0, 1});
     def->place("oilPour", [] { return rt::make<OilPourGroup>(looksDef([](int k) -> rt::NodePtr {
         if (k % 2) return rt::make<OilPourClipA>();
@@ -244,20 +168,11 @@ std::shared_ptr<const rt::ClipDef> pageDef() {
     def->place("saltPour", [] { return rt::make<SaltPourGroup>(); }, P::pourFrame(4), P::pourFrame(4),
                {1, kBowlX, kPourY, 1, 1, 0, 1});
     // The paddle, tapped to start stirring.
-    auto paddle = [] {
-        return parts::deco([](rt::Graphics& g) {
-            g.lineStyle(4, 0x6B4A2A);
-            g.beginFill(0xC89B63);
-            g.drawRoundRect(-30, -140, 60, 220, 20);
-            g.drawEllipse(-70, 60, 140, 90);
-            g.endFill();
-            g.noLine();
-        });
-    };
+    auto paddle = [] { return parts::deco([](rt::Graphics& g) { art::ricePaddle(g); }); };
     def->place("tool5", [paddle] {
         auto d = std::make_shared<rt::ClipDef>();
         d->place("instancePaddle", paddle, 1, 1);
-        d->place("instanceLabel", [] { return parts::caption(texts::tr(texts::kPaddle), 170); }, 1, 1);
+        d->place("instanceLabel", [] { return art::nameTag(texts::tr(texts::kPaddle), 190); }, 1, 1);
         auto c = rt::make<kit::StillClip>(d);
         c->mouseChildren = false;
         return c;
@@ -269,7 +184,7 @@ std::shared_ptr<const rt::ClipDef> pageDef() {
         d->frames(12);
         d->place("instanceSwirl", [] {
             return parts::deco([](rt::Graphics& g) {
-                g.lineStyle(8, 0x8D6E63, 0.7);
+                g.lineStyle(10, 0xD8CCB0, 0.9);
                 g.moveTo(-150, 0);
                 g.lineTo(-100, -60);
                 g.lineTo(0, -80);
@@ -299,40 +214,16 @@ std::shared_ptr<const rt::ClipDef> pageDef() {
 // ---------------------------------------------------------------- clips
 
 RiceBowlGroup::RiceBowlGroup() : VariantGroup([] {
-      auto d = looksDef([](int k) {
-          uint32_t rgb = lookRgb(k);
-          return parts::deco([rgb](rt::Graphics& g) {
-              g.lineStyle(4, 0x333333);
-              g.beginFill(rgb);
-              g.drawPolygon({{-110, -10}, {110, -10}, {80, 80}, {-80, 80}});
-              g.endFill();
-              g.noLine();
-          });
-      });
-      // The rice in the bowl, over every look.
+      auto d = looksDef([](int k) { return parts::deco([k](rt::Graphics& g) { riceBowl(g, k); }); });
+      // The rice heaped in the bowl, over every look.
       d->place("mc", [] {
-          return parts::deco([](rt::Graphics& g) {
-              g.noLine();
-              g.beginFill(0xFFFFFF);
-              g.drawEllipse(-100, -70, 200, 90);
-              g.endFill();
-          });
+          return parts::deco([](rt::Graphics& g) { art::riceHeap(g, 170, 80, 0, -52, 4); });
       }, 1, kLooks);
       return std::shared_ptr<const rt::ClipDef>(d);
   }()) {}
 
 SaltBoxGroup::SaltBoxGroup() : VariantGroup(looksDef([](int k) {
-      uint32_t rgb = lookRgb(k);
-      return parts::deco([rgb](rt::Graphics& g) {
-          g.lineStyle(3, 0x444444);
-          g.beginFill(0xFFFFFF);
-          g.drawRect(-70, -80, 140, 160);
-          g.endFill();
-          g.beginFill(rgb);
-          g.drawRect(-70, -20, 140, 50);
-          g.endFill();
-          g.noLine();
-      });
+      return parts::deco([k](rt::Graphics& g) { saltBox(g, k); });
   })) {}
 
 SaltPourGroup::SaltPourGroup() : VariantGroup(looksDef([](int k) -> rt::NodePtr {
@@ -350,12 +241,21 @@ template <class T> void quiet(T& clip) {
 }
 }  // namespace
 
-BoxPourClip::BoxPourClip() : PourClip(fallDef(kFrames, 0xDCE8F0, Fall::Grains)) { quiet(*this); }
-SeasoningPourClipA::SeasoningPourClipA() : PourClip(fallDef(kFrames, 0xE3EEF5, Fall::Grains)) { quiet(*this); }
-SeasoningPourClipB::SeasoningPourClipB() : PourClip(fallDef(kFrames, 0xD0DEE8, Fall::Grains)) { quiet(*this); }
-SugarPourClip::SugarPourClip() : PourClip(fallDef(kFrames, 0xF7F7F7, Fall::Grains)) { quiet(*this); }
-OilPourClipA::OilPourClipA() : PourClip(fallDef(kFrames, 0xD9A441, Fall::Stream)) { quiet(*this); }
-OilPourClipB::OilPourClipB() : PourClip(fallDef(kFrames, 0xC99431, Fall::Stream)) { quiet(*this); }
+// The salt pours shake the box over the bowl; the sugar tips out of its jar; the vinegar
+// runs from its bottle.
+BoxPourClip::BoxPourClip() : PourClip(pourOf(kFrames, art::PourFall::Grains, 0xFFFFFF, saltBox)) { quiet(*this); }
+SeasoningPourClipA::SeasoningPourClipA() : PourClip(pourOf(kFrames, art::PourFall::Grains, 0xFFFFFF, saltBox)) {
+    quiet(*this);
+}
+SeasoningPourClipB::SeasoningPourClipB() : PourClip(pourOf(kFrames, art::PourFall::Grains, 0xF4F6F8, saltBox)) {
+    quiet(*this);
+}
+SugarPourClip::SugarPourClip()
+    : PourClip(pourOf(kFrames, art::PourFall::Grains, 0xFFFFFF, [](rt::Graphics& g, int) { art::sugarJar(g, kSugarTrim); })) {
+    quiet(*this);
+}
+OilPourClipA::OilPourClipA() : PourClip(pourOf(kFrames, art::PourFall::Stream, kVinegar, vinegarBottle)) { quiet(*this); }
+OilPourClipB::OilPourClipB() : PourClip(pourOf(kFrames, art::PourFall::Stream, 0xDDB865, vinegarBottle)) { quiet(*this); }
 
 OilTool::OilTool(std::shared_ptr<const rt::ClipDef> def) : rt::Clip(std::move(def)) {
     addFrameScript(1, [this] {
@@ -367,15 +267,7 @@ OilTool::OilTool(std::shared_ptr<const rt::ClipDef> def) : rt::Clip(std::move(de
 SpoonClip::SpoonClip() : rt::Clip([] {
       auto d = std::make_shared<rt::ClipDef>();
       d->place("instanceSpoon", [] {
-          return parts::deco([](rt::Graphics& g) {
-              g.lineStyle(3, 0x777777);
-              g.beginFill(0xCFD8DC);
-              g.drawRoundRect(-8, -70, 16, 90, 8);
-              g.drawEllipse(-25, 10, 50, 36);
-              g.endFill();
-              g.noLine();
-          });
-      }, 1, 1);
+          return parts::deco(art::spoon);      }, 1, 1);
       return std::shared_ptr<const rt::ClipDef>(d);
   }()) {
     addFrameScript(1, [this] { mouseChildren = false; });

@@ -5,6 +5,7 @@
 #include "kit/sound_manager.h"
 #include "levels/common/art.h"
 #include "levels/common/clips.h"
+#include "levels/common/food_art.h"
 #include "levels/common/page_parts.h"
 #include "levels/common/texts.h"
 #include "runtime/runtime.h"
@@ -108,14 +109,11 @@ std::shared_ptr<const rt::ClipDef> placeAndSliceDef() {
     parts::stepCaption(*def, 1, texts::kLiftAndSliceTwo, 1, frames);
     def->place("instanceMat", [] { return parts::workBoard(800, 280); }, 1, frames, {1, 0, kWorkY, 1, 1, 0, 1});
     def->place("tool1", [] {
+        // The cucumber roll, named while it waits to be lifted.
         auto c = rt::make<rt::Container>();
         c->mouseChildren = false;
-        c->graphics.lineStyle(6, 0x1B2A1B);
-        c->graphics.beginFill(0x2E4A2E);
-        c->graphics.drawRoundRect(-200, -60, 400, 120, 50);
-        c->graphics.endFill();
-        c->graphics.noLine();
-        c->addChild(parts::caption(texts::tr(texts::kLiftUp), 110));
+        art::wrapperSheet(c->graphics, 1, 400, 120, 50);
+        c->addChild(art::nameTag(texts::tr(texts::kCucumberRoll), 104, 30));
         return c;
     }, 1, 2, {1, 1050, 470, 1, 1, 0, 1});
     def->place("sushi", [] {

@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "levels/common/art.h"
 #include "levels/common/effects.h"
+#include "levels/common/food_art.h"
 #include "levels/common/make_page.h"
 #include "levels/common/swipe_cutting_page.h"
 #include "levels/common/texts.h"
@@ -13,17 +15,17 @@ namespace levels {
 namespace {
 
 constexpr IngredientLook kLooks[8] = {
-    {texts::kCucumber, 560, 110, 0x7CB342, 0x33691E},
-    {texts::kEggRoll, 520, 140, 0xFFD54F, 0xC79A00},
-    {texts::kCrab, 540, 90, 0xEF6C57, 0xB23A2A},
-    {texts::kTuna, 500, 150, 0xC62828, 0x7F1D1D},
-    {texts::kSalmon, 500, 140, 0xFF8A65, 0xBF5A3A},
-    {texts::kAvocado, 480, 130, 0x9CCC65, 0x558B2F},
-    {texts::kCarrot, 560, 100, 0xFF9800, 0xB26A00},
-    {texts::kEel, 520, 120, 0x8D5A3B, 0x4E2E1A},
+    {1, texts::kCucumber, 560, 110, 0x3D7A2A},
+    {2, texts::kEggRoll, 520, 140, 0xF7CF45},
+    {3, texts::kCrab, 540, 90, 0xE0452F},
+    {4, texts::kTuna, 500, 150, 0xB52436},
+    {5, texts::kSalmon, 500, 140, 0xF7844F},
+    {6, texts::kAvocado, 480, 130, 0x9EC25A},
+    {7, texts::kCarrot, 560, 100, 0xF28A1E},
+    {8, texts::kEel, 520, 120, 0x7A4222},
 };
 
-std::shared_ptr<const rt::ClipDef> clipDef(SwipeCutArt art, rt::Point at) {
+std::shared_ptr<const rt::ClipDef> clipDef(SwipeCutArt art, rt::Point at, std::function<rt::NodePtr()> name) {
     auto def = std::make_shared<rt::ClipDef>();
     def->frames(1);
     def->place("cai", [art]() -> rt::NodePtr {
@@ -31,6 +33,7 @@ std::shared_ptr<const rt::ClipDef> clipDef(SwipeCutArt art, rt::Point at) {
         if (!c) c = rt::make<rt::Container>();
         return c;
     }, 1, 1, {1, at.x, at.y, 1, 1, 0, 1});
+    if (name) def->place("instanceName", std::move(name), 1, 1, {1, at.x, at.y, 1, 1, 0, 1});
     // The trail lies along its own vertical axis.
     def->place("aline", [] {
         auto c = rt::make<rt::Container>();
@@ -52,15 +55,11 @@ std::shared_ptr<const rt::ClipDef> clipDef(SwipeCutArt art, rt::Point at) {
 
 const IngredientLook& ingredientLook(int look) { return kLooks[static_cast<size_t>(((look - 1) % 8 + 8) % 8)]; }
 
-void drawIngredient(rt::Graphics& g, const IngredientLook& l) {
-    g.lineStyle(6, l.rim);
-    g.beginFill(l.rgb);
-    g.drawRoundRect(-l.w / 2, -l.h / 2, l.w, l.h, l.h / 2);
-    g.endFill();
-    g.noLine();
-    g.beginFill(0xFFFFFF, 0.35);
-    g.drawRoundRect(-l.w / 2 + 30, -l.h / 2 + 14, l.w - 60, l.h / 4, l.h / 8);
-    g.endFill();
+void drawIngredient(rt::Graphics& g, const IngredientLook& l) { art::ingredient(g, l.kind, l.w, l.h); }
+
+rt::NodePtr ingredientName(const IngredientLook& l, double gap) {
+    constexpr double kSize = 34;
+    return art::nameTag(texts::tr(l.label), l.h / 2 + gap + kSize * 0.6, kSize);
 }
 
 SwipeCutArt swipeCutArt(int look) {
@@ -70,22 +69,17 @@ SwipeCutArt swipeCutArt(int look) {
         c->mouseEnabled = false;
         c->mouseChildren = false;
         drawIngredient(c->graphics, l);
-        auto t = rt::make<rt::TextNode>(texts::tr(l.label), 40, 0x3A2A1A);
-        t->mouseEnabled = false;
-        t->align = rt::TextNode::Align::Center;
-        t->wrapWidth = l.w - 40;
-        t->x = -(l.w - 40) / 2;
-        t->y = -26;
-        c->addChild(t);
         return c;
     };
 }
 
 std::shared_ptr<SwipeCutClip> makeSwipeCutClip(int look, rt::Point at) {
-    return rt::make<SwipeCutClip>(swipeCutArt(look), at);
+    const IngredientLook l = ingredientLook(look);
+    return rt::make<SwipeCutClip>(swipeCutArt(look), at, [l] { return ingredientName(l); });
 }
 
-SwipeCutClip::SwipeCutClip(SwipeCutArt art, rt::Point at) : rt::Clip(clipDef(std::move(art), at)) {
+SwipeCutClip::SwipeCutClip(SwipeCutArt art, rt::Point at, std::function<rt::NodePtr()> name)
+    : rt::Clip(clipDef(std::move(art), at, std::move(name))) {
     // Presses go through to what lies beneath; the stage hears them all the same.
     mouseEnabled = false;
     mouseChildren = false;

@@ -35,8 +35,9 @@ public:
     static constexpr double kTrailSeconds = 0.3;
 
     // The clip with the picture that `art` makes (instance `cai`, its origin at `at` of the
-    // clip's coordinates) and a knife trail.
-    explicit SwipeCutClip(SwipeCutArt art, rt::Point at = {});
+    // clip's coordinates), a knife trail and, when `name` is given, the node it makes at `at`
+    // too (the ingredient's name): it is not part of the picture, so it is not cut.
+    explicit SwipeCutClip(SwipeCutArt art, rt::Point at = {}, std::function<rt::NodePtr()> name = {});
     const char* className() const override { return "SwipeCutClip"; }
 
     unsigned cutTimes = 0;                   // valid cuts whose trail has ended
@@ -62,21 +63,27 @@ private:
     bool done_ = false;
 };
 
-// The looks of the cut ingredients, 1 ... 8 (any other number wraps): name, size and colours.
+// The looks of the cut ingredients, 1 ... 8 (any other number wraps): the food drawn (its
+// number in levels/common/food_art.h), its name, its size and its main colour (what a strip
+// of it laid in a roll shows).
 struct IngredientLook {
+    int kind;
     kit::Words label;
     double w, h;
-    uint32_t rgb, rim;
+    uint32_t rgb;
 };
 const IngredientLook& ingredientLook(int look);
-// Draws the body of an ingredient around the origin: a rounded bar of its colour with its
-// rim and a light stripe.
+// Draws the ingredient around the origin, w x h, as the food looks.
 void drawIngredient(rt::Graphics& g, const IngredientLook& look);
+// The ingredient's name on a tag whose top stands `gap` below the picture centred on the
+// node's origin.
+rt::NodePtr ingredientName(const IngredientLook& look, double gap = 24);
 
-// Placeholder pictures of the ingredients (look 1 ... 8, any other number wraps): a rounded
-// bar of the ingredient's colour with its name, centred on its origin.
+// The pictures of the ingredients (look 1 ... 8, any other number wraps): the food alone,
+// centred on its origin.
 SwipeCutArt swipeCutArt(int look);
-// A SwipeCutClip showing look `look` centred on `at` of the clip's coordinates.
+// A SwipeCutClip showing look `look` centred on `at` of the clip's coordinates, its name
+// on a tag below it.
 std::shared_ptr<SwipeCutClip> makeSwipeCutClip(int look, rt::Point at = {});
 
 }  // namespace levels

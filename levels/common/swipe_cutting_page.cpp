@@ -30,8 +30,7 @@ std::shared_ptr<const rt::ClipDef> ingredientDef(int k, double pictureX) {
         drawIngredient(c->graphics, look);
         return c;
     }, 1, 1, {1, pictureX, 0, 1, 1, 0, 1});
-    kit::Words text = look.label;
-    def->place("instanceLabel", [text] { return parts::caption(texts::tr(text), 130); }, 1, 1, {1, pictureX, 0, 1, 1, 0, 1});
+    def->place("instanceLabel", [look] { return ingredientName(look); }, 1, 1, {1, pictureX, 0, 1, 1, 0, 1});
     return def;
 }
 

@@ -35,9 +35,7 @@ inline constexpr kit::Words kBambooMat{"bamboo mat", "竹帘"};
 inline constexpr kit::Words kNoriFlakes{"nori flakes", "海苔碎"};
 inline constexpr kit::Words kMushroom{"mushroom", "香菇"};
 inline constexpr kit::Words kSesame{"sesame", "芝麻"};
-inline constexpr kit::Words kSalmonCucumber{"salmon / cucumber", "三文鱼 / 黄瓜"};
-inline constexpr kit::Words kLiftUp{"lift up", "拖上去"};
-inline constexpr kit::Words kPickNori{"pick a wrapper", "选海苔"};
+inline constexpr kit::Words kCucumberRoll{"cucumber roll", "黄瓜卷"};
 
 // Step captions.
 inline constexpr kit::Words kTapPaddle{"Tap the paddle", "点一下饭勺"};

@@ -1,6 +1,8 @@
 #include "levels/common/three_zone_place_and_slice_page.h"
 
+#include "levels/common/art.h"
 #include "levels/common/clips.h"
+#include "levels/common/food_art.h"
 #include "levels/common/page_parts.h"
 #include "levels/common/plate_parts.h"
 #include "levels/common/texts.h"
@@ -15,12 +17,9 @@ constexpr double kWorkY = kSlicingWorkY;
 rt::NodePtr item(bool whole) {
     auto c = rt::make<rt::Container>();
     c->mouseChildren = false;
-    c->graphics.lineStyle(6, 0x8A4A2A);
-    c->graphics.beginFill(0xF08A5D);
-    c->graphics.drawRoundRect(-210, -60, 420, 120, 40);
-    c->graphics.endFill();
-    c->graphics.noLine();
-    if (whole) c->addChild(parts::caption(texts::tr(texts::kLiftUp), 110));
+    // The salmon fillet, named while it waits to be lifted.
+    art::ingredient(c->graphics, 5, 420, 120);
+    if (whole) c->addChild(art::nameTag(texts::tr(texts::kSalmon), 104, 30));
     else c->addChild(cutLines(4, 420, 120, 3));
     return c;
 }

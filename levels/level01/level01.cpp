@@ -24,12 +24,9 @@ std::shared_ptr<const rt::ClipDef> spreadDef() {
         def->frames(1);
         def->place("mo2_mc", [] {
             auto holder = rt::make<rt::Container>();
-            auto rice = rt::make<kit::StillClip>(art01::looks(2, [](int f) -> rt::NodePtr {
-                auto n = rt::make<rt::Node>();
-                n->graphics.beginFill(f == 1 ? 0x263238 : 0x37474F);
-                n->graphics.drawRect(-220, -140, 440, 280);
-                n->graphics.endFill();
-                return n;
+            // The nori sheet that the rice is spread over.
+            auto rice = rt::make<kit::StillClip>(art01::looks(2, [](int) -> rt::NodePtr {
+                return art01::deco([](rt::Graphics& g) { art01::nori(g, 440, 280); });
             }));
             rice->name = "mo_mc";
             holder->addChild(rice);
@@ -45,11 +42,14 @@ std::shared_ptr<const rt::ClipDef> spreadDef() {
             holder->addChild(draw);
             return std::static_pointer_cast<rt::Node>(holder);
         }, 1, 1);
+        // The hand that shows the spreading stroke; a press on the sheet (its box) hides it.
         def->place("hand", [] {
-            auto c = art01::item(90, 90, 0xFFE0B0, "☝", 44);
+            auto c = rt::make<rt::Container>();
             c->mouseChildren = false;
+            art01::keepBox(c->graphics, 440, 280);
+            c->addChild(levels::parts::handHint({-170, -40}, {170, 40}));
             return std::static_pointer_cast<rt::Node>(c);
-        }, 1, 1, {1, 170, 150, 1, 1, 0, 1});
+        }, 1, 1);
         return std::shared_ptr<const rt::ClipDef>(def);
     }();
     return d;

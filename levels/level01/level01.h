@@ -45,6 +45,9 @@ inline constexpr int kBoardPage = 5;  // the board cutting page, a template page
 inline constexpr double kGameX = 540, kGameY = 960;
 // Step captions stand centred on this page y (root y 180, below the level's title art).
 inline constexpr double kCaptionY = -780;
+// On the sauce step and the serving plate the caption stands below the OK button's place
+// (root y 150, 300 x 130, and the overshoot of its slide in).
+inline constexpr double kPlateCaptionY = 330;
 
 // The device language (the kit's reading, one per module): Chinese art for "zh-CN" and
 // "zh_Hans" only.

@@ -4,6 +4,7 @@
 
 #include "kit/still_clip.h"
 #include "levels/common/page_parts.h"
+#include "levels/common/art.h"
 #include "levels/level01/art01.h"
 #include "levels/level01/level01.h"
 #include "runtime/runtime.h"
@@ -72,7 +73,8 @@ void stepCurrentPage(const rt::Node& from) {
 
 }  // namespace
 
-AdvanceClip::AdvanceClip(int n) : rt::Clip(pulseDef(n, 0xFFD54F, 60)), cls_(advanceName(n)) {
+AdvanceClip::AdvanceClip(int n, std::shared_ptr<const rt::ClipDef> art)
+    : rt::Clip(art ? std::move(art) : pulseDef(n, 0xFFD54F, 60)), cls_(advanceName(n)) {
     mouseEnabled = false;
     mouseChildren = false;
     addFrameScript(n, [this] {
@@ -85,20 +87,30 @@ TapSixClip::TapSixClip() : rt::Clip([] {
       static auto d = [] {
           auto def = std::make_shared<rt::ClipDef>();
           def->frames(35);
-          // Six taps fill the pot; then it bubbles over its last frames.
+          // The film over the mat with six air bubbles under it: each tap smooths one away;
+          // then the last air escapes and the film shines.
+          static const rt::Point spots[6] = {{-180, -100}, {150, -120}, {-40, 10}, {200, 90}, {-210, 120}, {60, -40}};
           for (int f = 1; f <= 7; ++f) {
               def->place("look", [f] {
-                  auto c = art01::item(240, 240, f < 7 ? 0xE3F2FD : 0xB3E5FC, f < 7 ? std::to_string(7 - f) : "✓", 60);
-                  return c;
+                  return art01::deco([f](rt::Graphics& g) {
+                      g.beginFill(0xEAF7FD, 0.55);
+                      g.drawRoundRect(-300, -210, 600, 420, 20);
+                      g.endFill();
+                      g.lineStyle(3, 0xFFFFFF, 0.8);
+                      g.drawRoundRect(-300, -210, 600, 420, 20);
+                      g.noLine();
+                      for (int k = 0; k < 7 - f; ++k) {
+                          g.lineStyle(4, 0x9FC6D8, 0.9);
+                          g.beginFill(0xFFFFFF, 0.7);
+                          g.drawEllipse(spots[k].x - 38, spots[k].y - 26, 76, 52);
+                          g.endFill();
+                          g.noLine();
+                      }
+                  });
               }, f, f == 7 ? 35 : f);
           }
           def->place("bubble", [] {
-              auto n = rt::make<rt::Node>();
-              n->graphics.beginFill(0xFFFFFF, 0.8);
-              n->graphics.drawCircle(0, 0, 30);
-              n->graphics.endFill();
-              n->mouseEnabled = false;
-              return n;
+              return art01::deco([](rt::Graphics& g) { art01::bubble(g, 30); });
           }, 8, 35, {8, 0, 0, 0.5, 0.5, 0, 1});
           def->key({35, 0, -160, 1.5, 1.5, 0, 0});
           return std::shared_ptr<const rt::ClipDef>(def);
@@ -114,6 +126,8 @@ TapSixClip::TapSixClip() : rt::Clip([] {
         addFrameScript(f, [this] { addEventListener(rt::ev::MouseDown, this, &TapSixClip::pressHandler); });
     addFrameScript(7, [this] {
         removeEventListener(rt::ev::MouseDown, this, &TapSixClip::pressHandler);
+        // It no longer answers: its page's tap cue goes.
+        if (levels::MakePage* page = levels::enclosingPage(*this)) page->hideTapCue();
         play();
     });
     addFrameScript(35, [this] {
@@ -140,11 +154,12 @@ TapAwayClip::TapAwayClip(int children) : rt::Clip([children] {
       auto def = std::make_shared<rt::ClipDef>();
       def->frames(1);
       for (int k = 1; k <= children; ++k)
-          def->place("p" + std::to_string(k), [] {
-              auto c = art01::item(70, 70, 0xFFCDD2);
+          def->place("p" + std::to_string(k), [k] {
+              auto c = rt::make<rt::Container>();
               c->mouseChildren = false;
+              art01::bubble(c->graphics, k % 2 ? 36 : 28);
               return c;
-          }, 1, 1, {1, -90.0 * (children - 1) / 2 + 90.0 * (k - 1), 0, 1, 1, 0, 1});
+          }, 1, 1, {1, -90.0 * (children - 1) / 2 + 90.0 * (k - 1), k % 2 ? 0.0 : 30.0, 1, 1, 0, 1});
       return std::shared_ptr<const rt::ClipDef>(def);
   }()), cls_(tapAwayName(children)) {
     addFrameScript(1, [this, children] {
@@ -171,17 +186,27 @@ InertDecor::InertDecor() : rt::Clip(pulseDef(30, 0xC5E1A5, 50)) {
     addFrameScript(1, [this] { levels::makeCursor(*this); });
 }
 
-PourClip01::PourClip01(int n) : rt::Clip([n] {
+PourClip01::PourClip01(int n, uint32_t rgb, bool grains) : rt::Clip([n, rgb, grains] {
       auto def = std::make_shared<rt::ClipDef>();
       def->frames(n);
-      // A stream falling into the pot.
-      def->place("stream", [] {
-          auto g = rt::make<rt::Node>();
-          g->graphics.beginFill(0xFFFFFF, 0.85);
-          g->graphics.drawRect(-20, -200, 40, 200);
-          g->graphics.endFill();
-          g->mouseEnabled = false;
-          return g;
+      // A stream (or grains) falling into the pot.
+      def->place("stream", [rgb, grains] {
+          return art01::deco([rgb, grains](rt::Graphics& g) {
+              if (grains) {
+                  g.lineStyle(2, 0x9E9E9E, 0.6);
+                  g.beginFill(rgb);
+                  for (int i = 0; i < 14; ++i) g.drawEllipse(-24 + (i * 17) % 48, -200 + i * 14, 10, 7);
+                  g.endFill();
+                  g.noLine();
+                  return;
+              }
+              g.beginFill(rgb, 0.9);
+              g.drawRoundRect(-18, -200, 36, 200, 18);
+              g.endFill();
+              g.beginFill(0xFFFFFF, 0.5);
+              g.drawRoundRect(-6, -190, 8, 170, 4);
+              g.endFill();
+          });
       }, 1, n, {1, 0, 0, 1, 0.1, 0, 1});
       def->key({n, 0, 0, 1, 1, 0, 0.3});
       return std::shared_ptr<const rt::ClipDef>(def);
@@ -199,10 +224,34 @@ PourClip01::PourClip01(int n) : rt::Clip([n] {
     });
 }
 
-ItemDoneClip::ItemDoneClip() : rt::Clip(pulseDef(20, 0x81C784, 90)) {
+namespace {
+// A pinch of the seasoning rises out of the item towards the pot and is gone by the frame
+// that marks the item done.
+std::shared_ptr<const rt::ClipDef> pinchDef() {
+    static const auto def = [] {
+        auto d = std::make_shared<rt::ClipDef>();
+        d->frames(20);
+        d->place("pinch", [] {
+            return art01::deco([](rt::Graphics& g) {
+                levels::art::star(g, 34, 14, 0xFFF59D, 5);
+                g.beginFill(0xFFFFFF, 0.9);
+                g.drawCircle(-30, 20, 9);
+                g.drawCircle(28, 14, 7);
+                g.endFill();
+            });
+        }, 1, 20, {1, 0, -20, 0.5, 0.5, 0, 1});
+        d->key({10, 0, -120, 1.1, 1.1, 90, 1});
+        d->key({ItemDoneClip::kDoneFrame, 0, -200, 0.6, 0.6, 160, 0});
+        return std::shared_ptr<const rt::ClipDef>(d);
+    }();
+    return def;
+}
+}  // namespace
+
+ItemDoneClip::ItemDoneClip() : rt::Clip(pinchDef()) {
     mouseEnabled = false;
     mouseChildren = false;
-    addFrameScript(16, [this] {
+    addFrameScript(kDoneFrame, [this] {
         stop();
         Level01Root* r = rootOf(*this);
         rt::Clip* p = r ? r->page() : nullptr;

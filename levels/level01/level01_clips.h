@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 
 #include "runtime/clip.h"
@@ -9,10 +10,10 @@
 namespace levels::l01 {
 
 // Timed advance clip: plays from frame 1; on frame N it stops and moves the current make
-// page one frame on.
+// page one frame on. Its art is a sparkle, or the animation given (at least N frames).
 class AdvanceClip : public rt::Clip {
 public:
-    explicit AdvanceClip(int n);
+    explicit AdvanceClip(int n, std::shared_ptr<const rt::ClipDef> art = nullptr);
     const char* className() const override { return cls_; }
 private:
     const char* cls_;
@@ -49,10 +50,11 @@ public:
     const char* className() const override { return "InertDecor"; }
 };
 // The pour clips of the pour and stir page: on frame N they stop, move the checklist
-// `ck_mc` one frame on and then the current make page.
+// `ck_mc` one frame on and then the current make page. They pour a stream of the colour
+// given, or grains.
 class PourClip01 : public rt::Clip {
 public:
-    explicit PourClip01(int n);
+    PourClip01(int n, uint32_t rgb, bool grains = false);
     const char* className() const override { return cls_; }
 private:
     const char* cls_;
@@ -61,6 +63,7 @@ private:
 // moves the page on when all four are done.
 class ItemDoneClip : public rt::Clip {
 public:
+    static constexpr int kDoneFrame = 16;
     ItemDoneClip();
     const char* className() const override { return "ItemDoneClip"; }
 };

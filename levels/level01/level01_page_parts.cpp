@@ -6,6 +6,8 @@
 
 #include "levels/common/clips.h"
 #include "levels/common/page_parts.h"
+#include "kit/gesture_cue.h"
+#include "levels/common/art.h"
 #include "levels/level01/art01.h"
 #include "levels/level01/level01.h"
 #include "levels/level01/texts01.h"
@@ -32,88 +34,123 @@ void slideTrayIn(rt::Container& page, std::optional<double> fromY) {
 
 rt::Keyframe at(int frame, double x, double y) { return {frame, x, y, 1, 1, 0, 1}; }
 
-// The page's backdrop over the whole canvas, so that moves anywhere on the page are heard.
-void backdrop(rt::ClipDef& d, int frames, uint32_t rgb) {
-    d.place("bg", [rgb] {
+void backdrop(rt::ClipDef& d, int frames) {
+    d.place("bg", [] {
         auto n = rt::make<rt::Node>();
-        n->graphics.beginFill(rgb);
+        n->graphics.beginFill(art01::kPage);
         n->graphics.drawRect(-540, -960, 1080, 1920);
         n->graphics.endFill();
         return n;
     }, 1, frames);
 }
 
-// A tray: drawn from 40 above its origin down, so that at y 1000 it lies below the canvas.
-rt::NodePtr trayArt(uint32_t rgb) {
+rt::NodePtr trayArt() {
     auto n = rt::make<rt::Container>();
-    n->graphics.lineStyle(4, 0x6D4C41);
-    n->graphics.beginFill(rgb);
-    n->graphics.drawRoundRect(-460, -40, 920, 230, 40);
-    n->graphics.endFill();
-    n->graphics.noLine();
+    art01::tray(n->graphics);
     return n;
 }
 
-rt::NodePtr potArt() {
-    auto n = rt::make<rt::Node>();
-    n->graphics.lineStyle(6, 0x455A64);
-    n->graphics.beginFill(0x90A4AE);
-    n->graphics.drawRoundRect(-300, -260, 600, 420, 60);
-    n->graphics.endFill();
-    n->mouseEnabled = false;
-    return n;
-}
+rt::NodePtr potArt() { return art01::deco(art01::pot); }
 
-// A button or item that is pressed whole.
-rt::NodePtr pressable(double w, double h, uint32_t rgb, const std::string& text) {
-    auto c = art01::item(w, h, rgb, text, 34);
-    c->mouseChildren = false;
-    return c;
-}
+rt::NodePtr pressable(double w, double h, const std::string& text) { return art01::button(w, h, text); }
 
-// Two looks: normal and held (or open and done).
-std::shared_ptr<const rt::ClipDef> twoLooks(double w, double h, uint32_t a, uint32_t b, const std::string& text) {
+std::shared_ptr<const rt::ClipDef> itemLooks(double w, double h, std::function<void(rt::Graphics&)> draw,
+                                             const kit::Words* name, SecondLook second, double nameY, double scale) {
     return art01::looks(2, [=](int f) -> rt::NodePtr {
-        auto c = art01::item(w, h, f == 1 ? a : b, text, 30);
+        auto c = rt::make<rt::Container>();
+        auto& g = c->graphics;
+        art01::keepBox(g, w, h);
+        if (f == 2 && second == SecondLook::Held) {
+            g.lineStyle(6, 0xFFB74D, 0.9);
+            g.beginFill(0xFFF3D6, 0.8);
+            g.drawRoundRect(-w / 2 + 4, -h / 2 + 4, w - 8, h - 8, 30);
+            g.endFill();
+            g.noLine();
+        }
+        auto pic = art01::deco(draw);
+        pic->scaleX = pic->scaleY = scale;
+        if (f == 2 && second == SecondLook::Done) pic->alpha = 0.45;
+        c->addChild(pic);
+        if (name) c->addChild(art01::tag(kit::tr(*name), nameY, 28));
+        if (f == 2 && second == SecondLook::Done)
+            c->addChild(art01::deco([w, h](rt::Graphics& t) { art01::tickBadge(t, w * 0.3, -h * 0.3, 44); }));
         return c;
     });
 }
 
-// The contents being stirred: stage k on frame k.
-std::shared_ptr<const rt::ClipDef> contentsDef(uint32_t from, uint32_t to) {
+std::shared_ptr<const rt::ClipDef> contentsDef(bool rinse) {
+    // Rinsed rice turns from cloudy to clean; seasoned rice from dull to glossy, the swirl of
+    // the stirring turning round with the stages.
     return art01::looks(StirStep::kStages, [=](int f) -> rt::NodePtr {
-        double u = (f - 1) / double(StirStep::kStages - 1);
-        auto mix = [u](uint32_t a, uint32_t b, int shift) {
-            int ca = (a >> shift) & 0xFF, cb = (b >> shift) & 0xFF;
-            return static_cast<uint32_t>(std::lround(ca + (cb - ca) * u)) << shift;
+        const double u = (f - 1) / double(StirStep::kStages - 1);
+        auto mix = [u](uint32_t a, uint32_t b) {
+            auto ch = [&](int s) {
+                int ca = (a >> s) & 0xFF, cb = (b >> s) & 0xFF;
+                return static_cast<uint32_t>(std::lround(ca + (cb - ca) * u)) << s;
+            };
+            return ch(16) | ch(8) | ch(0);
         };
-        uint32_t c = mix(from, to, 16) | mix(from, to, 8) | mix(from, to, 0);
-        auto n = rt::make<rt::Node>();
-        n->graphics.beginFill(c);
-        n->graphics.drawEllipse(-240, -130, 480, 260);
-        n->graphics.endFill();
-        return n;
+        const uint32_t from = rinse ? 0xD9D3C2 : 0xE9DFC6, to = art01::kRice;
+        return art01::deco([=](rt::Graphics& g) {
+            g.beginFill(rinse ? mix(0xBFD9E4, 0xD8EEF7) : 0xCFC3A6);
+            g.drawEllipse(-240, -130, 480, 260);
+            g.endFill();
+            g.beginFill(mix(from, to));
+            g.drawEllipse(-222, -116, 444, 232);
+            g.endFill();
+            art01::riceGrains(g, 0, 0, 430, 220, 70, mix(0xC9BFA4, art01::kRiceShade));
+            g.lineStyle(5, mix(0xC2B68F, 0xEDE6D2), 0.9);
+            const double turn = f * 24.0;
+            for (int k = 0; k < 3; ++k) {
+                std::vector<rt::Point> sw = art01::arc(0, 0, 70.0 + 45 * k, 36.0 + 24 * k, turn + 120 * k, turn + 120 * k + 100, 10);
+                g.moveTo(sw[0].x, sw[0].y);
+                for (size_t i = 1; i < sw.size(); ++i) g.lineTo(sw[i].x, sw[i].y);
+            }
+            g.noLine();
+        });
     });
 }
 
-// The children of a stirring step on frames [from, to]; `zone`: the pour and tap pages'
-// stirring zone hit2 with the paddle animation and the six short animations.
-void stirChildren(rt::ClipDef& d, int from, int to, bool zone, uint32_t c1, uint32_t c2) {
-    d.place("p1", [c1, c2] { return rt::make<kit::StillClip>(contentsDef(c1, c2)); }, from, to, at(from, 0, -150));
+rt::NodePtr turnArrow() {
+    return art01::deco([](rt::Graphics& g) {
+        std::vector<rt::Point> ring = art01::arc(0, 0, 55, 55, -60, 230, 20);
+        const rt::Point e = ring.back();
+        const std::vector<rt::Point> head = {{e.x - 28, e.y - 10}, {e.x + 24, e.y - 24}, {e.x + 6, e.y + 28}};
+        // In the gesture cues' colours: the accent on a white edge.
+        for (const auto& [width, rgb] : {std::pair{26.0, 0xFFFFFFu}, std::pair{14.0, art01::kCue}}) {
+            g.lineStyle(width, rgb);
+            g.moveTo(ring[0].x, ring[0].y);
+            for (size_t i = 1; i < ring.size(); ++i) g.lineTo(ring[i].x, ring[i].y);
+            g.noLine();
+        }
+        g.lineStyle(6, 0xFFFFFF);
+        g.beginFill(art01::kCue);
+        g.drawPolygon(head);
+        g.endFill();
+        g.noLine();
+    });
+}
+
+void stirChildren(rt::ClipDef& d, int from, int to, bool zone, bool rinse) {
+    d.place("p1", [rinse] { return rt::make<kit::StillClip>(contentsDef(rinse)); }, from, to, at(from, 0, -150));
     if (zone) {
         d.place("jiaoban", [] {
             auto def = std::make_shared<rt::ClipDef>();
             def->frames(12);
-            def->place("paddle", [] {
-                auto n = rt::make<rt::Node>();
-                n->graphics.beginFill(0x8D6E63);
-                n->graphics.drawRect(-12, -220, 24, 220);
-                n->graphics.endFill();
-                n->mouseEnabled = false;
-                return n;
+            // The rice swirling round as it is stirred.
+            def->place("swirl", [] {
+                return art01::deco([](rt::Graphics& g) {
+                    g.lineStyle(7, 0xFFFFFF, 0.8);
+                    for (int k = 0; k < 2; ++k) {
+                        std::vector<rt::Point> sw = art01::arc(0, 0, 120.0 + 60 * k, 60.0 + 34 * k, 180.0 * k, 180.0 * k + 120, 10);
+                        g.moveTo(sw[0].x, sw[0].y);
+                        for (size_t i = 1; i < sw.size(); ++i) g.lineTo(sw[i].x, sw[i].y);
+                    }
+                    g.noLine();
+                });
             }, 1, 12, {1, 0, 0, 1, 1, -20, 1});
-            def->key({6, 0, 0, 1, 1, 20, 1});
-            def->key({12, 0, 0, 1, 1, -20, 1});
+            def->key({6, 0, 0, 1, 1, 10, 1});
+            def->key({12, 0, 0, 1, 1, 40, 1});
             auto c = rt::make<kit::StillClip>(def);
             c->mouseEnabled = false;
             c->mouseChildren = false;
@@ -121,15 +158,17 @@ void stirChildren(rt::ClipDef& d, int from, int to, bool zone, uint32_t c1, uint
         }, from, to, at(from, 0, -150));
         for (int k = 1; k <= 6; ++k) {
             d.place("a" + std::to_string(k), [] {
+                // A puff of steam that rises out of the rice.
                 auto def = std::make_shared<rt::ClipDef>();
                 def->frames(10);
-                def->place("bubble", [] {
-                    auto n = rt::make<rt::Node>();
-                    n->graphics.beginFill(0xFFFFFF, 0.9);
-                    n->graphics.drawCircle(0, 0, 18);
-                    n->graphics.endFill();
-                    n->mouseEnabled = false;
-                    return n;
+                def->place("steam", [] {
+                    return art01::deco([](rt::Graphics& g) {
+                        g.beginFill(0xFFFFFF, 0.85);
+                        g.drawCircle(0, 0, 18);
+                        g.drawCircle(14, -10, 12);
+                        g.drawCircle(-13, -8, 11);
+                        g.endFill();
+                    });
                 }, 2, 10, {2, 0, 0, 0.4, 0.4, 0, 1});
                 def->key({10, 0, -80, 1.2, 1.2, 0, 0});
                 return std::static_pointer_cast<rt::Node>(rt::make<ShortAnim>(def));
@@ -137,33 +176,25 @@ void stirChildren(rt::ClipDef& d, int from, int to, bool zone, uint32_t c1, uint
         }
         d.place("hit2", [] {
             auto n = rt::make<rt::Container>();
-            n->graphics.beginFill(0xFFFFFF, 0.05);
-            n->graphics.drawRect(-280, -180, 560, 360);
-            n->graphics.endFill();
+            art01::keepBox(n->graphics, 560, 360);
             n->mouseChildren = false;
             return n;
         }, from, to, at(from, 0, -150));
     }
-    d.place("zhuan", [] {
-        auto n = rt::make<rt::Node>();
-        levels::art::star(n->graphics, 50, 20, 0xFF8A65, 3);
-        n->mouseEnabled = false;
-        return n;
-    }, from, to, at(from, 330, -420));
-    d.place("jdt_mc", [] { return rt::make<kit::StillClip>(art01::bar(StirStep::kStages, 600, 40, 0x66BB6A)); }, from, to,
+    d.place("zhuan", [] { return turnArrow(); }, from, to, at(from, 330, -420));
+    d.place("jdt_mc", [] { return rt::make<kit::StillClip>(art01::bar(StirStep::kStages, 600, 44, 0x66BB6A)); }, from, to,
             at(from, 0, 200));
     d.place("cartoon_mc", [] { return rt::make<MotionCounter>(); }, from, to, at(from, 0, 0));
 }
 
-// The arrow hint of a drag: frame 1 waiting, frame 2 while dragged.
-rt::NodePtr arrowHint() {
-    auto c = rt::make<kit::StillClip>(art01::looks(2, [](int f) -> rt::NodePtr {
-        auto n = rt::make<rt::Node>();
-        n->graphics.beginFill(f == 1 ? 0xFF7043 : 0xFFAB91);
-        n->graphics.drawPolygon({{-30, 0}, {30, 0}, {30, -60}, {60, -60}, {0, -120}, {-60, -60}, {-30, -60}});
-        n->graphics.endFill();
-        n->mouseEnabled = false;
-        return n;
+namespace {
+constexpr double kArrowFromY = 70;  // above the item's origin
+}  // namespace
+
+rt::NodePtr arrowHint(rt::Point to) {
+    // From the top of the item, so that the hand does not hide what it is to take.
+    auto c = rt::make<kit::StillClip>(art01::looks(2, [to](int) -> rt::NodePtr {
+        return kit::GestureCue::glide({0, -kArrowFromY}, to);
     }));
     c->mouseEnabled = false;
     c->mouseChildren = false;
@@ -195,7 +226,7 @@ void armButton(levels::MakePage& page, const std::string& name, const std::strin
 
 // A button that pulses until it is pressed.
 rt::NodePtr pulsingButton(const std::string& text) {
-    auto b = pressable(240, 110, 0xFFCC80, text);
+    auto b = pressable(240, 110, text);
     b->scaleX = b->scaleY = 1.08;
     return b;
 }

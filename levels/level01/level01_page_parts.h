@@ -1,9 +1,11 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <functional>
 #include <optional>
 #include <string>
 
+#include "kit/language.h"
 #include "kit/still_clip.h"
 #include "levels/common/make_page.h"
 #include "runtime/clip.h"
@@ -16,13 +18,8 @@ namespace levels::l01 {
 
 using Def = std::shared_ptr<rt::ClipDef>;
 inline constexpr double kTrayY = 740;  // design y of every tray
-// The catch page's caption, below the target sign and the resting claw.
-inline constexpr double kCatchCaptionY = -250;
-// The tap-away bubbles of pages 3 (three) and 7 (two), top left but clear of the exit
-// button, which covers page x -510 ... -390 and y -930 ... -810.
-inline constexpr double kBubblesX3 = -200, kBubblesX2 = -245, kBubblesY = -790;
-// The colours of the claw page's seven items (also the tap page's).
-inline constexpr uint32_t kItemColours[] = {0xEF9A9A, 0xFFCC80, 0xFFF59D, 0xA5D6A7, 0x90CAF9, 0xCE93D8, 0xBCAAA4};
+// The step captions stand at page y kCaptionY (level01.h) across the top of the canvas;
+// the pages draw nothing else in that band.
 
 // The tray `aa_mc` of a page: its placed y is kept in the root's zbNum; parked, it waits at
 // y `parkY` (off screen); slid in, it goes back to the kept y (from `fromY` when given).
@@ -30,22 +27,33 @@ void parkTray(rt::Container& page, double parkY);
 void slideTrayIn(rt::Container& page, std::optional<double> fromY = std::nullopt);
 
 rt::Keyframe at(int frame, double x, double y);
-// The page's backdrop over the whole canvas, so that moves anywhere on the page are heard.
-void backdrop(rt::ClipDef& d, int frames, uint32_t rgb);
-// A tray: drawn from 40 above its origin down, so that at y 1000 it lies below the canvas.
-rt::NodePtr trayArt(uint32_t rgb);
+// The page's backdrop over the whole canvas in the level's page colour, so that moves
+// anywhere on the page are heard.
+void backdrop(rt::ClipDef& d, int frames);
+// A wooden tray: drawn from 40 above its origin down, so that at y 1000 it lies below the canvas.
+rt::NodePtr trayArt();
 rt::NodePtr potArt();
-// A button or item that is pressed whole.
-rt::NodePtr pressable(double w, double h, uint32_t rgb, const std::string& text);
-// Two looks: normal and held (or open and done).
-std::shared_ptr<const rt::ClipDef> twoLooks(double w, double h, uint32_t a, uint32_t b, const std::string& text);
-// The contents being stirred: stage k on frame k.
-std::shared_ptr<const rt::ClipDef> contentsDef(uint32_t from, uint32_t to);
+// A button that is pressed whole, w x h, with its text.
+rt::NodePtr pressable(double w, double h, const std::string& text);
+
+// The second look of an item: held (while the pointer is over it or it is dragged) or done.
+enum class SecondLook { Held, Done };
+// Two looks of an item of w x h (the bounds its tests read): `draw` (at `scale`) on both,
+// the second one held or done, and its name at y `nameY` when given.
+std::shared_ptr<const rt::ClipDef> itemLooks(double w, double h, std::function<void(rt::Graphics&)> draw,
+                                             const kit::Words* name, SecondLook second, double nameY,
+                                             double scale = 1);
+// The contents being stirred: stage k on frame k, from rice just poured to rice mixed (the
+// rinse: from cloudy to clean), an ellipse of 480 x 260.
+std::shared_ptr<const rt::ClipDef> contentsDef(bool rinse);
 // The children of a stirring step on frames [from, to]; `zone`: the pour and tap pages'
 // stirring zone hit2 with the paddle animation and the six short animations.
-void stirChildren(rt::ClipDef& d, int from, int to, bool zone, uint32_t c1, uint32_t c2);
-// The arrow hint of a drag: frame 1 waiting, frame 2 while dragged.
-rt::NodePtr arrowHint();
+void stirChildren(rt::ClipDef& d, int from, int to, bool zone, bool rinse);
+// The turning-arrow hint of a stirring step (it turns as the finger stirs).
+rt::NodePtr turnArrow();
+// The arrow hint of a drag, placed on the item: frame 1 waiting, frame 2 while dragged; a
+// glide cue from the item to `to` (the target, relative to the item).
+rt::NodePtr arrowHint(rt::Point to);
 // Plays the root's page transition.
 void playTransition(const rt::Node& page);
 // A press on `name` of the page: the click, scale back to 1, the page one frame on; the
@@ -55,7 +63,6 @@ void armButton(levels::MakePage& page, const std::string& name, const std::strin
 rt::NodePtr pulsingButton(const std::string& text);
 // The big sparkle closes the page: its "shanOver" plays the page transition.
 void sparkleToTransition(levels::MakePage& page);
-
 // A draggable item with its home position on itself.
 class DragItem : public kit::StillClip {
 public:

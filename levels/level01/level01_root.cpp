@@ -10,6 +10,7 @@
 #include "levels/common/effects.h"
 #include "levels/common/page_parts.h"
 #include "levels/common/placement.h"
+#include "levels/common/art.h"
 #include "levels/level01/art01.h"
 #include "levels/level01/level01.h"
 #include "levels/level01/texts01.h"
@@ -27,7 +28,25 @@ rt::Point rootPointer(const rt::Node& root) { return root.globalToLocal(rt::runt
 // The sound toggle `music_mc`: frame 1 sound on, frame 2 off; it rests where it is shown.
 std::shared_ptr<const rt::ClipDef> musicDef() {
     static auto d = art01::looks(2, [](int f) -> rt::NodePtr {
-        auto c = art01::item(100, 100, f == 1 ? 0xB8E08A : 0xCCCCCC, f == 1 ? "♪" : "×", 44);
+        auto c = rt::make<rt::Container>();
+        auto& g = c->graphics;
+        g.lineStyle(5, 0x2E6B1E);
+        g.beginFill(f == 1 ? 0x9CCC65 : 0xCFD8DC);
+        g.drawCircle(0, 0, 50);
+        g.endFill();
+        g.noLine();
+        // A quaver: its head, stem and flag.
+        g.beginFill(art01::kInk);
+        g.drawEllipse(-30, 6, 34, 26);
+        g.drawRect(-2, -32, 8, 56);
+        g.drawPolygon({{6, -32}, {30, -16}, {26, -6}, {6, -18}});
+        g.endFill();
+        if (f == 2) {
+            g.lineStyle(8, 0xC62828);
+            g.moveTo(-34, -34);
+            g.lineTo(34, 34);
+            g.noLine();
+        }
         return c;
     });
     return d;
@@ -128,11 +147,12 @@ PageTransition::PageTransition() : rt::Clip([] {
       static auto d = [] {
           auto def = std::make_shared<rt::ClipDef>();
           def->frames(kFrames);
-          // A band of light that sweeps across the screen while the pages change.
+          // A band of light that sweeps across the page (below the captions) while the pages
+          // change.
           def->place("sweep", [] {
               auto n = rt::make<rt::Node>();
               n->graphics.beginFill(0xFFF8E0, 0.8);
-              n->graphics.drawRect(-200, 0, 400, 1920);
+              n->graphics.drawRect(-200, kGameY + kCaptionY + 60, 400, 1920 - (kGameY + kCaptionY + 60));
               n->graphics.endFill();
               n->mouseEnabled = false;
               return n;
@@ -161,39 +181,19 @@ ToolCursor::ToolCursor() : rt::Clip([] {
       static auto d = [] {
           auto def = std::make_shared<rt::ClipDef>();
           def->frames(2);
-          // Tool pictures: 2 rinsing hand, 5 knife, 6 and 7 paddle left and right, 8 spoon,
-          // 9 press; the others are plain marks.
+          // Tool pictures: 2 the rinsing hand, 5 the knife, 6 and 7 the paddle leaning left and
+          // right, 8 the smoothing hand, 9 the scissors; the others a hand.
           def->place("aa_mc", [] {
               auto c = rt::make<kit::StillClip>(art01::looks(kTools, [](int f) -> rt::NodePtr {
-                  auto n = rt::make<rt::Node>();
-                  n->mouseEnabled = false;
-                  auto& g = n->graphics;
-                  switch (f) {
-                      case 5:  // the knife: a long blade
-                          g.beginFill(0xC9D2D8);
-                          g.drawRect(-18, -150, 36, 200);
-                          g.endFill();
-                          g.beginFill(0x6B4A2A);
-                          g.drawRect(-20, 50, 40, 90);
-                          g.endFill();
-                          break;
-                      case 6:
-                      case 7:
-                          g.beginFill(0xB07A48);
-                          g.drawRect(-14, -160, 28, 200);
-                          g.endFill();
-                          g.beginFill(0xB07A48);
-                          g.drawEllipse(f == 6 ? -70 : -10, 20, 80, 60);
-                          g.endFill();
-                          break;
-                      default:
-                          g.lineStyle(4, 0x555555);
-                          g.beginFill(f == 2 ? 0xF2C9A0 : 0xD9D9F0);
-                          g.drawCircle(0, 0, 50);
-                          g.endFill();
-                          break;
-                  }
-                  return n;
+                  return art01::deco([f](rt::Graphics& g) {
+                      switch (f) {
+                          case 5: art01::knife(g); break;
+                          case 6:
+                          case 7: art01::paddle(g, f == 6); break;
+                          case 9: art01::scissors(g); break;
+                          default: art01::hand(g); break;
+                      }
+                  });
               }));
               c->mouseEnabled = false;
               c->mouseChildren = false;
@@ -213,10 +213,27 @@ ToolCursor::ToolCursor() : rt::Clip([] {
             levels::showFrame(*pic, tool == 0 ? 1 : tool);
         }
         levels::followPointer(*this);
+        following_ = true;
+        // While the host has the level parked the pointer is the player's elsewhere: the tool
+        // stays where it was until the level shows again.
+        if (!parkWatch_)
+            parkWatch_ = rt::clock().addTick(this, [this] {
+                const bool shown = levels::parts::shownOnScreen(*this);
+                if (following_ && !shown) {
+                    stopDrag();
+                    following_ = false;
+                } else if (!following_ && shown && currentFrame() == 1) {
+                    levels::followPointer(*this);
+                    following_ = true;
+                }
+            });
     });
     addFrameScript(2, [this] {
         stop();
         stopDrag();
+        following_ = false;
+        if (parkWatch_) rt::clock().cancel(parkWatch_);
+        parkWatch_ = 0;
     });
 }
 
@@ -325,9 +342,7 @@ SushiPieceClip01::SushiPieceClip01() : rt::Clip([] {
 SauceBottle::SauceBottle(int sauce) : rt::Clip([sauce] {
       auto def = std::make_shared<rt::ClipDef>();
       def->frames(1);
-      def->place("look", [sauce] {
-          return art01::item(140, 240, kit::sauceLook(sauce).rgb, std::to_string(sauce), 40);
-      }, 1, 1);
+      def->place("look", [sauce] { return levels::parts::sauceBottle(sauce); }, 1, 1);
       return std::shared_ptr<const rt::ClipDef>(def);
   }()) {
     mouseChildren = false;
@@ -347,12 +362,7 @@ ServePlate::ServePlate() : rt::Clip([] {
                   return n;
               }));
           }, 1, 1, {1, 0, 260, 1, 1, 0, 1});
-          def->place("handView", [] {
-              auto c = art01::item(90, 90, 0xFFE0B0, "☝", 44);
-              c->mouseEnabled = false;
-              c->mouseChildren = false;
-              return c;
-          }, 1, 1, {1, 200, 340, 1, 1, 0, 1});
+          def->place("handView", [] { return levels::parts::tapHint(); }, 1, 1, {1, 0, 260, 1, 1, 0, 1});
           return std::shared_ptr<const rt::ClipDef>(def);
       }();
       return d;
@@ -412,7 +422,7 @@ std::shared_ptr<const rt::ClipDef> rootDef(levels::PageFactory page5);
 Level01Root::Level01Root(levels::PageFactory page5) : rt::Clip(rootDef(std::move(page5))) {
     mouseEnabled = false;
     graphics.noLine();
-    graphics.beginFill(0xF3E6CF);
+    graphics.beginFill(art01::kPage);
     graphics.drawRect(0, 0, kit::kDesignWidth, kit::kDesignHeight);
     graphics.endFill();
     addFrameScript(1, [this] { frame1(); });
@@ -574,13 +584,19 @@ void Level01Root::disarmKnifeStroke() {
     s.removeEventListener(rt::ev::MouseMove, this, &Level01Root::onMove1);
 }
 
+// The knife stroke and the sauce cursor listen on the display root, which also hears the
+// gestures made while the level is parked (hidden by the host, the player elsewhere): those
+// act on nothing and play nothing.
+bool Level01Root::onScreen() const { return levels::parts::shownOnScreen(*this); }
+
 void Level01Root::onDown1(rt::Event&) {
+    if (!onScreen()) return;
     soundHandler();
     isDown1 = true;
 }
 
 void Level01Root::onMove1(rt::Event&) {
-    if (!isDown1 || sbFlag == 0) return;
+    if (!isDown1 || sbFlag == 0 || !onScreen()) return;
     rt::Clip* p = page();
     ToolCursor* c = toolCursor();
     auto* zone = p ? p->child<rt::Container>("hit_mc1") : nullptr;
@@ -589,6 +605,7 @@ void Level01Root::onMove1(rt::Event&) {
 }
 
 void Level01Root::onUp1(rt::Event&) {
+    if (!onScreen()) return;
     isDown1 = false;
     if (!hbFlag1_1) return;
     hbFlag1_1 = false;
@@ -643,14 +660,34 @@ void Level01Root::jiangHandler(rt::Event& e) {
         j->y = p.y;
     }
     levels::displayRoot().addEventListener(rt::ev::MouseMove, this, &Level01Root::moveHandler);
-    if (rt::Node* plate = getChildByName("p")) plate->addEventListener(rt::ev::Click, this, &Level01Root::clickHandler);
+    auto* plate = child<rt::Container>("p");
+    if (plate) plate->addEventListener(rt::ev::Click, this, &Level01Root::clickHandler);
     if (rt::Node* h = getChildByName("hand1")) h->visible = false;
-    if (rt::Node* h = getChildByName("hand2")) h->visible = true;
+    if (rt::Node* h = getChildByName("hand2")) {
+        h->visible = true;
+        // It points at the first piece still without sauce (the first one when all have one).
+        if (plate) {
+            rt::Node* at = plate->getChildByName("p1");
+            for (int k = 1; k <= kPieces; ++k) {
+                auto* piece = plate->child<rt::Container>("p" + std::to_string(k));
+                rt::Node* layer = piece ? piece->getChildByName("jiang") : nullptr;
+                if (layer && !layer->visible) {
+                    at = piece;
+                    break;
+                }
+            }
+            if (at) {
+                rt::Rect b = at->getBounds(this);
+                h->x = b.x + b.width / 2;
+                h->y = b.y + b.height / 2;
+            }
+        }
+    }
 }
 
 void Level01Root::moveHandler(rt::Event&) {
     rt::Node* j = getChildByName("jiang");
-    if (!j) return;
+    if (!j || !onScreen()) return;
     rt::Point p = rootPointer(*this);
     j->x = p.x;
     j->y = p.y;
@@ -763,18 +800,8 @@ void Level01Root::shanOverOver(rt::Event&) {
 
 namespace {
 
-std::shared_ptr<rt::Container> okButtonArt() {
-    auto c = art01::item(300, 120, 0x7CC576, "OK", 52);
-    c->mouseChildren = false;
-    return c;
-}
-
-std::shared_ptr<rt::Node> handArt() {
-    auto c = art01::item(90, 90, 0xFFE0B0, "☝", 44);
-    c->mouseEnabled = false;
-    c->mouseChildren = false;
-    return c;
-}
+rt::NodePtr okButtonArt() { return levels::parts::okButton(); }
+rt::NodePtr handArt() { return levels::parts::tapHint(); }
 
 std::shared_ptr<const rt::ClipDef> rootDef(levels::PageFactory page5) {
     auto d = std::make_shared<rt::ClipDef>();
@@ -798,8 +825,8 @@ std::shared_ptr<const rt::ClipDef> rootDef(levels::PageFactory page5) {
     d->place("spinner", [] { return rt::make<RedSpinner>(); }, 1, 3, {1, 860, 90, 1, 1, 0, 1});
 
     // Frame 2: the sauce step.
-    levels::parts::stepCaption(*d, 1, texts::kStepSauce, 2, 2, {540, kCaptionY + kGameY});
-    levels::parts::stepCaption(*d, 2, texts::kStepGarnish, 3, 3, {540, kCaptionY + kGameY});
+    levels::parts::stepCaption(*d, 1, texts::kStepSauce, 2, 2, {540, kPlateCaptionY});
+    levels::parts::stepCaption(*d, 2, texts::kStepGarnish, 3, 3, {540, kPlateCaptionY});
     d->place("p", [] { return rt::make<kit::StillClip>(plateDef(false)); }, 2, 2, {2, 540, 820, 1, 1, 0, 1});
     d->place("label", [] { return rt::make<SauceLabel>(); }, 2, 2, {2, 540, 1230, 1, 1, 0, 1});
     d->place("ping", [] {
@@ -812,8 +839,8 @@ std::shared_ptr<const rt::ClipDef> rootDef(levels::PageFactory page5) {
         }
         return c;
     }, 2, 2, {2, 540, 1500, 1, 1, 0, 1});
-    d->place("hand1", [] { return handArt(); }, 2, 2, {2, 680, 1680, 1, 1, 0, 1});
-    d->place("hand2", [] { return handArt(); }, 2, 2, {2, 680, 1060, 1, 1, 0, 1});
+    d->place("hand1", [] { return handArt(); }, 2, 2, {2, 280, 1500, 1, 1, 0, 1});
+    d->place("hand2", [] { return handArt(); }, 2, 2, {2, 540, 820, 1, 1, 0, 1});
     d->place("okBtn", [] { return okButtonArt(); }, 2, 2, {2, 540, -400, 1, 1, 0, 1});
     d->place("shan", [] { return rt::make<levels::BigSparkleClip>(); }, 2, 2, {2, 540, 820, 1, 1, 0, 1});
     d->place("jiang", [] {

@@ -33,12 +33,17 @@ public:
 };
 
 // The tool picture that follows the pointer: frame 1 follows and shows tool `sbFlag`,
-// frame 2 is parked (no picture, not following). Takes no pointer input.
+// frame 2 is parked (no picture, not following). Takes no pointer input. While the host has
+// the level parked it follows nothing.
 class ToolCursor : public rt::Clip {
 public:
     static constexpr int kTools = 9;
     ToolCursor();
     const char* className() const override { return "ToolCursor"; }
+
+private:
+    bool following_ = false;
+    uint64_t parkWatch_ = 0;  // the tick that stops the following while the level is parked
 };
 
 // Counts pointer motion into the root's `numCartoon` while it plays: frame 2 samples the
@@ -140,6 +145,8 @@ public:
     void onUp1(rt::Event& e);
     void mouseOverFun(rt::Event&) {}
     void mouseOutFun(rt::Event&) {}
+    // Shown on the stage (not parked by the host): the display root's listeners act only then.
+    bool onScreen() const;
     // The knife stroke's three listeners on the display root.
     void armKnifeStroke();
     void disarmKnifeStroke();

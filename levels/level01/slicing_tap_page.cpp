@@ -17,50 +17,93 @@
 namespace levels::l01 {
 
 namespace {
+constexpr int kMarks = 7;
+constexpr double kRollY = -150, kRollW = 760, kRollH = 180;
+constexpr double kPlateY = 300;
+
+// Where cut c (1 ... 7) goes across the roll: eight even pieces.
+double cutX(int c) { return -kRollW / 2 + kRollW * c / 8; }
+// Where piece k (1 ... 7) lies once the roll is cut (the heel of the roll keeps the first place).
+double pieceX(int k) { return -kRollW / 2 + kRollW * (k + 0.5) / 8; }
+
+// The tray, with the knife on it until it is taken up.
+rt::NodePtr knifeTray() {
+    auto tray = std::static_pointer_cast<rt::Container>(trayArt());
+    auto knife = art01::deco(art01::knife);
+    knife->name = "knife";
+    knife->rotation = 90;
+    knife->x = 110;
+    knife->y = 80;
+    tray->addChild(knife);
+    return tray;
+}
+
+// The plate the pieces go onto: frame k holds k - 1 of them.
+std::shared_ptr<const rt::ClipDef> plateDef() {
+    return art01::looks(kMarks + 1, [](int f) -> rt::NodePtr {
+        return art01::deco([f](rt::Graphics& g) {
+            g.lineStyle(6, 0x9AA7B0);
+            g.beginFill(0xF8FBFC);
+            g.drawEllipse(-400, -90, 800, 180);
+            g.endFill();
+            g.noLine();
+            g.beginFill(0xE6EEF2);
+            g.drawEllipse(-330, -60, 660, 120);
+            g.endFill();
+            for (int k = 0; k < f - 1; ++k) art01::makiFace(g, 40, -270 + 90.0 * k, -5);
+        });
+    });
+}
+
 Def slicingDef() {
     auto d = std::make_shared<rt::ClipDef>();
     d->frames(11);
-    backdrop(*d, 11, 0xFBE9E7);
-    d->place("aa_mc", [] { return trayArt(0xD7CCC8); }, 1, 11, at(1, 0, kTrayY));
+    backdrop(*d, 11);
+    d->place("aa_mc", [] { return knifeTray(); }, 1, 11, at(1, 0, kTrayY));
     d->place("in1", [] { return rt::make<TrayInClip>(3); }, 1, 1, at(1, 0, 500));
-    // The roll, one more cut drawn on each stroke's frame.
-    for (int cuts = 0; cuts <= 7; ++cuts) {
-        int from = cuts == 0 ? 1 : cuts + 2, to = cuts == 0 ? 2 : (cuts == 7 ? 11 : cuts + 2);
-        d->place("roll", [cuts] {
-            auto n = rt::make<rt::Node>();
-            n->graphics.lineStyle(6, 0x1B5E20);
-            n->graphics.beginFill(0x2E7D32);
-            n->graphics.drawRoundRect(-380, -90, 760, 180, 60);
-            n->graphics.endFill();
-            n->graphics.lineStyle(6, 0xFFFFFF);
-            for (int c = 1; c <= cuts; ++c) {
-                double x = -380 + 95.0 * c;
-                n->graphics.moveTo(x, -90);
-                n->graphics.lineTo(x, 90);
-            }
-            n->mouseEnabled = false;
-            return n;
-        }, from, to, at(from, 0, -150));
+    d->place("board", [] { return levels::parts::cuttingBoard(); }, 1, 11, at(1, 0, kRollY));
+    // The roll, one more cut drawn on each stroke's frame (the seventh cuts it into pieces).
+    for (int cuts = 0; cuts < 7; ++cuts) {
+        int from = cuts == 0 ? 1 : cuts + 2, to = cuts == 0 ? 2 : cuts + 2;
+        d->place("roll", [cuts] { return art01::deco([cuts](rt::Graphics& g) { art01::makiRoll(g, kRollW, kRollH, cuts); }); },
+                 from, to, at(from, 0, kRollY));
     }
+    // Once cut: the heel of the roll, and the seven pieces to tap onto the plate.
+    d->place("heel", [] {
+        return art01::deco([](rt::Graphics& g) {
+            g.lineStyle(5, 0x121E16);
+            g.beginFill(art01::kNori);
+            g.drawRoundRect(-kRollW / 2, -kRollH / 2, kRollW / 8, kRollH, 40);
+            g.endFill();
+            g.noLine();
+        });
+    }, 9, 11, at(9, 0, kRollY));
     d->place("hit_mc1", [] {
         auto c = rt::make<rt::Container>();
         auto hit = rt::make<rt::Node>();
         hit->name = "hit1";
-        hit->graphics.beginFill(0xFFFFFF, 0.01);
-        hit->graphics.drawRect(-380, -40, 760, 80);
-        hit->graphics.endFill();
+        art01::keepBox(hit->graphics, 760, 80);
         c->addChild(hit);
         return c;
-    }, 2, 8, at(2, 0, -150));
-    for (int k = 1; k <= 7; ++k) {
-        d->place("p" + std::to_string(k), [] { return pressable(90, 90, 0xFFE082, "×"); }, 9, 10,
-                 at(9, -360.0 + 120.0 * (k - 1), 200));
+    }, 2, 8, at(2, 0, kRollY));
+    // The swipe cue of each stroke, where its cut goes.
+    for (int c = 1; c <= 7; ++c)
+        levels::parts::stepCue(*d, c, [] { return levels::parts::cutHint(); }, {cutX(c), kRollY}, c + 1, c + 1);
+    for (int k = 1; k <= kMarks; ++k) {
+        d->place("p" + std::to_string(k), [] {
+            auto c = rt::make<rt::Container>();
+            c->mouseChildren = false;
+            art01::keepBox(c->graphics, 90, 90);
+            art01::makiFace(c->graphics, 44);
+            return std::static_pointer_cast<rt::Node>(c);
+        }, 9, 10, at(9, pieceX(k), kRollY));
     }
-    d->place("rs_mc", [] { return rt::make<kit::StillClip>(art01::bar(8, 600, 40, 0xFFB74D)); }, 9, 11, at(9, 0, 350));
-    d->place("adv10", [] { return rt::make<AdvanceClip>(50); }, 10, 10, at(10, 0, -150));
-    d->place("bubbles", [] { return rt::make<TapAwayClip>(2); }, 1, 11, at(1, kBubblesX2, kBubblesY));
-    levels::parts::stepCaption(*d, 1, texts::kStepSlice, 1, 8, {0, kCaptionY});
-    levels::parts::stepCaption(*d, 2, texts::kStepPieces, 9, 11, {0, kCaptionY});
+    d->place("rs_mc", [] { return rt::make<kit::StillClip>(plateDef()); }, 9, 11, at(9, 0, kPlateY));
+    d->place("adv10", [] { return rt::make<AdvanceClip>(50); }, 10, 10, at(10, 0, kPlateY));
+    d->place("bubbles", [] { return rt::make<TapAwayClip>(2); }, 1, 11, at(1, 390, -610));
+    levels::parts::stepCaption(*d, 1, texts::kStepSliceRoll, 1, 1, {0, kCaptionY});
+    levels::parts::stepCaption(*d, 2, texts::kStepSlice, 2, 8, {0, kCaptionY});
+    levels::parts::stepCaption(*d, 3, texts::kStepPieces, 9, 11, {0, kCaptionY});
     return d;
 }
 }  // namespace
@@ -75,6 +118,9 @@ SlicingTapPage::SlicingTapPage() : levels::MakePage(slicingDef()) {
         if (!r) return;
         r->pickTool(5);
         r->armKnifeStroke();
+        // The knife leaves the tray for the player's hand.
+        auto* tray = child<rt::Container>("aa_mc");
+        if (rt::Node* knife = tray ? tray->getChildByName("knife") : nullptr) knife->visible = false;
     });
     addFrameScript(9, [this] {
         Level01Root* r = rootOf(*this);

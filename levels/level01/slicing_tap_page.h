@@ -6,8 +6,8 @@
 #include "levels/common/make_page.h"
 #include "runtime/clip.h"
 
-// Level 01's make page 7: the knife is dragged down across the roll, then each piece is
-// tapped.
+// Level 01's make page 7: the knife is dragged down across the roll seven times (a swipe cue
+// where each cut goes), then each piece is tapped onto the plate.
 
 namespace levels::l01 {
 

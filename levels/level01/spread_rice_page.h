@@ -7,8 +7,10 @@
 #include "levels/level01/item_drag.h"
 #include "runtime/clip.h"
 
-// Level 01's make page 6: the player taps Press, drags each item onto the mat, then spreads
-// the rice (the shared rice spread clip with level 01's member, `kRiceSpread01`).
+// Level 01's make page 6: the player pulls film out of its roll over the bamboo mat (a tap),
+// cuts it (a tap with the scissors) and smooths it (six taps with the hand), drags the nori,
+// the rice and the salmon onto the mat, then spreads the rice (the shared rice spread clip
+// with level 01's member, `kRiceSpread01`).
 
 namespace levels::l01 {
 

@@ -18,19 +18,37 @@ namespace levels::l01 {
 
 namespace {
 constexpr int kHolderFrames = 9;
+using art01::Container;
+constexpr Container kItems[4] = {Container::Sugar, Container::Sesame, Container::Kelp, Container::Mirin};
+
 Def tapDef() {
     auto d = std::make_shared<rt::ClipDef>();
     d->frames(6);
-    backdrop(*d, 6, 0xFFF8E1);
-    d->place("pot", [] { return potArt(); }, 1, 6, at(1, 0, -150));
-    d->place("aa_mc", [] { return trayArt(0xD7CCC8); }, 1, 6, at(1, 0, kTrayY));
-    d->place("xmn_mc", [] { return pulsingButton(texts::tr(texts::kOpen)); }, 1, 4, at(1, 0, 560));
+    backdrop(*d, 6);
+    // The pot from the side with its lid until Open lifts it; from above while it is stirred.
+    d->place("pot", [] { return potArt(); }, 1, 4, at(1, 0, -150));
+    // The rice made on the page before, in the pot once the lid is off.
+    d->place("inPot", [] {
+        return art01::deco([](rt::Graphics& g) {
+            g.beginFill(art01::kRice);
+            g.drawEllipse(-230, -36, 460, 72);
+            g.endFill();
+            art01::riceGrains(g, 0, 0, 440, 60, 36);
+        });
+    }, 3, 4, at(3, 0, -400));
+    d->place("lid", [] { return art01::deco(art01::potLid); }, 1, 2, at(1, 0, -410));
+    d->place("potTop", [] { return art01::deco(art01::potFromAbove); }, 5, 6, at(5, 0, -150));
+    d->place("aa_mc", [] { return trayArt(); }, 1, 6, at(1, 0, kTrayY));
+    d->place("xmn_mc", [] { return pulsingButton(texts::tr(texts::kOpen)); }, 2, 2, at(2, 0, 560));
+    d->place("xmn_mc", [] { return pulsingButton(texts::tr(texts::kStir)); }, 4, 4, at(4, 0, 560));
     d->place("in1", [] { return rt::make<TrayInClip>(3); }, 1, 1, at(1, 0, 500));
     for (int k = 1; k <= 4; ++k) {
         d->place("p" + std::to_string(k), [k] {
-            return std::static_pointer_cast<rt::Node>(
-                rt::make<TapItem>(twoLooks(150, 150, kItemColours[k + 1], 0xC8E6C9, std::string(texts::tr(texts::kTap)) + " " + std::to_string(k))));
-        }, 3, 4, at(3, -330.0 + 220.0 * (k - 1), 300));
+            const Container item = kItems[k - 1];
+            return std::static_pointer_cast<rt::Node>(rt::make<TapItem>(itemLooks(
+                220, 240, [item](rt::Graphics& g) { art01::container(g, item); }, &art01::containerName(item),
+                SecondLook::Done, 118, 1.35)));
+        }, 3, 4, at(3, -360.0 + 240.0 * (k - 1), 300));
     }
     // The tap animations: frame k + 1 holds the k-th accepted tap's animation.
     d->place("cartoon_mc", [] {
@@ -42,9 +60,14 @@ Def tapDef() {
         c->mouseChildren = false;
         return std::static_pointer_cast<rt::Node>(c);
     }, 3, 4, at(3, 0, 300));
-    stirChildren(*d, 5, 6, true, 0xFFFFFF, 0xFFE0B2);
+    stirChildren(*d, 5, 6, true, false);
     d->place("shan", [] { return rt::make<levels::BigSparkleClip>(); }, 1, 6, at(1, 0, -150));
-    levels::parts::stepCaption(*d, 1, texts::kStepOpen, 1, 6, {0, kCaptionY});
+    levels::parts::stepCaption(*d, 1, texts::kStepSeason, 1, 1, {0, kCaptionY});
+    levels::parts::stepCaption(*d, 2, texts::kStepOpenLid, 2, 2, {0, kCaptionY});
+    levels::parts::stepCaption(*d, 3, texts::kStepAddEach, 3, 3, {0, kCaptionY});
+    levels::parts::stepCaption(*d, 4, texts::kStepStirButton, 4, 4, {0, kCaptionY});
+    levels::parts::stepCaption(*d, 5, texts::kStepStir, 5, 5, {0, kCaptionY});
+    levels::parts::stepCaption(*d, 6, texts::kStepSeason, 6, 6, {0, kCaptionY});
     return d;
 }
 }  // namespace
@@ -72,6 +95,15 @@ TapStirPage::TapStirPage() : levels::MakePage(tapDef()) {
             item->addEventListener(rt::ev::MouseDown, this, &TapStirPage::tap);
         }
         if (r) r->numFlag = 0;
+        cueNextItem();
+        cueTick_ = rt::clock().addTick(this, [this] {
+            if (currentFrame() != 3) {
+                rt::clock().cancel(cueTick_);
+                cueTick_ = 0;
+                return;
+            }
+            cueNextItem();
+        });
     });
     addFrameScript(4, [this] {
         stop();
@@ -95,6 +127,22 @@ void TapStirPage::tap(rt::Event& e) {
     holder->y = item->y;
     holder->gotoAndStop(1);
     levels::showFrame(*holder, r->numFlag + 1);
+    cueNextItem();
+}
+
+void TapStirPage::cueNextItem() {
+    Level01Root* r = rootOf(*this);
+    bool running = false;
+    if (auto* holder = child<rt::Clip>("cartoon_mc"))
+        if (auto* anim = holder->child<rt::Clip>("done")) running = anim->currentFrame() < ItemDoneClip::kDoneFrame;
+    for (int k = 1; k <= 4; ++k) {
+        auto* item = child<TapItem>("p" + std::to_string(k));
+        if (!item || item->currentFrame() != 1) continue;
+        if (running && r && r->okFlag == k) continue;  // its animation is on its way
+        if (tapCueTarget() != item) showTapCue(*item);
+        return;
+    }
+    hideTapCue();
 }
 
 }  // namespace levels::l01

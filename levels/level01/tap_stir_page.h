@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -7,7 +8,9 @@
 #include "levels/level01/stir_step.h"
 #include "runtime/clip.h"
 
-// Level 01's make page 4: the player taps the button, then each item, and stirs.
+// Level 01's make page 4: the player lifts the pot's lid (a button), taps each of four
+// seasonings to add it, taps the button again and stirs. While the seasonings wait, the tap
+// cue stands on the first one still to tap (not the one whose animation is running).
 
 namespace levels::l01 {
 
@@ -17,6 +20,11 @@ public:
     const char* className() const override { return "TapStirPage"; }
     StirStep stir;
     void tap(rt::Event& e);
+    // Puts the tap cue on the next seasoning to tap (none when all are done).
+    void cueNextItem();
+
+private:
+    uint64_t cueTick_ = 0;
 };
 
 }  // namespace levels::l01
