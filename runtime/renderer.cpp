@@ -211,14 +211,23 @@ void paintNode(cairo_t* cr, const Node& node, bool applyOwnTransform, const Pain
         // One layer for the whole subtree, so that overlapping children are not doubled.
         // Its box is the same for a whole frame and a part: shapes are rasterised the same
         // within the same bounds.
+        // The layer covers the subtree's box on the surface whatever part of the frame is
+        // drawn: Cairo resamples images into a layer from where the layer starts, so a layer
+        // cut to a part would draw them differently. Its content is drawn without the clips
+        // around it; they apply when the layer is painted.
         auto b = paintBounds(node);
         if (b && !b->isEmpty()) {
+            cairo_save(cr);
+            cairo_reset_clip(cr);
             clipToDeviceBox(cr, *b);
             cairo_push_group(cr);
             markDrawnInto(cairo_get_group_target(cr));
             drawContent(cr, node, cull);
-            cairo_pop_group_to_source(cr);
+            cairo_pattern_t* layer = cairo_pop_group(cr);
+            cairo_restore(cr);
+            cairo_set_source(cr, layer);
             cairo_paint_with_alpha(cr, alpha);
+            cairo_pattern_destroy(layer);
         }
     } else if (alpha < 1) {
         PaintAlphaScope scope(alpha);

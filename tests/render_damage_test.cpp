@@ -224,17 +224,29 @@ TEST(RenderDamage, AScaledOrTurnedImageUnderASmallChangeIsDrawnAsAWholeRedrawDra
     struct Case {
         const char* what;
         double scale, rotation, x;
-        bool smooth;
+        bool smooth, faded;  // faded: in a container at half alpha (drawn in a layer)
     };
     const Case cases[] = {
-        {"scaled as on a 777 x 1333 screen, smoothed", 0.694, 0, 20.3, true},
-        {"scaled, not smoothed", 0.694, 0, 20.3, false},
-        {"turned, not smoothed", 1, 17, 30, false},
-        {"turned and scaled, smoothed", 1.3, -40, 60, true},
-        {"moved by a part of a pixel", 1, 0, 20.5, true},
+        {"scaled as on a 777 x 1333 screen, smoothed", 0.694, 0, 20.3, true, false},
+        {"scaled, not smoothed", 0.694, 0, 20.3, false, false},
+        {"turned, not smoothed", 1, 17, 30, false, false},
+        {"turned and scaled, smoothed", 1.3, -40, 60, true, false},
+        {"moved by a part of a pixel", 1, 0, 20.5, true, false},
+        {"turned and scaled, in a faded container", 0.694, 17, 40.3, true, true},
+        {"turned the other way and scaled up, in a faded container", 1.37, -63, 40.3, true, true},
     };
     for (const Case& c : cases) {
         rt::Runtime rt({200, 160});
+        rt::Container* holder = &rt.stage();
+        if (c.faded) {
+            auto layer = rt::make<rt::Container>();
+            layer->alpha = 0.5;
+            auto backdrop = rt::make<rt::Node>();  // the layer reaches beyond the image
+            backdrop->graphics.beginFill(0x8D6E63);
+            backdrop->graphics.drawRect(0, 0, 190, 150);
+            layer->addChild(backdrop);
+            holder = static_cast<rt::Container*>(rt.stage().addChild(layer));
+        }
         auto pixels = std::make_shared<rt::BitmapData>(90, 70, true, 0xFFFFFFFF);
         for (int i = 0; i < 90; i += 3)
             pixels->fillRect({double(i), double(i % 70), 3, 70 - double(i % 70)}, 0xFF000000u | uint32_t(i * 0x030507));
@@ -242,7 +254,7 @@ TEST(RenderDamage, AScaledOrTurnedImageUnderASmallChangeIsDrawnAsAWholeRedrawDra
         image->x = c.x, image->y = 25.7;
         image->scaleX = image->scaleY = c.scale;
         image->rotation = c.rotation;
-        rt.stage().addChild(image);
+        holder->addChild(image);
         auto dot = rt::make<rt::Node>();
         dot->graphics.beginFill(0xFFEB3B, 0.6);
         dot->graphics.drawRect(0, 0, 7, 5);
