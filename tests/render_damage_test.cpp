@@ -435,14 +435,18 @@ TEST_P(RenderDamageTurn, EveryFrameMatchesAWholeRedraw) {
     EXPECT_EQ(first, "");
 }
 
-// Portrait at the design's shape, a taller phone and a square pad: the module's canvas then
-// stands at fractional device pixels, scaled, with bands beside it.
-// Every whole turn at the design's shape (drawn at half size, whole and scaled by 0.694 as on
-// a 777 x 1333 screen); and a square pad, a taller phone and another shape, where the canvas
-// stands at fractional pixels with bands beside it.
+// Every whole turn at the design's shape (drawn at half size, whole, and scaled by 0.694 as
+// on a 777 x 1333 screen); and a square pad, a taller phone and another shape, where the
+// module's canvas stands at fractional pixels with bands beside it. The sanitizer build,
+// which looks for memory faults rather than pixels, plays every turn on the first screen only.
 std::vector<TurnCase> turnCases() {
     std::vector<TurnCase> out;
-    for (auto [w, h] : {std::pair{540, 960}, std::pair{1080, 1920}, std::pair{777, 1333}})
+#if defined(__SANITIZE_ADDRESS__)
+    const std::pair<int, int> screens[] = {{540, 960}};
+#else
+    const std::pair<int, int> screens[] = {{540, 960}, {1080, 1920}, {777, 1333}};
+#endif
+    for (auto [w, h] : screens)
         for (const char* turn : {"level01_turn", "level02_turn", "level03_turn", "level04_turn", "level05_turn",
                                  "level06_turn", "level07_turn", "level08_turn", "level09_turn", "level10_turn",
                                  "level11_turn"})
