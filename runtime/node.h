@@ -10,6 +10,8 @@
 #include "runtime/geom.h"
 #include "runtime/graphics.h"
 
+typedef struct _cairo_surface cairo_surface_t;
+
 namespace rt {
 
 class Container;
@@ -227,6 +229,10 @@ public:
     void drawSelf(cairo_t* cr) const override;
     std::optional<Rect> selfBounds() const override;
     bool hitSelf(Point local) const override;
+
+private:
+    static constexpr long kMaxResampledPixels = 32L << 20;  // larger: drawn directly
+    bool paintResampled(cairo_t* cr, cairo_surface_t* src) const;
 };
 
 }  // namespace rt

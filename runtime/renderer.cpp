@@ -56,24 +56,31 @@ std::optional<Rect> paintBounds(const Node& n) {
     return out;
 }
 
-// Clips to the device-pixel rectangle around a rectangle in user space.
-void clipToDeviceBox(cairo_t* cr, const Rect& r) {
-    double xs[4] = {r.x, r.right(), r.right(), r.x};
-    double ys[4] = {r.y, r.y, r.bottom(), r.bottom()};
+// The device pixels around a rectangle in user space, one more on every side: the box of an
+// alpha group's layer. Empty when a corner is not a finite number.
+PixelRect layerBox(const Matrix& toDevice, const Rect& r) {
     double l = 1e300, t = 1e300, rr = -1e300, b = -1e300;
-    for (int i = 0; i < 4; ++i) {
-        cairo_user_to_device(cr, &xs[i], &ys[i]);
-        l = std::min(l, xs[i]), rr = std::max(rr, xs[i]);
-        t = std::min(t, ys[i]), b = std::max(b, ys[i]);
+    for (Point p : {Point{r.x, r.y}, Point{r.right(), r.y}, Point{r.right(), r.bottom()}, Point{r.x, r.bottom()}}) {
+        p = toDevice.apply(p);
+        l = std::min(l, p.x), rr = std::max(rr, p.x);
+        t = std::min(t, p.y), b = std::max(b, p.y);
     }
-    if (!std::isfinite(l) || !std::isfinite(t) || !std::isfinite(rr) || !std::isfinite(b)) return;
-    auto reach = [](double v) { return std::clamp(v, -kClipReach, kClipReach); };
-    l = reach(std::floor(l) - 1), t = reach(std::floor(t) - 1), rr = reach(std::ceil(rr) + 1), b = reach(std::ceil(b) + 1);
+    if (!std::isfinite(l) || !std::isfinite(t) || !std::isfinite(rr) || !std::isfinite(b)) return {};
+    auto reach = [](double v) { return int(std::clamp(v, -kClipReach, kClipReach)); };
+    const int x0 = reach(std::floor(l) - 1), y0 = reach(std::floor(t) - 1);
+    const int x1 = reach(std::ceil(rr) + 1), y1 = reach(std::ceil(b) + 1);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// Clips to a layer box (layerBox).
+void clipToLayerBox(cairo_t* cr, const Rect& r) {
     cairo_matrix_t saved;
     cairo_get_matrix(cr, &saved);
+    const PixelRect box = layerBox(fromCairo(saved), r);
+    if (box.empty()) return;
     cairo_identity_matrix(cr);
     cairo_new_path(cr);
-    cairo_rectangle(cr, l, t, rr - l, b - t);
+    cairo_rectangle(cr, box.x, box.y, box.w, box.h);
     cairo_clip(cr);
     cairo_set_matrix(cr, &saved);
 }
@@ -211,23 +218,19 @@ void paintNode(cairo_t* cr, const Node& node, bool applyOwnTransform, const Pain
         // One layer for the whole subtree, so that overlapping children are not doubled.
         // Its box is the same for a whole frame and a part: shapes are rasterised the same
         // within the same bounds.
-        // The layer covers the subtree's box on the surface whatever part of the frame is
-        // drawn: Cairo resamples images into a layer from where the layer starts, so a layer
-        // cut to a part would draw them differently. Its content is drawn without the clips
-        // around it; they apply when the layer is painted.
+        // Its box is the subtree's, on the screen: where the layer starts changes nothing in
+        // it (shapes are placed at whole pixels, images resampled at the screen's own pixels,
+        // see BitmapNode::drawSelf), but its sides cut the clips along outlines inside it
+        // (masks, rotated clip rectangles), so a group whose box changes is drawn again
+        // whole (FrameRenderer::State::walk).
         auto b = paintBounds(node);
         if (b && !b->isEmpty()) {
-            cairo_save(cr);
-            cairo_reset_clip(cr);
-            clipToDeviceBox(cr, *b);
+            clipToLayerBox(cr, *b);
             cairo_push_group(cr);
             markDrawnInto(cairo_get_group_target(cr));
             drawContent(cr, node, cull);
-            cairo_pattern_t* layer = cairo_pop_group(cr);
-            cairo_restore(cr);
-            cairo_set_source(cr, layer);
+            cairo_pop_group_to_source(cr);
             cairo_paint_with_alpha(cr, alpha);
-            cairo_pattern_destroy(layer);
         }
     } else if (alpha < 1) {
         PaintAlphaScope scope(alpha);
@@ -345,23 +348,20 @@ bool overlaps(const PixelRect& a, const PixelRect& b) { return !intersect(a, b).
 bool axisAligned(const Matrix& m) { return m.b == 0 && m.c == 0; }
 
 // How the drawing of a node stands being cut by the sides of an area (only the cut-off part
-// going). Glyphs and images moved by whole pixels are composited pixel by pixel, and so are
-// filled rectangles without outline: cut anywhere. Cairo rasterises the pixel rows in which
-// a filled outline crosses a left or right side differently from the whole shape (not only
+// going). Glyphs and images are composited pixel by pixel from images at whole pixels (an
+// image under any transform is first resampled at the screen's pixels), and so are filled
+// rectangles without outline: cut anywhere. Cairo rasterises the pixel rows in which a
+// filled outline crosses a left or right side differently from the whole shape (not only
 // next to the side), while a cut at the top or bottom of whole rows leaves it as it is.
 // Strokes come out differently wherever a side cuts them (up to a hundred rows away, for
-// thin ones), and so do images under any other transform (resampled from where the drawn
-// area starts): those are drawn whole. So are classes with their own drawing, which may
-// draw either.
+// thin ones): those are drawn whole. So are classes with their own drawing, which may draw
+// either.
 enum class Cut { Anywhere, RowsOnly, Never };
 
 Cut cutOf(const Node& n, const Matrix& world) {
     DrawFn f = drawFnOf(n);
     if (f != kNodeDraw && f != kTextDraw && f != kBitmapDraw) return Cut::Never;
     if (n.graphics.hasLines()) return Cut::Never;
-    if (f == kBitmapDraw && !(world.a == 1 && world.b == 0 && world.c == 0 && world.d == 1 &&
-                              world.tx == std::floor(world.tx) && world.ty == std::floor(world.ty)))
-        return Cut::Never;
     if (!axisAligned(world)) return n.graphics.empty() ? Cut::Anywhere : Cut::RowsOnly;
     return n.graphics.onlyPlainRects() ? Cut::Anywhere : Cut::RowsOnly;
 }
@@ -396,6 +396,7 @@ struct FrameRenderer::State {
         // Pixels that must be drawn whole wherever any of them is: the node's box when no
         // side can cut it (Cut::Never), its mask's and its rotated clip rectangle's.
         PixelRect whole;
+        PixelRect layer;  // the layer box of an alpha group
         uint64_t seen = 0;
         std::vector<const Node*> order;  // drawn children, in drawing order
     };
@@ -504,6 +505,9 @@ struct FrameRenderer::State {
         }
         auto c = dynamic_cast<const Container*>(&n);
         bool group = alpha < 1 && c && !c->children().empty();
+        PixelRect layer;  // an alpha group's layer box, as paintNode clips it
+        if (group)
+            if (auto b = paintBounds(n); b && !b->isEmpty()) layer = layerBox(world, *b);
         uint64_t context = mix(mix(parentContext, alpha), uint64_t(group));
         if (const auto& clip = n.clipRect)
             context = mix(mix(mix(mix(context, clip->x), clip->y), clip->width), clip->height);
@@ -529,6 +533,9 @@ struct FrameRenderer::State {
         // so its subtree's old and new boxes change.
         const bool moved = !fresh && r.parent != parentId;
         r.parent = parentId;
+        // A layer with another box cuts what it holds elsewhere: all of it is drawn again.
+        const bool relaid = !fresh && !(r.layer == layer);
+        r.layer = layer;
         bool changed = fresh || !content || !r.fixedContent || r.content != content.value_or(0) ||
                        r.context != context || !sameMatrix(r.world, world) || !(r.self == self);
         if (changed) {
@@ -565,7 +572,7 @@ struct FrameRenderer::State {
                 now.push_back(ch.get());
                 subtree = unite(subtree, walk(*ch, world, context, r.id, false));
             }
-            if (moved || !sameOrder(r.order, now)) {
+            if (moved || relaid || !sameOrder(r.order, now)) {
                 // Children drawn in another order: all of them may look different.
                 addDamage(r.subtree);
                 addDamage(subtree);

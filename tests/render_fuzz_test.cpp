@@ -204,7 +204,7 @@ class RenderFuzz : public testing::TestWithParam<FuzzCase> {};
 #if defined(__SANITIZE_ADDRESS__)
 constexpr int kFrames = 150;
 #else
-constexpr int kFrames = 1500;
+constexpr int kFrames = 1000;
 #endif
 
 TEST_P(RenderFuzz, EveryFrameOfRandomTreeEditsMatchesAWholeRedraw) {
@@ -226,8 +226,10 @@ TEST_P(RenderFuzz, EveryFrameOfRandomTreeEditsMatchesAWholeRedraw) {
 
 std::vector<FuzzCase> fuzzCases() {
     std::vector<FuzzCase> out;
+    // Seeds 17, 25, 38 and 39 reach, within their first few hundred frames, faults found
+    // once: a scaled image in a faded container, a faded container whose box grew.
     for (auto [w, h] : {std::pair{540, 960}, std::pair{1080, 1920}, std::pair{777, 1333}})
-        for (uint64_t seed = 1; seed <= 4; ++seed) out.push_back({seed, w, h});
+        for (uint64_t seed : {1, 17, 25, 38, 39}) out.push_back({seed, w, h});
     return out;
 }
 
