@@ -17,16 +17,6 @@ const uint32_t kTypeColours[kSushiTypes + 1] = {0x999999, 0xE8553E, 0xF2A541, 0x
 std::string sushiName(unsigned type) { return kit::Language::text(texts::kSushiNames[type <= kSushiTypes ? type : 0]); }
 uint32_t sushiColour(unsigned type) { return type <= kSushiTypes ? kTypeColours[type] : kTypeColours[0]; }
 
-rt::NodePtr makeBox(const std::string& name, double x, double y, double w, double h, uint32_t rgb, double radius) {
-    auto n = rt::make<rt::Node>();
-    if (!name.empty()) n->name = name;
-    n->graphics.beginFill(rgb);
-    if (radius > 0) n->graphics.drawRoundRect(x, y, w, h, radius);
-    else n->graphics.drawRect(x, y, w, h);
-    n->graphics.endFill();
-    return n;
-}
-
 rt::NodePtr makeLabel(const std::string& text, double cx, double cy, double width, double size, uint32_t rgb) {
     auto t = rt::make<rt::TextNode>(text, size, rgb);
     t->align = rt::TextNode::Align::Center;

@@ -27,8 +27,7 @@ using kit::arcPoints;
 using kit::joined;
 using kit::strokePath;
 
-// Boxes, labels and buttons.
-rt::NodePtr makeBox(const std::string& name, double x, double y, double w, double h, uint32_t rgb, double radius = 0);
+// Labels and buttons.
 rt::NodePtr makeLabel(const std::string& text, double cx, double cy, double width, double size, uint32_t rgb = 0x000000);
 // A tappable button: a rounded box with a label, taking input as a whole.
 std::shared_ptr<rt::Container> makeButton(const std::string& name, const std::string& text, double cx, double cy, double w,

@@ -19,6 +19,8 @@ struct QuitDialog {
     const char* quit;
 };
 
+void PrintTo(const QuitDialog& d, std::ostream* os) { *os << d.language; }
+
 class AdsScript : public ::testing::TestWithParam<QuitDialog> {};
 
 TEST_P(AdsScript, StartConsentAndQuitOnAServedDevice) {

@@ -15,6 +15,7 @@
 #include <map>
 #include <set>
 #include <sstream>
+#include <vector>
 
 #include "kit/language.h"
 #include "tests/contrast_measure.h"
@@ -35,12 +36,7 @@ struct Known {
 };
 
 // clang-format off
-const Known kKnown[] = {
-    // Labels of the tools and food of levels 02-11.
-    {"04", "level", "1", 1.40, "art"},
-    // The gesture cue on the worktop.
-    {"02", "level", "cue hand1", 2.93, "steps"},       {"02", "level", "cue hand2", 2.93, "steps"},
-    {"03 05", "level", "cue tip_drag", 2.49, "steps"},
+const std::vector<Known> kKnown = {
 };
 // clang-format on
 

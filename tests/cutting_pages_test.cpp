@@ -38,6 +38,8 @@ struct IngredientCase {
     int frame;  // of the page on its level root
 };
 
+void PrintTo(const IngredientCase& c, std::ostream* os) { *os << "level " << c.module << " frame " << c.frame; }
+
 class IngredientCutting : public ::testing::TestWithParam<IngredientCase> {};
 
 TEST_P(IngredientCutting, ThreeIngredientsInCutOutThenTheRootMovesOnOnce) {

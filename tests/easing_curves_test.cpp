@@ -21,6 +21,8 @@ struct Family {
     bool staysInside;  // never leaves [0, 1]
 };
 
+void PrintTo(const Family& f, std::ostream* os) { *os << f.name; }
+
 const std::vector<Family>& families() {
     static const std::vector<Family> table = {
         {"Quad", Ease::QuadIn, Ease::QuadOut, Ease::QuadInOut, true, true},

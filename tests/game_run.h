@@ -63,21 +63,25 @@ inline std::vector<std::string> lines(const std::string& text) {
     return out;
 }
 
-// The index of the first trace line at or after `from` whose kind and arguments start with
-// `what` ("<frame> <what>..."); -1 when there is none.
+// Whether a trace line's kind and arguments start with `what` ("<frame> <what>...").
+inline bool lineStartsWith(const std::string& line, const std::string& what) {
+    const auto sp = line.find(' ');
+    return sp != std::string::npos && line.compare(sp + 1, what.size(), what) == 0;
+}
+
+// The index of the first trace line at or after `from` that starts with `what`; -1 when there
+// is none.
 inline long findLine(const std::vector<std::string>& ls, const std::string& what, long from = 0) {
-    for (long i = std::max(from, 0L); i < static_cast<long>(ls.size()); ++i) {
-        const auto sp = ls[i].find(' ');
-        if (sp != std::string::npos && ls[i].compare(sp + 1, what.size(), what) == 0) return i;
-    }
+    for (long i = std::max(from, 0L); i < static_cast<long>(ls.size()); ++i)
+        if (lineStartsWith(ls[i], what)) return i;
     return -1;
 }
 
-// How many trace lines in [from, to) contain `what`.
-inline int countFrom(const std::vector<std::string>& ls, const std::string& what, long from, long to) {
+// How many trace lines in [from, to) start with `what`.
+inline int countBetween(const std::vector<std::string>& ls, const std::string& what, long from, long to) {
     int n = 0;
     for (long i = std::max(from, 0L); i < std::min<long>(to, static_cast<long>(ls.size())); ++i)
-        if (ls[i].find(what) != std::string::npos) ++n;
+        if (lineStartsWith(ls[i], what)) ++n;
     return n;
 }
 

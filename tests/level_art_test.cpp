@@ -107,6 +107,8 @@ struct RiceCase {
     int firstDragFrame, framesPerContainer, stirFrameBefore;
 };
 
+void PrintTo(const RiceCase& c, std::ostream* os) { *os << "level " << c.module; }
+
 class RiceColour : public ::testing::TestWithParam<RiceCase> {};
 
 TEST_P(RiceColour, RiceStaysRiceColouredAfterEveryPourAndWhileStirred) {
@@ -199,10 +201,8 @@ TEST(Worktop, TheLevelRootDrawsWoodInPlainRectangles) {
         }
     EXPECT_GE(shades.size(), 5u) << "grain and planks, not a flat field";
     lum /= samples;
-    EXPECT_GT(lum, 0.25);
-    EXPECT_LT(lum, 0.5) << "a wood tone, not a pastel";
-    // Dark text on it keeps a readable contrast.
-    EXPECT_GE(contrast(0xFF3A2A1A, 0xFF000000 | 0xBB9362), 4.5);
+    EXPECT_GT(lum, 0.55) << "pale enough for the red of a cue";
+    EXPECT_LT(lum, 0.75) << "a wood tone, not white";
 }
 
 // ---------------------------------------------------------------- named choices
@@ -216,6 +216,8 @@ struct StripCase {
     int count;
     bool wrappers;
 };
+
+void PrintTo(const StripCase& c, std::ostream* os) { *os << "level " << c.module << " " << c.page; }
 
 class NamedChoices : public ::testing::TestWithParam<StripCase> {};
 

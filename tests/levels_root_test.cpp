@@ -51,6 +51,8 @@ struct RecordCase {
     std::vector<int> frame1Looks;
 };
 
+void PrintTo(const RecordCase& c, std::ostream* os) { *os << "level " << c.module; }
+
 class RecordsOfEveryLevel : public LevelFixture, public ::testing::WithParamInterface<RecordCase> {};
 
 TEST_P(RecordsOfEveryLevel, HandsOverAsTheLevelSendsIt) {

@@ -289,7 +289,9 @@ TEST(StoreBackgroundWrite, AStoreUsedAfterTheRuntimeEndedStillWrites) {
         bool flushed = false;
         EXPECT_NO_THROW(flushed = kept->flush());
         EXPECT_TRUE(flushed);
-        if (stores) EXPECT_TRUE(stores->waitForWrites());
+        if (stores) {
+            EXPECT_TRUE(stores->waitForWrites());
+        }
         EXPECT_EQ(readFile(dir.path / "late.json"), "{\"v\":1}\n");
     }
 }

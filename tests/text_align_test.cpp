@@ -42,6 +42,8 @@ struct Case {
     const char* name;
 };
 
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
 class TextAlign : public ::testing::TestWithParam<Case> {
 protected:
     rt::Runtime rt_;

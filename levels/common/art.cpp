@@ -42,7 +42,7 @@ void worktop(rt::Graphics& g, double w, double h) {
     g.endFill();
     // The planks: each its own shade, with grain streaks and one butt joint.
     const double top = kWorktopTop, plankH = (h - top) / kPlanks;
-    constexpr uint32_t shades[3] = {kWood, 0xCCA573, 0xC59C6A};
+    constexpr uint32_t shades[3] = {kWood, 0xECD3AB, 0xE6CB9F};
     Scatter s(7);
     for (int i = 0; i < kPlanks; ++i) {
         const double y = top + i * plankH;
@@ -135,18 +135,28 @@ void card(rt::Graphics& g, double w, double h) {
     g.noLine();
 }
 
+void rectOutline(rt::Graphics& g, double x, double y, double w, double h, double t, uint32_t rgb) {
+    g.noLine();
+    g.beginFill(rgb);
+    g.drawRect(x, y, w, t);
+    g.drawRect(x, y + h - t, w, t);
+    g.drawRect(x, y + t, t, h - 2 * t);
+    g.drawRect(x + w - t, y + t, t, h - 2 * t);
+    g.endFill();
+}
+
 void shelf(rt::Graphics& g, const rt::Rect& r) {
-    g.lineStyle(4, palette::kInk);
+    g.noLine();
     g.beginFill(0x9A6B3E);
     g.drawRect(r.x, r.y, r.width, r.height);
     g.endFill();
-    g.noLine();
     g.beginFill(0xB88A58);
     g.drawRect(r.x + 4, r.y + 10, r.width - 8, r.height - 24);
     g.endFill();
     g.beginFill(0xC99A66);
     g.drawRect(r.x + 4, r.y + 10, r.width - 8, 6);
     g.endFill();
+    rectOutline(g, r.x - 2, r.y - 2, r.width + 4, r.height + 4, 4, palette::kInk);
 }
 
 rt::NodePtr nameTag(const std::string& text, double y, double size) {

@@ -18,13 +18,15 @@ inline constexpr uint32_t kInk = 0x4A3526;         // outlines of tools and food
 inline constexpr uint32_t kText = 0x3A2A1A;        // labels
 inline constexpr uint32_t kTag = 0xFFF8EA;         // the paper tag behind a name
 inline constexpr uint32_t kTagEdge = 0xB89A70;
-inline constexpr uint32_t kWood = 0xC8A06E;        // the worktop's planks
-inline constexpr uint32_t kWoodGrain = 0xBB9362;
-inline constexpr uint32_t kWoodLight = 0xD2AC7A;
-inline constexpr uint32_t kWoodSeam = 0xB48E5E;
+// The worktop: pale hinoki, light enough that dark labels and the red of the cues both read
+// on it (every plank and grain shade keeps a relative luminance of 0.58 or more).
+inline constexpr uint32_t kWood = 0xE9CFA5;        // the worktop's planks
+inline constexpr uint32_t kWoodGrain = 0xE2C69C;
+inline constexpr uint32_t kWoodLight = 0xF2DDB8;
+inline constexpr uint32_t kWoodSeam = 0xCFAE80;
 inline constexpr uint32_t kTile = 0xF4ECDD;        // the wall tiles behind the worktop
 inline constexpr uint32_t kGrout = 0xE2D5C0;
-inline constexpr uint32_t kEdge = 0xA9804F;        // the worktop's back edge
+inline constexpr uint32_t kEdge = 0xC29A68;        // the worktop's back edge
 inline constexpr uint32_t kSteel = 0xDCE2E6;
 inline constexpr uint32_t kSteelShade = 0x9EA8B0;
 inline constexpr uint32_t kHandle = 0x6E4A2C;
@@ -64,10 +66,15 @@ std::vector<rt::Point> roundedOutline(double cx, double cy, double w, double h, 
 // no pointer input: dark text on a light tag, readable on any background.
 rt::NodePtr nameTag(const std::string& text, double y, double size = 30);
 
+// An outline of thickness t drawn as four filled rectangles just inside the box (x, y, w, h):
+// art made of plain rectangles only is cut anywhere by a changed area, so large flat art
+// (mats, boards, sheets, shelves) draws its edges this way.
+void rectOutline(rt::Graphics& g, double x, double y, double w, double h, double t, uint32_t rgb);
 // A picking card of w x h centred on the origin: a pale card with an outline, on which a
 // choice (a topping, a wrapper) is drawn with its name.
 void card(rt::Graphics& g, double w, double h);
-// A shelf that a strip of cards stands on: a light wooden board over `r`, with a lip.
+// A shelf that a strip of cards stands on: a light wooden board over `r`, with a lip (plain
+// rectangles only).
 void shelf(rt::Graphics& g, const rt::Rect& r);
 
 // A small deterministic sequence of numbers in [0, 1), for scattered details (grains, seeds)

@@ -285,54 +285,61 @@ void wrapperSheet(rt::Graphics& g, int wrapper, double w, double h, double corne
     const kit::ItemLook& look = kit::wrapperLook(wrapper);
     const int k = ((wrapper - 1) % kit::kWrapperLooks + kit::kWrapperLooks) % kit::kWrapperLooks + 1;
     const double l = cx - w / 2, t = cy - h / 2;
-    g.lineStyle(3, kInk);
-    g.beginFill(look.rgb);
-    g.drawRoundRect(l, t, w, h, corner);
-    g.endFill();
-    g.noLine();
+    // A flat sheet (little rounding) is drawn in plain rectangles only, so that a changed
+    // area over it cuts it anywhere; a rounded one (a roll) with its curves.
+    const bool flat = corner <= 12;
+    if (flat) {
+        g.noLine();
+        g.beginFill(look.rgb);
+        g.drawRect(l, t, w, h);
+        g.endFill();
+    } else {
+        g.lineStyle(3, kInk);
+        g.beginFill(look.rgb);
+        g.drawRoundRect(l, t, w, h, corner);
+        g.endFill();
+        g.noLine();
+    }
     Scatter s(static_cast<uint32_t>(k * 97 + w));
     const int n = std::clamp(static_cast<int>(w * h / 5000), 4, 40);
+    const double inset = flat ? 8 : std::min(corner, h / 2) * 0.8;
+    auto x = [&](double margin) { return s.between(l + inset + margin, l + w - inset - margin - 30); };
+    auto y = [&](double margin) { return s.between(t + 8 + margin, t + h - 8 - margin - 6); };
     switch (k) {
         case 1:  // nori: pressed fibres
-            g.lineStyle(std::max(1.5, h / 120), 0x47684C, 0.7);
-            for (int i = 0; i < n; ++i) {
-                const double x = s.between(l + 10, l + w - 40), y = s.between(t + 10, t + h - 20);
-                g.moveTo(x, y);
-                g.lineTo(x + s.between(14, 34), y + s.between(-6, 6));
-            }
-            g.noLine();
+            g.beginFill(0x47684C, 0.8);
+            for (int i = 0; i < n; ++i) g.drawRect(x(0), y(0), s.between(14, 34), std::max(1.5, h / 120));
+            g.endFill();
             break;
         case 2:  // soy sheet: fine pores
             g.beginFill(0xDDA2B0);
-            for (int i = 0; i < n * 2; ++i) g.drawCircle(s.between(l + 8, l + w - 8), s.between(t + 8, t + h - 8), std::max(1.5, h / 90));
+            for (int i = 0; i < n * 2; ++i) {
+                const double d = std::max(2.0, h / 60);
+                g.drawRect(x(0), y(0), d, d);
+            }
             g.endFill();
             break;
-        case 3:  // egg sheet: browned spots
+        case 3:  // egg sheet: browned spots (round: the one flat sheet drawn with curves)
             g.beginFill(0xDDB45A, 0.8);
             for (int i = 0; i < n; ++i) {
                 const double r = s.between(4, 10) * std::max(0.4, h / 340);
-                g.drawEllipse(s.between(l + 10, l + w - 30), s.between(t + 10, t + h - 20), 2.4 * r, 1.6 * r);
+                g.drawEllipse(x(0), y(0), 2.4 * r, 1.6 * r);
             }
             g.endFill();
             break;
         case 4:  // cucumber: long stripes of its skin
             g.beginFill(0x8DBF70);
-            for (int i = 1; i < 6; ++i) g.drawRect(l + 6, t + h * i / 6 - h / 40, w - 12, h / 20);
+            for (int i = 1; i < 6; ++i) g.drawRect(l + inset, t + h * i / 6 - h / 40, w - 2 * inset, h / 20);
             g.endFill();
             break;
         default:  // rice paper: the woven grid showing through
-            g.lineStyle(std::max(1.0, h / 200), 0xD6D6D6);
-            for (int i = 1; i < 8; ++i) {
-                g.moveTo(l + w * i / 8, t + 4);
-                g.lineTo(l + w * i / 8, t + h - 4);
-            }
-            for (int i = 1; i < 5; ++i) {
-                g.moveTo(l + 4, t + h * i / 5);
-                g.lineTo(l + w - 4, t + h * i / 5);
-            }
-            g.noLine();
+            g.beginFill(0xD6D6D6);
+            for (int i = 1; i < 8; ++i) g.drawRect(l + w * i / 8, t + 4, std::max(1.0, h / 200), h - 8);
+            for (int i = 1; i < 5; ++i) g.drawRect(l + 4, t + h * i / 5, w - 8, std::max(1.0, h / 200));
+            g.endFill();
             break;
     }
+    if (flat) rectOutline(g, l, t, w, h, 3, kInk);
 }
 
 void sesameSeeds(rt::Graphics& g, double w, double h, int count, double cx, double cy, uint32_t seed) {

@@ -2,10 +2,12 @@
 
 #include <cmath>
 
+#include "kit/gesture_cue.h"
 #include "levels/common/art.h"
 #include "levels/common/effects.h"
 #include "levels/common/food_art.h"
 #include "levels/common/make_page.h"
+#include "levels/common/page_parts.h"
 #include "levels/common/swipe_cutting_page.h"
 #include "levels/common/texts.h"
 #include "runtime/runtime.h"
@@ -15,14 +17,14 @@ namespace levels {
 namespace {
 
 constexpr IngredientLook kLooks[8] = {
-    {1, texts::kCucumber, 560, 110, 0x3D7A2A},
-    {2, texts::kEggRoll, 520, 140, 0xF7CF45},
-    {3, texts::kCrab, 540, 90, 0xE0452F},
-    {4, texts::kTuna, 500, 150, 0xB52436},
-    {5, texts::kSalmon, 500, 140, 0xF7844F},
-    {6, texts::kAvocado, 480, 130, 0x9EC25A},
-    {7, texts::kCarrot, 560, 100, 0xF28A1E},
-    {8, texts::kEel, 520, 120, 0x7A4222},
+    {1, texts::kCucumber, 560, 110, 0x3D7A2A, 0x1F4A14},
+    {2, texts::kEggRoll, 520, 140, 0xF7CF45, 0xC79A00},
+    {3, texts::kCrab, 540, 90, 0xE0452F, 0xA32A18},
+    {4, texts::kTuna, 500, 150, 0xB52436, 0x6E1420},
+    {5, texts::kSalmon, 500, 140, 0xF7844F, 0xBF5A3A},
+    {6, texts::kAvocado, 480, 130, 0x9EC25A, 0x4E6E24},
+    {7, texts::kCarrot, 560, 100, 0xF28A1E, 0xB26A00},
+    {8, texts::kEel, 520, 120, 0x7A4222, 0x4E2E1A},
 };
 
 std::shared_ptr<const rt::ClipDef> clipDef(SwipeCutArt art, rt::Point at, std::function<rt::NodePtr()> name) {
@@ -109,6 +111,30 @@ void SwipeCutClip::frame1() {
     canCut = true;
     displayRoot().addEventListener(rt::ev::MouseDown, this, &SwipeCutClip::downHandler);
     displayRoot().addEventListener(rt::ev::MouseUp, this, &SwipeCutClip::upHandler);
+    auto cue = parts::cutHint();
+    cue->name = "instanceCutCue";
+    cue->visible = false;
+    addChild(cue);
+    cutCue_ = cue;
+    rt::clock().addTick(this, [this] { showCutCue(); });
+}
+
+void SwipeCutClip::showCutCue() {
+    auto cue = cutCue_.lock();
+    if (!cue) return;
+    rt::Container* page = parent();
+    rt::Node* hand = page ? page->getChildByName("handView") : nullptr;
+    const bool want = !done_ && canCut && contro && !(hand && hand->visible);
+    if (want && !cue->visible) {
+        if (!parts::aimNextCut(*cue, contro->items(), *this)) return;
+        // Above the pieces the cuts have put on top.
+        setChildIndex(cue.get(), numChildren() - 1);
+        // Still: a moving hand over the cut pieces would have them drawn again on every frame.
+        if (auto* c = dynamic_cast<rt::Clip*>(cue.get())) c->gotoAndStop(kit::GestureCue::kPressedFrame);
+        cue->visible = true;
+        return;
+    }
+    if (!want) cue->visible = false;
 }
 
 void SwipeCutClip::downHandler(rt::Event& e) {

@@ -20,6 +20,10 @@
 // still slides it in). While the trail runs, presses and releases are not taken; a press not
 // taken leaves the last recorded press in place, so a later release pairs with it.
 //
+// While the page's hand hint does not show (after the first cut, or where the page shows no
+// hand for this ingredient) and a cut is still due, the clip shows its own stroke cue
+// `instanceCutCue` across its widest piece, hidden again by each valid cut.
+//
 // Presses and releases count only while the clip is on screen: on the stage with itself and
 // all its containers visible. A level parked by the host (hidden) therefore cuts nothing while
 // the player is elsewhere. Everything the clip arms ends with the clip.
@@ -59,18 +63,20 @@ public:
 private:
     void frame1();
     void stopListening();
+    void showCutCue();
+    std::weak_ptr<rt::Node> cutCue_;
     bool armed_ = false;
     bool done_ = false;
 };
 
 // The looks of the cut ingredients, 1 ... 8 (any other number wraps): the food drawn (its
-// number in levels/common/food_art.h), its name, its size and its main colour (what a strip
-// of it laid in a roll shows).
+// number in levels/common/food_art.h), its name, its size, its main colour (what a strip of
+// it laid in a roll shows) and a darker one of its rim.
 struct IngredientLook {
     int kind;
     kit::Words label;
     double w, h;
-    uint32_t rgb;
+    uint32_t rgb, rim;
 };
 const IngredientLook& ingredientLook(int look);
 // Draws the ingredient around the origin, w x h, as the food looks.

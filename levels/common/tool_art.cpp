@@ -31,52 +31,50 @@ uint32_t mix(uint32_t a, uint32_t b, double t) {
 
 void bambooMat(rt::Graphics& g, double w, double h) {
     // Slats run along the mat's width; the pitch keeps about two dozen slats on a full mat.
+    // Plain rectangles only: the mat lies under the work area, where much changes.
     const double pitch = std::clamp(h / 22, 10.0, 22.0);
     const int slats = std::max(2, static_cast<int>((h - 8) / pitch));
     const double used = slats * pitch, top = -used / 2;
-    g.lineStyle(3, kInk);
-    g.beginFill(kBambooGap);
-    g.drawRoundRect(-w / 2, -h / 2, w, h, 8);
-    g.endFill();
     g.noLine();
+    g.beginFill(kBambooGap);
+    g.drawRect(-w / 2, -h / 2, w, h);
+    g.endFill();
     for (int i = 0; i < slats; ++i) {
         const double y = top + i * pitch + 1.5, sh = pitch - 3;
         g.beginFill(kBamboo[i % 2]);
-        g.drawRoundRect(-w / 2 + 5, y, w - 10, sh, sh / 2);
+        g.drawRect(-w / 2 + 5, y, w - 10, sh);
         g.endFill();
         g.beginFill(kBambooLit);
-        g.drawRect(-w / 2 + 14, y + sh * 0.2, w - 28, std::max(1.5, sh * 0.18));
+        g.drawRect(-w / 2 + 10, y + sh * 0.2, w - 20, std::max(1.5, sh * 0.18));
         g.endFill();
     }
     // The binding strings across the slats.
-    g.lineStyle(std::max(2.0, pitch / 5), kBambooString);
-    for (double fx : {-0.38, -0.13, 0.13, 0.38}) {
-        g.moveTo(fx * w, -h / 2 + 3);
-        g.lineTo(fx * w, h / 2 - 3);
-    }
-    g.noLine();
+    const double sw = std::max(2.0, pitch / 5);
+    g.beginFill(kBambooString);
+    for (double fx : {-0.38, -0.13, 0.13, 0.38}) g.drawRect(fx * w - sw / 2, -h / 2 + 3, sw, h - 6);
+    g.endFill();
+    rectOutline(g, -w / 2, -h / 2, w, h, 3, kInk);
 }
 
 void cuttingBoard(rt::Graphics& g, double w, double h) {
-    const double r = std::min(w, h) * 0.08;
-    g.lineStyle(4, kInk);
-    g.beginFill(kBoard);
-    g.drawRoundRect(-w / 2, -h / 2, w, h, r);
-    g.endFill();
+    // Plain rectangles only (it lies under the cutting, where much changes): the board, its
+    // lighter face and the grain along it, its edge band and outline.
     g.noLine();
-    g.beginFill(kBoardFace);
-    g.drawRoundRect(-w / 2 + 14, -h / 2 + 12, w - 28, h - 30, r * 0.7);
+    g.beginFill(kBoard);
+    g.drawRect(-w / 2, -h / 2, w, h);
     g.endFill();
-    // Grain along the board.
+    g.beginFill(kBoardFace);
+    g.drawRect(-w / 2 + 14, -h / 2 + 12, w - 28, h - 30);
+    g.endFill();
     Scatter s(static_cast<uint32_t>(w + h));
-    g.lineStyle(3, kBoardGrain);
+    g.beginFill(kBoardGrain);
     for (int i = 0; i < 7; ++i) {
         const double y = -h / 2 + 30 + (h - 70) * (i + s.between(0.1, 0.9)) / 7;
         const double x0 = -w / 2 + 30 + s.between(0, w * 0.3), x1 = w / 2 - 30 - s.between(0, w * 0.3);
-        g.moveTo(x0, y);
-        g.lineTo(x1, y + s.between(-4, 4));
+        g.drawRect(x0, y, x1 - x0, 3);
     }
-    g.noLine();
+    g.endFill();
+    rectOutline(g, -w / 2, -h / 2, w, h, 4, kInk);
 }
 
 void clingFilm(rt::Graphics& g, double w, double h, double alpha) {
