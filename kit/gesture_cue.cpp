@@ -20,10 +20,12 @@ constexpr double kTouchRadius = 15;
 constexpr double kTrailCore = 14, kTrailEdge = 22;
 constexpr double kHeadLength = 58, kHeadHalfWidth = 40;
 
-// Tap: press, hold, lift, rest. Glide: appear and press, glide, lift and fade, rest.
-constexpr int kTapDown = 8, kTapUp = 16, kTapLifted = 26;
-constexpr int kRingFrom = 9, kRingTo = 30;
-constexpr int kGlidePressed = 5, kGlideArrived = 26, kGlideGone = 32;
+// Tap: press, hold, lift, rest. Glide: appear and press, glide, lift, rest. Both press on
+// GestureCue::kPressedFrame.
+constexpr int kTapDown = 5, kTapUp = 14, kTapLifted = 24;
+constexpr int kRingFrom = 6, kRingTo = 28;
+constexpr int kGlidePressed = GestureCue::kPressedFrame, kGlideArrived = 26, kGlideGone = 32;
+static_assert(kTapDown == GestureCue::kPressedFrame);
 // A circling cue starts at the left and goes three quarters round, clockwise on the screen.
 constexpr double kCircleStart = M_PI, kCircleSweep = 1.5 * M_PI;
 constexpr int kCircleSteps = 20;
