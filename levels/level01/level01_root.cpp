@@ -175,7 +175,7 @@ ToolCursor::ToolCursor() : rt::Clip([] {
           // right, 8 the smoothing hand, 9 the scissors; the others a hand.
           def->place("aa_mc", [] {
               auto c = rt::make<kit::StillClip>(art01::looks(kTools, [](int f) -> rt::NodePtr {
-                  return art01::deco([f](rt::Graphics& g) {
+                  auto pic = art01::deco([f](rt::Graphics& g) {
                       switch (f) {
                           case 5: art01::knife(g); break;
                           case 6:
@@ -184,6 +184,14 @@ ToolCursor::ToolCursor() : rt::Clip([] {
                           default: art01::hand(g); break;
                       }
                   });
+                  if (f != 8 && f != 9) return pic;
+                  auto holder = rt::make<rt::Container>();
+                  holder->mouseEnabled = false;
+                  holder->mouseChildren = false;
+                  pic->x = kTapToolOffset.x;
+                  pic->y = kTapToolOffset.y;
+                  holder->addChild(pic);
+                  return holder;
               }));
               c->mouseEnabled = false;
               c->mouseChildren = false;
