@@ -6,12 +6,6 @@ namespace kit {
 
 namespace {
 
-constexpr SauceLook kSauces[kSauceLooks] = {
-    {"蛋黄酱", "Mayo", 0xF6D743},
-    {"辣酱", "Chili", 0xD7301F},
-    {"芥末", "Wasabi", 0x7CC142},
-};
-
 constexpr ItemLook kToppings[kToppingLooks] = {
     {"三文鱼", "Salmon", 0xFF8A65}, {"金枪鱼", "Tuna", 0x8E1F2F}, {"玉子", "Egg", 0xFFEDB3},
     {"牛油果", "Avocado", 0xC5E1A5}, {"鳗鱼", "Eel", 0x5D4037},  {"虾", "Shrimp", 0xF48FB1},
@@ -38,7 +32,6 @@ template <class T, int N> const T& pick(const T (&table)[N], int n) {
 
 }  // namespace
 
-const SauceLook& sauceLook(int n) { return pick(kSauces, n); }
 const ItemLook& toppingLook(int n) { return pick(kToppings, n); }
 const ItemLook& wrapperLook(int n) { return pick(kWrappers, n); }
 const ItemLook& garnishLook(int n) { return pick(kGarnishes, n); }

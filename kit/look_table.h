@@ -2,14 +2,15 @@
 #include <cstdint>
 
 #include "kit/art_pen.h"
+#include "kit/sauce_table.h"
 #include "runtime/graphics.h"
 
 // The looks that a piece of sushi carries from a recipe level to the restaurant's tray: its
-// sauce (the `jiangNumArray` entries 1 ... 3), its topping or wrapper (the `piArr` entries)
-// and the plate's garnish (`leavesType`). Every bottle, every sauce layer, every piece look
-// and the tray draw them from here, so a number looks and is named the same on every page.
+// sauce (the `jiangNumArray` entries 1 ... kSauceLooks, whose table is kit/sauce_table.h), its
+// topping or wrapper (the `piArr` entries) and the plate's garnish (`leavesType`). Every
+// bottle, every sauce layer, every piece look and the tray draw them from here, so a number
+// looks and is named the same on every page.
 //
-// Sauce 1 is the mild sauce (the customer laughs), 2 the chili (red), 3 the wasabi (green).
 // Numbers outside a table's range wrap round into it (0 and below give the last look, as
 // the frames of a clip would), so a stray number never reads past the table; callers that
 // take numbers from records check their range and say so in the debug log.
@@ -19,16 +20,9 @@
 
 namespace kit {
 
-inline constexpr int kSauceLooks = 3;
 inline constexpr int kToppingLooks = 8;
 inline constexpr int kWrapperLooks = 5;
 inline constexpr int kGarnishLooks = 4;
-
-struct SauceLook {
-    const char* nameZh;
-    const char* nameEn;
-    uint32_t rgb;
-};
 
 // A topping, a wrapper or a garnish: its names and its colour.
 struct ItemLook {
@@ -37,7 +31,6 @@ struct ItemLook {
     uint32_t rgb;
 };
 
-const SauceLook& sauceLook(int n);
 const ItemLook& toppingLook(int n);
 const ItemLook& wrapperLook(int n);
 const ItemLook& garnishLook(int n);

@@ -362,7 +362,8 @@ constexpr double kBlockToppingW = 112, kBlockToppingH = 26;
 
 // ---- sauces
 
-// Mayo and chili are piped on in a zigzag with a drop at its middle; wasabi is a dab.
+// A sauce is piped on in a zigzag with a drop at its middle (mayo, chili), or put on as a dab
+// (wasabi: the sauce table says which).
 void drizzle(ArtPen& p, double cx, double cy, double w, double h, uint32_t rgb) {
     std::vector<rt::Point> zig;
     const int n = std::max(3, static_cast<int>(w / 14));
@@ -398,7 +399,7 @@ void dab(ArtPen& p, double cx, double cy, double r, uint32_t rgb) {
 
 void sauceAt(ArtPen& p, int sauce, double cx, double cy, double w, double h, double r) {
     const SauceLook& look = sauceLook(sauce);
-    if (&look == &sauceLook(3)) dab(p, cx, cy, r, look.rgb);
+    if (look.dab) dab(p, cx, cy, r, look.rgb);
     else drizzle(p, cx, cy, w, h, look.rgb);
 }
 

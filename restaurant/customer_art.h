@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <string>
 
+#include "kit/sauce_table.h"
 #include "runtime/graphics.h"
 #include "runtime/node.h"
 
@@ -15,7 +16,8 @@ namespace game::eat {
 
 inline constexpr double kHeadY = -500, kHeadRadius = 120;
 
-enum class Mood { Idle, Laugh, Chili, Wasabi };
+// The faces: idle, and the reaction to each sauce (the sauce table names the face of each).
+using Mood = kit::Mood;
 
 // Customer c (1-4) without a face: torso and clothes (node "torso") and head with hair and
 // ears (node "head"); takes no input.

@@ -1,49 +1,60 @@
 #include "restaurant/customer_clip.h"
 
+#include "kit/sauce_table.h"
 #include "restaurant/art.h"
 #include "restaurant/customer_art.h"
 #include "restaurant/reaction_clip.h"
-#include "restaurant/texts.h"
 
 namespace game::eat {
 
 namespace {
 
-// The customer's `mc`, round the head's centre: frame 1 the idle face, frames 2-4 the
-// reactions to sauces 1-3. Customer 1's three reactions and every customer's wasabi end by
-// themselves; the laugh and the chili of customers 2 to 4 last until the next reaction.
+// How customer c plays the reaction to sauce s: the instance and class name of its clip, its
+// length in frames and whether it ends by itself.
+struct Reaction {
+    const char* name;
+    const char* cls;
+    int last;
+    bool ends;
+};
+const Reaction& reactionOf(int customer, int sauce) {
+    static const Reaction first[kit::kSauceLooks] = {
+        {"laugh", "Customer1LaughClip", 14, true},
+        {"chili", "Customer1ChiliClip", 32, true},
+        {"wasabi", "Customer1WasabiClip", 53, true},
+    };
+    static const Reaction others[kCustomers - 1][kit::kSauceLooks] = {
+        {{"happy", "ReactionClip", ReactionClip::kLastingFrames, false},
+         {"hot", "ReactionClip", ReactionClip::kLastingFrames, false},
+         {"wasabi", "Customer2WasabiClip", 51, true}},
+        {{"happy", "ReactionClip", ReactionClip::kLastingFrames, false},
+         {"hot", "ReactionClip", ReactionClip::kLastingFrames, false},
+         {"wasabi", "Customer3WasabiClip", 50, true}},
+        {{"happy", "ReactionClip", ReactionClip::kLastingFrames, false},
+         {"hot", "ReactionClip", ReactionClip::kLastingFrames, false},
+         {"wasabi", "Customer4WasabiClip", 46, true}},
+    };
+    return customer == 1 ? first[sauce - 1] : others[customer - 2][sauce - 1];
+}
+
+// The customer's `mc`, round the head's centre: frame 1 the idle face, frame s + 1 the
+// reaction to sauce s, with the face and the word the sauce table gives it. Customer 1's
+// reactions and every customer's wasabi end by themselves; the laugh and the chili of
+// customers 2 to 4 last until the next reaction.
 std::shared_ptr<const rt::ClipDef> moodDef(int customer) {
     static std::shared_ptr<const rt::ClipDef> defs[kCustomers + 1];
     if (!defs[customer]) {
-        static const char* wasabiClass[kCustomers + 1] = {"", "Customer1WasabiClip", "Customer2WasabiClip",
-                                                          "Customer3WasabiClip", "Customer4WasabiClip"};
-        static const int wasabiLast[kCustomers + 1] = {0, 53, 51, 50, 46};
         const int c = customer;
         auto d = std::make_shared<rt::ClipDef>();
-        d->frames(4);
+        d->frames(1 + kit::kSauceLooks);
         d->place("face", factory([c] { return makeIdleFace(c); }), 1, 1);
-        if (c == 1) {
-            d->place("laugh", factory([] {
-                return rt::make<ReactionClip>("Customer1LaughClip", 1, Mood::Laugh, 14, kit::Language::text(texts::kYum));
-            }), 2, 2);
-            d->place("chili", factory([] {
-                return rt::make<ReactionClip>("Customer1ChiliClip", 1, Mood::Chili, 32, kit::Language::text(texts::kHot));
-            }), 3, 3);
-        } else {
-            d->place("happy", factory([c] {
-                return rt::make<ReactionClip>("ReactionClip", c, Mood::Laugh, ReactionClip::kLastingFrames,
-                                              kit::Language::text(texts::kYum), false);
-            }), 2, 2);
-            d->place("hot", factory([c] {
-                return rt::make<ReactionClip>("ReactionClip", c, Mood::Chili, ReactionClip::kLastingFrames,
-                                              kit::Language::text(texts::kHot), false);
-            }), 3, 3);
+        for (int s = 1; s <= kit::kSauceLooks; ++s) {
+            const Reaction& r = reactionOf(c, s);
+            const kit::SauceLook& sauce = kit::sauceLook(s);
+            d->place(r.name, factory([c, r, &sauce] {
+                return rt::make<ReactionClip>(r.cls, c, sauce.face, r.last, kit::Language::text(sauce.word), r.ends);
+            }), s + 1, s + 1);
         }
-        const char* cls = wasabiClass[c];
-        const int last = wasabiLast[c];
-        d->place("wasabi", factory([c, cls, last] {
-            return rt::make<ReactionClip>(cls, c, Mood::Wasabi, last, kit::Language::text(texts::kWasabi));
-        }), 4, 4);
         defs[customer] = d;
     }
     return defs[customer];

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/sushi_types.h"
+#include "kit/sauce_table.h"
 #include "restaurant/art.h"
 #include "restaurant/coin_clip.h"
 #include "restaurant/coin_pair_clip.h"
@@ -396,14 +397,10 @@ void RestaurantScene::upHdndler(rt::Event&) {
 
 void RestaurantScene::roleEat(unsigned sauce) {
     if (auto* customer = role())
-        if (auto* mc = customer->child<rt::Clip>("mc")) mc->gotoAndStop(static_cast<int>(std::min(sauce, 3u)) + 1);
+        if (auto* mc = customer->child<rt::Clip>("mc"))
+            mc->gotoAndStop(static_cast<int>(std::min(sauce, static_cast<unsigned>(kit::kSauceLooks))) + 1);
     checkOverId_ = rt::clock().delay(this, kReactionMs, [this] { checkOver(); });
-    switch (sauce) {
-        case 1: effect(6); break;
-        case 2: effect(5); break;
-        case 3: effect(7); break;
-        default: break;
-    }
+    if (sauce >= 1 && sauce <= static_cast<unsigned>(kit::kSauceLooks)) effect(kit::sauceLook(static_cast<int>(sauce)).sound);
 }
 
 void RestaurantScene::checkOver() {

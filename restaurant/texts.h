@@ -20,9 +20,6 @@ inline constexpr kit::Words kSushiNames[12] = {
     {"Pressed sushi", "压箱寿司"},
 };
 
-inline constexpr kit::Words kYum{"Yum!", "好吃！"};
-inline constexpr kit::Words kHot{"Hot!", "好辣！"};
-inline constexpr kit::Words kWasabi{"Wasabi!", "芥末！"};
 inline constexpr kit::Words kMenu{"MENU", "菜单"};
 inline constexpr kit::Words kMore{"MORE", "更多"};
 inline constexpr kit::Words kClose{"×", "×"};

@@ -9,7 +9,7 @@
 #include "levels/common/clips.h"
 #include "levels/common/ingredient_cutting_page.h"
 #include "levels/recipes/recipes.h"
-#include "levels/common/sauce_pages.h"
+#include "levels/common/sauce_page.h"
 #include "levels/common/slicing_pages.h"
 #include "levels/common/swipe_cut_clip.h"
 #include "levels/level01/level01.h"

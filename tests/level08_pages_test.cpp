@@ -6,7 +6,7 @@
 #include "levels/assembly/roll_assembly_page.h"
 #include "levels/recipes/recipes.h"
 #include "levels/common/rice_mixing_page.h"
-#include "levels/common/sauce_pages.h"
+#include "levels/common/sauce_page.h"
 #include "levels/common/slicing_pages.h"
 #include "levels/common/swipe_cutting_page.h"
 #include "page_test_support.h"

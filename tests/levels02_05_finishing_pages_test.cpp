@@ -6,8 +6,7 @@
 
 #include "levels/common/plate_parts.h"
 #include "levels/common/garnish_page.h"
-#include "levels/common/chosen_look_sauce_page.h"
-#include "levels/common/single_sauce_page.h"
+#include "levels/common/sauce_page.h"
 #include "levels/common/three_zone_place_and_slice_page.h"
 #include "levels/common/wrapper_slicing_page.h"
 #include "page_test_support.h"
@@ -17,9 +16,7 @@ namespace {
 
 using levels::first::GarnishPage;
 using levels::first::ThreeZonePlaceAndSlicePage;
-using levels::first::ChosenLookSaucePage;
-using levels::first::SauceLevel;
-using levels::first::SingleSaucePage;
+using levels::SaucePage;
 using levels::first::WrapperSlicingPage;
 
 // Starts a level on frame 1, lets the test set the root's data, then shows `frame`.
@@ -139,7 +136,8 @@ TEST(ThreeZonePlaceAndSlice, Level05LiftsAboveFourHundredTwentyThenCutsThreeZone
 
 struct SauceCase {
     const char* module;
-    SauceLevel level;
+    const levels::SaucePageSettings* settings;
+    int frame;  // the page's frame on its level root
     int pieces;
     double park, back;
     bool sends;  // hands the sushi over (04, 05), or moves the root on (03)
@@ -152,26 +150,27 @@ class ChosenLookSauce : public ::testing::TestWithParam<SauceCase> {};
 TEST_P(ChosenLookSauce, EveryPieceSaucedBeforeOkThenTheLastSauceCounts) {
     const SauceCase c = GetParam();
     World w;
-    const int frame = c.level == SauceLevel::L03 ? 4 : (c.level == SauceLevel::L04 ? 5 : 4);
-    SauceLevel lv = c.level;
-    startOn(w, c.module, frame, [lv] { return levels::first::makeChosenLookSaucePage(lv); }, [](levels::LevelRoot& r) {
+    const int frame = c.frame;
+    const levels::SaucePageSettings* settings = c.settings;
+    startOn(w, c.module, frame, [settings] { return levels::makeSaucePage(*settings); }, [](levels::LevelRoot& r) {
         r.piArr = game::makeList({4, 2, 6});
         r.piNum = 5;
     });
-    auto* page = w.page<ChosenLookSaucePage>();
+    auto* page = w.page<SaucePage>();
     ASSERT_TRUE(page);
+    EXPECT_STREQ(page->className(), "SaucePage");
     rt::Node* ok = w.child("okBtn");
     EXPECT_DOUBLE_EQ(ok->y, c.park);
     auto* group = w.child<rt::Container>("sushi");
     auto piece = [&](int k) { return dynamic_cast<rt::Clip*>(group->getChildByName("ss" + std::to_string(k))); };
     // Looks: level 03 the piece's own frame, level 05 its topping layer, level 04 the wrapper.
-    if (c.level == SauceLevel::L03) {
+    if (c.settings == &levels::kSaucePage03) {
         EXPECT_EQ(piece(1)->currentFrame(), 4);
     }
-    if (c.level == SauceLevel::L05) {
+    if (c.settings == &levels::kSaucePage05) {
         EXPECT_EQ(piece(3)->child<rt::Clip>("cai")->currentFrame(), 6);
     }
-    if (c.level == SauceLevel::L04) {
+    if (c.settings == &levels::kSaucePage04) {
         EXPECT_EQ(piece(7)->currentFrame(), 5);
     }
     w.steps(35);  // the plate has slid in
@@ -214,7 +213,7 @@ TEST_P(ChosenLookSauce, EveryPieceSaucedBeforeOkThenTheLastSauceCounts) {
     w.tap(World::centre(*ping->getChildByName("p2")));
     EXPECT_EQ(page->num, 3u);
     w.tap(World::centre(*piece(2)));
-    if (c.level == SauceLevel::L05) {
+    if (c.settings == &levels::kSaucePage05) {
         w.tap(World::centre(*ok));  // still listening: a second click, the sparkle restarted
         EXPECT_EQ(w.traced("ClickSound "), before + 2 + 1);
     }
@@ -235,18 +234,19 @@ TEST_P(ChosenLookSauce, EveryPieceSaucedBeforeOkThenTheLastSauceCounts) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, ChosenLookSauce,
-                         ::testing::Values(SauceCase{"03", SauceLevel::L03, 3, -1350, -1350, false},
-                                           SauceCase{"04", SauceLevel::L04, 7, -1400, -1350, true},
-                                           SauceCase{"05", SauceLevel::L05, 3, -1350, -1350, true}),
+                         ::testing::Values(SauceCase{"03", &levels::kSaucePage03, 4, 3, -1350, -1350, false},
+                                           SauceCase{"04", &levels::kSaucePage04, 5, 7, -1400, -1350, true},
+                                           SauceCase{"05", &levels::kSaucePage05, 4, 3, -1350, -1350, true}),
                          [](const auto& info) { return std::string("L") + info.param.module; });
 
 // ---------------------------------------------------------------- level 02 single sauce
 
 TEST(SingleSauce, TheRollTakesTheLastSauceAndTheLevelSendsOneEntry) {
     World w;
-    startOn(w, "02", 4, levels::first::makeSingleSaucePage);
-    auto* page = w.page<SingleSaucePage>();
+    startOn(w, "02", 4, [] { return levels::makeSaucePage(levels::kSaucePage02); });
+    auto* page = w.page<SaucePage>();
     ASSERT_TRUE(page);
+    EXPECT_STREQ(page->className(), "SingleSaucePage");  // the page's name on the level table
     rt::Node* roll = w.child("sushi");
     rt::Node* ok = w.child("okBtn");
     EXPECT_TRUE(w.child("hand1")->visible);

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "levels/recipes/recipes.h"
-#include "levels/common/sauce_pages.h"
+#include "levels/common/sauce_page.h"
 #include "page_test_support.h"
 
 namespace pages_test {
@@ -104,7 +104,7 @@ TEST(SaucePages, PressesThatNameNoBottleOrPieceAreIgnored) {
     auto stray = rt::make<rt::Node>();
     stray->name = "ss2";
     w.child<rt::Container>("sushi")->addChild(stray);
-    auto beyond = rt::make<levels::SushiPieceClip>(levels::PieceKind::L08);
+    auto beyond = rt::make<levels::SushiPieceClip>(levels::kSaucePage08.piece);
     beyond->name = "ss6";
     w.child<rt::Container>("sushi")->addChild(beyond);
     send(w.child("sushi"), &levels::SaucePage::clickHandler);
@@ -129,7 +129,7 @@ TEST(SaucePages, TouchTapsPickAndSauce) {
 
 TEST(SaucePages, LevelSixPicksByMovingOverABottle) {
     SauceWorld w("06");
-    EXPECT_EQ(w.sauce()->member().pieces, 7);
+    EXPECT_EQ(w.sauce()->sauceSettings().pieces, 7);
     for (int k = 1; k <= 3; ++k) w.moveTo(World::centre(*w.bottle(k)));
     EXPECT_EQ(w.sauce()->num, 3u);
     EXPECT_FALSE(w.bottle(3)->visible);
@@ -154,7 +154,7 @@ TEST(SaucePages, LevelsTenAndElevenShowTheLooksOfTheRecord) {
     }
     SauceWorld tenWritten("10", {3, 2, 9});
     EXPECT_EQ(tenWritten.piece(1)->currentFrame(), 3);
-    EXPECT_EQ(tenWritten.piece(3)->currentFrame(), levels::SushiPieceClip::kLooks) << "an unknown look is clamped";
+    EXPECT_EQ(tenWritten.piece(3)->currentFrame(), levels::kSaucePage10.piece.looks) << "an unknown look is clamped";
 }
 
 }  // namespace

@@ -13,7 +13,6 @@
 #include "levels/common/level_root.h"
 #include "levels/common/page_parts.h"
 #include "levels/common/placement.h"
-#include "levels/common/sauce_pages.h"
 #include "levels/common/texts.h"
 #include "runtime/runtime.h"
 

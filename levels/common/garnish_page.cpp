@@ -35,7 +35,7 @@ std::shared_ptr<const rt::ClipDef> pageDef() {
             g->mouseEnabled = false;
             g->mouseChildren = false;
             for (int k = 1; k <= 3; ++k) {
-                auto p = rt::make<LookPieceClip>(kPieceScale);
+                auto p = rt::make<SushiPieceClip>(kLookPiece, k, kPieceScale);
                 p->name = "ss" + std::to_string(k);
                 p->x = (k - 2) * kPieceGap + 110;
                 g->addChild(p);

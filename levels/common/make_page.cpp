@@ -505,7 +505,7 @@ void OkButton::show() {
     if (!b || !page_) return;
     rt::TweenSpec s;
     s.seconds = params_.seconds;
-    s.to.y = kOkShowY;
+    s.to.y = params_.showY;
     s.ease = rt::Ease::BackOut;
     s.owner = page_;
     rt::tweens().to(*b, std::move(s));

@@ -218,14 +218,15 @@ private:
     int tapRun_ = 0;
 };
 
-// The OK button of a page (instance `okBtn`): parking and return heights, the duration of
-// its slides, its sound, and whether a press ends the listening.
+// The OK button of a page (instance `okBtn`): parking, return and showing heights, the
+// duration of its slides, its sound, and whether a press ends the listening.
 struct OkSpec {
     double parkY = kOkParkY;
     double returnY = kOkParkY;
     double seconds = 1.0;      // 0.8 on the wrapper roll pages
     bool sound = false;        // sound 1 at the press (sauce and wrapper roll pages)
     bool keepListener = false; // the press does not end the listening
+    double showY = kOkShowY;   // where show() brings it
 };
 
 class OkButton {
@@ -242,7 +243,8 @@ public:
     // when the button's settings say so, ends the listening unless kept, then calls `onConfirm`.
     void arm(std::function<void()> onConfirm);
     void disarm();
-    // Brings it to y -836 with a back-out ease.
+    // Brings it to its showing height (y -836 unless its settings say otherwise) with a
+    // back-out ease.
     void show();
     bool armed() const { return armed_; }
     rt::Node* node() const { return button_.lock().get(); }

@@ -8,7 +8,6 @@
 #include "levels/common/tool_art.h"
 #include "levels/common/make_page.h"
 #include "levels/common/placement.h"
-#include "levels/common/sauce_pages.h"
 
 namespace levels::parts {
 
@@ -201,10 +200,10 @@ rt::NodePtr sauceBottle(int k) {
 rt::NodePtr sauceBottles() {
     auto g = rt::make<rt::Container>();
     g->mouseEnabled = false;
-    for (int k = 1; k <= 3; ++k) {
+    for (int k = 1; k <= kit::kSauceLooks; ++k) {
         auto b = sauceBottle(k);
         b->name = "p" + std::to_string(k);
-        b->x = (k - 2) * 250.0;
+        b->x = (k - (kit::kSauceLooks + 1) / 2.0) * 250.0;
         g->addChild(b);
     }
     return g;

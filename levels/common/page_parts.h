@@ -111,10 +111,10 @@ rt::NodePtr cuttingBoard();
 
 // The OK button of the make pages: 300 x 130, takes presses as a whole.
 rt::NodePtr okButton();
-// The bottle group `ping` of the sauce pages: the bottles p1, p2, p3 of sauces 1 ... 3 (each a
-// whole press target), 250 apart, the group itself taking no presses.
+// The bottle group `ping` of the sauce pages: the bottles p1 ... pN of sauces 1 ...
+// kit::kSauceLooks (each a whole press target), 250 apart, the group itself taking no presses.
 rt::NodePtr sauceBottles();
-// One bottle of sauce k, named from the look table, taken as a whole.
+// One bottle of sauce k, named from the sauce table, taken as a whole.
 rt::NodePtr sauceBottle(int k);
 
 // A label below a tool or a target, for playing by hand.

@@ -56,7 +56,7 @@ std::shared_ptr<const rt::ClipDef> slicingDef() {
             return c;
         }, 1, frames, {1, 0, kWorkY, 1, 1, 0, 1});
         for (int k = 1; k <= 7; ++k) {
-            d->place("ss" + std::to_string(k), [] { return rt::make<WrapperPieceClip>(kSliceScale); }, 1, frames,
+            d->place("ss" + std::to_string(k), [k] { return rt::make<SushiPieceClip>(kWrapperPiece, k, kSliceScale); }, 1, frames,
                      {1, (k - 4) * kSliceGap, kWorkY + 170, 1, 1, 0, 1});
         }
         for (int j = 1; j <= 6; ++j)

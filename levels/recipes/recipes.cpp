@@ -16,13 +16,11 @@
 #include "levels/assembly/triple_roll_page.h"
 #include "levels/assembly/wrapper_roll_page.h"
 #include "levels/common/board_cutting_page.h"
-#include "levels/common/chosen_look_sauce_page.h"
 #include "levels/common/garnish_page.h"
 #include "levels/common/ingredient_cutting_page.h"
 #include "levels/common/rice_mixing_page.h"
-#include "levels/common/sauce_pages.h"
+#include "levels/common/sauce_page.h"
 #include "levels/common/shared_look_rice_mixing_page.h"
-#include "levels/common/single_sauce_page.h"
 #include "levels/common/slicing_pages.h"
 #include "levels/common/swipe_cutting_page.h"
 #include "levels/common/three_zone_place_and_slice_page.h"
@@ -46,10 +44,7 @@ PageFactory swipeCutting(std::string m) { return [m] { return makeSwipeCuttingPa
 PageFactory rollAssembly(std::string m) { return [m] { return makeRollAssemblyPage(rollMember(m)); }; }
 PageFactory topping(std::string m) { return [m] { return makeToppingPage(toppingLevel(m)); }; }
 PageFactory slicing(std::string m) { return [m] { return makeSlicingPage(slicingMember(m)); }; }
-PageFactory sauce(std::string m) { return [m] { return makeSaucePage(sauceMember(m)); }; }
-PageFactory chosenLookSauce(std::string m) {
-    return [m] { return first::makeChosenLookSaucePage(first::sauceLevel(m)); };
-}
+PageFactory sauce(const SaucePageSettings& s) { return [&s] { return makeSaucePage(s); }; }
 PageFactory boardCutting04() { return [] { return makeBoardCuttingPage(boardCuttingMember04()); }; }
 
 // The rice painting of level 04's wrapper roll page: the rice spread over the sheet, a
@@ -72,50 +67,50 @@ const std::vector<Recipe>& recipes() {
         {"02", {{"RiceMixingPage", page(makeSharedLookRiceMixingPage)},
                 {"IngredientCuttingPage", ingredientCutting("02")},
                 {"RollAssemblyPage", rollAssembly("02")},
-                {"SingleSaucePage", page(first::makeSingleSaucePage)}}},
+                {"SingleSaucePage", sauce(kSaucePage02)}}},
         {"03", {{"RiceMixingPage", page(makeSharedLookRiceMixingPage)},
                 {"IngredientCuttingPage", ingredientCutting("03")},
                 {"ToppingPage", topping("03")},
-                {"SaucePage", chosenLookSauce("03")},
+                {"SaucePage", sauce(kSaucePage03)},
                 {"GarnishPage", page(first::makeGarnishPage)}}},
         {"04", {{"RiceMixingPage", page(makeSharedLookRiceMixingPage)},
                 {"BoardCuttingPage", boardCutting04()},
                 {"WrapperRollPage", wrapperRoll04()},
                 {"SlicingPage", page(first::makeWrapperSlicingPage)},
-                {"SaucePage", chosenLookSauce("04")}}},
+                {"SaucePage", sauce(kSaucePage04)}}},
         {"05", {{"IngredientCuttingPage", ingredientCutting("05")},
                 {"PlaceAndSlicePage", page(first::makeThreeZonePlaceAndSlicePage)},
                 {"ToppingPage", topping("05")},
-                {"SaucePage", chosenLookSauce("05")}}},
+                {"SaucePage", sauce(kSaucePage05)}}},
         {"06", {{"IngredientCuttingPage", ingredientCutting("06")},
                 {"InsideOutRollPage", page(makeInsideOutRollPage)},
                 {"SlicingPage", slicing("06")},
-                {"SaucePage", sauce("06")}}},
+                {"SaucePage", sauce(kSaucePage06)}}},
         {"07", {{"RiceMixingPage", riceMixing(riceMixingFourContainers)},
                 {"SwipeCuttingPage", swipeCutting("07")},
                 {"RollAssemblyPage", rollAssembly("07")},
                 {"SlicingPage", slicing("07")},
                 {"LayeredRollPage", page(makeLayeredRollPage)},
-                {"SaucePage", sauce("07")}}},
+                {"SaucePage", sauce(kSaucePage07)}}},
         {"08", {{"RiceMixingPage", riceMixing(riceMixingFiveContainers)},
                 {"SwipeCuttingPage", swipeCutting("08")},
                 {"RollAssemblyPage", rollAssembly("08")},
                 {"SlicingPage", slicing("08")},
-                {"SaucePage", sauce("08")}}},
+                {"SaucePage", sauce(kSaucePage08)}}},
         {"09", {{"RiceMixingPage", riceMixing(riceMixingFourContainers)},
                 {"SwipeCuttingPage", swipeCutting("09")},
                 {"PlaceAndSlicePage", page(makePlaceAndSlicePage)},
                 {"TripleRollPage", page(makeTripleRollPage)},
-                {"SaucePage", sauce("09")}}},
+                {"SaucePage", sauce(kSaucePage09)}}},
         {"10", {{"RiceMixingPage", riceMixing(riceMixingFourContainers)},
                 {"SwipeCuttingPage", swipeCutting("10")},
                 {"MixedRicePage", page(makeMixedRicePage)},
                 {"PouchFillingPage", page(makePouchFillingPage)},
-                {"SaucePage", sauce("10")}}},
+                {"SaucePage", sauce(kSaucePage10)}}},
         {"11", {{"BoxPressPage", page(makeBoxPressPage)},
                 {"SlicingPage", slicing("11")},
                 {"PieceToppingPage", page(makePieceToppingPage)},
-                {"SaucePage", sauce("11")}}},
+                {"SaucePage", sauce(kSaucePage11)}}},
     };
     return table;
 }
