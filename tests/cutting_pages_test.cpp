@@ -5,7 +5,7 @@
 #include "levels/common/board_cutting_page.h"
 #include "levels/common/ingredient_cutting_page.h"
 #include "levels/recipes/recipes.h"
-#include "levels/common/shared_look_rice_mixing_page.h"
+#include "levels/common/rice_mixing_page.h"
 #include "levels/common/swipe_cut_clip.h"
 #include "page_test_support.h"
 
@@ -240,8 +240,11 @@ TEST(CuttingPageFactories, EachLevelGetsItsMemberAndOtherPairsNone) {
         levels::PageFactory f = levels::recipePage(module, page);
         return f ? f() : nullptr;
     };
-    for (const char* m : {"02", "03", "04"})
-        EXPECT_TRUE(std::dynamic_pointer_cast<levels::SharedLookRiceMixingPage>(make(m, "RiceMixingPage"))) << m;
+    for (const char* m : {"02", "03", "04"}) {
+        auto rice = std::dynamic_pointer_cast<levels::RiceMixingPage>(make(m, "RiceMixingPage"));
+        ASSERT_TRUE(rice) << m;
+        EXPECT_EQ(rice->settings().look, levels::RiceLook::Shared) << m;
+    }
     auto i05 = std::dynamic_pointer_cast<levels::IngredientCuttingPage>(make("05", "IngredientCuttingPage"));
     ASSERT_TRUE(i05);
     EXPECT_EQ(i05->totalFrames(), 11);

@@ -15,7 +15,6 @@
 #include "kit/look_table.h"
 #include "levels/common/food_art.h"
 #include "levels/common/rice_mixing_page.h"
-#include "levels/common/shared_look_rice_mixing_page.h"
 #include "levels/common/swipe_cut_clip.h"
 #include "levels/recipes/recipes.h"
 #include "page_test_support.h"

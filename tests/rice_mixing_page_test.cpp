@@ -43,8 +43,8 @@ TEST(RiceMixingPage, MissesGoHomeKeepTheHeldLookAndTheFirstDropPours) {
     ASSERT_TRUE(w.untilFrame(2));
     auto* tool = w.child<rt::Clip>("tool1");
     const rt::Point home{tool->x, tool->y};
-    EXPECT_EQ(w.rice()->toolX[1], home.x);
-    EXPECT_EQ(w.rice()->toolY[1], home.y);
+    EXPECT_EQ(w.rice()->tool1_x, home.x);
+    EXPECT_EQ(w.rice()->tool1_y, home.y);
     for (int i = 0; i < 3; ++i) {
         w.drag(w.centre("tool1"), w.at(400, -700));
         EXPECT_EQ(w.frame(), 2);

@@ -6,18 +6,21 @@
 #include <map>
 #include <set>
 
-#include "levels/common/shared_look_rice_mixing_page.h"
+#include "levels/common/rice_mixing_page.h"
+#include "levels/recipes/recipes.h"
 #include "page_test_support.h"
 
 namespace pages_test {
 
 namespace {
 
-using Page = levels::SharedLookRiceMixingPage;
+using Page = levels::RiceMixingPage;
+// Four containers: the stirring on frame 19.
+constexpr int kStirFrame = 19;
 
 struct RiceWorld : World {
     explicit RiceWorld(uint64_t seed = 7, const char* module = "02") : World(seed) {
-        start(rootWith(module, 1, [] { return levels::makeSharedLookRiceMixingPage(); }));
+        start(rootWith(module, 1, levels::recipePage(module, "RiceMixingPage")));
     }
     Page* rice() const { return page<Page>(); }
     rt::Clip* clip(const std::string& n) const { return child<rt::Clip>(n); }
@@ -37,7 +40,7 @@ struct RiceWorld : World {
         press(centre("tool5"));
         rt.pointer().up();
         rt.step();
-        ASSERT_EQ(frame(), Page::kStirFrame);
+        ASSERT_EQ(frame(), kStirFrame);
     }
     void moves(int n) {
         for (int i = 0; i < n; ++i) moveTo(at(i % 2 ? 60 : -60, -300));
@@ -113,7 +116,7 @@ TEST(SharedLookRiceMixing, FourContainersPourInOrderThenStirringAndTheSparkleMov
     ASSERT_TRUE(w.untilFrame(18, 60));
     EXPECT_DOUBLE_EQ(w.child("tool5")->x, -50);
     w.tap(w.centre("tool5"));
-    ASSERT_EQ(w.frame(), Page::kStirFrame);
+    ASSERT_EQ(w.frame(), kStirFrame);
     EXPECT_FALSE(w.child("tool5")->visible);
     w.moves(400);
     EXPECT_EQ(w.frame(), 20);
@@ -169,9 +172,9 @@ TEST(SharedLookRiceMixing, PressesBeforeTheirStepDoNothing) {
     EXPECT_EQ(w.rice()->num, 0u);
     ASSERT_TRUE(w.untilFrame(18, 30));
     w.tap(w.centre("tool5"));
-    EXPECT_EQ(w.frame(), Page::kStirFrame);
+    EXPECT_EQ(w.frame(), kStirFrame);
     w.tap(w.centre("tool5"));
-    EXPECT_EQ(w.frame(), Page::kStirFrame) << "one tap only";
+    EXPECT_EQ(w.frame(), kStirFrame) << "one tap only";
 }
 
 TEST(SharedLookRiceMixing, StirringCountsEveryMoveTheBarAndTheIdlePose) {
@@ -210,7 +213,7 @@ TEST(SharedLookRiceMixing, StirringCountsEveryMoveTheBarAndTheIdlePose) {
     w.moves(159);
     EXPECT_DOUBLE_EQ(gai->alpha, 1.0) << "200 moves";
     w.moves(199);
-    EXPECT_EQ(w.frame(), Page::kStirFrame);
+    EXPECT_EQ(w.frame(), kStirFrame);
     EXPECT_EQ(bar->currentFrame(), 19);
     w.moves(1);
     EXPECT_EQ(bar->currentFrame(), 20);

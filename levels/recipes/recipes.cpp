@@ -20,7 +20,6 @@
 #include "levels/common/ingredient_cutting_page.h"
 #include "levels/common/rice_mixing_page.h"
 #include "levels/common/sauce_page.h"
-#include "levels/common/shared_look_rice_mixing_page.h"
 #include "levels/common/slicing_pages.h"
 #include "levels/common/swipe_cutting_page.h"
 #include "levels/common/three_zone_place_and_slice_page.h"
@@ -36,7 +35,7 @@ namespace {
 
 PageFactory page(rt::NodePtr (*make)()) { return [make] { return make(); }; }
 
-PageFactory riceMixing(RiceMixingForm (*form)()) { return [form] { return makeRiceMixingPage(form()); }; }
+PageFactory riceMixing(const RiceMixingSettings& s) { return [&s] { return makeRiceMixingPage(s); }; }
 PageFactory ingredientCutting(std::string m) {
     return [m] { return makeIngredientCuttingPage(ingredientCuttingMember(m)); };
 }
@@ -64,16 +63,16 @@ struct Recipe {
 
 const std::vector<Recipe>& recipes() {
     static const std::vector<Recipe> table = {
-        {"02", {{"RiceMixingPage", page(makeSharedLookRiceMixingPage)},
+        {"02", {{"RiceMixingPage", riceMixing(kRiceMixing02)},
                 {"IngredientCuttingPage", ingredientCutting("02")},
                 {"RollAssemblyPage", rollAssembly("02")},
                 {"SingleSaucePage", sauce(kSaucePage02)}}},
-        {"03", {{"RiceMixingPage", page(makeSharedLookRiceMixingPage)},
+        {"03", {{"RiceMixingPage", riceMixing(kRiceMixing03)},
                 {"IngredientCuttingPage", ingredientCutting("03")},
                 {"ToppingPage", topping("03")},
                 {"SaucePage", sauce(kSaucePage03)},
                 {"GarnishPage", page(first::makeGarnishPage)}}},
-        {"04", {{"RiceMixingPage", page(makeSharedLookRiceMixingPage)},
+        {"04", {{"RiceMixingPage", riceMixing(kRiceMixing04)},
                 {"BoardCuttingPage", boardCutting04()},
                 {"WrapperRollPage", wrapperRoll04()},
                 {"SlicingPage", page(first::makeWrapperSlicingPage)},
@@ -86,23 +85,23 @@ const std::vector<Recipe>& recipes() {
                 {"InsideOutRollPage", page(makeInsideOutRollPage)},
                 {"SlicingPage", slicing("06")},
                 {"SaucePage", sauce(kSaucePage06)}}},
-        {"07", {{"RiceMixingPage", riceMixing(riceMixingFourContainers)},
+        {"07", {{"RiceMixingPage", riceMixing(kRiceMixing07)},
                 {"SwipeCuttingPage", swipeCutting("07")},
                 {"RollAssemblyPage", rollAssembly("07")},
                 {"SlicingPage", slicing("07")},
                 {"LayeredRollPage", page(makeLayeredRollPage)},
                 {"SaucePage", sauce(kSaucePage07)}}},
-        {"08", {{"RiceMixingPage", riceMixing(riceMixingFiveContainers)},
+        {"08", {{"RiceMixingPage", riceMixing(kRiceMixing08)},
                 {"SwipeCuttingPage", swipeCutting("08")},
                 {"RollAssemblyPage", rollAssembly("08")},
                 {"SlicingPage", slicing("08")},
                 {"SaucePage", sauce(kSaucePage08)}}},
-        {"09", {{"RiceMixingPage", riceMixing(riceMixingFourContainers)},
+        {"09", {{"RiceMixingPage", riceMixing(kRiceMixing09)},
                 {"SwipeCuttingPage", swipeCutting("09")},
                 {"PlaceAndSlicePage", page(makePlaceAndSlicePage)},
                 {"TripleRollPage", page(makeTripleRollPage)},
                 {"SaucePage", sauce(kSaucePage09)}}},
-        {"10", {{"RiceMixingPage", riceMixing(riceMixingFourContainers)},
+        {"10", {{"RiceMixingPage", riceMixing(kRiceMixing10)},
                 {"SwipeCuttingPage", swipeCutting("10")},
                 {"MixedRicePage", page(makeMixedRicePage)},
                 {"PouchFillingPage", page(makePouchFillingPage)},
