@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <atomic>
 
-#include "runtime/module.h"
-#include "runtime/bitmap.h"
 #include "runtime/hit_test.h"
 #include "runtime/runtime.h"
 
