@@ -5,12 +5,12 @@
 #include <set>
 
 #include "app/buy_so.h"
-#include "app/server_settings.h"
 #include "app/store_names.h"
-#include "app/sushi_types.h"
 #include "kit/language.h"
 #include "runtime/bitmap.h"
 #include "runtime/store.h"
+#include "shared/server_settings.h"
+#include "shared/sushi_types.h"
 
 namespace game {
 

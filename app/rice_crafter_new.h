@@ -7,9 +7,9 @@
 
 #include "app/ads_access.h"
 #include "app/loading_mc.h"
-#include "app/module_api.h"
 #include "kit/design_canvas.h"
 #include "runtime/runtime.h"
+#include "shared/module_api.h"
 
 namespace game {
 

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "app/module_api.h"
+#include "shared/module_api.h"
 #include "levels/recipes/recipes.h"
 #include "levels/common/level_root.h"
 #include "levels/common/rice_mixing_page.h"

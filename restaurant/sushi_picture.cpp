@@ -1,7 +1,7 @@
 #include "restaurant/sushi_picture.h"
 
-#include "app/sushi_types.h"
 #include "restaurant/art.h"
+#include "shared/sushi_types.h"
 
 namespace game::eat {
 

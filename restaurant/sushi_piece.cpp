@@ -1,8 +1,8 @@
 #include "restaurant/sushi_piece.h"
 
-#include "app/sushi_types.h"
 #include "kit/look_table.h"
 #include "restaurant/art.h"
+#include "shared/sushi_types.h"
 
 namespace game::eat {
 

@@ -1,9 +1,9 @@
 #include "restaurant/tray_clip.h"
 
-#include "app/sushi_types.h"
 #include "kit/look_table.h"
 #include "restaurant/art.h"
 #include "restaurant/sushi_piece.h"
+#include "shared/sushi_types.h"
 
 namespace game::eat {
 

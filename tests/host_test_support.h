@@ -11,13 +11,13 @@
 
 #include "app/buy_so.h"
 #include "app/cover_root.h"
-#include "app/module_api.h"
 #include "app/rice_crafter_new.h"
-#include "app/server_settings.h"
 #include "app/sound_manager_m.h"
 #include "app/store_names.h"
 #include "runtime/runtime.h"
 #include "runtime/store.h"
+#include "shared/module_api.h"
+#include "shared/server_settings.h"
 
 namespace hosttest {
 
