@@ -2,13 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
+#include <vector>
 
 namespace kit {
 
 namespace {
 
-constexpr uint32_t kAccent = 0xCC3A2A;  // the arrow, the ring, the touch
-constexpr uint32_t kEdge = 0xFFFFFF;    // around them, so that they show on dark art too
+constexpr uint32_t kAccent = GestureCue::kAccent;  // the arrow, the ring, the touch
+constexpr uint32_t kEdge = GestureCue::kEdge;      // around them, so that they show on dark art too
 constexpr uint32_t kInk = 0x3A2A1A;     // the hand's outline
 constexpr uint32_t kSkin = 0xFFFFFF;    // the hand
 
@@ -16,14 +18,16 @@ constexpr double kHandTilt = -25;            // degrees: the hand comes from the
 constexpr rt::Point kLift{18, 28};           // the finger tip above the spot, between presses
 constexpr double kRingRadius = 54;
 constexpr double kTouchRadius = 15;
-constexpr double kTrailCore = 14, kTrailEdge = 30;
+constexpr double kTrailCore = 14, kTrailEdge = 22;
 constexpr double kHeadLength = 58, kHeadHalfWidth = 40;
 
 // Tap: press, hold, lift, rest. Glide: appear and press, glide, lift and fade, rest.
 constexpr int kTapDown = 8, kTapUp = 16, kTapLifted = 26;
 constexpr int kRingFrom = 9, kRingTo = 30;
 constexpr int kGlidePressed = 5, kGlideArrived = 26, kGlideGone = 32;
-constexpr int kPressRingTo = 18;
+// A circling cue starts at the left and goes three quarters round, clockwise on the screen.
+constexpr double kCircleStart = M_PI, kCircleSweep = 1.5 * M_PI;
+constexpr int kCircleSteps = 36;
 
 double smooth(double t) {
     t = std::clamp(t, 0.0, 1.0);
@@ -96,6 +100,22 @@ std::shared_ptr<GestureCue> GestureCue::glide(rt::Point from, rt::Point to) {
     return rt::make<GestureCue>(Kind::Glide, from, to);
 }
 
+std::shared_ptr<GestureCue> GestureCue::circle(double radiusX, double radiusY) {
+    auto c = rt::make<GestureCue>(Kind::Circle, rt::Point{}, rt::Point{});
+    c->radiusX_ = radiusX;
+    c->radiusY_ = radiusY;
+    c->from_ = c->round(0);
+    c->to_ = c->round(1);
+    c->drawPath();
+    c->pose(c->currentFrame());
+    return c;
+}
+
+rt::Point GestureCue::round(double t) const {
+    const double a = kCircleStart + kCircleSweep * t;
+    return {std::cos(a) * radiusX_, std::sin(a) * radiusY_};
+}
+
 GestureCue::GestureCue(Kind kind, rt::Point from, rt::Point to)
     : rt::Clip(frames()), kind_(kind), from_(from), to_(kind == Kind::Tap ? from : to) {
     mouseEnabled = false;
@@ -118,6 +138,7 @@ GestureCue::GestureCue(Kind kind, rt::Point from, rt::Point to)
 }
 
 void GestureCue::aim(rt::Point from, rt::Point to) {
+    if (kind_ == Kind::Circle) return;  // its way round is its own
     from_ = from;
     to_ = kind_ == Kind::Tap ? from : to;
     drawPath();
@@ -127,7 +148,33 @@ void GestureCue::aim(rt::Point from, rt::Point to) {
 void GestureCue::drawPath() {
     rt::Graphics& g = trail_->graphics;
     g.clear();
-    if (kind_ != Kind::Glide) return;
+    if (kind_ == Kind::Tap) return;
+    if (kind_ == Kind::Circle) {
+        // The arc, its last part taken by the head; the head along the way round at its end.
+        const double headShare = std::min(0.2, kHeadLength * 0.6 / std::max(1.0, (radiusX_ + radiusY_) * kCircleSweep / 2));
+        std::vector<rt::Point> arc;
+        for (int i = 0; i <= kCircleSteps; ++i) arc.push_back(round((1 - headShare) * i / kCircleSteps));
+        const rt::Point tip = round(1), back = round(1 - 2 * headShare);
+        const double tx = tip.x - back.x, ty = tip.y - back.y, tl = std::max(1e-6, std::hypot(tx, ty));
+        const double ux = tx / tl, uy = ty / tl;
+        const std::vector<rt::Point> head = {{tip.x + ux * kHeadLength * 0.4, tip.y + uy * kHeadLength * 0.4},
+                                             {tip.x - ux * kHeadLength * 0.6 - uy * kHeadHalfWidth, tip.y - uy * kHeadLength * 0.6 + ux * kHeadHalfWidth},
+                                             {tip.x - ux * kHeadLength * 0.6 + uy * kHeadHalfWidth, tip.y - uy * kHeadLength * 0.6 - ux * kHeadHalfWidth}};
+        for (auto [width, colour, alpha] : {std::tuple{kTrailEdge, kEdge, 0.9}, std::tuple{kTrailCore, kAccent, 1.0}}) {
+            g.lineStyle(width, colour, alpha);
+            g.moveTo(arc.front().x, arc.front().y);
+            for (size_t i = 1; i < arc.size(); ++i) g.lineTo(arc[i].x, arc[i].y);
+        }
+        g.lineStyle(8, kEdge, 0.9);
+        g.beginFill(kEdge, 0.9);
+        g.drawPolygon(head);
+        g.endFill();
+        g.noLine();
+        g.beginFill(kAccent);
+        g.drawPolygon(head);
+        g.endFill();
+        return;
+    }
     const double dx = to_.x - from_.x, dy = to_.y - from_.y;
     const double len = std::hypot(dx, dy);
     if (len < 1) return;
@@ -141,7 +188,7 @@ void GestureCue::drawPath() {
     g.lineStyle(kTrailEdge, kEdge, 0.9);
     g.moveTo(from_.x, from_.y);
     g.lineTo(end.x, end.y);
-    g.lineStyle(10, kEdge, 0.9);
+    g.lineStyle(8, kEdge, 0.9);
     g.beginFill(kEdge, 0.9);
     g.drawPolygon(head);
     g.endFill();
@@ -175,17 +222,15 @@ void GestureCue::pose(int frame) {
         ring_->scaleX = ring_->scaleY = 0.35 + t;
         return;
     }
-    // Glide.
+    // Glide, or the way round.
     double along = smooth(ramp(frame, kGlidePressed, kGlideArrived));
-    rt::Point at{from_.x + (to_.x - from_.x) * along, from_.y + (to_.y - from_.y) * along};
+    rt::Point at = kind_ == Kind::Circle ? round(along)
+                                         : rt::Point{from_.x + (to_.x - from_.x) * along, from_.y + (to_.y - from_.y) * along};
     double up = frame <= kGlidePressed ? 1 - ramp(frame, 1, kGlidePressed) : frame <= kGlideArrived ? 0 : ramp(frame, kGlideArrived, kGlideGone);
     // The hand shows whole or not at all (a translucent hand would show its inner lines).
     place(*hand_, lifted(at, up), frame < kGlideGone ? 1 : 0);
     place(*touch_, at, frame >= kGlidePressed && frame <= kGlideArrived ? 1 : 0);
-    bool ringOn = frame >= kGlidePressed && frame <= kPressRingTo;
-    double t = ramp(frame, kGlidePressed, kPressRingTo);
-    place(*ring_, from_, ringOn ? 1 - t : 0);
-    ring_->scaleX = ring_->scaleY = 0.35 + 0.8 * t;
+    place(*ring_, from_, 0);  // the touch shows the press; the ring is the tap's
 }
 
 }  // namespace kit

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 
 #include "runtime/clip.h"
@@ -15,6 +16,8 @@ namespace kit {
 //   coordinates) points the way to move; the finger presses at `from`, glides along the
 //   arrow to `to` and lifts, again and again. Put `from` on what is to be moved (or where a
 //   stroke starts) and `to` on where it goes.
+// - A circling cue (a stir): an arrow three quarters round an ellipse about the cue's origin,
+//   clockwise, and the finger going round it, again and again.
 //
 // It is a clip of kFrames frames that loops while it plays and rests where it is stopped;
 // its children are positioned by its frames, so gotoAndPlay(1) starts the motion over. It
@@ -25,29 +28,42 @@ namespace kit {
 // it shows. Labels ("Tap!") are the owner's children.
 class GestureCue : public rt::Clip {
 public:
-    enum class Kind { Tap, Glide };
-    static constexpr int kFrames = 36;
+    enum class Kind { Tap, Glide, Circle };
+    // One motion and a rest (nothing moves then, so nothing is drawn again): two seconds.
+    static constexpr int kFrames = 60;
+    // The frame on which the finger presses at `from` (a glide) or on the spot (a tap): a cue
+    // stopped there shows the gesture without moving, where redrawing what lies under the
+    // finger on every frame would cost too much (cut pieces, the rice being spread).
+    static constexpr int kPressedFrame = 6;
+    // The cue colours, for marks that belong with a cue (where a dragged thing lands).
+    static constexpr uint32_t kAccent = 0xCC3A2A;
+    static constexpr uint32_t kEdge = 0xFFFFFF;
 
     static std::shared_ptr<GestureCue> tap();
     static std::shared_ptr<GestureCue> glide(rt::Point from, rt::Point to);
+    static std::shared_ptr<GestureCue> circle(double radiusX, double radiusY);
 
     GestureCue(Kind kind, rt::Point from, rt::Point to);
     const char* className() const override { return "GestureCue"; }
 
     Kind kind() const { return kind_; }
     // Where the finger presses first and where it lifts, in the cue's own coordinates (a tap
-    // cue: both are its spot).
+    // cue: both are its spot; a circling cue: the ends of its arrow).
     rt::Point from() const { return from_; }
     rt::Point to() const { return to_; }
-    // A new way for a glide cue (a tap cue takes `from` as its spot); the motion starts over.
+    // A new way for a glide cue (a tap cue takes `from` as its spot; a circling cue keeps its
+    // own way).
     void aim(rt::Point from, rt::Point to);
 
 private:
     void drawPath();
     void pose(int frame);
+    // A circling cue's point at the share `t` (0 ... 1) of its way round.
+    rt::Point round(double t) const;
 
     Kind kind_;
     rt::Point from_, to_;
+    double radiusX_ = 0, radiusY_ = 0;
     std::shared_ptr<rt::Node> trail_, ring_, touch_, hand_;
 };
 

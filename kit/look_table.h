@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 
+#include "kit/art_pen.h"
 #include "runtime/graphics.h"
 
 // The looks that a piece of sushi carries from a recipe level to the restaurant's tray: its
@@ -44,11 +45,15 @@ const ItemLook& garnishLook(int n);
 // Sauce n: an ellipse of w x h with a dark rim in a pale halo (reaching a little past the
 // box, so that it reads on any topping), and a gloss.
 void drawSauce(rt::Graphics& g, int n, double w, double h, double cx = 0, double cy = 0);
-// Topping n: a rounded slab of w x h with an outline.
+// Topping n: a rounded slab of w x h with an outline, a highlight and the topping's own
+// marks (the stripes of salmon and shrimp, the nori band of egg and eel, the veins of a leaf).
 void drawTopping(rt::Graphics& g, int n, double w, double h, double cx = 0, double cy = 0);
+void drawTopping(ArtPen& pen, int n, double w, double h);
 // Wrapper n: a rounded sheet of w x h with a dark outline (a roll, a sliced piece's ring).
 void drawWrapper(rt::Graphics& g, int n, double w, double h, double cx = 0, double cy = 0);
-// Garnish n: n + 1 overlapping leaves across w x h.
+// Garnish n across w x h: bamboo leaves, a shiso leaf, a pine sprig, shredded radish. The
+// whole box takes a tap (an unseen fill beneath), whatever the garnish's outline.
 void drawGarnish(rt::Graphics& g, int n, double w, double h, double cx = 0, double cy = 0);
+void drawGarnish(ArtPen& pen, int n, double w, double h);
 
 }  // namespace kit

@@ -1,5 +1,6 @@
 #include "restaurant/menu_panel.h"
 
+#include "kit/sushi_clips.h"
 #include "restaurant/art.h"
 #include "restaurant/restaurant_scene.h"
 #include "restaurant/sushi_picture.h"
@@ -50,16 +51,10 @@ rt::NodePtr makeItem(unsigned type, double cx) {
     item->graphics.beginFill(0xFFFFFF);
     item->graphics.drawRoundRect(-170, -200, 340, 400, 30);
     item->graphics.endFill();
-    auto pic = rt::make<rt::Node>();
-    pic->graphics.beginFill(0xFFFFFF);
-    pic->graphics.lineStyle(3, 0x333333);
-    pic->graphics.drawRoundRect(-120, -80, 240, 100, 40);
-    pic->graphics.noLine();
-    pic->graphics.beginFill(sushiColour(type));
-    pic->graphics.drawRoundRect(-110, -100, 220, 60, 30);
-    pic->graphics.endFill();
+    auto pic = kit::SushiClips::picture(type, 300.0 / 240);
+    pic->y = -40;
     item->addChild(pic);
-    item->addChild(makeLabel(sushiName(type), 0, 120, 320, 44, 0x5A3A22));
+    item->addChild(makeLabel(sushiName(type), 0, 140, 320, 44, 0x5A3A22));
     item->mouseChildren = false;
     return item;
 }

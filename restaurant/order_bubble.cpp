@@ -21,7 +21,7 @@ OrderBubble::OrderBubble()
                   return n;
               }), 1, kSushiTypes);
               for (unsigned t = 1; t <= kSushiTypes; ++t)
-                  d->place("pic", factory([t] { return sushiPictureArt(t, 200); }), int(t), int(t), rt::Keyframe{int(t), 0, -20});
+                  d->place("pic", factory([t] { return sushiPictureArt(t, 200, 34); }), int(t), int(t), rt::Keyframe{int(t), 0, -40});
               return d;
           }();
           return def;

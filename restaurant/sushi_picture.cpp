@@ -1,21 +1,25 @@
 #include "restaurant/sushi_picture.h"
 
+#include "kit/sushi_clips.h"
 #include "restaurant/art.h"
 #include "shared/sushi_types.h"
 
 namespace game::eat {
 
-rt::NodePtr sushiPictureArt(unsigned t, double w) {
+namespace {
+constexpr double kPictureUnits = 240;   // the width of a type's picture at scale 1
+constexpr double kPictureHeight = 170;  // and its height
+}  // namespace
+
+rt::NodePtr sushiPictureArt(unsigned t, double w, double nameSize) {
     auto n = rt::make<rt::Container>();
-    auto& g = n->graphics;
-    g.lineStyle(4, 0x333333);
-    g.beginFill(0xFFFFFF);
-    g.drawRoundRect(-w / 2, -w * 0.2, w, w * 0.4, w * 0.15);
-    g.noLine();
-    g.beginFill(sushiColour(t));
-    g.drawRoundRect(-w * 0.46, -w * 0.28, w * 0.92, w * 0.22, w * 0.1);
-    g.endFill();
-    n->addChild(makeLabel(std::to_string(t), 0, w * 0.32, w, w * 0.22, 0x333333));
+    const double scale = w / kPictureUnits;
+    auto pic = kit::SushiClips::picture(t, scale);
+    pic->name = "instancePicture";
+    n->addChild(pic);
+    auto name = makeLabel(sushiName(t), 0, kPictureHeight * scale / 2 + nameSize * 0.9, w * 1.4, nameSize, 0x5A3A22);
+    name->name = "instanceName";
+    n->addChild(name);
     n->mouseEnabled = false;
     n->mouseChildren = false;
     return n;
@@ -27,7 +31,8 @@ SushiPicture::SushiPicture()
               auto d = std::make_shared<rt::ClipDef>();
               d->frames(kSushiTypes);
               for (unsigned t = 1; t <= kSushiTypes; ++t)
-                  d->place("pic", factory([t] { return sushiPictureArt(t, 420); }), int(t), int(t));
+                  d->place("pic", factory([t] { return sushiPictureArt(t, 400, 56); }), int(t), int(t),
+                           rt::Keyframe{int(t), 0, -30});
               return d;
           }();
           return def;

@@ -10,7 +10,9 @@ public:
     const char* className() const override { return "SushiPicture"; }
 };
 
-// The art of sushi type t, w wide: rice, topping and the type number (also the order bubble's).
-rt::NodePtr sushiPictureArt(unsigned t, double w);
+// Sushi type t, w wide: the type's picture (kit::SushiDrawing::picture: a few of its pieces
+// on their garnish) with the type's menu name beneath it in the device's language (also the
+// order bubble's and the menu's). `nameSize` is the name's font size.
+rt::NodePtr sushiPictureArt(unsigned t, double w, double nameSize);
 
 }  // namespace game::eat

@@ -1,6 +1,7 @@
 #include "restaurant/tray_clip.h"
 
 #include "kit/look_table.h"
+#include "kit/sushi_clips.h"
 #include "restaurant/art.h"
 #include "restaurant/sushi_piece.h"
 #include "shared/sushi_types.h"
@@ -8,6 +9,8 @@
 namespace game::eat {
 
 namespace {
+
+constexpr double kGarnishX = -330, kGarnishY = 72, kGarnishW = 234, kGarnishH = 90;  // as level 03's garnish page, smaller
 
 rt::NodePtr makeDot(const std::string& name, double x, double y) {
     auto n = rt::make<rt::Node>();
@@ -18,20 +21,26 @@ rt::NodePtr makeDot(const std::string& name, double x, double y) {
     return n;
 }
 
-std::shared_ptr<const rt::ClipDef> leavesDef() {
-    static auto def = [] {
-        auto d = std::make_shared<rt::ClipDef>();
-        d->frames(kLeavesLooks);
-        for (int f = 1; f <= kLeavesLooks; ++f) {
-            d->place("leaf", factory([f] {
-                auto n = rt::make<rt::Node>();
-                kit::drawGarnish(n->graphics, f, 160, 50);
-                return n;
-            }), f, f);
-        }
-        return d;
-    }();
-    return def;
+// The garnish of a type's tray.
+rt::NodePtr makeLeaves(unsigned type) {
+    auto c = rt::make<kit::StillClip>(kit::SushiClips::garnishDef(type, kGarnishW, kGarnishH, kLeavesLooks));
+    c->mouseEnabled = false;
+    c->mouseChildren = false;
+    return c;
+}
+
+// How the pieces of a type lie on the tray: centre to centre, and their size.
+struct Row {
+    double spacing, scale;
+};
+Row rowOf(unsigned type) {
+    switch (piecesOfType(type)) {
+        case 1: return {0, 1.3};
+        case 3: return {190, 1.35};
+        case 4: return {175, 1.25};
+        case 5: return {150, 1.1};
+        default: return {118, 0.98};
+    }
 }
 
 // The pieces layer of one tray frame.
@@ -39,9 +48,10 @@ rt::NodePtr makeSushiLayer(unsigned type) {
     auto layer = rt::make<rt::Container>();
     layer->name = "sushi";
     int n = piecesOfType(type);
-    const double spacing = 112;
+    const Row row = rowOf(type);
+    const double spacing = row.spacing;
     for (int i = 0; i < n; ++i) {
-        auto piece = rt::make<SushiPiece>(type);
+        auto piece = rt::make<SushiPiece>(type, i + 1, row.scale);
         piece->name = "ss" + std::to_string(i + 1);
         piece->x = piece->initX = (i - (n - 1) / 2.0) * spacing;
         piece->y = piece->initY = (i % 2 == 0) ? 0 : 12;
@@ -68,10 +78,11 @@ TrayClip::TrayClip()
                   n->mouseEnabled = false;
                   return n;
               }), 1, kSushiTypes);
-              d->place("leaves", factory([] { return rt::make<kit::StillClip>(leavesDef()); }), 1, kSushiTypes,
-                       rt::Keyframe{1, -330, 70});
-              for (unsigned t = 1; t <= kSushiTypes; ++t)
+              for (unsigned t = 1; t <= kSushiTypes; ++t) {
+                  d->place("leaves", factory([t] { return makeLeaves(t); }), int(t), int(t),
+                           rt::Keyframe{int(t), kGarnishX, kGarnishY});
                   d->place("sushi", factory([t] { return makeSushiLayer(t); }), int(t), int(t));
+              }
               return d;
           }();
           return def;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "kit/look_table.h"
+#include "kit/sushi_drawing.h"
 #include "levels/assembly/inside_out_roll_page.h"
 #include "levels/assembly/mixed_rice_page.h"
 #include "levels/assembly/rice_scoop_clip.h"
@@ -109,10 +110,13 @@ TEST(LevelFaults, Level04ShowsEachSliceOnceItsCutIsMade) {
     w.root->gotoAndStop(4);
     w.rt.step();
     w.steps(70);  // the roll has slid in
-    // The ring of a slice, seen on the screen: the wrapper's colour once the slice is cut.
+    // The ring of a slice, seen on the screen: the wrapper's colour once the slice is cut (on
+    // the slice's left, clear of the knife, which rests on the cut to its right).
     auto ringShown = [&](int k) {
         rt::Node* s = w.child("ss" + std::to_string(k));
-        rt::Point ring = s->localToGlobal({0, 44});
+        const kit::SushiDrawing::Frame f = kit::SushiDrawing::frame(4);
+        const double scale = s->getBounds(s).width / f.box.width;
+        rt::Point ring = s->localToGlobal({-f.toppingSpot.x * scale, f.toppingSpot.y * scale});
         auto img = rt::renderStage(w.rt.stage(), 1080, 1920);
         return rgbOf(img->getPixel32(int(ring.x), int(ring.y))) == kit::wrapperLook(3).rgb;
     };

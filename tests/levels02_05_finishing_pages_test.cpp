@@ -2,6 +2,8 @@
 // level root of their level (the other frames hold empty clips).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "levels/common/plate_parts.h"
 #include "levels/common/garnish_page.h"
 #include "levels/common/chosen_look_sauce_page.h"
@@ -184,7 +186,9 @@ TEST_P(ChosenLookSauce, EveryPieceSaucedBeforeOkThenTheLastSauceCounts) {
     EXPECT_EQ(page->num, 1u);
     EXPECT_FALSE(ping->getChildByName("p1")->visible);
     const int rootClicks = w.traced("ClickSound ");  // the bottles stand below the click line
-    w.tap(w.at(0, -210));  // the plate below the pieces: nothing, no sound
+    double below = -1e9;  // the plate below the pieces: nothing, no sound
+    for (int k = 1; k <= c.pieces; ++k) below = std::max(below, piece(k)->getBounds(page).bottom());
+    w.tap(w.at(0, below + 12));
     EXPECT_EQ(w.traced("ClickSound "), rootClicks);
     for (int k = 1; k < c.pieces; ++k) w.tap(World::centre(*piece(k)));
     w.tap(World::centre(*piece(1)));  // sauced again: OK still parked

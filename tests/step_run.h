@@ -33,6 +33,15 @@ inline void eachShown(rt::Node& n, const std::function<void(rt::Node&)>& fn) {
         for (size_t i = 0; i < c->numChildren(); ++i) eachShown(*c->getChildAt(i), fn);
 }
 
+// Whether the node shows: on the stage, with itself and all its containers visible and not
+// transparent.
+inline bool shownOnStage(const rt::Node& n) {
+    if (!n.onStage()) return false;
+    for (const rt::Node* p = &n; p; p = p->parent())
+        if (!p->visible || p->alpha <= 0) return false;
+    return true;
+}
+
 // The name of the module a node belongs to ("" outside modules).
 inline std::string moduleName(const rt::Node& n) {
     const rt::ModuleContext* m = rt::moduleOf(n);

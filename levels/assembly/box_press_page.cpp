@@ -144,8 +144,14 @@ std::shared_ptr<const rt::ClipDef> pageDef() {
         constexpr int N = BoxPressPage::kFrames;
         auto def = std::make_shared<rt::ClipDef>();
         def->frames(N);
-        parts::stepCaption(*def, 1, texts::kBoxFill, 1, 16);
-        parts::stepCaption(*def, 2, texts::kBoxPress, 17, N);
+        // Rice, filling, rice, two fillings; the lid; the tap that lifts the mould off.
+        parts::stepCaption(*def, 1, texts::kRiceIntoMould, 1, 4);
+        parts::stepCaption(*def, 2, texts::kFillingIntoMould, 5, 7);
+        parts::stepCaption(*def, 3, texts::kRiceIntoMould, 8, 10);
+        parts::stepCaption(*def, 4, texts::kFillingIntoMould, 11, 16);
+        parts::stepCaption(*def, 5, texts::kBoxPressing, 17, 19);
+        parts::stepCaption(*def, 6, texts::kBoxPress, 20, 20);
+        parts::stepCaption(*def, 7, texts::kBoxDone, 21, N);
         def->place("hezi", [] { return mould(); }, 1, N, {1, BoxPressPage::kMouldStartX, kMouldY, 1, 1, 0, 1});
         def->place("hefan", [] { return mouldContents(); }, 1, N, {1, BoxPressPage::kMouldX, kMouldY, 1, 1, 0, 1});
         def->place("gaizi", [] {
@@ -268,6 +274,7 @@ void BoxPressPage::scoopDrop() {
     if (!tool || !scoop || !target) return;
     DragOptions opts;
     opts.hint = at("tip_drag");
+    opts.toward = target;
     // Played at its fixed spot; its stop frame moves the page on, whose next frame adds
     // the rice layer.
     armCursorDrag(*tool, *scoop, 1, parts::overlapping(*scoop, *target), playScoopAt(*scoop, rt::Point{kScoopX, kScoopY}), opts, 1);
@@ -280,6 +287,7 @@ void BoxPressPage::fillingDrop(int tool, int cursorFrame) {
     if (!t || !cursor || !target) return;
     DragOptions opts;
     opts.hint = at("tip_drag");
+    opts.toward = target;
     armCursorDrag(*t, *cursor, cursorFrame, parts::overlapping(*cursor, *target), [this] {
         addLayer();
         okFun();
@@ -292,6 +300,7 @@ void BoxPressPage::clickHandler(rt::Event&) {
     rt::Node* f = at("fan");
     if (!m || !f) return;
     m->removeEventListener(rt::ev::Click, this, &BoxPressPage::clickHandler);
+    hideTapCue();  // the tap is taken: nothing more to do here
     auto fade = [this](rt::Node& n, std::function<void()> done) {
         rt::TweenSpec t;
         t.seconds = 1;

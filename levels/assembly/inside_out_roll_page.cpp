@@ -76,10 +76,18 @@ std::shared_ptr<const rt::ClipDef> pageDef() {
     const int last = InsideOutRollPage::kFrames;
     def->frames(last);
     parts::addInputSurface(*def, last);
-    parts::stepCaption(*def, 1, texts::kInsideOut, 1, last);
+    parts::stepCaption(*def, 1, texts::kLiftFilm, 1, 3);
+    parts::stepCaption(*def, 2, texts::kTapBowl, 4, 5);
+    parts::stepCaption(*def, 3, texts::kPaintRice, 6, 6);
+    parts::stepCaption(*def, 4, texts::kPickWrapper, 7, 10);
+    parts::stepCaption(*def, 5, texts::kAddFillings, 11, 19);
+    parts::stepCaption(*def, 6, texts::kTapToRoll, 20, 20);
+    parts::stepCaption(*def, 7, texts::kInsideOut, 21, last);
     // The mat, the laid film and the painted rice.
     def->place("instanceMat", [] { return assembly_art::workMat(); }, 1, last, {1, 0, kWorkY, 1, 1, 0, 1});
     def->place("film", [] { return rt::make<WrapFilmClip>(); }, 3, 3, {1, 0, kWorkY, 1, 1, 0, 1});
+    // Where the film lands, while it waits to be lifted.
+    def->place("instanceLanding", [] { return parts::landingMark(720, 440); }, 1, 2, {1, 0, kWorkY, 1, 1, 0, 1});
     def->place("instanceFilmLaid", [] {
         return parts::deco([](rt::Graphics& g) { art::clingFilm(g, 720, 440); });
     }, 4, 20, {1, 0, kWorkY, 1, 1, 0, 1});
@@ -146,6 +154,7 @@ InsideOutRollPage::InsideOutRollPage() : MakePage(pageDef()) {
         if (!tool) return;
         DragOptions opts;
         opts.hint = at("tip_drag");
+        opts.towardPoint = rt::Point{0, kWorkY};
         Home h = parts::armLiftAway(*this, *tool, kLiftLine, opts, 1);
         tool1_x = h.x;
         tool1_y = h.y;
@@ -175,7 +184,7 @@ InsideOutRollPage::InsideOutRollPage() : MakePage(pageDef()) {
         if (rt::Node* tool = at("tool3")) {
             for (const auto& icon : dynamic_cast<rt::Container&>(*tool).children()) makeWholePressTarget(*icon);
             tool->addEventListener(rt::ev::Click, this, &InsideOutRollPage::toolHandler);
-            showTapCue(*tool, &texts::kPickWrapper);
+            showTapCue(*tool);
         }
         if (rt::Node* z = at("zicai")) z->visible = false;
         zicaiType = 0;
@@ -199,7 +208,7 @@ InsideOutRollPage::InsideOutRollPage() : MakePage(pageDef()) {
     }
     addFrameScript(20, [this] {
         addEventListener(rt::ev::MouseDown, this, &InsideOutRollPage::aaHandler);
-        showTapCueAt({0, kWorkY}, &texts::kTapToRoll);
+        showTapCueAt({0, kWorkY});
     });
     addFrameScript(21, [this] {
         if (auto* z = dynamic_cast<rt::Clip*>(at("zicai"))) {
@@ -271,6 +280,7 @@ void InsideOutRollPage::fillingDrop(const std::string& tool, int cursorFrame) {
     if (!t || !cursor || !goal) return;
     DragOptions opts;
     opts.hint = at("tip_drag");
+    opts.toward = goal;
     armCursorDrag(*t, *cursor, cursorFrame, parts::overlapping(*cursor, *goal), [this] { okFun(); }, opts, 1);
 }
 

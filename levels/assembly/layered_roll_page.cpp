@@ -148,7 +148,9 @@ std::shared_ptr<const rt::ClipDef> pageDef() {
     const int n = LayeredRollPage::kFrames;
     def->frames(n);
     parts::addInputSurface(*def, n);
-    parts::stepCaption(*def, 1, texts::kLayered, 1, n);
+    parts::stepCaption(*def, 1, texts::kLayers, 1, 20);
+    parts::stepCaption(*def, 2, texts::kTapToRoll, 21, 21);
+    parts::stepCaption(*def, 3, texts::kLayered, 22, n);
     def->place("instanceMat", [] { return assembly_art::workMat(); }, 1, kRollTo, {1, kWorkX, kWorkY, 1, 1, 0, 1});
     def->place("zicai", [] { return sheet(); }, 1, kRollFrom - 1, {1, kWorkX, kWorkY, 1, 1, 0, 1});
     def->place("instanceLaid", [] { return laidItems(); }, 1, kRollFrom - 1, {1, kWorkX, kWorkY, 1, 1, 0, 1});
@@ -205,7 +207,7 @@ LayeredRollPage::LayeredRollPage() : MakePage(pageDef()) {
     addFrameScript(21, [this] {
         // Tap to roll: one press on the page plays the rolling frames.
         addEventListener(rt::ev::MouseDown, this, &LayeredRollPage::aaHandler);
-        showTapCueAt({kWorkX, kWorkY}, &texts::kTapToRoll);
+        showTapCueAt({kWorkX, kWorkY});
     });
     addFrameScript(kSparkleFrame, [this] {
         stop();
@@ -250,6 +252,7 @@ void LayeredRollPage::openDrop(int tool, unsigned num) {
     std::weak_ptr<rt::Node> wmc = mc ? mc->ptr() : nullptr;
     DragOptions opts;
     opts.hint = at("tip_drag");
+    opts.toward = goal;
     opts.hintHide = HintHide::OnPress;
     opts.onPress = [wmc] {
         if (auto m = wmc.lock()) m->visible = false;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "kit/gesture_cue.h"
 #include "kit/still_clip.h"
 #include "levels/common/art.h"
 #include "levels/common/clips.h"
@@ -189,32 +190,8 @@ rt::NodePtr mixedOverlay() {
 }
 
 // The turning-arrow hint of the stirring.
-rt::NodePtr turnHint() {
-    auto def = std::make_shared<rt::ClipDef>();
-    def->frames(30);
-    def->place("instanceArrow", [] {
-        return parts::deco([](rt::Graphics& g) {
-            g.lineStyle(12, 0xE2574C, 0.9);
-            constexpr double r = 120;
-            for (int i = 0; i <= 16; ++i) {
-                double a = i * 0.3;
-                if (i == 0) g.moveTo(std::cos(a) * r, std::sin(a) * r * 0.5);
-                else g.lineTo(std::cos(a) * r, std::sin(a) * r * 0.5);
-            }
-            g.noLine();
-            g.beginFill(0xE2574C, 0.9);
-            double a = 16 * 0.3;
-            double x = std::cos(a) * r, y = std::sin(a) * r * 0.5;
-            g.drawPolygon({{x - 24, y - 20}, {x + 24, y - 20}, {x, y + 22}});
-            g.endFill();
-        });
-    }, 1, 30, {1, 0, 0, 1, 1, 0, 1});
-    def->key({30, 0, 0, 1, 1, 30, 1});
-    auto c = rt::make<rt::Clip>(def);
-    c->mouseEnabled = false;
-    c->mouseChildren = false;
-    return c;
-}
+// The stirring hint: the kit's circling cue, flat like the bowl seen from the side.
+rt::NodePtr turnHint() { return kit::GestureCue::circle(150, 70); }
 
 // The tofu skin, cut through its middle once the page has passed its cut frame.
 rt::NodePtr tofuSkin() {
@@ -326,6 +303,7 @@ void MixedRicePage::toppingDrop(int k) {
     std::weak_ptr<rt::Node> wt = tool->ptr(), wb = target->ptr();
     DragOptions opts;
     opts.hint = at("tip_drag");
+    opts.toward = target;
     opts.hintHide = HintHide::OnPress;
     Home home = armToolDrag(*tool, parts::overlapping(*tool, *target), [this, wt] {
         if (auto t = wt.lock()) t->visible = false;

@@ -2,8 +2,11 @@
 
 #include <string>
 
+#include "kit/gesture_cue.h"
 #include "kit/look_table.h"
 #include "kit/still_clip.h"
+#include "kit/sushi_clips.h"
+#include "kit/sushi_drawing.h"
 #include "levels/common/art.h"
 #include "levels/common/clips.h"
 #include "levels/common/food_art.h"
@@ -20,27 +23,36 @@ namespace {
 
 constexpr double kHolderY = -330;
 constexpr double kPieceGap = 230;
+constexpr double kPieceScale = 1.55;  // the pieces of the block, about 200 wide
 constexpr double kStripY = 580;
 constexpr double kIconGap = 330;
 constexpr double kStripStartX = 1000;
+// The scroll cue's stroke along the strip (page x, from the right towards the left).
+// It stays on the right part of the strip, clear of the pull cue that starts at its middle.
+constexpr rt::Point kScrollCueFrom{470, 0}, kScrollCueTo{190, 0};
 
+// A piece of the pressed block (kit::SushiDrawing's type 11), with its topping layer `cai`
+// where the topping lies on it and its sauce layer `jiang`.
 rt::NodePtr piece(int k) {
     auto c = rt::make<rt::Container>();
     c->name = "ss" + std::to_string(k);
     c->mouseEnabled = false;
     c->mouseChildren = false;
     c->x = -(PieceToppingPage::kPieces - 1) * kPieceGap / 2 + (k - 1) * kPieceGap;
-    c->addChild(parts::deco([k](rt::Graphics& g) { art::riceBed(g, 190, 110, 18, 0, 15, static_cast<uint32_t>(k)); }));
+    c->addChild(kit::SushiClips::art([](kit::ArtPen& p) {
+        kit::ArtPen at = p.at(0, 0, kPieceScale);
+        kit::SushiDrawing::piece(at, 11, 1, 1);
+    }));
     auto cai = rt::make<kit::StillClip>(pieceToppingLayerDef());
     cai->name = "cai";
     cai->mouseEnabled = false;
-    cai->y = -40;
+    const rt::Point top = kit::SushiClips::toppingPlace(11, kPieceScale);
+    cai->x = top.x;
+    cai->y = top.y;
     c->addChild(cai);
-    auto jiang = rt::make<kit::StillClip>(
-        parts::framesDef(kit::kSauceLooks, [](rt::Graphics& g, int f) { kit::drawSauce(g, f, 80, 24); }));
+    auto jiang = rt::make<kit::StillClip>(kit::SushiClips::sauceLayerDef(11, kPieceScale));
     jiang->name = "jiang";
     jiang->mouseEnabled = false;
-    jiang->y = -45;
     c->addChild(jiang);
     return c;
 }
@@ -90,11 +102,11 @@ std::shared_ptr<const rt::ClipDef> pageDef() {
         parts::stepCaption(*def, 1, texts::kPieceTopping, 1, N);
         def->place("shousi", [] { return holder(); }, 1, N, {1, PieceToppingPage::kHolderStartX, kHolderY, 1, 1, 0, 1});
         def->place("tool1", [] { return stripHolder(); }, 1, N, {1, kStripStartX, kStripY, 1, 1, 0, 1});
-        def->place("tip_drag", [] {
-            auto hint = parts::dragHint();
-            hint->rotation = 180;  // pointing up, out of the strip
-            return hint;
-        }, 1, N, {1, 0, 380, 1, 1, 180, 1});
+        // Aimed from the strip up to the next piece without a topping when the strip opens.
+        def->place("tip_drag", [] { return parts::dragHint(); }, 1, N, {1, 0, 380, 1, 1, 0, 1}).hidden();
+        // Along the strip, the way more toppings lie.
+        def->place("instanceScrollCue", [] { return parts::swipeHint(kScrollCueFrom, kScrollCueTo); }, 1, N,
+                   {1, 0, kStripY - 30, 1, 1, 0, 1}).hidden();
         def->place("okBtn", [] { return parts::okButton(); }, 1, N, {1, 0, kOkParkY, 1, 1, 0, 1});
         def->place("cai_mouse", [] { return toppingCursor(); }, 1, N, {1, kCursorParkX, 0, 1, 1, 0, 1});
         def->place("shan", [] { return rt::make<BigSparkleClip>(); }, 1, N, {1, 0, kHolderY, 1, 1, 0, 1});
@@ -106,9 +118,7 @@ std::shared_ptr<const rt::ClipDef> pageDef() {
 }  // namespace
 
 std::shared_ptr<const rt::ClipDef> pieceToppingLayerDef() {
-    static const std::shared_ptr<const rt::ClipDef> shared =
-        parts::framesDef(kPieceToppings, [](rt::Graphics& g, int f) { kit::drawTopping(g, f, 170, 70); });
-    return shared;
+    return kit::SushiClips::toppingLayerDef(11, kPieceScale, kPieceToppings);
 }
 
 PieceToppingPage::PieceToppingPage() : MakePage(pageDef()) {
@@ -140,7 +150,32 @@ PieceToppingPage::PieceToppingPage() : MakePage(pageDef()) {
                         [this](rt::Node* p, bool scrolled) { tool1Up(p, scrolled); }});
         }
         ok_.arm([this] { okHandler(); });
+        cueNextPiece();
     });
+}
+
+void PieceToppingPage::cueNextPiece() {
+    rt::Node* hint = at("tip_drag");
+    auto* holder = dynamic_cast<rt::Container*>(at("tool1"));
+    auto* icons = holder ? dynamic_cast<rt::Container*>(holder->getChildByName("icons")) : nullptr;
+    rt::Clip* next = nullptr;
+    for (int k = 1; k <= kPieces && !next; ++k)
+        if (rt::Clip* layer = pieceLayer(k, "cai"); layer && !layer->visible) next = layer;
+    rt::Node* scroll = at("instanceScrollCue");
+    if (scroll && !next) hideHint(scroll);  // every piece has its topping: nothing more to look for
+    if (scroll && icons && next) {
+        // Towards the toppings out of view: to the left while the strip can go further.
+        const bool more = icons->x > kStripBound + 1;
+        if (auto* glide = dynamic_cast<kit::GestureCue*>(scroll))
+            glide->aim(more ? kScrollCueFrom : kScrollCueTo, more ? kScrollCueTo : kScrollCueFrom);
+        showHint(scroll, 1);
+    }
+    if (!hint || !icons || !next) {
+        hideHint(hint);
+        return;
+    }
+    aimHint(hint, middleInView(*icons, 0.25), globalToLocal(next->getBounds(nullptr).center()));
+    showHint(hint, 1);
 }
 
 rt::Clip* PieceToppingPage::pieceLayer(int k, const char* layer) const {
@@ -170,6 +205,13 @@ void PieceToppingPage::tool1Move(rt::Event&) {
 void PieceToppingPage::tool1Up(rt::Node*, bool) {
     auto* cursor = dynamic_cast<rt::Clip*>(at("cai_mouse"));
     if (!cursor) return;
+    // Whatever the gesture did, the cues show what is still to do once it is over.
+    struct Recue {
+        PieceToppingPage* page;
+        ~Recue() {
+            if (!page->disposed()) page->cueNextPiece();
+        }
+    } recue{this};
     cursor->stopDrag();
     const int topping = pulled_;
     pulled_ = 0;
@@ -206,6 +248,8 @@ void PieceToppingPage::okHandler() {
     }
     strip_.disarm();
     ok_.disarm();
+    hideHint(at("tip_drag"));
+    hideHint(at("instanceScrollCue"));
     playSparkleThen(2, [this] { stepRoot(); });
 }
 

@@ -17,7 +17,9 @@ namespace levels {
 // The toppings of level 11: icon cN of the strip, frame N of the cursor and of a piece's
 // topping layer, and the look N that the level hands over.
 inline constexpr int kPieceToppings = kit::kToppingLooks;
-// The timeline of a piece's topping layer `cai` (frame N: topping N); it rests where it is sent.
+// The timeline of a piece's topping layer `cai` on this page and of the topping cursor (frame
+// N: topping N, drawn as the pressed block's topping, centred on the layer's origin); it
+// rests where it is sent.
 std::shared_ptr<const rt::ClipDef> pieceToppingLayerDef();
 
 class PieceToppingPage : public MakePage {
@@ -41,6 +43,9 @@ public:
     void tool1Down(rt::Node* pressed);
     void tool1Move(rt::Event& e);
     void tool1Up(rt::Node* pressed, bool scrolled);
+    // The pull hint from the toppings in view up to the first piece without one (hidden once
+    // every piece has one), and the scroll cue the way more toppings lie.
+    void cueNextPiece();
     void okHandler();
 
     // The topping that the cursor carries (0: none pulled in this press).

@@ -136,6 +136,7 @@ void PouchFillingPage::openScoopDrop() {
     if (!tool || !scoop || !target) return;
     DragOptions opts;
     opts.hint = at("tip_drag");
+    opts.toward = target;
     // Played at its fixed spot; its stop frame moves the page on.
     armCursorDrag(*tool, *scoop, 1, parts::overlapping(*scoop, *target), playScoopAt(*scoop, rt::Point{kScoopX, kScoopY}), opts, 1);
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <exception>
 
+#include "kit/gesture_cue.h"
 #include "kit/still_clip.h"
 #include "levels/common/clips.h"
 #include "levels/common/make_page.h"
@@ -11,6 +12,26 @@
 #include "runtime/runtime.h"
 
 namespace levels {
+
+Coverage measureCoverage(const rt::BitmapData& target, const rt::BitmapData& painted, std::vector<Coverage>& bands) {
+    Coverage c;
+    const int w = target.width(), h = target.height();
+    const size_t n = bands.size();
+    for (auto& b : bands) b = {};
+    for (int y = 0; y < h; ++y) {
+        Coverage* band = n ? &bands[std::min(n - 1, static_cast<size_t>(y) * n / static_cast<size_t>(h))] : nullptr;
+        for (int x = 0; x < w; ++x) {
+            if (!countsAsPainted(target.getPixel32(x, y))) continue;
+            ++c.target;
+            if (band) ++band->target;
+            if (countsAsPainted(painted.getPixel32(x, y))) {
+                ++c.covered;
+                if (band) ++band->covered;
+            }
+        }
+    }
+    return c;
+}
 
 Coverage measureCoverage(const rt::BitmapData& target, const rt::BitmapData& painted) {
     Coverage c;
@@ -30,6 +51,7 @@ std::shared_ptr<const rt::ClipDef> riceSpreadDef(const RiceSpreadMember& m, doub
     def->frames(1);
     def->place("mo2_mc", [cx, cy, w, h] {
         auto holder = rt::make<rt::Container>();
+        holder->clipRect = rt::Rect{cx - w / 2, cy - h / 2, w, h};
         // The target shape: where the rice has to go.
         auto match = rt::make<rt::Container>();
         match->name = "match_mc";
@@ -112,6 +134,41 @@ void RiceSpreadClip::setUp() {
     layer->graphics.moveTo(pen.x, pen.y);
     painting_ = true;
     displayRoot().addEventListener(rt::ev::MouseMove, this, &RiceSpreadClip::move_and_draw);
+    if (member_.spreadCue) {
+        auto cue = parts::handHint();
+        cue->name = "instanceSpreadCue";
+        cue->visible = false;
+        addChild(cue);
+        spreadCue_ = cue;
+        rt::clock().addTick(this, [this] { showSpreadCue(); });
+    }
+}
+
+void RiceSpreadClip::showSpreadCue() {
+    auto cue = spreadCue_.lock();
+    if (!cue) return;
+    auto gone = [](rt::Node* hand) { return !hand || !hand->visible; };
+    rt::Container* page = parent();
+    const bool handGone = gone(getChildByName("hand")) && gone(page ? page->getChildByName("hand") : nullptr);
+    rt::Node* match = matchShape();
+    if (!painting_ || !handGone || !match) {
+        cue->visible = false;
+        return;
+    }
+    // Across the band least covered (the middle one before the first scan).
+    const int band = leastBand_ >= 0 ? leastBand_ : kSpreadBands / 2;
+    rt::Rect box = match->getBounds(this);
+    const double y = box.y + box.height * (band + 0.5) / kSpreadBands;
+    const double inset = std::min(60.0, box.width / 4);
+    if (auto* glide = dynamic_cast<kit::GestureCue*>(cue.get())) {
+        rt::Point from{box.x + inset, y}, to{box.right() - inset, y};
+        if (!cue->visible || glide->from().y != y) {
+            glide->aim(from, to);
+            // Still: a moving hand over the painting would have it drawn again on every frame.
+            glide->gotoAndStop(kit::GestureCue::kPressedFrame);
+        }
+    }
+    cue->visible = true;
 }
 
 void RiceSpreadClip::downHandler(rt::Event&) {
@@ -150,7 +207,7 @@ void RiceSpreadClip::move_and_draw(rt::Event&) {
     }
 }
 
-Coverage RiceSpreadClip::measure() const {
+Coverage RiceSpreadClip::measure(std::vector<Coverage>* bands) const {
     auto layer = drawLayer.lock();
     rt::Node* match = matchShape();
     if (!layer || !match || !matchBmp) return {};
@@ -158,14 +215,21 @@ Coverage RiceSpreadClip::measure() const {
     // The target's box in the painting layer's coordinates.
     rt::Rect box = match->getBounds(layer.get());
     painted.draw(*layer, rt::Matrix::translation(-box.x, -box.y));
-    return measureCoverage(*matchBmp, painted);
+    return bands ? measureCoverage(*matchBmp, painted, *bands) : measureCoverage(*matchBmp, painted);
 }
 
 void RiceSpreadClip::check_bmp() {
     rt::Node* match = matchShape();
     if (!painting_ || drawLayer.expired() || !match || !matchBmp) return;
-    Coverage c = measure();
+    std::vector<Coverage> bands(member_.spreadCue ? kSpreadBands : 0);
+    Coverage c = measure(&bands);
     ++scans_;
+    double least = 2;
+    for (size_t i = 0; i < bands.size(); ++i)
+        if (bands[i].target > 0 && bands[i].fraction() < least) {
+            least = bands[i].fraction();
+            leastBand_ = static_cast<int>(i);
+        }
     if (c.target == 0) {
         if (!warnedEmpty_) rt::debug("levels: rice spread target " + match->name + " has no pixel to cover");
         warnedEmpty_ = true;
@@ -183,6 +247,7 @@ void RiceSpreadClip::check_bmp() {
 
 void RiceSpreadClip::finish() {
     painting_ = false;
+    if (auto cue = spreadCue_.lock()) cue->visible = false;
     displayRoot().removeEventListener(rt::ev::MouseMove, this, &RiceSpreadClip::move_and_draw);
     removeEventListener(rt::ev::MouseDown, this, &RiceSpreadClip::downHandler);
     matchBmp.reset();

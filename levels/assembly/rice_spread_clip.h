@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "runtime/bitmap.h"
 #include "runtime/clip.h"
@@ -18,7 +19,8 @@
 // the roll pages, level 01's own (`levels/level01/`) for its rice sheet.
 //
 // Children: `mo2_mc` (takes no pointer input) holding `match_mc`, `draw_mc` and `mo_mc` (the
-// rice art, frame 1); `shan` (the sparkle member) or `hand` (the own-hand member).
+// rice art, frame 1); `shan` (the sparkle member) or `hand` (the own-hand member); with the
+// spread cue, `instanceSpreadCue`.
 // The page is the clip's container.
 
 namespace levels {
@@ -29,10 +31,14 @@ struct RiceSpreadMember {
     bool sparkle = true;       // ends with `shan`; otherwise the page moves on at once
     bool progressBar = false;  // the page's `jdt_mc` (frames 1 ... 100) shows the share
     bool ownHand = false;      // the first press on the clip hides its `hand`
+    // Once the hint hand is gone (hidden by the first press), a stroke cue across the band
+    // of the target that the latest scan found least covered, while the painting lasts.
+    bool spreadCue = false;
 };
 // The member of the wrapper and inside-out roll pages (levels 04 and 06): the spatula follows
-// the pointer, and the step ends with the sparkle once 95 % is covered.
-inline constexpr RiceSpreadMember kRollRiceSpread{};
+// the pointer, the step ends with the sparkle once 95 % is covered, and the spread cue shows
+// where rice is still missing.
+inline constexpr RiceSpreadMember kRollRiceSpread{0.95, true, true, false, false, true};
 
 // A target pixel, and a painted pixel that covers one: alpha 16 or more.
 inline bool countsAsPainted(uint32_t argb) { return argb > 0x0FFFFFFFu; }
@@ -44,15 +50,20 @@ struct Coverage {
     double fraction() const { return target > 0 ? double(covered) / double(target) : 0.0; }
 };
 Coverage measureCoverage(const rt::BitmapData& target, const rt::BitmapData& painted);
+// The same in one pass, also for each of `bands.size()` horizontal bands of equal height, top
+// to bottom.
+Coverage measureCoverage(const rt::BitmapData& target, const rt::BitmapData& painted, std::vector<Coverage>& bands);
 
 // Placeholder art of the roll pages: the target shape is a w x h rounded rectangle around
-// (cx, cy) of the clip, with the sparkle when the member ends with it.
+// (cx, cy) of the clip, with the sparkle when the member ends with it. The painting is drawn
+// only within the target's box: rice spread past the sheet's edges does not show.
 std::shared_ptr<const rt::ClipDef> riceSpreadDef(const RiceSpreadMember& m, double cx, double cy, double w, double h);
 
 class RiceSpreadClip : public rt::Clip {
 public:
     static constexpr double kLineThickness = 80;
     static constexpr int64_t kScanGapMs = 800;
+    static constexpr int kSpreadBands = 4;  // the spread cue's bands of the target
 
     RiceSpreadClip(std::shared_ptr<const rt::ClipDef> def, RiceSpreadMember member);
     const char* className() const override { return "RiceSpreadClip"; }
@@ -78,8 +89,11 @@ public:
 private:
     void setUp();
     void finish();
+    void showSpreadCue();
     rt::Node* matchShape() const;
-    Coverage measure() const;
+    Coverage measure(std::vector<Coverage>* bands = nullptr) const;
+    std::weak_ptr<rt::Node> spreadCue_;
+    int leastBand_ = -1;  // the band the cue crosses (-1 until a scan has found one)
     RiceSpreadMember member_;
     bool setUp_ = false, painting_ = false, done_ = false, handHidden_ = false;
     double lastCoverage_ = 0;

@@ -21,6 +21,9 @@ namespace {
 constexpr double kToolStartX = kToolEntryX;
 constexpr double kToolY = kToolRowY;
 constexpr double kWorkX = 0, kWorkY = -250;
+// The surface the rice lands on (mat, sheet or board) and level 08's nori sheet on the mat.
+constexpr double kSurfaceW = 700, kSurfaceH = 420;
+constexpr double kSheetW = 600, kSheetH = 340;
 constexpr const char* kRollPressKey = "tapToRoll";
 constexpr const char* kShousiKey = "shousiHandler";
 
@@ -42,6 +45,12 @@ struct Plan {
     int rollFrom = 22, rollTo = 77;            // shousi
     int juanFrom = 78;                         // 0: none
     int scoopStop = 14;
+    struct Caption {
+        int from, to;
+        const kit::Words* words;
+    };
+    std::vector<Caption> captions;             // one for every frame: the step it shows
+    std::vector<std::pair<int, bool>> landings; // lift frames (first of two), mat (true) or nori
 };
 
 Plan planOf(RollMember m) {
@@ -61,6 +70,10 @@ Plan planOf(RollMember m) {
             p.rollTo = 77;
             p.juanFrom = 78;
             p.scoopStop = riceScoopStopFrame("08");
+            p.captions = {{1, 2, &texts::kLiftMat},     {3, 6, &texts::kRiceOnMat},       {7, 10, &texts::kTapSpread},
+                          {11, 12, &texts::kLiftNori},  {13, 21, &texts::kAddFillings},   {22, 22, &texts::kTapToRoll},
+                          {23, 49, &texts::kRoll},      {50, 50, &texts::kTapRollAgain},  {51, 80, &texts::kRoll}};
+            p.landings = {{1, true}, {11, false}};
             break;
         case RollMember::L07:
             p.frames = 48;
@@ -77,6 +90,10 @@ Plan planOf(RollMember m) {
             p.rollTo = 45;
             p.juanFrom = 46;
             p.scoopStop = riceScoopStopFrame("07");
+            p.captions = {{1, 2, &texts::kLiftNori},   {3, 5, &texts::kRiceOnNori},    {6, 7, &texts::kTapSpatula},
+                          {8, 12, &texts::kTapSpread}, {13, 15, &texts::kAddFillings}, {16, 16, &texts::kTapToRoll},
+                          {17, 48, &texts::kRoll}};
+            p.landings = {{1, false}};
             break;
         case RollMember::L02:
             p.frames = 17;
@@ -93,6 +110,9 @@ Plan planOf(RollMember m) {
             p.rollTo = 17;
             p.juanFrom = 0;
             p.scoopStop = riceScoopStopFrame("02");
+            p.captions = {{1, 2, &texts::kLiftMat},   {3, 5, &texts::kRiceOnMat},   {6, 6, &texts::kTapSpread},
+                          {7, 15, &texts::kAddFillings}, {16, 16, &texts::kTapToRoll}, {17, 17, &texts::kRoll}};
+            p.landings = {{1, true}};
             break;
     }
     return p;
@@ -106,8 +126,8 @@ rt::NodePtr riceSurface(bool nori) {
     auto c = rt::make<rt::Container>();
     c->mouseEnabled = false;
     c->mouseChildren = false;
-    if (nori) art::wrapperSheet(c->graphics, 1, 700, 420, 12);
-    else art::bambooMat(c->graphics, 700, 420);
+    if (nori) art::wrapperSheet(c->graphics, 1, kSurfaceW, kSurfaceH, 12);
+    else art::bambooMat(c->graphics, kSurfaceW, kSurfaceH);
     return c;
 }
 
@@ -143,7 +163,9 @@ std::shared_ptr<const rt::ClipDef> pageDef(RollMember m) {
     auto def = std::make_shared<rt::ClipDef>();
     def->frames(p.frames);
     parts::addInputSurface(*def, p.frames);
-    parts::stepCaption(*def, 1, texts::kRoll, 1, p.frames);
+    for (size_t i = 0; i < p.captions.size(); ++i)
+        parts::stepCaption(*def, static_cast<int>(i) + 1, *p.captions[i].words, p.captions[i].from, p.captions[i].to);
+
     // The rice surface; level 07 lays its nori on the mat that stands there from the start.
     const bool nori = m == RollMember::L07;
     if (nori) def->place("instanceMat", [] { return assembly_art::workMat(); }, 1, p.frames, {1, kWorkX, kWorkY, 1, 1, 0, 1});
@@ -164,7 +186,7 @@ std::shared_ptr<const rt::ClipDef> pageDef(RollMember m) {
         }, 3, 3, {1, kWorkX, kWorkY, 1, 1, 0, 1});
         // The sheet laid by the second lift.
         def->place("instanceSheet", [] {
-            return parts::deco([](rt::Graphics& g) { art::wrapperSheet(g, 1, 600, 340, 10); });
+            return parts::deco([](rt::Graphics& g) { art::wrapperSheet(g, 1, kSheetW, kSheetH, 10); });
         }, 13, 22, {1, kWorkX, kWorkY, 1, 1, 0, 1});
     }
     // The rice being spread; on level 02 it takes a click.
@@ -243,6 +265,12 @@ std::shared_ptr<const rt::ClipDef> pageDef(RollMember m) {
             return c;
         }, p.juanFrom, p.frames, {1, kWorkX, kWorkY, 1, 1, 0, 1});
     }
+    // Where a lifted tool lands, while it waits to be lifted.
+    for (auto [first, mat] : p.landings) {
+        double w = mat ? kSurfaceW : kSheetW, h = mat ? kSurfaceH : kSheetH;
+        def->place("instanceLanding" + std::to_string(first), [w, h] { return parts::landingMark(w, h); }, first, first + 1,
+                   {1, kWorkX, kWorkY, 1, 1, 0, 1});
+    }
     // The tools, each over its frames.
     for (auto [tool, first] : p.lifted) {
         const bool mat = tool == 1 && m != RollMember::L07;
@@ -296,6 +324,8 @@ Home RollAssemblyPage::toolLift(const std::string& tool, double threshold, int h
     DragOptions opts;
     opts.hintHide = HintHide::OnPress;
     rt::Node* hint = at("tip_drag");
+    // The hint points from the tool to where it lands.
+    aimHint(hint, *t, {kWorkX, kWorkY});
     if (hintFrame > 0) opts.hint = hint;
     else if (hint) hint->visible = true;  // shown where it stands, not restarted
     if (hintFrame <= 0 && hint) {
@@ -315,16 +345,17 @@ void RollAssemblyPage::scoopDrop(const std::string& target, rt::Point spot) {
     if (!tool || !scoop || !goal) return;
     DragOptions opts;
     opts.hint = at("tip_drag");
+    opts.toward = goal;
     // Played at the fixed spot; its stop frame moves the page on.
     armCursorDrag(*tool, *scoop, 1, parts::overlapping(*scoop, *goal), playScoopAt(*scoop, spot), opts, 1);
 }
 
-void RollAssemblyPage::openSpatulaTaps(bool showFrame1) {
+void RollAssemblyPage::openSpatulaTaps(bool showFrame1, int tapsDue) {
     spatulaFrame1_ = showFrame1;
     hits_ = 0;
     displayRoot().addEventListener(rt::ev::Click, this, &RollAssemblyPage::puHandler);
-    if (rt::Node* rice = at("mi1")) showTapCue(*rice, &texts::kTapSpread);
-    else showTapCueAt({kWorkX, kWorkY}, &texts::kTapSpread);
+    // One cue over every tap still due: it stays while the taps step the page on.
+    if (rt::Node* rice = at("mifan")) showTapCue(*rice, nullptr, currentFrame() + tapsDue - 1);
 }
 
 void RollAssemblyPage::closeSpatulaTaps() {
@@ -355,6 +386,7 @@ void RollAssemblyPage::fillingDrop(const std::string& tool, int cursorFrame, int
     if (!t || !cursor || !goal) return;
     DragOptions opts;
     opts.hint = at("tip_drag");
+    opts.toward = goal;
     armCursorDrag(*t, *cursor, cursorFrame, parts::overlapping(*cursor, *goal), [this] { okFun(); }, opts, hintFrame);
 }
 
@@ -368,7 +400,7 @@ void RollAssemblyPage::tapToRoll(bool anywhere, std::function<void()> then) {
         hideTapCue();
         if (then) then();
     });
-    showTapCueAt({kWorkX, kWorkY}, &texts::kTapToRoll);
+    showTapCueAt({kWorkX, kWorkY});
 }
 
 void RollAssemblyPage::liftFrames(int from, double line, int hintFrame) {
@@ -432,7 +464,7 @@ void RollAssemblyPage::frames08() {
             c->x = 46;
             c->y = -125;
         }
-        openSpatulaTaps(false);
+        openSpatulaTaps(false, 4);
     });
     addFrameScript(lift3, [this] {
         closeSpatulaTaps();
@@ -457,7 +489,7 @@ void RollAssemblyPage::frames08() {
             hideTapCue();
             play();
         });
-        showTapCue(*roll, &texts::kTapToRoll);
+        showTapCue(*roll);
     });
     closingFrames(p.juanFrom, -1150);
 }
@@ -473,7 +505,7 @@ void RollAssemblyPage::frames07() {
         rt::Node* tool = at("tool4");
         if (!tool) return;
         std::weak_ptr<rt::Node> w = tool->ptr();
-        showTapCue(*tool, &texts::kTapSpatula);
+        showTapCue(*tool);
         tool->addListener(rt::ev::MouseDown, this, "spatulaTool", [this, w](rt::Event&) {
             auto t = w.lock();
             if (!t) return;
@@ -491,7 +523,7 @@ void RollAssemblyPage::frames07() {
             okFun();
         });
     });
-    addFrameScript(p.spatulaToolFrom + 2, [this] { openSpatulaTaps(true); });
+    addFrameScript(p.spatulaToolFrom + 2, [this] { openSpatulaTaps(true, 5); });
     // The filling's slide-in first ends the spatula taps.
     fillingFrames(p.fillings, 1, [this] { closeSpatulaTaps(); });
     addFrameScript(p.rollFrom, [this] {
@@ -511,10 +543,14 @@ void RollAssemblyPage::frames02() {
         if (!rice) return;
         std::weak_ptr<rt::Node> w = rice->ptr();
         rice->addListener(rt::ev::Click, this, "miFun", [this, w](rt::Event&) {
-            if (auto n = w.lock()) n->removeListener(rt::ev::Click, this, "miFun");
+            if (auto n = w.lock()) {
+                n->removeListener(rt::ev::Click, this, "miFun");
+                n->mouseEnabled = false;  // spread: it takes no more presses
+            }
+            hideTapCue();
             okFun();
         });
-        showTapCue(*rice, &texts::kTapSpread);
+        showTapCue(*rice);
     });
     fillingFrames(p.fillings, 2);
     // The tap on the board comes on the frame before the roll shows.

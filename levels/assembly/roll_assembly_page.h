@@ -41,8 +41,9 @@ public:
     // from frame 2 at `spot`, and the scoop's stop frame steps the page.
     void scoopDrop(const std::string& target, rt::Point spot);
     // Spatula taps: clicks anywhere put `chanzi` at the pointer; one that leaves it over
-    // `mifan` steps the page. `showFrame1` makes each click show the spatula's frame 1.
-    void openSpatulaTaps(bool showFrame1);
+    // `mifan` steps the page. `showFrame1` makes each click show the spatula's frame 1. The tap
+    // cue stands on the rice for all `tapsDue` taps.
+    void openSpatulaTaps(bool showFrame1, int tapsDue);
     void closeSpatulaTaps();
     // Filling drop: `cai_mouse` on frame `cursorFrame` from `tool` onto `mi1`.
     void fillingDrop(const std::string& tool, int cursorFrame, int hintFrame);

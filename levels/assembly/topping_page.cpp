@@ -137,7 +137,21 @@ std::shared_ptr<const rt::ClipDef> pageDef(ToppingLevel l) {
     const int frames = (l == ToppingLevel::L05 ? 30 : 24) + 1;
     d->frames(frames);
     parts::addInputSurface(*d, frames);
-    parts::stepCaption(*d, 1, texts::kToppingRounds, 1, frames);
+    // Each piece: the rice, its shaping, (level 05: the fish from the plate,) the topping.
+    const int cycle = l == ToppingLevel::L05 ? 10 : 8;
+    int step = 0;
+    for (int piece = 0; piece < 3; ++piece) {
+        const int b = piece * cycle;
+        parts::stepCaption(*d, ++step, texts::kRiceOnBoard, b + 1, b + 3);
+        parts::stepCaption(*d, ++step, texts::kTapShape, b + 4, b + 4);
+        if (l == ToppingLevel::L05) {
+            parts::stepCaption(*d, ++step, texts::kFishOnRice, b + 5, b + 6);
+            parts::stepCaption(*d, ++step, texts::kPullTopping, b + 7, b + 10);
+        } else {
+            parts::stepCaption(*d, ++step, texts::kPullTopping, b + 5, b + 8);
+        }
+    }
+    parts::stepCaption(*d, ++step, texts::kToppingRounds, frames, frames);
     d->place("anban", [] {
         auto c = rt::make<rt::Container>();
         c->mouseEnabled = false;
@@ -276,6 +290,7 @@ void ToppingPage::openScoop() {
     if (!tool || !scoop || !board) return;
     DragOptions opts;
     opts.hint = at("tip_drag");
+    opts.toward = board;
     // Played at the fixed spot; its stop frame moves the page on.
     armCursorDrag(*tool, *scoop, 1, parts::overlapping(*scoop, *board), playScoopAt(*scoop, kScoopSpot), opts, 1);
 }
@@ -294,7 +309,7 @@ void ToppingPage::showPiece(int piece, double x) {
 void ToppingPage::armShaping() {
     if (rt::Node* p = at("shousi")) {
         p->addEventListener(rt::ev::Click, this, &ToppingPage::shousiHandler);
-        showTapCue(*p, &texts::kTapShape);
+        showTapCue(*p);
     }
 }
 
@@ -315,6 +330,7 @@ void ToppingPage::openPlate() {
     std::weak_ptr<rt::Node> wp = plate->ptr(), wc = cursor->ptr(), wpiece = piece->ptr();
     DragOptions opts;
     opts.hint = at("tip_drag");
+    opts.toward = piece;
     // The plate hands over one item at the press and takes it back after a miss.
     opts.onPress = [wp] {
         if (auto p = std::dynamic_pointer_cast<rt::Clip>(wp.lock())) p->nextFrame();
@@ -345,6 +361,8 @@ void ToppingPage::openStrip(int piece) {
     strip_.arm({[this](rt::Node* p) { stripPress(p); }, [this](rt::Event& e) { stripMove(e); },
                 [this](rt::Node* p, bool s) { stripRelease(p, s); }});
     ok_.arm([this] { okHandler(); });
+    // From the toppings in view up to the piece.
+    if (rt::Node* p = at("shousi")) aimHint(at("tip_drag"), middleInView(*icons, 0.25), {p->x, p->y});
     showHint(at("tip_drag"), 1);
     if (piece > 1) {
         rt::TweenSpec t;

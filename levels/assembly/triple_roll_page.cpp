@@ -134,7 +134,17 @@ std::shared_ptr<const rt::ClipDef> pageDef() {
     const double wait = TripleRollPage::kWaitX;
     def->frames(n);
     parts::addInputSurface(*def, n);
-    parts::stepCaption(*def, 1, texts::kTriple, 1, n);
+    // Each roll: the nori, the rice, its spreading, the filling, the tap that rolls it.
+    int step = 0;
+    for (int c = 0; c < 3; ++c) {
+        const int b = TripleRollPage::kCycle * c;
+        parts::stepCaption(*def, ++step, texts::kNoriSheetUp, c == 0 ? 1 : b + 2, b + 4);
+        parts::stepCaption(*def, ++step, texts::kRiceOnNori, b + 5, b + 7);
+        parts::stepCaption(*def, ++step, texts::kTapSpread, b + 8, b + 11);
+        parts::stepCaption(*def, ++step, texts::kAddFillings, b + 12, b + 14);
+        parts::stepCaption(*def, ++step, texts::kTapToRoll, b + 15, b + 15);
+        parts::stepCaption(*def, ++step, texts::kTriple, b + 16, c == 2 ? n : b + 43);
+    }
     // Every child stands over the whole page: the cycles carry what the children show.
     def->place("instanceMat", [] { return assembly_art::workMat(); }, 1, n, {1, kWorkX, kWorkY, 1, 1, 0, 1});
     def->place("mi1", [] { return target(520, 200, true); }, 1, n, {1, kWorkX, kWorkY, 1, 1, 0, 1});
@@ -203,7 +213,7 @@ void TripleRollPage::cycle(int c) {
             s->alpha = 1;
         }
         addEventListener(rt::ev::MouseDown, this, &TripleRollPage::aaHandler);
-        showTapCueAt({kWorkX, kWorkY}, &texts::kTapToRoll);
+        showTapCueAt({kWorkX, kWorkY});
     });
     addFrameScript(b + 42, [this] {
         stop();
@@ -236,6 +246,7 @@ void TripleRollPage::stackDrop() {
     std::weak_ptr<rt::Node> ws = stackClip->ptr(), wc = cursor->ptr(), wg = goal->ptr();
     DragOptions opts;
     opts.hint = at("tip_drag");
+    opts.toward = goal;
     // The press lifts one item off the stack; a miss puts it back.
     opts.onPress = [ws] {
         if (auto s = std::dynamic_pointer_cast<rt::Clip>(ws.lock())) s->nextFrame();
@@ -260,6 +271,7 @@ void TripleRollPage::scoopDrop() {
     }
     DragOptions opts;
     opts.hint = at("tip_drag");
+    opts.toward = goal;
     // Played at the fixed spot; its stop frame moves the page on.
     armCursorDrag(*tool, *scoop, 1, parts::overlapping(*scoop, *goal), playScoopAt(*scoop, kScoopSpot), opts, 1);
 }
@@ -272,7 +284,8 @@ void TripleRollPage::openSpatulaTaps() {
         c->y = kSpatulaStart.y;
     }
     displayRoot().addEventListener(rt::ev::Click, this, &TripleRollPage::puHandler);
-    if (rt::Node* rice = at("mifan")) showTapCue(*rice, &texts::kTapSpread);
+    // One cue over all the taps of the run, each of which steps the page.
+    if (rt::Node* rice = at("mifan")) showTapCue(*rice, nullptr, currentFrame() + kSpatulaTaps - 1);
 }
 
 void TripleRollPage::closeSpatulaTaps() {
@@ -309,6 +322,7 @@ void TripleRollPage::fillingDrop(int tool, int cursorFrame) {
     }
     DragOptions opts;
     opts.hint = at("tip_drag");
+    opts.toward = goal;
     armCursorDrag(*t, *cursor, cursorFrame, parts::overlapping(*cursor, *goal), [this] { okFun(); }, opts, 1);
 }
 

@@ -21,6 +21,7 @@ class TripleRollPage : public MakePage {
 public:
     static constexpr int kFrames = 128;
     static constexpr int kCycle = 42;
+    static constexpr int kSpatulaTaps = 4;  // each cycle's tap run, frames 8 ... 11 of the cycle
     static constexpr double kToolInX = 0;
     static constexpr double kToolOutX = -1000;
     static constexpr double kWaitX = 1050;

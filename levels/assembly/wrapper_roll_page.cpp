@@ -67,7 +67,12 @@ std::shared_ptr<const rt::ClipDef> pageDef(const WrapperRollPage::PaintingFactor
     auto d = std::make_shared<rt::ClipDef>();
     d->frames(kFrames);
     parts::addInputSurface(*d, kFrames);
-    parts::stepCaption(*d, 1, texts::kWrapperRoll, 1, kFrames);
+    parts::stepCaption(*d, 1, texts::kPickWrapper, 1, 2);
+    parts::stepCaption(*d, 2, texts::kTapBowl, 3, kPaintFrame - 1);
+    parts::stepCaption(*d, 3, texts::kPaintRice, kPaintFrame, kPaintFrame);
+    parts::stepCaption(*d, 4, texts::kAddFillings, kPaintFrame + 1, kRollFrame - 1);
+    parts::stepCaption(*d, 5, texts::kTapToRoll, kRollFrame, kRollFrame);
+    parts::stepCaption(*d, 6, texts::kWrapperRoll, kRollFrame + 1, kFrames);
     d->place("instanceMat", [] { return assembly_art::workMat(); }, 1, kRollFrame, {1, 0, kWorkY, 1, 1, 0, 1});
     d->place("zicai", [] { return wrapperClip(680, 400, 12, false); }, 1, kRollFrame, {1, 0, kWorkY, 1, 1, 0, 1});
     // The rice painted on frame 6 stays on the sheet until the roll.
@@ -153,7 +158,7 @@ WrapperRollPage::WrapperRollPage(PaintingFactory painting) : MakePage(pageDef(pa
     }
     addFrameScript(kRollFrame, [this] {
         addListener(rt::ev::MouseDown, this, kRollKey, [this](rt::Event& e) { aaHandler(e); });
-        showTapCueAt({0, kWorkY}, &texts::kTapToRoll);
+        showTapCueAt({0, kWorkY});
     });
     addFrameScript(18, [this] {
         if (auto* j = dynamic_cast<rt::Clip*>(at("juan"))) {
@@ -180,7 +185,7 @@ void WrapperRollPage::chooseWrapper() {
     ok_.park();
     canSelect = true;
     strip_.attach(*this, *holder, *icons, kStripBound);
-    showTapCue(*holder, &texts::kPickWrapper);
+    showTapCue(*holder);
     // A move event that leaves the pointer where it was pressed is not a move.
     strip_.arm({[this](rt::Node*) {
                     canSelect = true;
@@ -244,6 +249,7 @@ void WrapperRollPage::fillingDrop(const std::string& tool, int cursorFrame) {
     if (!t || !cursor || !goal) return;
     DragOptions opts;
     opts.hint = at("tip_drag");
+    opts.toward = goal;
     armCursorDrag(*t, *cursor, cursorFrame, parts::overlapping(*cursor, *goal), [this] { okFun(); }, opts, 2);
 }
 

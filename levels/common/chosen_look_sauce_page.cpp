@@ -17,15 +17,15 @@ namespace {
 constexpr double kPlateY = -300;
 
 int piecesOf(SauceLevel l) { return l == SauceLevel::L04 ? 7 : 3; }
-double gapOf(SauceLevel l) { return l == SauceLevel::L04 ? 110 : 170; }
 
-rt::NodePtr pieceOf(SauceLevel l) {
+rt::NodePtr pieceOf(SauceLevel l, int k) {
+    const double scale = plateRow(piecesOf(l)).scale;
     switch (l) {
-        case SauceLevel::L03: return rt::make<LookPieceClip>();
-        case SauceLevel::L04: return rt::make<WrapperPieceClip>();
-        case SauceLevel::L05: return rt::make<levels::SushiPieceClip>(PieceKind::L05);
+        case SauceLevel::L03: return rt::make<LookPieceClip>(scale);
+        case SauceLevel::L04: return rt::make<WrapperPieceClip>(scale);
+        case SauceLevel::L05: return rt::make<levels::SushiPieceClip>(PieceKind::L05, k, scale);
     }
-    return rt::make<LookPieceClip>();
+    return rt::make<LookPieceClip>(scale);
 }
 
 std::shared_ptr<const rt::ClipDef> pageDef(SauceLevel level) {
@@ -34,16 +34,20 @@ std::shared_ptr<const rt::ClipDef> pageDef(SauceLevel level) {
     parts::addInputSurface(*d, 1);
     parts::stepCaption(*d, 1, texts::kSauce, 1, 1);
     const int n = piecesOf(level);
-    const double gap = gapOf(level);
+    const PlateRow row = plateRow(n);
     if (level != SauceLevel::L04)
-        d->place("pan", [n, gap] { return plate(n * gap + 140); }, 1, 1, {1, 0, kPlateY, 1, 1, 0, 1});
-    d->place("sushi", [level, n, gap] {
+        d->place("pan", [row] { return plate(row.plateW); }, 1, 1, {1, 0, kPlateY, 1, 1, 0, 1});
+    d->place("sushi", [level, n, row] {
         auto g = rt::make<rt::Container>();
         g->mouseEnabled = false;  // taps between the pieces reach the page, not the group
+        // Level 04's slices lie on a plate of their own that slides in with them.
+        if (level == SauceLevel::L04) drawSaucePlate(g->graphics, row);
         for (int k = 1; k <= n; ++k) {
-            auto p = pieceOf(level);
+            auto p = pieceOf(level, k);
             p->name = "ss" + std::to_string(k);
-            p->x = pieceRowX(k, n, gap);
+            const rt::Point at = row.place(k);
+            p->x = at.x;
+            p->y = at.y;
             g->addChild(p);
         }
         return g;
@@ -118,10 +122,14 @@ void ChosenLookSaucePage::jiangHandler(rt::Event& e) {
     if (!k) return;  // the group outside its bottles
     num = *k;
     displayRoot().addEventListener(rt::ev::MouseMove, this, &ChosenLookSaucePage::moveHandler);
-    if (rt::Container* g = group()) {
-        g->addEventListener(rt::ev::Click, this, &ChosenLookSaucePage::clickHandler);
-        showTapCue(*g, &texts::kTapPieces);
-    }
+    if (rt::Container* g = group()) g->addEventListener(rt::ev::Click, this, &ChosenLookSaucePage::clickHandler);
+    cueNextPiece();
+}
+
+void ChosenLookSaucePage::cueNextPiece() {
+    rt::Container* g = group();
+    if (rt::Node* next = g ? firstUnsaucedPiece(*g, pieces()) : nullptr) showTapCue(*next, &texts::kTapPieces);
+    else hideTapCue();
 }
 
 void ChosenLookSaucePage::moveHandler(rt::Event&) {
@@ -151,8 +159,8 @@ void ChosenLookSaucePage::clickHandler(rt::Event& e) {
         if (static_cast<size_t>(*k - 1) < list.size()) list[static_cast<size_t>(*k - 1)] = static_cast<int>(num);
         else rt::debug("sauce page: piece ss" + std::to_string(*k) + " has no entry in the sauce list");
     }
+    cueNextPiece();
     if (checkOK()) {
-        hideTapCue();
         rt::TweenProps to;
         to.y = kOkShowY;
         tweenChild(getChildByName("okBtn"), to, rt::Ease::BackOut);

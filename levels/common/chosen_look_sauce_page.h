@@ -44,6 +44,8 @@ public:
     double okParkY() const;
 
 private:
+    // The tap cue on the next piece without sauce, none once all have theirs.
+    void cueNextPiece();
     void arrive();
     rt::Container* group() const { return dynamic_cast<rt::Container*>(getChildByName("sushi")); }
     rt::Container* bottles() const { return dynamic_cast<rt::Container*>(getChildByName("ping")); }

@@ -3,6 +3,7 @@
 #include "kit/look_table.h"
 #include "kit/sound_manager.h"
 #include "kit/still_clip.h"
+#include "kit/sushi_clips.h"
 #include "levels/common/clips.h"
 #include "levels/common/plate_parts.h"
 #include "levels/common/level_root.h"
@@ -16,14 +17,11 @@ namespace levels::first {
 namespace {
 
 constexpr double kPlateY = -300;
-constexpr double kPieceGap = 170;
+constexpr double kPieceGap = 200;
+constexpr double kPieceScale = 1.5;
 
-std::shared_ptr<const rt::ClipDef> leavesDef() {
-    static const auto def = parts::framesDef(kGarnishLooks, [](rt::Graphics& g, int f) {
-        kit::drawGarnish(g, f, 260, 90);
-    });
-    return def;
-}
+// Level 03's garnish, drawn as the restaurant's tray draws the garnish of type 3.
+std::shared_ptr<const rt::ClipDef> leavesDef() { return kit::SushiClips::garnishDef(3, 260, 100, kGarnishLooks); }
 
 std::shared_ptr<const rt::ClipDef> pageDef() {
     static const auto def = [] {
@@ -31,15 +29,15 @@ std::shared_ptr<const rt::ClipDef> pageDef() {
         d->frames(1);
         parts::addInputSurface(*d, 1);
         parts::stepCaption(*d, 1, texts::kGarnish, 1, 1);
-        d->place("pan", [] { return plate(3 * kPieceGap + 400); }, 1, 1, {1, 0, kPlateY, 1, 1, 0, 1});
+        d->place("pan", [] { return plate(3 * kPieceGap + 380); }, 1, 1, {1, 0, kPlateY, 1, 1, 0, 1});
         d->place("sushi", [] {
             auto g = rt::make<rt::Container>();
             g->mouseEnabled = false;
             g->mouseChildren = false;
             for (int k = 1; k <= 3; ++k) {
-                auto p = rt::make<LookPieceClip>();
+                auto p = rt::make<LookPieceClip>(kPieceScale);
                 p->name = "ss" + std::to_string(k);
-                p->x = (k - 2) * kPieceGap + 80;
+                p->x = (k - 2) * kPieceGap + 110;
                 g->addChild(p);
             }
             return g;
@@ -116,6 +114,8 @@ void GarnishPage::leaveIn() {
 }
 
 void GarnishPage::leaveInComplete() {
+    // Once OK has been pressed the garnish takes no more taps, and nothing asks for one.
+    if (done_) return;
     if (rt::Node* h = getChildByName("handView")) h->visible = true;
 }
 

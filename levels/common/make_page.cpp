@@ -3,6 +3,7 @@
 #include <cctype>
 #include <climits>
 
+#include "kit/gesture_cue.h"
 #include "levels/common/clips.h"
 #include "levels/common/effects.h"
 #include "levels/common/level_root.h"
@@ -16,6 +17,8 @@ constexpr const char* kToolKey = "toolPress";
 constexpr const char* kStepKey = "okFun";
 // The tap cue on the page: decoration (its name holds "instance", so a press never clicks).
 constexpr const char* kTapCueName = "instanceTapCue";
+// The step caption a tap cue shows in place of the page's own.
+constexpr const char* kTapCaptionName = "instanceTapCaption";
 constexpr const char* kTapRunKey = "tapRun";
 constexpr const char* kOkKey = "okBtn";
 constexpr const char* kStripKey = "strip";
@@ -107,9 +110,83 @@ void hideHint(rt::Node* hint) {
     if (hint) hint->visible = false;
 }
 
+namespace {
+
+// Where a drag hint takes a tool (stage coordinates): high on what it shows (its contents
+// `mc` when it has them), so that the hand leaves the tool's name below it in view.
+rt::Point toolMiddle(rt::Node& tool) {
+    rt::Node* from = &tool;
+    if (auto* c = dynamic_cast<rt::Container*>(&tool))
+        if (rt::Node* mc = c->getChildByName("mc")) from = mc;
+    rt::Rect b = from->getBounds(nullptr);
+    return {b.x + b.width / 2, b.y + b.height * 0.3};
+}
+
+void aimAt(rt::Node* hint, rt::Point fromStage, rt::Point toStage) {
+    auto* cue = dynamic_cast<kit::GestureCue*>(hint);
+    if (cue) cue->aim(cue->globalToLocal(fromStage), cue->globalToLocal(toStage));
+}
+
+// Aims a drag hint that is a glide cue from the tool to where the tool goes.
+void aimDragHint(const MakePage& page, const DragOptions& o, rt::Node& tool) {
+    if (!o.hint || (!o.toward && !o.towardPoint)) return;
+    rt::Point end = o.toward ? o.toward->getBounds(nullptr).center() : page.localToGlobal(*o.towardPoint);
+    aimAt(o.hint, toolMiddle(tool), end);
+}
+
+}  // namespace
+
+void MakePage::aimHint(rt::Node* hint, rt::Node& tool, rt::Point towardPage) const {
+    aimAt(hint, toolMiddle(tool), localToGlobal(towardPage));
+}
+
+void MakePage::aimHint(rt::Node* hint, rt::Point fromPage, rt::Point towardPage) const {
+    aimAt(hint, localToGlobal(fromPage), localToGlobal(towardPage));
+}
+
+rt::Point MakePage::middleInView(const rt::Node& node, double high) const {
+    rt::Rect b = node.getBounds(nullptr);
+    const rt::Stage* s = stage();
+    if (s) {
+        rt::Rect screen{0, 0, double(s->stageWidth), double(s->stageHeight)};
+        double l = std::max(b.x, screen.x), t = std::max(b.y, screen.y);
+        double r = std::min(b.right(), screen.right()), bt = std::min(b.bottom(), screen.bottom());
+        if (r > l && bt > t) b = {l, t, r - l, bt - t};
+    }
+    return globalToLocal({b.x + b.width / 2, b.y + b.height * high});
+}
+
 // ---------------------------------------------------------------- the page
 
-MakePage::MakePage(std::shared_ptr<const rt::ClipDef> def) : rt::Clip(std::move(def)) {}
+MakePage::MakePage(std::shared_ptr<const rt::ClipDef> def) : rt::Clip(std::move(def)) {
+    rt::clock().addTick(this, [this] { keepCaptionsOnTop(); });
+}
+
+bool MakePage::isCaption(const rt::Node& n) {
+    return n.name.rfind("instanceTitle", 0) == 0 || n.name == kTapCaptionName;
+}
+
+void MakePage::keepCaptionsOnTop() {
+    // Nothing the page shows covers its captions: they stand above every other child, in
+    // their own order.
+    const size_t n = numChildren();
+    size_t firstOther = n;  // the last child that is no caption, counted from the top
+    for (size_t i = n; i-- > 0;)
+        if (!isCaption(*getChildAt(i))) {
+            firstOther = i;
+            break;
+        }
+    if (firstOther == n) return;
+    for (size_t i = 0; i < firstOther;) {
+        rt::Node* c = getChildAt(i);
+        if (isCaption(*c)) {
+            setChildIndex(c, numChildren() - 1);
+            --firstOther;
+        } else {
+            ++i;
+        }
+    }
+}
 
 LevelRoot* MakePage::levelRoot() const { return dynamic_cast<LevelRoot*>(parent()); }
 
@@ -215,16 +292,18 @@ void MakePage::disarmStepOnPress(rt::Node& node) {
     if (tapCueTarget_.lock().get() == &node) hideTapCue();
 }
 
-void MakePage::showTapCue(rt::Node& target, const kit::Words* caption) {
+void MakePage::showTapCue(rt::Node& target, const kit::Words* caption, int lastFrame) {
     rt::Rect b = target.getBounds(this);
-    placeTapCue({b.x + b.width / 2, b.y + b.height / 2}, caption);
+    placeTapCue({b.x + b.width / 2, b.y + b.height / 2}, caption, lastFrame);
     tapCueTarget_ = target.ptr();
     tapCueHasTarget_ = true;
 }
 
-void MakePage::showTapCueAt(rt::Point pagePoint, const kit::Words* caption) { placeTapCue(pagePoint, caption); }
+void MakePage::showTapCueAt(rt::Point pagePoint, const kit::Words* caption, int lastFrame) {
+    placeTapCue(pagePoint, caption, lastFrame);
+}
 
-void MakePage::placeTapCue(rt::Point at, const kit::Words* caption) {
+void MakePage::placeTapCue(rt::Point at, const kit::Words* caption, int lastFrame) {
     hideTapCue();
     auto cue = rt::make<rt::Container>();
     cue->name = kTapCueName;
@@ -234,17 +313,21 @@ void MakePage::placeTapCue(rt::Point at, const kit::Words* caption) {
     hint->x = at.x;
     hint->y = at.y;
     cue->addChild(hint);
+    addChild(cue);
     if (caption) {
         // The step's own caption stands in for the page's while the cue shows.
         for (size_t i = 0; i < numChildren(); ++i)
             if (rt::Node* c = getChildAt(i); c->name.rfind("instanceTitle", 0) == 0) c->visible = false;
-        cue->addChild(parts::caption(kit::Language::text(*caption), kTitleY, 44));
+        auto text = parts::stepCaptionNode(kit::Language::text(*caption), kTitleY);
+        text->name = kTapCaptionName;
+        addChild(text);
+        tapCaption_ = text;
     }
-    addChild(cue);
     tapCue_ = cue;
     tapCueTarget_.reset();
     tapCueHasTarget_ = false;
     tapCueFrame_ = currentFrame();
+    tapCueLastFrame_ = std::max(tapCueFrame_, lastFrame);
     watchTapCue();
 }
 
@@ -255,7 +338,7 @@ void MakePage::watchTapCue() {
         if (!tapCue_.lock()) return;
         auto target = tapCueTarget_.lock();
         bool targetGone = tapCueHasTarget_ && (!target || !contains(target.get()) || !target->visible);
-        if (currentFrame() != tapCueFrame_ || targetGone) {
+        if (currentFrame() < tapCueFrame_ || currentFrame() > tapCueLastFrame_ || targetGone) {
             hideTapCue();
             return;
         }
@@ -273,6 +356,8 @@ void MakePage::hideTapCue() {
     auto cue = tapCue_.lock();
     tapCue_.reset();
     tapCueTarget_.reset();
+    if (auto text = tapCaption_.lock(); text && text->parent() == this) removeChild(text.get());
+    tapCaption_.reset();
     if (!cue) return;
     if (cue->parent() == this) removeChild(cue.get());
     // The page's own captions show again (a captioned cue hid them).
@@ -321,6 +406,7 @@ void MakePage::endDrag() {
 Home MakePage::armToolDrag(rt::Node& tool, std::function<bool()> test, std::function<void()> onHit, DragOptions opts,
                            int hintFrame) {
     Home home{tool.x, tool.y};
+    aimDragHint(*this, opts, tool);
     showHint(opts.hint, hintFrame);
     std::weak_ptr<rt::Node> hint = opts.hint ? opts.hint->ptr() : nullptr;
     std::weak_ptr<rt::Node> w = tool.ptr();
@@ -350,6 +436,7 @@ Home MakePage::armToolDrag(rt::Node& tool, std::function<bool()> test, std::func
 void MakePage::armCursorDrag(rt::Container& tool, rt::Clip& cursor, int cursorFrame, std::function<bool()> test,
                              std::function<void()> onHit, DragOptions opts, int hintFrame) {
     makeCursor(cursor);
+    aimDragHint(*this, opts, tool);
     showHint(opts.hint, hintFrame);
     std::weak_ptr<rt::Node> hint = opts.hint ? opts.hint->ptr() : nullptr;
     std::weak_ptr<rt::Node> w = tool.ptr();

@@ -78,6 +78,11 @@ enum class HintHide { OnPress, OnRelease };
 
 struct DragOptions {
     rt::Node* hint = nullptr;             // the drag hint, hidden when the player handles the tool
+    // Where the tool goes: a drag hint that is a glide cue is aimed from the tool to the
+    // centre of `toward`, or else to `towardPoint` (page coordinates); with neither it keeps
+    // its own way.
+    rt::Node* toward = nullptr;
+    std::optional<rt::Point> towardPoint;
     HintHide hintHide = HintHide::OnPress;
     std::function<void()> onPress;        // the page's own reaction to the press (a held look)
     std::function<void()> onMiss;         // after the tool is back at home and armed again
@@ -128,10 +133,11 @@ public:
     // Tap cue of a tap step: a tap hint over the centre of `target` (following it while it
     // moves) or at a page point, with
     // `caption`, when given, as the step's caption in place of the page's own. It goes when
-    // the page leaves the frame it was shown on, when the target leaves the page or is
+    // the page leaves the frames it stands for (the frame it was shown on, up to `lastFrame`
+    // for a tap run that steps the page on each tap), when the target leaves the page or is
     // hidden, or at hideTapCue(). One at a time; it takes no pointer input.
-    void showTapCue(rt::Node& target, const kit::Words* caption = nullptr);
-    void showTapCueAt(rt::Point pagePoint, const kit::Words* caption = nullptr);
+    void showTapCue(rt::Node& target, const kit::Words* caption = nullptr, int lastFrame = 0);
+    void showTapCueAt(rt::Point pagePoint, const kit::Words* caption = nullptr, int lastFrame = 0);
     void hideTapCue();
     // The node the tap cue stands on (nullptr: none, or a cue at a point).
     rt::Node* tapCueTarget() const { return tapCue_.expired() ? nullptr : tapCueTarget_.lock().get(); }
@@ -170,6 +176,14 @@ public:
     // the contents again and parks the cursor.
     void armCursorDrag(rt::Container& tool, rt::Clip& cursor, int cursorFrame, std::function<bool()> test,
                        std::function<void()> onHit, DragOptions opts = {}, int hintFrame = 1);
+    // Aims a drag hint that is a glide cue from the middle of `tool` to a page point (the
+    // drags aim theirs through DragOptions::toward).
+    void aimHint(rt::Node* hint, rt::Node& tool, rt::Point towardPage) const;
+    // The same from a page point (a strip's part in view).
+    void aimHint(rt::Node* hint, rt::Point fromPage, rt::Point towardPage) const;
+    // The middle of the part of a node in view on the screen (page coordinates; `high` from 0,
+    // its top, to 1, its bottom: 0.5 is the middle); its own box when none of it is in view.
+    rt::Point middleInView(const rt::Node& node, double high = 0.5) const;
     // Ends the presses on a tool (drag or step on press) and a drag of it in progress.
     void disarmTool(rt::Node& tool);
     // A tool or cursor drag is in progress.
@@ -178,19 +192,24 @@ public:
     // The pointer in page coordinates.
     rt::Point pointer() const;
 
+    // Whether a child of a page is one of its captions (a step caption, or the one a tap cue
+    // shows).
+    static bool isCaption(const rt::Node& n);
+
 private:
+    void keepCaptionsOnTop();
     void endDrag();
     void beginDrag(rt::Node& tool, rt::Node& dragged, bool lockCenter, std::function<bool()> test,
                    std::function<void(bool hit)> finish);
 
-    void placeTapCue(rt::Point at, const kit::Words* caption);
+    void placeTapCue(rt::Point at, const kit::Words* caption, int lastFrame);
     void watchTapCue();
     void sparkleOver(rt::Event& e);
 
     SlideVariant slide_;
     std::function<void()> afterSparkle_;
-    std::weak_ptr<rt::Node> tapCue_, tapCueTarget_;
-    int tapCueFrame_ = 0;
+    std::weak_ptr<rt::Node> tapCue_, tapCueTarget_, tapCaption_;
+    int tapCueFrame_ = 0, tapCueLastFrame_ = 0;
     bool tapCueWatched_ = false;
     bool tapCueHasTarget_ = false;
     std::string dragKey_;  // the release listener on the display root, while a drag runs

@@ -87,8 +87,55 @@ rt::NodePtr cutHint() { return swipeHint({0, -170}, {0, 170}); }
 
 rt::NodePtr tapHint() { return kit::GestureCue::tap(); }
 
+bool aimNextCut(rt::Node& cue, const std::vector<kit::CutItemPtr>& pieces, const rt::Node& within, double reach) {
+    auto* glide = dynamic_cast<kit::GestureCue*>(&cue);
+    const auto* holder = dynamic_cast<const rt::Container*>(&within);
+    std::optional<rt::Rect> widest, all;
+    for (const auto& piece : pieces) {
+        if (!piece || !piece->view || !holder || !holder->contains(piece->view.get())) continue;
+        rt::Rect b = piece->view->getBounds(nullptr);
+        if (b.isEmpty()) continue;
+        if (!widest || b.width > widest->width) widest = b;
+        all = all ? all->united(b) : b;
+    }
+    if (!glide || !widest) return false;
+    const double x = widest->x + widest->width / 2;
+    const double scale = std::max(1e-6, std::hypot(cue.concatenatedMatrix().a, cue.concatenatedMatrix().b));
+    glide->aim(cue.globalToLocal({x, all->y - reach * scale}), cue.globalToLocal({x, all->bottom() + reach * scale}));
+    return true;
+}
+
+rt::NodePtr landingMark(double w, double h) {
+    return deco([w, h](rt::Graphics& g) {
+        // Dashes along the outline, white under the cue colour.
+        const double dash = 36, gap = 24;
+        std::vector<std::pair<rt::Point, rt::Point>> dashes;
+        auto side = [&](rt::Point a, rt::Point b) {
+            const double len = std::hypot(b.x - a.x, b.y - a.y);
+            for (double t = 0; t < len; t += dash + gap) {
+                double e = std::min(len, t + dash);
+                dashes.push_back({{a.x + (b.x - a.x) * t / len, a.y + (b.y - a.y) * t / len},
+                                  {a.x + (b.x - a.x) * e / len, a.y + (b.y - a.y) * e / len}});
+            }
+        };
+        const double x = w / 2, y = h / 2;
+        side({-x, -y}, {x, -y});
+        side({x, -y}, {x, y});
+        side({x, y}, {-x, y});
+        side({-x, y}, {-x, -y});
+        for (auto [colour, width] : {std::pair{kit::GestureCue::kEdge, 14.0}, std::pair{kit::GestureCue::kAccent, 7.0}}) {
+            g.lineStyle(width, colour, 0.9);
+            for (auto& [a, b] : dashes) {
+                g.moveTo(a.x, a.y);
+                g.lineTo(b.x, b.y);
+            }
+        }
+        g.noLine();
+    });
+}
+
 void stepCaption(rt::ClipDef& def, int step, const kit::Words& words, int from, int to, rt::Point at) {
-    def.place("instanceTitle" + std::to_string(step), [&words] { return caption(kit::Language::text(words), 0, 44); },
+    def.place("instanceTitle" + std::to_string(step), [&words] { return stepCaptionNode(kit::Language::text(words), 0); },
               from, to, {from, at.x, at.y, 1, 1, 0, 1});
 }
 
@@ -114,6 +161,24 @@ rt::NodePtr caption(const std::string& text, double y, double size) {
     t->align = rt::TextNode::Align::Center;
     t->y = y - size * 0.6;
     holder->addChild(t);
+    return holder;
+}
+
+rt::NodePtr stepCaptionNode(const std::string& text, double y, double size) {
+    auto holder = std::dynamic_pointer_cast<rt::Container>(caption(text, y, size));
+    // The plate around the text's box: its own padding, rounded ends.
+    constexpr double kPadX = 26, kPadY = 10;
+    constexpr uint32_t kPlate = 0xFFF8EC, kRim = 0xD9C7A8;
+    if (holder && holder->numChildren() > 0) {
+        if (auto b = holder->getChildAt(0)->getBounds(holder.get()); !b.isEmpty()) {
+            auto& g = holder->graphics;
+            g.lineStyle(3, kRim);
+            g.beginFill(kPlate, 0.94);
+            g.drawRoundRect(b.x - kPadX, b.y - kPadY, b.width + 2 * kPadX, b.height + 2 * kPadY, b.height / 2 + kPadY);
+            g.endFill();
+            g.noLine();
+        }
+    }
     return holder;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "kit/cut_item.h"
 #include "kit/language.h"
 #include "levels/common/make_page.h"
 #include "runtime/clip.h"
@@ -63,6 +64,14 @@ rt::NodePtr swipeHint(rt::Point from, rt::Point to);
 rt::NodePtr cutHint();
 // The tap hint: a finger that presses on the spot with a ring that pulses out of it.
 rt::NodePtr tapHint();
+// The stroke cue of the cuts after the first (the hand hint shows the first): a glide cue
+// down across the widest piece of `pieces` that stands in `within`, reaching `reach` beyond
+// the pieces at both ends, so that each cut still due has its cue where it best goes. False
+// (the cue unchanged) when no piece stands in `within` or the cue is no glide cue.
+bool aimNextCut(rt::Node& cue, const std::vector<kit::CutItemPtr>& pieces, const rt::Node& within, double reach = 100);
+// Where a lifted tool lands: a w x h outline around its origin in the cue colours (it goes
+// with the drag hint that points there). Decoration.
+rt::NodePtr landingMark(double w, double h);
 
 // The caption of one step of a page, centred on `at` (by default the top of the canvas) over
 // the page frames [from, to] (named "instanceTitle" + step; picked in the device's language
@@ -110,6 +119,10 @@ rt::NodePtr sauceBottle(int k);
 
 // A label below a tool or a target, for playing by hand.
 rt::NodePtr caption(const std::string& text, double y, double size = 30);
+// A step caption: the text (centred on x 0 and y `y`, size `size`) on a light plate of its
+// own, so that it reads on any art and hides what passes behind it (the pages keep their
+// captions above everything else they show). Takes no pointer input.
+rt::NodePtr stepCaptionNode(const std::string& text, double y, double size = 44);
 
 }  // namespace levels::parts
 

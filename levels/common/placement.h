@@ -22,8 +22,9 @@ namespace levels {
 inline constexpr double kPageX = 540;
 inline constexpr double kPageY = 1200;
 
-// Step captions stand centred on this page y (root y 180, under the exit button's row).
-inline constexpr double kTitleY = -1020;
+// Step captions stand centred on this page y (root y 196: with their plates, clear below the
+// exit button, whose box ends at root y 150, and above the OK button shown at root y 364).
+inline constexpr double kTitleY = -1004;
 
 // The tool row below the work area (page y) of the assembly and rice mixing pages, and where
 // their tools slide in from (page x, out of view at the right).

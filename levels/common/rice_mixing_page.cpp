@@ -1,5 +1,7 @@
 #include "levels/common/rice_mixing_page.h"
 
+#include "kit/gesture_cue.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -127,6 +129,7 @@ public:
     const char* className() const override { return "ContainerTool"; }
 };
 
+// The paddle; on the rack (`named`) with its name below it, the stirring cursor without.
 std::shared_ptr<const rt::ClipDef> paddleDef(bool named) {
     auto def = std::make_shared<rt::ClipDef>();
     def->place("instancePaddle", [] { return parts::deco([](rt::Graphics& g) { art::ricePaddle(g); }); }, 1, 1);
@@ -375,6 +378,7 @@ void RiceMixingPage::containerDrag(int turn) {
     std::weak_ptr<rt::Node> wt = tool->ptr(), wb = bowl->ptr();
     DragOptions opts;
     opts.hint = at("tip_drag");
+    opts.toward = bowl;
     opts.hintHide = HintHide::OnRelease;
     opts.onPress = [wt] {
         if (auto t = std::dynamic_pointer_cast<rt::Clip>(wt.lock())) t->gotoAndStop(2);
@@ -489,20 +493,7 @@ rt::NodePtr stirBar() {
     return c;
 }
 
-rt::NodePtr stirArrow() {
-    return parts::deco([](rt::Graphics& g) {
-        g.lineStyle(10, 0xE2574C, 0.8);
-        g.moveTo(-200, 0);
-        g.lineTo(-140, -140);
-        g.lineTo(0, -200);
-        g.lineTo(140, -140);
-        g.lineTo(200, 0);
-        g.noLine();
-        g.beginFill(0xE2574C, 0.8);
-        g.drawPolygon({{200, 30}, {170, -20}, {235, -20}});
-        g.endFill();
-    });
-}
+rt::NodePtr stirArrow() { return kit::GestureCue::circle(kStirCueRadiusX, kStirCueRadiusY); }
 
 void turnStirredRice(rt::Clip& rice) {
     if (rt::Node* r = rice.getChildByName("rice")) r->rotation += 1;

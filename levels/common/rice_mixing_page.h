@@ -150,7 +150,9 @@ rt::NodePtr makeRiceMixingPage(RiceMixingForm form);
 // Shared by both forms of the rice mixing page.
 // The stirring bar `jdt_mc`: 20 frames, frame k filled k/20; it takes no input.
 rt::NodePtr stirBar();
-// The stirring hint `zhuan`: a red arrow bending round the bowl; it takes no input.
+// The stirring hint `zhuan`: the kit's circling cue (kit/gesture_cue.h) round the bowl's
+// middle, kStirCueRadiusX by kStirCueRadiusY; it takes no input.
+inline constexpr double kStirCueRadiusX = 170, kStirCueRadiusY = 120;
 rt::NodePtr stirArrow();
 // One stirring move on the bowl's contents: the rice and its glaze turn a degree, the glaze
 // shows a little more.

@@ -5,6 +5,7 @@
 #include "kit/look_table.h"
 #include "kit/sound_manager.h"
 #include "kit/still_clip.h"
+#include "kit/sushi_clips.h"
 #include "levels/assembly/piece_topping_page.h"
 #include "levels/common/art.h"
 #include "levels/common/clips.h"
@@ -22,50 +23,31 @@ namespace {
 
 constexpr double kPlateY = -300;
 
-constexpr double kPieceGap = 135;
+// The sushi type whose pieces a kind of piece shows.
+unsigned typeOf(PieceKind kind) {
+    switch (kind) {
+        case PieceKind::L05: return 5;
+        case PieceKind::L06: return 6;
+        case PieceKind::L07First:
+        case PieceKind::L07Second: return 7;
+        case PieceKind::L08: return 8;
+        case PieceKind::L09: return 9;
+        case PieceKind::L10: return 10;
+        case PieceKind::L11: return 11;
+    }
+    return 8;
+}
 
-std::shared_ptr<const rt::ClipDef> pieceDef(PieceKind kind) {
-    const bool looksOnFrames = kind == PieceKind::L10;
-    const int frames = looksOnFrames ? SushiPieceClip::kLooks : 1;
-    auto def = std::make_shared<rt::ClipDef>();
-    def->frames(frames);
-    for (int f = 1; f <= frames; ++f) {
-        uint32_t filling = kit::toppingLook(looksOnFrames ? f : 1).rgb;
-        def->place("instanceBody" + std::to_string(f), [filling] {
-            return parts::deco([filling](rt::Graphics& g) {
-                g.lineStyle(5, 0x1B2A1B);
-                g.beginFill(0x2E4A2E);
-                g.drawCircle(0, 0, 58);
-                g.endFill();
-                g.noLine();
-                g.beginFill(0xFFFDF5);
-                g.drawCircle(0, 0, 46);
-                g.endFill();
-                g.beginFill(filling);
-                g.drawCircle(0, 0, 20);
-                g.endFill();
-            });
-        }, f, f);
-    }
-    if (kind == PieceKind::L11) {
-        // Level 11's pieces carry the toppings of its piece topping page.
-        def->place("cai", [] {
-            auto c = rt::make<kit::StillClip>(pieceToppingLayerDef());
-            c->mouseEnabled = false;
-            return c;
-        }, 1, frames, {1, 0, -40, 0.6, 0.6, 0, 1});
-    } else if (kind == PieceKind::L05) {
-        def->place("cai", [] {
-            auto d = parts::framesDef(SushiPieceClip::kToppingLooks, [](rt::Graphics& g, int f) {
-                kit::drawTopping(g, f, 100, 40, 0, -50);
-            });
-            auto c = rt::make<kit::StillClip>(d);
-            c->mouseEnabled = false;
-            return c;
-        }, 1, frames);
-    }
-    def->place("jiang", [] { return first::sauceLayer(60); }, 1, frames, {1, 0, -8, 1, 1, 0, 1});
-    return def;
+std::shared_ptr<const rt::ClipDef> pieceDef(PieceKind kind, int index, double scale) {
+    kit::SushiClips::PieceSpec spec;
+    spec.type = typeOf(kind);
+    spec.scale = scale;
+    spec.index = index;
+    spec.frames = kind == PieceKind::L10 ? SushiPieceClip::kLooks : 1;
+    // Level 05's and 11's pieces carry their topping as a layer `cai` that the pages set.
+    spec.toppingLayer = kind == PieceKind::L05 || kind == PieceKind::L11;
+    spec.toppingFrames = kind == PieceKind::L11 ? kPieceToppings : SushiPieceClip::kToppingLooks;
+    return kit::SushiClips::pieceDef(spec);
 }
 
 std::shared_ptr<const rt::ClipDef> pageDef(const SauceMember& m) {
@@ -75,19 +57,17 @@ std::shared_ptr<const rt::ClipDef> pageDef(const SauceMember& m) {
     parts::stepCaption(*def, 1, texts::kSauce, 1, 1);
     const int n = m.pieces;
     const PieceKind kind = m.kind;
-    def->place("sushi", [n, kind] {
+    const PlateRow row = plateRow(n);
+    def->place("sushi", [n, kind, row] {
         auto plate = rt::make<rt::Container>();
-        double w = n * kPieceGap + 80;
-        plate->graphics.lineStyle(6, 0x9FB3C8);
-        plate->graphics.beginFill(0xFFFFFF);
-        plate->graphics.drawEllipse(-w / 2, -110, w, 220);
-        plate->graphics.endFill();
-        plate->graphics.noLine();
+        drawSaucePlate(plate->graphics, row);
         plate->mouseEnabled = false;  // taps off the pieces reach the page, not the plate
         for (int k = 1; k <= n; ++k) {
-            auto p = rt::make<SushiPieceClip>(kind);
+            auto p = rt::make<SushiPieceClip>(kind, k, row.scale);
             p->name = "ss" + std::to_string(k);
-            p->x = pieceRowX(k, n, kPieceGap);
+            const rt::Point at = row.place(k);
+            p->x = at.x;
+            p->y = at.y;
             plate->addChild(p);
         }
         return plate;
@@ -100,7 +80,7 @@ std::shared_ptr<const rt::ClipDef> pageDef(const SauceMember& m) {
 
 // ---------------------------------------------------------------- clips
 
-SushiPieceClip::SushiPieceClip(PieceKind kind) : rt::Clip(pieceDef(kind)), kind_(kind) {
+SushiPieceClip::SushiPieceClip(PieceKind kind, int index, double scale) : rt::Clip(pieceDef(kind, index, scale)), kind_(kind) {
     addFrameScript(1, [this] {
         mouseChildren = false;
         switch (kind_) {
@@ -125,6 +105,7 @@ SushiPieceClip::SushiPieceClip(PieceKind kind) : rt::Clip(pieceDef(kind)), kind_
     });
 }
 
+// The bottle in hand, upside down over the pointer, a drop of its sauce at the nozzle.
 SauceCursorClip::SauceCursorClip() : rt::Clip([] {
       static const auto def = parts::framesDef(3, [](rt::Graphics& g, int f) {
           art::squeezeBottlePouring(g, kit::sauceLook(f).rgb);
@@ -210,10 +191,14 @@ void SaucePage::jiangHandler(rt::Event& e) {
     if (!k) return;
     num = *k;
     displayRoot().addEventListener(rt::ev::MouseMove, this, &SaucePage::moveHandler);
-    if (rt::Container* p = plate()) {
-        p->addEventListener(rt::ev::Click, this, &SaucePage::clickHandler);
-        showTapCue(*p, &texts::kTapPieces);
-    }
+    if (rt::Container* p = plate()) p->addEventListener(rt::ev::Click, this, &SaucePage::clickHandler);
+    cueNextPiece();
+}
+
+void SaucePage::cueNextPiece() {
+    rt::Container* p = plate();
+    if (rt::Node* next = p ? firstUnsaucedPiece(*p, member_.pieces) : nullptr) showTapCue(*next, &texts::kTapPieces);
+    else hideTapCue();
 }
 
 void SaucePage::moveHandler(rt::Event&) {
@@ -243,8 +228,8 @@ void SaucePage::clickHandler(rt::Event& e) {
         if (static_cast<size_t>(*k - 1) < list.size()) list[static_cast<size_t>(*k - 1)] = static_cast<int>(num);
         else rt::debug("sauce page: piece ss" + std::to_string(*k) + " has no entry in the sauce list");
     }
+    cueNextPiece();
     if (checkOK()) {
-        hideTapCue();
         if (rt::Node* ok = getChildByName("okBtn")) {
             rt::TweenSpec t;
             t.seconds = 1;
@@ -299,6 +284,42 @@ void SaucePage::shanOver(rt::Event&) {
     sendSushiData();
 }
 
+PlateRow plateRow(int pieces) {
+    PlateRow r;
+    r.pieces = pieces;
+    if (pieces >= 7) {
+        r.gap = 200, r.scale = 1.45, r.plateW = 960, r.plateH = 430;
+    } else if (pieces >= 5) {
+        r.gap = 185, r.scale = 1.4, r.plateW = pieces * 185 + 90, r.plateH = 300;
+    } else if (pieces == 4) {
+        r.gap = 215, r.scale = 1.5, r.plateW = 4 * 215 + 90, r.plateH = 300;
+    } else {
+        r.gap = 240, r.scale = 1.7, r.plateW = pieces * 240 + 90, r.plateH = 300;
+    }
+    return r;
+}
+
+rt::Point PlateRow::place(int k) const {
+    if (pieces >= 7) {
+        const int back = (pieces + 1) / 2;
+        if (k <= back) return {(k - (back + 1) / 2.0) * gap, -90};
+        const int front = pieces - back;
+        return {(k - back - (front + 1) / 2.0) * gap, 95};
+    }
+    return {-(pieces - 1) * gap / 2 + (k - 1) * gap, 0};
+}
+
+void drawSaucePlate(rt::Graphics& g, const PlateRow& row) {
+    const double w = row.plateW, h = row.plateH;
+    g.lineStyle(6, 0x9FB3C8);
+    g.beginFill(0xFFFFFF);
+    g.drawEllipse(-w / 2, -h / 2 + 20, w, h);
+    g.endFill();
+    g.lineStyle(3, 0xDCE6EF);
+    g.drawEllipse(-w / 2 + 26, -h / 2 + 44, w - 52, h - 48);
+    g.noLine();
+}
+
 std::optional<unsigned> pickSauceBottle(rt::Container& ping, rt::Node& target, rt::Clip* cursor) {
     if (target.parent() != &ping) return std::nullopt;
     auto k = itemNumber(target.name, "p", 3);
@@ -312,6 +333,15 @@ std::optional<unsigned> pickSauceBottle(rt::Container& ping, rt::Node& target, r
         cursor->gotoAndStop(clampFrame(*cursor, num));
     }
     return num;
+}
+
+rt::Node* firstUnsaucedPiece(const rt::Container& plate, int pieces) {
+    for (int k = 1; k <= pieces; ++k) {
+        auto* piece = dynamic_cast<rt::Container*>(plate.getChildByName("ss" + std::to_string(k)));
+        rt::Node* layer = piece ? piece->getChildByName("jiang") : nullptr;
+        if (piece && layer && !layer->visible) return piece;
+    }
+    return nullptr;
 }
 
 void placeSauceTools(rt::ClipDef& def, double plateY) {

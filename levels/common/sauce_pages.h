@@ -19,16 +19,18 @@ namespace levels {
 // The kinds of piece (by level).
 enum class PieceKind { L05, L06, L07First, L07Second, L08, L09, L10, L11 };
 
-// One piece on a sauce plate: `jiang` the sauce layer (frame k: sauce k); level 05's and
-// 11's kind also `cai`, the topping layer; level 10's kind shows its look on its own frames.
-// On its first frame it switches pointer input off for its children, so a tap anywhere on it
-// names the piece itself.
+// One piece on a sauce plate, drawn as its level's sushi (kit::SushiDrawing) at `scale`:
+// `jiang` the sauce layer (frame k: sauce k); level 05's and 11's kind also `cai`, the
+// topping layer; level 10's kind shows its look on its own frames. `index` is the piece's
+// number on its plate (level 09's three thin rolls each have their own filling). On its
+// first frame it switches pointer input off for its children, so a tap anywhere on it names
+// the piece itself.
 class SushiPieceClip : public rt::Clip {
 public:
     static constexpr int kLooks = 3;
     // Frames of the topping layer `cai`: one per topping that a topping strip offers.
     static constexpr int kToppingLooks = kit::kToppingLooks;
-    explicit SushiPieceClip(PieceKind kind);
+    explicit SushiPieceClip(PieceKind kind, int index = 1, double scale = 1);
     const char* className() const override { return "SushiPieceClip"; }
     double initX = 0, initY = 0;
     PieceKind kind() const { return kind_; }
@@ -75,6 +77,8 @@ private:
     rt::Container* plate() const { return dynamic_cast<rt::Container*>(getChildByName("sushi")); }
     rt::Container* bottles() const { return dynamic_cast<rt::Container*>(getChildByName("ping")); }
     SushiPieceClip* piece(int k) const;
+    // The tap cue on the next piece without sauce, none once all have theirs.
+    void cueNextPiece();
     SauceMember member_;
     bool confirmed_ = false;
     bool sent_ = false;
@@ -86,13 +90,26 @@ rt::NodePtr makeSaucePage(SauceMember member);
 // OK button `okBtn`, the sauce cursor `jiang` and the closing sparkle `shan` over the plate at
 // page y `plateY`.
 void placeSauceTools(rt::ClipDef& def, double plateY);
-// Page x of piece k (1 ... n) of a row of n pieces `gap` apart, centred on the plate.
-inline double pieceRowX(int k, int n, double gap) { return -(n - 1) * gap / 2 + (k - 1) * gap; }
+// How n pieces lie on a sauce plate: in one row, or seven in two rows (four behind, three in
+// front); centre to centre, the pieces' size, and the plate's size around them.
+struct PlateRow {
+    int pieces = 1;
+    double gap = 200, scale = 1;
+    double plateW = 400, plateH = 300;
+    // Where piece k (1 ... pieces) lies, around the plate's middle.
+    rt::Point place(int k) const;
+};
+PlateRow plateRow(int pieces);
+// The plate of that row, around the origin.
+void drawSaucePlate(rt::Graphics& g, const PlateRow& row);
 
 // The pick of a sauce bottle, shared by the sauce pages: `target`, one of the bottles p1 ... p3
 // of `ping`, hides while the others show again, and the sauce cursor (when there is one) shows
 // on that bottle's frame. Returns the bottle's number; none when the target is no bottle of
 // `ping` (nothing changes then).
 std::optional<unsigned> pickSauceBottle(rt::Container& ping, rt::Node& target, rt::Clip* cursor);
+// The first of the pieces ss1 ... ssN of `plate` whose sauce layer `jiang` is hidden: where the
+// sauce pages' tap cue stands (nullptr: every piece has its sauce).
+rt::Node* firstUnsaucedPiece(const rt::Container& plate, int pieces);
 
 }  // namespace levels

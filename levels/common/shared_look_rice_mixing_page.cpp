@@ -354,6 +354,7 @@ void SharedLookRiceMixingPage::containerDrag(int k) {
     std::weak_ptr<rt::Node> wt = tool->ptr(), wb = bowl->ptr();
     DragOptions opts;
     opts.hint = at("tip_drag");
+    opts.toward = bowl;
     opts.hintHide = HintHide::OnRelease;
     opts.onPress = [wt] {
         if (auto t = std::dynamic_pointer_cast<rt::Clip>(wt.lock())) t->gotoAndStop(2);

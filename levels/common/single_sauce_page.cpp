@@ -3,6 +3,8 @@
 #include "kit/look_table.h"
 #include "kit/sound_manager.h"
 #include "kit/still_clip.h"
+#include "kit/sushi_clips.h"
+#include "kit/sushi_drawing.h"
 #include "levels/common/clips.h"
 #include "levels/common/plate_parts.h"
 #include "levels/common/level_root.h"
@@ -18,16 +20,12 @@ namespace {
 
 constexpr double kRollY = -300;
 
+// The big roll, served as its slices (kit::SushiDrawing's type 2), and its garnish.
+constexpr double kRollScale = 1.7;
+
 // The roll's sauce layer: frame 1 without sauce, frame N + 1 sauce N.
 rt::NodePtr rollSauce() {
-    static const auto def = parts::framesDef(4, [](rt::Graphics& g, int f) {
-        if (f == 1) return;
-        g.noLine();
-        g.beginFill(kit::sauceLook(f - 1).rgb);
-        for (int i = 0; i < 5; ++i) g.drawEllipse(-300 + i * 125, -40, 100, 50);
-        g.endFill();
-    });
-    auto c = rt::make<kit::StillClip>(def);
+    auto c = rt::make<kit::StillClip>(kit::SushiClips::sauceLayerDef(2, kRollScale, true));
     c->mouseChildren = false;
     return c;
 }
@@ -40,29 +38,23 @@ std::shared_ptr<const rt::ClipDef> pageDef() {
         parts::stepCaption(*d, 1, texts::kSauceRoll, 1, 1);
         d->place("pan", [] { return plate(860); }, 1, 1, {1, 0, kRollY, 1, 1, 0, 1});
         d->place("hua", [] {
-            return parts::deco([](rt::Graphics& g) {
-                g.noLine();
-                g.beginFill(0xF48FB1);
-                for (int i = 0; i < 5; ++i) g.drawCircle(-380 + i * 22, -120 + (i % 2) * 16, 16);
-                g.endFill();
-            });
-        }, 1, 1, {1, 0, kRollY, 1, 1, 0, 1});
+            return kit::SushiClips::art([](kit::ArtPen& p) { kit::SushiDrawing::garnish(p, 2, 1, 200, 90); });
+        }, 1, 1, {1, -300, kRollY - 120, 1, 1, 0, 1});
         d->place("sushi", [] {
             auto roll = rt::make<rt::Container>();
             roll->mouseChildren = false;  // a tap on the sauce drawn on it is a tap on the roll
-            roll->graphics.lineStyle(6, 0x1B2A1B);
-            roll->graphics.beginFill(0x2E4A2E);
-            roll->graphics.drawRoundRect(-340, -80, 680, 160, 70);
-            roll->graphics.endFill();
-            roll->graphics.noLine();
+            roll->addChild(kit::SushiClips::art([](kit::ArtPen& p) {
+                kit::ArtPen at = p.at(0, 0, kRollScale);
+                kit::SushiDrawing::piece(at, 2, 1);
+            }));
             auto layer = rollSauce();
             layer->name = "jiang";
             roll->addChild(layer);
             return roll;
         }, 1, 1, {1, 0, kRollY, 1, 1, 0, 1});
         d->place("ping", [] { return parts::sauceBottles(); }, 1, 1, {1, 0, 430, 1, 1, 0, 1});
-        d->place("hand1", [] { return pointingHand(); }, 1, 1, {1, -250, 320, 1, 1, 0, 1});
-        d->place("hand2", [] { return pointingHand(); }, 1, 1, {1, 0, kRollY - 70, 1, 1, 0, 1});
+        d->place("hand1", [] { return pointingHand(); }, 1, 1, {1, -250, 430, 1, 1, 0, 1});
+        d->place("hand2", [] { return pointingHand(); }, 1, 1, {1, 0, kRollY, 1, 1, 0, 1});
         d->place("okBtn", [] { return parts::okButton(); }, 1, 1, {1, 0, kOkParkYLow, 1, 1, 0, 1});
         d->place("jiang", [] { return rt::make<SauceCursorClip>(); }, 1, 1, {1, 0, 0, 1, 1, 0, 1});
         d->place("shan", [] { return rt::make<BigSparkleClip>(); }, 1, 1, {1, 0, kRollY, 1, 1, 0, 1});

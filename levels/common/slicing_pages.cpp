@@ -1,8 +1,11 @@
 #include "levels/common/slicing_pages.h"
 
+#include <algorithm>
 #include <vector>
 
-#include "kit/look_table.h"
+#include "kit/art_image.h"
+#include "kit/sushi_clips.h"
+
 #include "kit/sound_manager.h"
 #include "levels/common/art.h"
 #include "levels/common/clips.h"
@@ -16,55 +19,15 @@ namespace levels {
 namespace {
 
 constexpr double kWorkY = -300;
-constexpr double kRollW = 700, kRollH = 160;
+constexpr double kRollW = 700;    // the length of what is cut (kit::SushiDrawing::slicedSize)
 constexpr double kZoneGap = 150;  // zones stand this far above and below the roll's middle
-
-// The roll with the cuts made so far: the page's frame minus the first frame of cutting.
-class SliceArt : public rt::Node {
-public:
-    SliceArt(int pieces, int firstCutFrame, uint32_t rgb)
-        : pieces_(pieces), first_(firstCutFrame), drawing_([pieces, rgb](rt::Graphics& g, int cuts) {
-              drawRoll(g, pieces, rgb, cuts);
-          }) {
-        mouseEnabled = false;
-    }
-    const char* className() const override { return "SliceArt"; }
-    std::optional<rt::Rect> selfBounds() const override {
-        return rt::Rect{-kRollW / 2 - 4, -kRollH / 2 - 4, kRollW + 8, kRollH + 8};
-    }
-    bool hitSelf(rt::Point) const override { return false; }
-    void drawSelf(cairo_t* cr) const override { current().render(cr); }
-    std::optional<uint64_t> drawVersion() const override { return current().version(); }
-
-private:
-    static void drawRoll(rt::Graphics& g, int pieces, uint32_t rgb, int cuts) {
-        g.lineStyle(6, 0x1B2A1B);
-        g.beginFill(0x2E4A2E);
-        g.drawRoundRect(-kRollW / 2, -kRollH / 2, kRollW, kRollH, 60);
-        g.endFill();
-        g.noLine();
-        g.beginFill(0xFFFDF5);
-        g.drawRoundRect(-kRollW / 2 + 14, -kRollH / 2 + 14, kRollW - 28, kRollH - 28, 50);
-        g.endFill();
-        g.beginFill(rgb);
-        g.drawRoundRect(-kRollW / 2 + 40, -20, kRollW - 80, 40, 20);
-        g.endFill();
-        parts::drawCutLines(g, pieces, kRollW, kRollH, cuts);
-    }
-    const rt::Graphics& current() const {
-        int cuts = 0;
-        if (MakePage* page = enclosingPage(*this)) cuts = std::max(0, page->currentFrame() - first_);
-        return drawing_.at(std::min(cuts, pieces_ - 1));
-    }
-
-    int pieces_, first_;
-    parts::StepDrawing drawing_;
-};
 
 // The zones of cut j (1-based) of a roll of `pieces` pieces.
 rt::NodePtr zonesOfCut(int j, int pieces) {
     return parts::knifeCutZones(-kRollW / 2 + kRollW * j / pieces, {-kZoneGap, kZoneGap});
 }
+
+constexpr double kToolScale = 0.57;  // the whole roll on its tool, 400 wide
 
 // Knife, zones per cut frame and sparkle, from the first frame of cutting on.
 void placeKnifeParts(rt::ClipDef& def, int firstCutFrame, int cuts, int frames, bool small) {
@@ -86,12 +49,13 @@ std::shared_ptr<const rt::ClipDef> slicingDef(const SlicingMember& m) {
     def->frames(frames);
     parts::addInputSurface(*def, frames);
     parts::stepCaption(*def, 1, texts::kSliceCircles, 1, frames);
-    int pieces = m.cuts + 1;
-    def->place("sushi", [pieces] {
+    const int pieces = m.cuts + 1;
+    const unsigned type = m.type;
+    def->place("sushi", [pieces, type] {
         auto c = rt::make<rt::Container>();
         c->mouseEnabled = false;
         c->mouseChildren = false;
-        c->addChild(rt::make<SliceArt>(pieces, 1, 0xEF6C57));
+        c->addChild(SlicedArt::cutFromFrame(type, 1, pieces, 1, 1.0));
         return c;
     }, 1, frames, {1, 0, kWorkY, 1, 1, 0, 1});
     placeKnifeParts(*def, 1, m.cuts, frames, m.smallSparkle);
@@ -105,24 +69,14 @@ std::shared_ptr<const rt::ClipDef> placeAndSliceDef() {
     parts::addInputSurface(*def, frames);
     parts::stepCaption(*def, 1, texts::kLiftAndSliceTwo, 1, frames);
     def->place("instanceMat", [] { return parts::workBoard(800, 280); }, 1, frames, {1, 0, kWorkY, 1, 1, 0, 1});
+    // The cucumber roll: whole and named on the tool, cut on the board.
     def->place("tool1", [] {
-        // The cucumber roll, named while it waits to be lifted.
         auto c = rt::make<rt::Container>();
         c->mouseChildren = false;
-        auto& g = c->graphics;
-        art::wrapperSheet(g, 1, 400, 120, 50);
-        // Its end shows the rice round the cucumber.
-        g.lineStyle(3, art::palette::kInk);
-        g.beginFill(kit::wrapperLook(1).rgb);
-        g.drawEllipse(138, -58, 62, 116);
-        g.endFill();
-        g.noLine();
-        g.beginFill(art::kRiceColour);
-        g.drawEllipse(146, -46, 46, 92);
-        g.endFill();
-        g.beginFill(0x5C9A3E);
-        g.drawEllipse(159, -16, 20, 32);
-        g.endFill();
+        c->addChild(kit::SushiClips::art([](kit::ArtPen& p) {
+            kit::ArtPen at = p.at(0, 0, kToolScale);
+            kit::SushiDrawing::sliced(at, 9, 1, {3, 0});
+        }));
         c->addChild(art::nameTag(texts::tr(texts::kCucumberRoll), 104, 30));
         return c;
     }, 1, 2, {1, 1050, 470, 1, 1, 0, 1});
@@ -130,7 +84,7 @@ std::shared_ptr<const rt::ClipDef> placeAndSliceDef() {
         auto c = rt::make<rt::Container>();
         c->mouseEnabled = false;
         c->mouseChildren = false;
-        c->addChild(rt::make<SliceArt>(3, 3, 0x7CB342));
+        c->addChild(SlicedArt::cutFromFrame(9, 1, 3, 3, 1.0));
         return c;
     }, 3, frames, {1, 0, kWorkY, 1, 1, 0, 1});
     def->place("tip_drag", [] { return parts::dragHint(); }, 1, frames, {1, 0, 300, 1, 1, 0, 1}).hidden();
@@ -139,6 +93,40 @@ std::shared_ptr<const rt::ClipDef> placeAndSliceDef() {
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------- what is cut
+
+SlicedArt::SlicedArt(unsigned type, int look, double scale, int frames, std::function<kit::SushiDrawing::Cut(int)> cutAt)
+    : drawing_([type, look, scale, cutAt](rt::Graphics& g, int frame) {
+          kit::ArtPen pen(g, 0, 0, scale);
+          kit::SushiDrawing::sliced(pen, type, look, cutAt(frame));
+      }) {
+    mouseEnabled = false;
+    double gap = 0;
+    for (int f = 1; f <= std::max(1, frames); ++f) gap = std::max(gap, cutAt(f).gap);
+    const kit::SushiDrawing::Cut first = cutAt(1);
+    const rt::Rect b = kit::SushiDrawing::slicedBox(type, first.pieces, gap);
+    bounds_ = {b.x * scale, b.y * scale, b.width * scale, b.height * scale};
+}
+
+std::shared_ptr<SlicedArt> SlicedArt::cutFromFrame(unsigned type, int look, int pieces, int firstCutFrame, double scale) {
+    const int frames = firstCutFrame + pieces;
+    return rt::make<SlicedArt>(type, look, scale, frames, [pieces, firstCutFrame](int frame) {
+        kit::SushiDrawing::Cut c;
+        c.pieces = pieces;
+        c.cuts = std::clamp(frame - firstCutFrame, 0, pieces - 1);
+        return c;
+    });
+}
+
+const rt::Graphics& SlicedArt::current() const {
+    MakePage* page = enclosingPage(*this);
+    return drawing_.at(page ? page->currentFrame() : 1);
+}
+
+void SlicedArt::drawSelf(cairo_t* cr) const { kit::ArtImage::paint(cr, current()); }
+
+std::optional<uint64_t> SlicedArt::drawVersion() const { return current().version(); }
 
 // ---------------------------------------------------------------- knife stroke
 
@@ -223,9 +211,10 @@ void KnifeStrokePage::shanOverHandler(rt::Event&) {
 // ---------------------------------------------------------------- SlicingPage
 
 SlicingMember slicingMember(const std::string& module) {
-    if (module == "06") return {6, true};
-    if (module == "08") return {4, false};
-    return {3, false};  // 07, 11
+    if (module == "06") return {6, true, 6};
+    if (module == "08") return {4, false, 8};
+    if (module == "11") return {3, false, 11};
+    return {3, false, 7};
 }
 
 SlicingPage::SlicingPage(SlicingMember member) : KnifeStrokePage(slicingDef(member), member.cuts + 1), member_(member) {

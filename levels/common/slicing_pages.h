@@ -3,7 +3,9 @@
 #include <memory>
 #include <string>
 
+#include "kit/sushi_drawing.h"
 #include "levels/common/make_page.h"
+#include "levels/common/page_parts.h"
 
 // The knife stroke and the two slicing pages built on it. The player draws the knife `sb`
 // through the two hit zones `hit1` and `hit2` of the holder `hit_mc1` that the page's frame
@@ -14,6 +16,26 @@
 //   PlaceAndSlicePage (level 09): the item is lifted into place, then takes two cuts.
 
 namespace levels {
+
+// What a slicing page cuts (kit::SushiDrawing::sliced of the page's sushi type), as the page's
+// frame has it: `cutAt` gives the cuts to draw on each page frame. Drawn again only when the
+// page's frame changes; its bounds hold it at every frame up to `frames`.
+class SlicedArt : public rt::Node {
+public:
+    SlicedArt(unsigned type, int look, double scale, int frames, std::function<kit::SushiDrawing::Cut(int frame)> cutAt);
+    // One cut more on each page frame from `firstCutFrame` on, `pieces` pieces in all.
+    static std::shared_ptr<SlicedArt> cutFromFrame(unsigned type, int look, int pieces, int firstCutFrame, double scale);
+    const char* className() const override { return "SlicedArt"; }
+    std::optional<rt::Rect> selfBounds() const override { return bounds_; }
+    bool hitSelf(rt::Point) const override { return false; }
+    void drawSelf(cairo_t* cr) const override;
+    std::optional<uint64_t> drawVersion() const override;
+
+private:
+    const rt::Graphics& current() const;
+    parts::StepDrawing drawing_;
+    rt::Rect bounds_;
+};
 
 // A make page that cuts with knife strokes.
 class KnifeStrokePage : public MakePage {
@@ -59,6 +81,7 @@ private:
 struct SlicingMember {
     int cuts = 4;
     bool smallSparkle = false;  // level 06: the sparkle moves the page to its frame after the last cut
+    unsigned type = 8;          // the sushi type whose roll or block is cut
 };
 SlicingMember slicingMember(const std::string& module);
 

@@ -2,10 +2,12 @@
 
 #include <cmath>
 
+#include "kit/gesture_cue.h"
 #include "levels/common/art.h"
 #include "levels/common/effects.h"
 #include "levels/common/food_art.h"
 #include "levels/common/make_page.h"
+#include "levels/common/page_parts.h"
 #include "levels/common/swipe_cutting_page.h"
 #include "levels/common/texts.h"
 #include "runtime/runtime.h"
@@ -109,6 +111,30 @@ void SwipeCutClip::frame1() {
     canCut = true;
     displayRoot().addEventListener(rt::ev::MouseDown, this, &SwipeCutClip::downHandler);
     displayRoot().addEventListener(rt::ev::MouseUp, this, &SwipeCutClip::upHandler);
+    auto cue = parts::cutHint();
+    cue->name = "instanceCutCue";
+    cue->visible = false;
+    addChild(cue);
+    cutCue_ = cue;
+    rt::clock().addTick(this, [this] { showCutCue(); });
+}
+
+void SwipeCutClip::showCutCue() {
+    auto cue = cutCue_.lock();
+    if (!cue) return;
+    rt::Container* page = parent();
+    rt::Node* hand = page ? page->getChildByName("handView") : nullptr;
+    const bool want = !done_ && canCut && contro && !(hand && hand->visible);
+    if (want && !cue->visible) {
+        if (!parts::aimNextCut(*cue, contro->items(), *this)) return;
+        // Above the pieces the cuts have put on top.
+        setChildIndex(cue.get(), numChildren() - 1);
+        // Still: a moving hand over the cut pieces would have them drawn again on every frame.
+        if (auto* c = dynamic_cast<rt::Clip*>(cue.get())) c->gotoAndStop(kit::GestureCue::kPressedFrame);
+        cue->visible = true;
+        return;
+    }
+    if (!want) cue->visible = false;
 }
 
 void SwipeCutClip::downHandler(rt::Event& e) {

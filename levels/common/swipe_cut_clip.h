@@ -20,6 +20,10 @@
 // still slides it in). While the trail runs, presses and releases are not taken; a press not
 // taken leaves the last recorded press in place, so a later release pairs with it.
 //
+// While the page's hand hint does not show (after the first cut, or where the page shows no
+// hand for this ingredient) and a cut is still due, the clip shows its own stroke cue
+// `instanceCutCue` across its widest piece, hidden again by each valid cut.
+//
 // Presses and releases count only while the clip is on screen: on the stage with itself and
 // all its containers visible. A level parked by the host (hidden) therefore cuts nothing while
 // the player is elsewhere. Everything the clip arms ends with the clip.
@@ -59,6 +63,8 @@ public:
 private:
     void frame1();
     void stopListening();
+    void showCutCue();
+    std::weak_ptr<rt::Node> cutCue_;
     bool armed_ = false;
     bool done_ = false;
 };

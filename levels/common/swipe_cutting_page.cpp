@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "kit/gesture_cue.h"
 #include "kit/sound_manager.h"
 #include "levels/common/art.h"
 #include "levels/common/clips.h"
@@ -66,6 +67,8 @@ std::shared_ptr<const rt::ClipDef> pageDef(const SwipeCuttingMember& m) {
         return c;
     }, 1, 1);
     def->place("handView", [] { return parts::cutHint(); }, 1, 1, {1, 0, kCaiY + 40, 1, 1, 0, 1});
+    // The stroke cue of every other cut still due.
+    def->place("instanceCutCue", [] { return parts::cutHint(); }, 1, 1, {1, 0, 0, 1, 1, 0, 1}).hidden();
     // The page waits for nothing its sparkle does; a big sparkle's "shanOver" has no listener
     // here (a small one would step this one-frame page, which changes nothing either).
     def->place("shan", [] { return rt::make<BigSparkleClip>(); }, 1, 1, {1, 0, kCaiY, 1, 1, 0, 1});
@@ -127,7 +130,19 @@ void SwipeCuttingPage::readyHanlder() {
         displayRoot().addEventListener(rt::ev::MouseUp, this, &SwipeCuttingPage::upHandler);
         listening_ = true;
         showHint(at("handView"), 1);
+    } else {
+        showCutCue();
     }
+}
+
+void SwipeCuttingPage::showCutCue() {
+    rt::Node* cue = at("instanceCutCue");
+    rt::Node* clip = at("cai" + std::to_string(caiNum));
+    if (!cue || !clip || !contro) return;
+    if (!parts::aimNextCut(*cue, contro->items(), *clip)) return;
+    // Still: a moving hand over the cut pieces would have them drawn again on every frame.
+    cue->visible = true;
+    if (auto* c = dynamic_cast<rt::Clip*>(cue)) c->gotoAndStop(kit::GestureCue::kPressedFrame);
 }
 
 void SwipeCuttingPage::outFun() {
@@ -208,6 +223,7 @@ void SwipeCuttingPage::cutSuccHandler(rt::Event&) {
         moveEnd();
     }
     hideHint(at("handView"));
+    hideHint(at("instanceCutCue"));
 }
 
 void SwipeCuttingPage::moveEnd() {
@@ -221,6 +237,7 @@ void SwipeCuttingPage::moveEnd() {
     }
     canCut = true;
     ++cutTimes;
+    showCutCue();
 }
 
 rt::NodePtr makeSwipeCuttingPage(SwipeCuttingMember member) { return rt::make<SwipeCuttingPage>(member); }

@@ -69,6 +69,9 @@ public:
 
 private:
     void frame1();
+    // The stroke cue across the widest piece of the ingredient being cut (the hand hint shows
+    // only the first cut of the first ingredient).
+    void showCutCue();
     SwipeCuttingMember member_;
     bool listening_ = false;
 };

@@ -60,18 +60,35 @@ inline constexpr kit::Words kSauce{"Pick a sauce, then tap the sushi", "选一�
 inline constexpr kit::Words kSauceRoll{"Pick a sauce, then tap the roll", "选一瓶酱，点寿司卷上酱"};
 inline constexpr kit::Words kGarnish{"Tap the leaf to change it, then press OK", "点叶子换装饰，再按 OK"};
 inline constexpr kit::Words kRoll{"Roll the sushi", "卷寿司"};
+inline constexpr kit::Words kLiftMat{"Drag the bamboo mat up to lay it out", "把竹帘拖上去铺好"};
+inline constexpr kit::Words kLiftNori{"Drag the nori up to lay it out", "把海苔拖上去铺好"};
+inline constexpr kit::Words kLiftFilm{"Drag the cling film up to lay it out", "把保鲜膜拖上去铺好"};
+inline constexpr kit::Words kNoriSheetUp{"Drag a nori sheet up into place", "把一张海苔拖上去放好"};
+inline constexpr kit::Words kRiceOnMat{"Drag the rice onto the mat", "把米饭拖到竹帘上"};
+inline constexpr kit::Words kRiceOnNori{"Drag the rice onto the nori", "把米饭拖到海苔上"};
+inline constexpr kit::Words kAddFillings{"Drag each filling onto the rice", "把每样馅料拖到米饭上"};
+inline constexpr kit::Words kTapRollAgain{"Tap the roll again to finish it", "再点一下，把寿司卷好"};
+inline constexpr kit::Words kRiceOnBoard{"Drag the rice onto the board", "把米饭拖到砧板上"};
+inline constexpr kit::Words kFishOnRice{"Drag a fish slice onto the rice", "把鱼片拖到米饭上"};
+inline constexpr kit::Words kPullTopping{"Pull a topping up onto the rice", "从下面拉出配料，放到米饭上"};
 inline constexpr kit::Words kToppingRounds{"Three pieces: rice, shape, topping", "做三块寿司：盛饭、捏形、放配料"};
+inline constexpr kit::Words kTapBowl{"Tap the rice to take some", "点一下米饭，盛一些"};
+inline constexpr kit::Words kPaintRice{"Move your finger to spread the rice", "手指来回移动，把米饭铺开"};
 inline constexpr kit::Words kWrapperRoll{"Pick a wrapper, spread rice, add fillings, roll",
                                          "选海苔，铺饭，放馅，卷起来"};
 inline constexpr kit::Words kInsideOut{"Inside-out: film, rice, nori, fillings", "里卷：保鲜膜、米饭、海苔、馅料"};
 inline constexpr kit::Words kLayered{"Layered roll", "千层卷"};
+inline constexpr kit::Words kLayers{"Drag each layer onto the nori", "把每一层拖到海苔上"};
 inline constexpr kit::Words kTriple{"Three little rolls", "三色小卷"};
 inline constexpr kit::Words kMixedRiceAdd{"Drag the toppings into the bowl", "拌饭：把配料拖进碗里"};
 inline constexpr kit::Words kMixedRiceStir{"Move your finger to stir the rice", "移动手指搅拌米饭"};
-inline constexpr kit::Words kMixedRiceCut{"Cut the tofu skin: knife through both red circles", "用刀划过两个红圈，切开豆皮"};
-inline constexpr kit::Words kPouch{"Fill the tofu pouches with the paddle", "用饭勺把米饭装进豆皮"};
-inline constexpr kit::Words kBoxFill{"Pressed sushi: rice and toppings into the box", "压箱寿司：依次放入米饭和配料"};
-inline constexpr kit::Words kBoxPress{"Tap the mould to press it", "压好后点一下模具"};
+inline constexpr kit::Words kMixedRiceCut{"Cut the tofu skin through both red circles", "用刀划过两个红圈，切开豆皮"};
+inline constexpr kit::Words kPouch{"Drag the rice into the tofu pouch", "把米饭拖进豆皮里"};
+inline constexpr kit::Words kRiceIntoMould{"Drag the rice into the mould", "把米饭拖进模具"};
+inline constexpr kit::Words kFillingIntoMould{"Drag the filling into the mould", "把馅料拖进模具"};
+inline constexpr kit::Words kBoxPressing{"The lid presses the layers firm", "盖子把米饭和馅料压紧"};
+inline constexpr kit::Words kBoxPress{"Tap the mould to lift it off", "压好后点一下模具"};
+inline constexpr kit::Words kBoxDone{"Pressed sushi", "压箱寿司"};
 inline constexpr kit::Words kPieceTopping{"Pull a topping up onto each piece", "从下面拉出配料，放到每块寿司上"};
 
 }  // namespace levels::texts

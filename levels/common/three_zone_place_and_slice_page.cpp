@@ -1,5 +1,7 @@
 #include "levels/common/three_zone_place_and_slice_page.h"
 
+#include "kit/sushi_clips.h"
+#include "kit/sushi_drawing.h"
 #include "levels/common/art.h"
 #include "levels/common/clips.h"
 #include "levels/common/food_art.h"
@@ -14,13 +16,18 @@ namespace {
 
 constexpr double kWorkY = kSlicingWorkY;
 
+// The fish block that the toppings are cut from: whole on its tool, cut on the board (one
+// more cut on each page frame from frame 3 on, four slices in all).
 rt::NodePtr item(bool whole) {
     auto c = rt::make<rt::Container>();
     c->mouseChildren = false;
     // The salmon fillet, named while it waits to be lifted.
-    art::ingredient(c->graphics, 5, 420, 120);
-    if (whole) c->addChild(art::nameTag(texts::tr(texts::kSalmon), 104, 30));
-    else c->addChild(cutLines(4, 420, 120, 3));
+    if (whole) {
+        c->addChild(kit::SushiClips::art([](kit::ArtPen& p) { kit::SushiDrawing::sliced(p, 5, 1, {4, 0}); }));
+        c->addChild(art::nameTag(texts::tr(texts::kSalmon), 104, 30));
+    } else {
+        c->addChild(SlicedArt::cutFromFrame(5, 1, 4, 3, 1.0));
+    }
     return c;
 }
 

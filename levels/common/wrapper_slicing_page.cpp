@@ -18,15 +18,27 @@ namespace {
 constexpr double kWorkY = kSlicingWorkY;
 constexpr double kSliceGap = 110;  // level 04's slices, centre to centre
 
+constexpr double kRollScale = 7 * kSliceGap / 700;  // the roll's seven segments are kSliceGap long
+constexpr double kSliceScale = 0.88;
+
+// The roll in each wrapper (frame N: wrapper N). Each cut takes one slice off its left end,
+// where the slice then lies below it; the sixth cut takes the last two.
 std::shared_ptr<const rt::ClipDef> rollDef() {
-    static const auto def = parts::framesDef(kWrappers, [](rt::Graphics& g, int f) {
-        const double w = 7 * kSliceGap + 30;
-        g.lineStyle(6, 0x1B2A1B);
-        g.beginFill(kit::wrapperLook(f).rgb);
-        g.drawRoundRect(-w / 2, -75, w, 150, 60);
-        g.endFill();
-        g.noLine();
-    });
+    static const auto def = [] {
+        auto d = std::make_shared<rt::ClipDef>();
+        d->frames(kWrappers);
+        for (int f = 1; f <= kWrappers; ++f) {
+            d->place("instanceRoll", [f]() -> rt::NodePtr {
+                return rt::make<SlicedArt>(4, f, kRollScale, 8, [](int frame) {
+                    kit::SushiDrawing::Cut c;
+                    c.pieces = 7;
+                    c.fromSegment = std::clamp(frame, 1, 7) + (frame >= 7 ? 1 : 0);
+                    return c;
+                });
+            }, f, f);
+        }
+        return std::shared_ptr<const rt::ClipDef>(d);
+    }();
     return def;
 }
 
@@ -41,12 +53,11 @@ std::shared_ptr<const rt::ClipDef> slicingDef() {
             auto c = rt::make<kit::StillClip>(rollDef());
             c->mouseEnabled = false;
             c->mouseChildren = false;
-            c->addChild(cutLines(7, 7 * kSliceGap, 150, 1));
             return c;
         }, 1, frames, {1, 0, kWorkY, 1, 1, 0, 1});
         for (int k = 1; k <= 7; ++k) {
-            d->place("ss" + std::to_string(k), [] { return rt::make<WrapperPieceClip>(); }, 1, frames,
-                     {1, (k - 4) * kSliceGap, kWorkY + 150, 1, 1, 0, 1});
+            d->place("ss" + std::to_string(k), [] { return rt::make<WrapperPieceClip>(kSliceScale); }, 1, frames,
+                     {1, (k - 4) * kSliceGap, kWorkY + 170, 1, 1, 0, 1});
         }
         for (int j = 1; j <= 6; ++j)
             d->place("hit_mc1", [j] { return zonesAt((j - 3.5) * kSliceGap, 2, 150); }, j, j,

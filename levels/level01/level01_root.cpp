@@ -6,6 +6,7 @@
 
 #include "kit/look_table.h"
 #include "kit/still_clip.h"
+#include "kit/sushi_clips.h"
 #include "levels/common/clips.h"
 #include "levels/common/effects.h"
 #include "levels/common/page_parts.h"
@@ -22,6 +23,8 @@ namespace levels::l01 {
 namespace {
 
 constexpr const char* kSauceKey = "sauceMove";
+// The pieces of the sauce step and the serving plate: the maki slice of type 1, 150 wide.
+constexpr double kPieceScale01 = 1.3;
 
 rt::Point rootPointer(const rt::Node& root) { return root.globalToLocal(rt::runtime().pointer().position()); }
 
@@ -59,19 +62,6 @@ std::shared_ptr<const rt::ClipDef> sauceLooks(double w, double h) {
         n->mouseEnabled = false;
         return n;
     });
-}
-
-std::shared_ptr<rt::Container> pieceArt() {
-    auto c = rt::make<rt::Container>();
-    c->graphics.lineStyle(3, 0x333333);
-    c->graphics.beginFill(0xFFFFFF);
-    c->graphics.drawRoundRect(-65, -45, 130, 90, 20);
-    c->graphics.endFill();
-    c->graphics.noLine();
-    c->graphics.beginFill(0xF08060);
-    c->graphics.drawRect(-50, -40, 100, 30);
-    c->graphics.endFill();
-    return c;
 }
 
 // Where the seven pieces lie on a plate: four above, three below.
@@ -321,16 +311,7 @@ RedSpinner::RedSpinner() : rt::Clip([] {
 
 // ---------------------------------------------------------------- sauce step pieces
 
-SushiPieceClip01::SushiPieceClip01() : rt::Clip([] {
-      static auto d = [] {
-          auto def = std::make_shared<rt::ClipDef>();
-          def->frames(1);
-          def->place("look", [] { return pieceArt(); }, 1, 1);
-          def->place("jiang", [] { return rt::make<kit::StillClip>(sauceLooks(90, 34)); }, 1, 1, {1, 0, -25, 1, 1, 0, 1});
-          return std::shared_ptr<const rt::ClipDef>(def);
-      }();
-      return d;
-  }()) {
+SushiPieceClip01::SushiPieceClip01() : rt::Clip(kit::SushiClips::pieceDef({1, kPieceScale01, 1, 1})) {
     addFrameScript(1, [this] {
         stop();
         initX = x;
