@@ -173,11 +173,11 @@ std::vector<std::string> sourceFiles(const fs::path& root) {
     for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator(); ++it) {
         const std::string name = it->path().filename().string();
         if (it->is_directory()) {
-            if (name[0] == '.' || name.rfind("build", 0) == 0 || (it.depth() == 0 && kNoLayer.count(name)))
+            if (name[0] == '.' || (it.depth() == 0 && (name.rfind("build", 0) == 0 || kNoLayer.count(name))))
                 it.disable_recursion_pending();
             continue;
         }
-        if (it->is_regular_file() && isSource(it->path()) && it.depth() > 0)
+        if (it->is_regular_file() && isSource(it->path()))
             files.push_back(it->path().lexically_relative(root).generic_string());
     }
     std::sort(files.begin(), files.end());
@@ -231,7 +231,8 @@ std::vector<std::string> includeFaults(const fs::path& root, const LayerList& li
         auto layer = list.mayInclude.find(folder);
         if (layer == list.mayInclude.end()) {
             if (strayFolders.insert(folder).second)
-                faults.push_back(file + ": " + folder + "/ is no layer of README.md's list (add a line for it)");
+                faults.push_back(file + ": " + (folder.empty() ? "the top folder" : folder + "/") +
+                                 " is no layer of README.md's list (add a line for it)");
             continue;
         }
         for (const auto& inc : includesOf(root, file)) {
