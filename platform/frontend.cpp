@@ -188,6 +188,7 @@ int runApp(int argc, char** argv, const Boot& boot) {
             shutdownServices(rt.services());
             return 2;
         }
+        window->setFullRedraw(o.fullRedraw);
         if (auto sound = std::dynamic_pointer_cast<SdlSoundService>(rt.services().sound)) {
             std::string why;
             if (!sound->open(why)) rt::debug("no audio device (" + why + "); playing silent");
@@ -215,12 +216,16 @@ int runApp(int argc, char** argv, const Boot& boot) {
             };
         }
         if (o.profile) {
-            // Each frame drawn as the window would draw it: after its step, at the screen's size
-            // (in the window itself when there is one, as fast as it goes).
+            // Each frame drawn as the window would draw it: after its step, the stage at its
+            // size, portrait whatever the screen's orientation (in the window itself when there
+            // is one, as fast as it goes).
             if (!window) {
-                offscreen = std::make_unique<rt::FrameRenderer>(o.screenWidth, o.screenHeight);
+                offscreen = std::make_unique<rt::FrameRenderer>(rt.stage().stageWidth, rt.stage().stageHeight);
                 offscreen->setFullRedraw(o.fullRedraw);
             }
+            const rt::FrameRenderer& drawn = offscreen ? *offscreen : window->frames();
+            profile.setDrawing(std::to_string(drawn.width()) + "x" + std::to_string(drawn.height()) +
+                               (drawn.fullRedraw() ? " whole" : " in changed parts"));
             driver.beforeFrame = [&] { stepStart = rt::FrameProfile::nowMs(); };
             driver.afterFrame = [&] {
                 double stepped = rt::FrameProfile::nowMs();

@@ -135,10 +135,18 @@ void GameWindow::handle(const SDL_Event& e, bool feedInput) {
             break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
         case SDL_WINDOWEVENT_RESTORED:
+            if (e.window.event == SDL_WINDOWEVENT_RESTORED) stale_ = true;
             if (!active_ && feedInput && !(SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED)) {
                 active_ = true;
                 life.activate();
             }
+            break;
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_RESIZED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+            stale_ = true;  // what the window showed is gone or elsewhere: shown again
             break;
         default: break;
         }
@@ -203,7 +211,9 @@ bool GameWindow::pump(bool feedInput) {
 }
 
 void GameWindow::render() {
-    // Only what changed since the last frame is drawn and uploaded.
+    // Only what changed since the last frame is drawn and uploaded; a frame in which nothing
+    // changed shows nothing new: the window keeps what it shows (unless the window system
+    // lost it, as an expose or a resize says).
     const std::vector<rt::PixelRect>& changed = frames_.render(rt_.stage());
     cairo_surface_t* s = frames_.image().surface();
     cairo_surface_flush(s);
@@ -213,6 +223,9 @@ void GameWindow::render() {
         SDL_Rect area{r.x, r.y, r.w, r.h};
         SDL_UpdateTexture(texture_, &area, pixels + size_t(r.y) * stride + size_t(r.x) * 4, stride);
     }
+    if (changed.empty() && !stale_ && pendingShot_.empty()) return;
+    stale_ = false;
+    ++presented_;
     int ow = 1, oh = 1;
     SDL_GetRendererOutputSize(renderer_, &ow, &oh);
     Viewport v = fitStage(stageW_, stageH_, ow, oh);

@@ -42,9 +42,14 @@ public:
     // Handles waiting window events; with feedInput false only the window's own (closing).
     // False once the window has been closed.
     bool pump(bool feedInput = true);
+    // Draws the frame and shows it; a frame in which nothing changed is not shown again.
     void render();
+    // How many frames render() has shown (presented) so far.
+    long presented() const { return presented_; }
     // Draws every frame whole rather than only what changed (for comparison).
     void setFullRedraw(bool on) { frames_.setFullRedraw(on); }
+    // What draws the frames: the stage's size, whole or in parts.
+    const rt::FrameRenderer& frames() const { return frames_; }
     // Saves what the window shows (read back from its renderer) as a PNG.
     bool saveScreenshot(const std::string& path, std::string& error);
     bool closed() const { return closed_; }
@@ -61,7 +66,8 @@ private:
     rt::FrameRenderer frames_;
     bool closed_ = false;
     bool active_ = true;
-    bool readBack_ = false;  // render() keeps the frame for saveScreenshot
+    bool stale_ = true;      // the window must show the frame again, changed or not
+    long presented_ = 0;     // frames shown (presented), for tests
     long long finger_ = -1;  // the finger that drives the pointer
     std::string pendingShot_, shotError_;
     bool shotDone_ = false;

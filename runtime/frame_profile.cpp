@@ -59,7 +59,7 @@ FrameProfile::Summary FrameProfile::summary(size_t slowest) const {
 void FrameProfile::print(std::ostream& out, const std::string& label) const {
     Summary s = summary();
     std::string head = "profile" + (label.empty() ? "" : " " + label);
-    out << head << " frames=" << s.frames << " (ms)\n";
+    out << head << " frames=" << s.frames << " (ms)" << (drawing_.empty() ? "" : ", drawn " + drawing_) << "\n";
     out << head << " " << line("step", s.step) << "\n";
     out << head << " " << line("render", s.render) << "\n";
     out << head << " " << line("frame", s.total) << "\n";

@@ -26,9 +26,11 @@ public:
     };
 
     void add(long number, double stepMs, double renderMs) { frames_.push_back({number, stepMs, renderMs}); }
+    // What each render drew, said on the first line ("1080x1920 in changed parts").
+    void setDrawing(std::string what) { drawing_ = std::move(what); }
     const std::vector<Frame>& frames() const { return frames_; }
     Summary summary(size_t slowest = 10) const;
-    // "profile frames=N", one line each for step, render and frame ("median= p95= max="),
+    // "profile frames=N (ms)" (and ", drawn " what setDrawing said), one line each for step, render and frame ("median= p95= max="),
     // then "profile slowest" with "#frame total (step + render)" entries.
     void print(std::ostream& out, const std::string& label = "") const;
 
@@ -37,6 +39,7 @@ public:
 
 private:
     std::vector<Frame> frames_;
+    std::string drawing_;
 };
 
 }  // namespace rt

@@ -106,6 +106,7 @@ void Graphics::clear() {
     if (!shapes_.empty()) changed();
     shapes_.clear();
     curves_ = 0;
+    lines_ = 0;
     style_ = {};
     penDown_ = false;
     pen_ = {};
@@ -144,6 +145,7 @@ void Graphics::add(Shape s) {
     penDown_ = false;
     if (!s.style.fill && s.style.lineWidth <= 0) return;  // nothing would show
     if (s.kind != Kind::Rect || s.style.lineWidth > 0) ++curves_;
+    if (s.style.lineWidth > 0) ++lines_;
     shapes_.push_back(std::move(s));
     changed();
 }
@@ -191,6 +193,7 @@ void Graphics::lineTo(double x, double y) {
     } else if ((style_.fill || style_.lineWidth > 0) && finite(pen_)) {
         shapes_.push_back({Kind::Polyline, style_, {pen_, p}});
         ++curves_;
+        if (style_.lineWidth > 0) ++lines_;
         penDown_ = true;
         changed();
     }

@@ -50,6 +50,8 @@ public:
     // Whether every shape is a filled rectangle without an outline (a clip beside it cuts
     // it without changing how the rest of it is rasterised).
     bool onlyPlainRects() const { return curves_ == 0; }
+    // Whether any shape has an outline (Cairo strokes it differently wherever a clip cuts it).
+    bool hasLines() const { return lines_ > 0; }
     // Changes whenever the shapes change (the renderer redraws what changed).
     uint64_t version() const { return version_; }
     // Bounds of everything drawn (strokes included); nullopt when nothing is drawn.
@@ -81,6 +83,7 @@ private:
     Style style_;
     std::vector<Shape> shapes_;
     size_t curves_ = 0;  // shapes other than filled rectangles without outline
+    size_t lines_ = 0;   // shapes with an outline
     bool penDown_ = false;
     Point pen_{};
     uint64_t version_ = 0;  // 0: no shapes yet

@@ -10,6 +10,21 @@ namespace rt {
 
 namespace {
 std::atomic<uint64_t> g_instanceCounter{0};
+
+// A change of the tree asked for while it is drawn: refused, with a debug line.
+bool refusedWhileDrawing(const Node& n, const char* what) {
+    if (!TreeDrawing::active()) return false;
+    if (Runtime::exists())
+        debug(std::string(what) + " on " + n.name + " refused: the tree is being drawn (a drawing query must not change it)");
+    return true;
+}
+}  // namespace
+
+thread_local int TreeDrawing::depth_ = 0;
+
+void Node::setMask(NodePtr shape) {
+    if (refusedWhileDrawing(*this, "setMask")) return;
+    mask_ = std::move(shape);
 }
 
 Node::Node() : name("instance" + std::to_string(++g_instanceCounter)) {}
@@ -91,6 +106,7 @@ void Node::startDrag(bool lockCenter, std::optional<Rect> bounds) {
 void Node::stopDrag() { Runtime::current().pointer().stopDrag(this); }
 
 void Node::destroy() {
+    if (refusedWhileDrawing(*this, "destroy")) return;
     if (parent_) parent_->removeChild(this);
     dispose();
 }
@@ -143,7 +159,7 @@ Container::~Container() {
 }
 
 Node* Container::addChildAt(NodePtr child, size_t index) {
-    if (!child) return nullptr;
+    if (!child || refusedWhileDrawing(*this, "addChild")) return nullptr;
     if (dynamic_cast<Stage*>(child.get())) {
         if (Runtime::exists()) debug("addChild refused: the stage is the outermost node and goes in no container");
         return nullptr;
@@ -170,6 +186,7 @@ Node* Container::addChildAt(NodePtr child, size_t index) {
 }
 
 NodePtr Container::removeChild(Node* child) {
+    if (refusedWhileDrawing(*this, "removeChild")) return nullptr;
     auto it = std::find_if(children_.begin(), children_.end(), [&](const NodePtr& p) { return p.get() == child; });
     if (it == children_.end()) return nullptr;
     NodePtr keep = *it;
@@ -185,6 +202,7 @@ NodePtr Container::removeChildAt(size_t index) {
 }
 
 void Container::removeChildren() {
+    if (refusedWhileDrawing(*this, "removeChildren")) return;
     while (!children_.empty()) removeChild(children_.back().get());
 }
 
@@ -203,6 +221,7 @@ std::optional<size_t> Container::getChildIndex(const Node* c) const {
 }
 
 void Container::setChildIndex(Node* c, size_t index) {
+    if (refusedWhileDrawing(*this, "setChildIndex")) return;
     auto i = getChildIndex(c);
     if (!i) return;
     NodePtr keep = children_[*i];

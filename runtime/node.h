@@ -10,6 +10,8 @@
 #include "runtime/geom.h"
 #include "runtime/graphics.h"
 
+typedef struct _cairo_surface cairo_surface_t;
+
 namespace rt {
 
 class Container;
@@ -73,8 +75,9 @@ public:
     void startDrag(bool lockCenter = false, std::optional<Rect> bounds = std::nullopt);
     void stopDrag();
 
-    // Masking by a filled shape in this node's own coordinates.
-    void setMask(NodePtr shape) { mask_ = std::move(shape); }
+    // Masking by a filled shape in this node's own coordinates (refused while the tree is
+    // drawn, see TreeDrawing).
+    void setMask(NodePtr shape);
     const NodePtr& mask() const { return mask_; }
 
     // Clipping to a rectangle in this node's own coordinates: nothing of the node or its
@@ -125,6 +128,22 @@ protected:
     std::shared_ptr<ModuleContext> moduleContext_;
 };
 
+// Marks the time a tree is walked or drawn: the renderer's drawing queries (selfBounds,
+// drawVersion, drawSelf, text layout) run then, and they must leave the tree as it is. While
+// one is alive, adding, removing or reordering children and setting a mask are refused with a
+// debug line (the walk holds references into the children and masks it reads).
+class TreeDrawing {
+public:
+    TreeDrawing() { ++depth_; }
+    ~TreeDrawing() { --depth_; }
+    TreeDrawing(const TreeDrawing&) = delete;
+    TreeDrawing& operator=(const TreeDrawing&) = delete;
+    static bool active() { return depth_ > 0; }
+
+private:
+    static thread_local int depth_;
+};
+
 class Container : public Node {
 public:
     ~Container() override;
@@ -138,7 +157,8 @@ public:
     Node* addChild(NodePtr child);
     Node* addChildAt(NodePtr child, size_t index);
     // Removes without disposing; the node may be added again. Its memory stays valid until
-    // the end of the current frame step, whoever held it.
+    // the end of the current frame step, whoever held it. Refused (nullptr) while the tree
+    // is drawn, as adding and setChildIndex are (see TreeDrawing).
     NodePtr removeChild(Node* child);
     NodePtr removeChildAt(size_t index);
     void removeChildren();
@@ -209,6 +229,10 @@ public:
     void drawSelf(cairo_t* cr) const override;
     std::optional<Rect> selfBounds() const override;
     bool hitSelf(Point local) const override;
+
+private:
+    static constexpr long kMaxResampledPixels = 32L << 20;  // larger: drawn directly
+    bool paintResampled(cairo_t* cr, cairo_surface_t* src) const;
 };
 
 }  // namespace rt

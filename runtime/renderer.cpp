@@ -20,10 +20,17 @@ namespace rt {
 namespace {
 
 using render_detail::appendMaskPath;
+using render_detail::fromCairo;
 using render_detail::isUsedAsMask;
 using render_detail::masksAmong;
+using render_detail::placeable;
 using render_detail::toCairo;
 using render_detail::usable;
+
+// The farthest device coordinate a clip is given to Cairo at: its fixed-point numbers (24.8
+// bits) hold about ±8.4 million, and differences of two of them must fit as well. Far beyond
+// any image, so a clip clamped to it cuts nothing that shows.
+constexpr double kClipReach = 1 << 21;
 
 // The transform from a node's space to its outermost container's space.
 Matrix chainToTop(const Node& n) {
@@ -34,9 +41,7 @@ Matrix chainToTop(const Node& n) {
 
 // Bounds of what drawing a subtree can touch, in the node's own space (visible parts only).
 std::optional<Rect> paintBounds(const Node& n) {
-    std::optional<Rect> out = n.selfBounds();
-    if (auto t = dynamic_cast<const TextNode*>(&n))
-        if (auto ink = render_detail::textPaintBounds(*t)) out = out ? out->united(*ink) : *ink;
+    std::optional<Rect> out = render_detail::ownPaintBounds(n);
     if (auto c = dynamic_cast<const Container*>(&n)) {
         for (const NodePtr& ch : c->children()) {
             if (!ch->visible || !(ch->alpha > 0)) continue;
@@ -51,53 +56,115 @@ std::optional<Rect> paintBounds(const Node& n) {
     return out;
 }
 
-// Clips to the device-pixel rectangle around a rectangle in user space.
-void clipToDeviceBox(cairo_t* cr, const Rect& r) {
-    double xs[4] = {r.x, r.right(), r.right(), r.x};
-    double ys[4] = {r.y, r.y, r.bottom(), r.bottom()};
+// The device pixels around a rectangle in user space, one more on every side: the box of an
+// alpha group's layer. Empty when a corner is not a finite number.
+PixelRect layerBox(const Matrix& toDevice, const Rect& r) {
     double l = 1e300, t = 1e300, rr = -1e300, b = -1e300;
-    for (int i = 0; i < 4; ++i) {
-        cairo_user_to_device(cr, &xs[i], &ys[i]);
-        l = std::min(l, xs[i]), rr = std::max(rr, xs[i]);
-        t = std::min(t, ys[i]), b = std::max(b, ys[i]);
+    for (Point p : {Point{r.x, r.y}, Point{r.right(), r.y}, Point{r.right(), r.bottom()}, Point{r.x, r.bottom()}}) {
+        p = toDevice.apply(p);
+        l = std::min(l, p.x), rr = std::max(rr, p.x);
+        t = std::min(t, p.y), b = std::max(b, p.y);
     }
-    if (!std::isfinite(l) || !std::isfinite(t) || !std::isfinite(rr) || !std::isfinite(b)) return;
-    l = std::floor(l) - 1, t = std::floor(t) - 1, rr = std::ceil(rr) + 1, b = std::ceil(b) + 1;
+    if (!std::isfinite(l) || !std::isfinite(t) || !std::isfinite(rr) || !std::isfinite(b)) return {};
+    auto reach = [](double v) { return int(std::clamp(v, -kClipReach, kClipReach)); };
+    const int x0 = reach(std::floor(l) - 1), y0 = reach(std::floor(t) - 1);
+    const int x1 = reach(std::ceil(rr) + 1), y1 = reach(std::ceil(b) + 1);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// Clips to a layer box (layerBox).
+void clipToLayerBox(cairo_t* cr, const Rect& r) {
     cairo_matrix_t saved;
     cairo_get_matrix(cr, &saved);
+    const PixelRect box = layerBox(fromCairo(saved), r);
+    if (box.empty()) return;
     cairo_identity_matrix(cr);
     cairo_new_path(cr);
-    cairo_rectangle(cr, l, t, rr - l, b - t);
+    cairo_rectangle(cr, box.x, box.y, box.w, box.h);
     cairo_clip(cr);
     cairo_set_matrix(cr, &saved);
+}
+
+// The part of a convex polygon (device coordinates) within the square of the clip's reach.
+std::vector<Point> withinReach(std::vector<Point> poly) {
+    auto cut = [&poly](auto inside, auto cross) {
+        std::vector<Point> out;
+        for (size_t i = 0; i < poly.size(); ++i) {
+            const Point& p = poly[i];
+            const Point& q = poly[(i + 1) % poly.size()];
+            if (inside(p)) out.push_back(p);
+            if (inside(p) != inside(q)) out.push_back(cross(p, q));
+        }
+        poly = std::move(out);
+    };
+    for (double side : {-kClipReach, kClipReach}) {
+        cut([side](Point p) { return side < 0 ? p.x >= side : p.x <= side; },
+            [side](Point p, Point q) { return Point{side, p.y + (q.y - p.y) * (side - p.x) / (q.x - p.x)}; });
+        cut([side](Point p) { return side < 0 ? p.y >= side : p.y <= side; },
+            [side](Point p, Point q) { return Point{p.x + (q.x - p.x) * (side - p.y) / (q.y - p.y), side}; });
+    }
+    return poly;
 }
 
 // Clips to a clip rectangle in user space: nothing of a subtree shows outside it. Unrotated,
 // it is applied at whole device pixels, those whose centre it holds (the points a press
 // reaches the subtree at), so that its edges are sharp and drawing a frame in parts cuts
-// what it clips the same as drawing it whole.
+// what it clips the same as drawing it whole. It is clipped as hit testing clips: one whose
+// far edge is not beyond its near one, or with a NaN edge, holds nothing; an edge at an
+// infinity (or beyond Cairo's range) stands at the clip's reach, far outside the image.
 void clipToRect(cairo_t* cr, const Rect& r) {
     cairo_new_path(cr);
     cairo_matrix_t m;
     cairo_get_matrix(cr, &m);
+    const double x0 = r.x, y0 = r.y, x1 = r.right(), y1 = r.bottom();
+    auto clipNothing = [cr] {
+        cairo_new_path(cr);
+        cairo_clip(cr);  // an empty path clips everything away
+    };
+    if (!(x1 > x0) || !(y1 > y0)) return clipNothing();
+    cairo_identity_matrix(cr);
     if (m.xy == 0 && m.yx == 0) {
-        double x0 = r.x, y0 = r.y, x1 = r.right(), y1 = r.bottom();
-        cairo_user_to_device(cr, &x0, &y0);
-        cairo_user_to_device(cr, &x1, &y1);
-        // The first and the last pixel edge past a centre inside.
-        auto edge = [](double v) { return std::isfinite(v) ? std::clamp(std::ceil(v - 0.5), -1e8, 1e8) : 0.0; };
-        double l = edge(std::min(x0, x1)), rr = edge(std::max(x0, x1));
-        double t = edge(std::min(y0, y1)), b = edge(std::max(y0, y1));
-        cairo_identity_matrix(cr);
+        // Each axis on its own (an infinite edge times a zero term would make NaN).
+        auto edge = [](double v) { return std::clamp(std::ceil(std::clamp(v, -kClipReach, kClipReach) - 0.5), -kClipReach, kClipReach); };
+        const double ax = edge(m.xx * x0 + m.x0), bx = edge(m.xx * x1 + m.x0);
+        const double ay = edge(m.yy * y0 + m.y0), by = edge(m.yy * y1 + m.y0);
+        if (std::isnan(ax) || std::isnan(bx) || std::isnan(ay) || std::isnan(by)) {
+            cairo_set_matrix(cr, &m);
+            return clipNothing();
+        }
+        const double l = std::min(ax, bx), rr = std::max(ax, bx), t = std::min(ay, by), b = std::max(ay, by);
         cairo_rectangle(cr, l, t, rr - l, b - t);
-        cairo_set_matrix(cr, &m);
     } else {
-        cairo_rectangle(cr, r.x, r.y, r.width, r.height);
+        // Only the part of the rectangle that reaches the clip's square on the device: first
+        // within the square's bounds in user space (finite, not far beyond), then cut to the
+        // square itself on the device.
+        const Matrix toDevice = fromCairo(m);
+        const Rect reach = toDevice.inverted().applyRect({-kClipReach, -kClipReach, 2 * kClipReach, 2 * kClipReach});
+        const double l = std::max(x0, reach.x), t = std::max(y0, reach.y);
+        const double rr = std::min(x1, reach.right()), b = std::min(y1, reach.bottom());
+        if (!(rr > l) || !(b > t)) {
+            cairo_set_matrix(cr, &m);
+            return clipNothing();
+        }
+        std::vector<Point> poly = withinReach(
+            {toDevice.apply({l, t}), toDevice.apply({rr, t}), toDevice.apply({rr, b}), toDevice.apply({l, b})});
+        for (size_t i = 0; i < poly.size(); ++i) {
+            if (i == 0) cairo_move_to(cr, poly[i].x, poly[i].y);
+            else cairo_line_to(cr, poly[i].x, poly[i].y);
+        }
+        cairo_close_path(cr);
     }
+    cairo_set_matrix(cr, &m);
     cairo_clip(cr);
 }
 
 // ---------------------------------------------------------------- drawing a subtree
+
+// Cairo composites the first drawing into a surface it knows to be clear (a new layer, a new
+// transparent image) another way than later ones, rounding differently by a unit. What is
+// drawn first differs between a part of a frame and the whole frame (the nodes outside the
+// part are skipped), so every surface a frame is drawn into is taken as drawn into already.
+void markDrawnInto(cairo_surface_t* s) { cairo_surface_mark_dirty(s); }
 
 // Limits the drawing of a frame to one of its changed areas: subtrees whose drawing lies
 // outside it are skipped.
@@ -132,7 +199,7 @@ void paintNode(cairo_t* cr, const Node& node, bool applyOwnTransform, const Pain
     cairo_save(cr);
     if (applyOwnTransform) {
         Matrix m = node.localMatrix();
-        if (!usable(m)) {  // scaled to nothing (or broken numbers): nothing to see
+        if (!placeable(cr, m)) {  // scaled to nothing (or broken numbers): nothing to see
             cairo_restore(cr);
             return;
         }
@@ -151,10 +218,16 @@ void paintNode(cairo_t* cr, const Node& node, bool applyOwnTransform, const Pain
         // One layer for the whole subtree, so that overlapping children are not doubled.
         // Its box is the same for a whole frame and a part: shapes are rasterised the same
         // within the same bounds.
+        // Its box is the subtree's, on the screen: where the layer starts changes nothing in
+        // it (shapes are placed at whole pixels, images resampled at the screen's own pixels,
+        // see BitmapNode::drawSelf), but its sides cut the clips along outlines inside it
+        // (masks, rotated clip rectangles), so a group whose box changes is drawn again
+        // whole (FrameRenderer::State::walk).
         auto b = paintBounds(node);
         if (b && !b->isEmpty()) {
-            clipToDeviceBox(cr, *b);
+            clipToLayerBox(cr, *b);
             cairo_push_group(cr);
+            markDrawnInto(cairo_get_group_target(cr));
             drawContent(cr, node, cull);
             cairo_pop_group_to_source(cr);
             cairo_paint_with_alpha(cr, alpha);
@@ -274,15 +347,28 @@ bool overlaps(const PixelRect& a, const PixelRect& b) { return !intersect(a, b).
 
 bool axisAligned(const Matrix& m) { return m.b == 0 && m.c == 0; }
 
-// Whether the drawing of a node stays the same where a clip's left or right side cuts it
-// (only the cut-off part goes). Cairo rasterises the pixel rows that an outline crosses the
-// side in differently from the whole shape (and not only next to the side); glyphs and
-// images are composited pixel by pixel, and so are filled rectangles without outline.
-bool cutsCleanly(const Node& n, const Matrix& world) {
+// How the drawing of a node stands being cut by the sides of an area (only the cut-off part
+// going). Glyphs and images are composited pixel by pixel from images at whole pixels (an
+// image under any transform is first resampled at the screen's pixels), and so are filled
+// rectangles without outline: cut anywhere. Cairo rasterises the pixel rows in which a
+// filled outline crosses a left or right side differently from the whole shape (not only
+// next to the side), while a cut at the top or bottom of whole rows leaves it as it is.
+// Strokes come out differently wherever a side cuts them (up to a hundred rows away, for
+// thin ones): those are drawn whole. So are classes with their own drawing, which may draw
+// either.
+enum class Cut { Anywhere, RowsOnly, Never };
+
+Cut cutOf(const Node& n, const Matrix& world) {
     DrawFn f = drawFnOf(n);
-    if (f != kNodeDraw && f != kTextDraw && f != kBitmapDraw) return false;
-    if (!axisAligned(world)) return n.graphics.empty() && f != kBitmapDraw;
-    return n.graphics.onlyPlainRects();
+    if (f != kNodeDraw && f != kTextDraw && f != kBitmapDraw) return Cut::Never;
+    if (n.graphics.hasLines()) return Cut::Never;
+    if (!axisAligned(world)) return n.graphics.empty() ? Cut::Anywhere : Cut::RowsOnly;
+    return n.graphics.onlyPlainRects() ? Cut::Anywhere : Cut::RowsOnly;
+}
+
+bool contains(const PixelRect& outer, const PixelRect& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+           inner.y + inner.h <= outer.y + outer.h;
 }
 
 bool sameMatrix(const Matrix& m, const Matrix& n) {
@@ -298,22 +384,28 @@ bool sameMatrix(const Matrix& m, const Matrix& n) {
 struct FrameRenderer::State {
     struct Record {
         std::weak_ptr<const Node> node;  // tells a new node at a freed node's address apart
+        uint64_t id = 0;                 // this record's own number, never reused
+        uint64_t parent = 0;             // the number of the record of the container it was drawn in
         Matrix world;
         uint64_t content = 0, context = 0;
         bool fixedContent = true;  // false: drawn by a class whose drawing cannot be told
         PixelRect self, subtree;
         // Pixels that must be drawn whole in width wherever any of them is drawn: the node's
-        // own box when a side of a clip cannot cut it cleanly, its mask's and its clip
-        // rectangle's. Empty when it can be cut anywhere.
+        // own box when only a top or bottom side can cut it (Cut::RowsOnly).
         PixelRect uncut;
+        // Pixels that must be drawn whole wherever any of them is: the node's box when no
+        // side can cut it (Cut::Never), its mask's and its rotated clip rectangle's.
+        PixelRect whole;
+        PixelRect layer;  // the layer box of an alpha group
         uint64_t seen = 0;
         std::vector<const Node*> order;  // drawn children, in drawing order
     };
     std::unordered_map<const Node*, Record> records;
-    uint64_t frame = 0;
+    uint64_t frame = 0, lastId = 0;
     bool drawn = false;  // the image holds the last frame of these records
     PixelRect screen;
     std::vector<PixelRect> damage;
+    std::vector<PixelRect> wholes;  // this frame's boxes of nodes drawn only whole
 
     // Adds changed pixels. Rectangles that overlap or nearly touch merge; past a few, the
     // two whose union adds the least area merge.
@@ -400,7 +492,7 @@ struct FrameRenderer::State {
 
     // Compares what the subtree draws now with what it drew last frame, marks the changes
     // and returns the subtree's box.
-    PixelRect walk(const Node& n, const Matrix& parentWorld, uint64_t parentContext, bool root) {
+    PixelRect walk(const Node& n, const Matrix& parentWorld, uint64_t parentContext, uint64_t parentId, bool root) {
         double alpha = 1;
         Matrix world = parentWorld;
         if (!root) {
@@ -409,17 +501,19 @@ struct FrameRenderer::State {
             if (!usable(local)) return {};
             alpha = std::min(n.alpha, 1.0);
             world = local.then(parentWorld);
+            if (!usable(world)) return {};  // as drawing finds it (placeable)
         }
         auto c = dynamic_cast<const Container*>(&n);
         bool group = alpha < 1 && c && !c->children().empty();
+        PixelRect layer;  // an alpha group's layer box, as paintNode clips it
+        if (group)
+            if (auto b = paintBounds(n); b && !b->isEmpty()) layer = layerBox(world, *b);
         uint64_t context = mix(mix(parentContext, alpha), uint64_t(group));
         if (const auto& clip = n.clipRect)
             context = mix(mix(mix(mix(context, clip->x), clip->y), clip->width), clip->height);
         if (const NodePtr& mask = n.mask()) context = maskKey(*mask, mix(context, maskPlacement(n, *mask)));
 
-        std::optional<Rect> bounds = n.selfBounds();
-        if (auto t = dynamic_cast<const TextNode*>(&n))
-            if (auto ink = render_detail::textPaintBounds(*t)) bounds = bounds ? bounds->united(*ink) : *ink;
+        std::optional<Rect> bounds = render_detail::ownPaintBounds(n);
         PixelRect self = bounds && !bounds->isEmpty() ? deviceBox(world, *bounds) : PixelRect{};
         std::optional<uint64_t> content = contentKey(n);
 
@@ -430,18 +524,34 @@ struct FrameRenderer::State {
             r = Record{};
             fresh = true;
         }
-        if (fresh) r.node = n.weak_from_this();
+        if (fresh) {
+            r.node = n.weak_from_this();
+            r.id = ++lastId;
+        }
+        // Drawn in another container than last frame (removed and added elsewhere between two
+        // frames): it stands elsewhere in the drawing order, whatever its place on the screen,
+        // so its subtree's old and new boxes change.
+        const bool moved = !fresh && r.parent != parentId;
+        r.parent = parentId;
+        // A layer with another box cuts what it holds elsewhere: all of it is drawn again.
+        const bool relaid = !fresh && !(r.layer == layer);
+        r.layer = layer;
         bool changed = fresh || !content || !r.fixedContent || r.content != content.value_or(0) ||
                        r.context != context || !sameMatrix(r.world, world) || !(r.self == self);
         if (changed) {
             if (!fresh) addDamage(r.self);
             addDamage(self);
-            r.uncut = cutsCleanly(n, world) ? PixelRect{} : self;
+            const Cut cut = cutOf(n, world);
+            r.uncut = cut == Cut::RowsOnly ? self : PixelRect{};
+            r.whole = cut == Cut::Never ? self : PixelRect{};
+            // A clip along an outline (a mask, a rotated clip rectangle) is cut by any side of
+            // an area into a shape of its own, rasterised apart from the whole one: it is
+            // drawn whole.
             if (const auto& clip = n.clipRect)
-                if (!axisAligned(world)) r.uncut = unite(r.uncut, deviceBox(world, *clip));
+                if (!axisAligned(world)) r.whole = unite(r.whole, deviceBox(world, *clip));
             if (const NodePtr& mask = n.mask())
                 if (auto b = mask->contentBoundsIn(maskPlacement(n, *mask).then(world)))
-                    r.uncut = unite(r.uncut, deviceBox(Matrix{}, *b));
+                    r.whole = unite(r.whole, deviceBox(Matrix{}, *b));
             r.world = world;
             r.content = content.value_or(0);
             r.fixedContent = content.has_value();
@@ -449,6 +559,7 @@ struct FrameRenderer::State {
             r.self = self;
         }
         r.seen = frame;
+        if (!r.whole.empty()) wholes.push_back(r.whole);
 
         PixelRect subtree = self;
         if (c && !c->children().empty()) {
@@ -459,19 +570,61 @@ struct FrameRenderer::State {
             for (const NodePtr& ch : c->children()) {
                 if (!masks.empty() && isUsedAsMask(ch.get(), masks)) continue;
                 now.push_back(ch.get());
-                subtree = unite(subtree, walk(*ch, world, context, false));
+                subtree = unite(subtree, walk(*ch, world, context, r.id, false));
             }
-            if (!sameOrder(r.order, now)) {
+            if (moved || relaid || !sameOrder(r.order, now)) {
                 // Children drawn in another order: all of them may look different.
                 addDamage(r.subtree);
                 addDamage(subtree);
             }
             if (r.order != now) r.order = std::move(now);
-        } else if (!r.order.empty()) {
-            r.order.clear();
+        } else {
+            if (moved) {
+                addDamage(r.subtree);
+                addDamage(subtree);
+            }
+            if (!r.order.empty()) r.order.clear();
         }
         r.subtree = subtree;
         return subtree;
+    }
+
+    // Draws whole every box that must be (Record::whole) and that a changed area reaches: it
+    // joins the changed areas, which may then reach others.
+    void takeInWholes() {
+        for (bool grew = true; grew;) {
+            grew = false;
+            for (const PixelRect& box : wholes) {
+                const PixelRect w = intersect(box, screen);
+                if (w.empty()) continue;
+                bool reached = false, held = false;
+                for (const PixelRect& d : damage) {
+                    reached = reached || overlaps(d, w);
+                    held = held || contains(d, w);
+                }
+                if (reached && !held) {
+                    addDamage(w);
+                    grew = true;
+                }
+            }
+        }
+    }
+
+    // The changed areas as they are drawn: each takes in the boxes that must be drawn whole,
+    // and one whose columns kept whole (drawnWidth) span most of the screen becomes its
+    // whole-width band, which may then reach other boxes.
+    void settleAreas() {
+        for (bool again = true; again;) {
+            takeInWholes();
+            again = false;
+            for (size_t i = 0; i < damage.size() && !again; ++i) {
+                const PixelRect d = damage[i];
+                if (d.w == screen.w || drawnWidth(d).w * 4 < screen.w * 3) continue;
+                damage.erase(damage.begin() + long(i));
+                addDamage({screen.x, d.y, screen.w, d.h});
+                again = true;
+            }
+        }
     }
 
     // Forgets nodes not drawn this frame; what they drew changes.
@@ -507,6 +660,20 @@ private:
 
 namespace render_detail {
 
+std::optional<Rect> ownPaintBounds(const Node& n) {
+    std::optional<Rect> bounds = n.selfBounds();
+    if (auto t = dynamic_cast<const TextNode*>(&n))
+        if (auto ink = textPaintBounds(*t)) bounds = bounds ? bounds->united(*ink) : *ink;
+    return bounds;
+}
+
+bool drawsItsOwn(const Node& n) {
+    DrawFn f = drawFnOf(n);
+    return f != kNodeDraw && f != kTextDraw && f != kBitmapDraw;
+}
+
+std::optional<uint64_t> ownDrawingKey(const Node& n) { return contentKey(n); }
+
 std::vector<const Node*> masksAmong(const Container& c) {
     std::vector<const Node*> masks;
     if (c.mask()) masks.push_back(c.mask().get());
@@ -516,7 +683,7 @@ std::vector<const Node*> masksAmong(const Container& c) {
 }
 
 void appendMaskPath(cairo_t* cr, const Node& n, const Matrix& m) {
-    if (!usable(m)) return;
+    if (!placeable(cr, m)) return;
     cairo_save(cr);
     cairo_matrix_t cm = toCairo(m);
     cairo_transform(cr, &cm);
@@ -533,11 +700,15 @@ Matrix maskPlacement(const Node& masked, const Node& mask) {
     return chainToTop(mask).then(chainToTop(masked).inverted());
 }
 
-void renderNode(cairo_t* cr, const Node& node, bool applyOwnTransform) { paintNode(cr, node, applyOwnTransform, nullptr); }
+void renderNode(cairo_t* cr, const Node& node, bool applyOwnTransform) {
+    TreeDrawing drawing;
+    paintNode(cr, node, applyOwnTransform, nullptr);
+}
 
 std::shared_ptr<BitmapData> renderStage(const Node& stage, int width, int height, uint32_t background) {
     auto img = std::make_shared<BitmapData>(width, height, (background >> 24) != 0xFF, background);
     if (img->width() == 0 || img->height() == 0) return img;
+    markDrawnInto(img->surface());
     cairo_t* cr = cairo_create(img->surface());
     renderNode(cr, stage, false);
     cairo_destroy(cr);
@@ -553,6 +724,9 @@ FrameRenderer::FrameRenderer(int width, int height, uint32_t background)
 }
 
 FrameRenderer::~FrameRenderer() = default;
+
+int FrameRenderer::width() const { return image_->width(); }
+int FrameRenderer::height() const { return image_->height(); }
 
 void FrameRenderer::setFullRedraw(bool on) {
     fullRedraw_ = on;
@@ -575,27 +749,30 @@ const std::vector<PixelRect>& FrameRenderer::render(const Node& stage) {
         return changed_;
     }
 
+    TreeDrawing drawing;
     State& s = *state_;
     s.screen = screen;
     s.damage.clear();
+    s.wholes.clear();
     ++s.frame;
-    s.walk(stage, Matrix{}, 0, true);
+    s.walk(stage, Matrix{}, 0, 0, true);
     s.sweep();
     if (!s.drawn) {
         s.damage.assign(1, screen);
         s.drawn = true;
     }
+    s.settleAreas();
     if (s.damage.empty()) return changed_;
 
     std::sort(s.damage.begin(), s.damage.end(),
               [](const PixelRect& a, const PixelRect& b) { return a.y != b.y ? a.y < b.y : a.x < b.x; });
     cairo_surface_t* surface = image_->surface();
     cairo_t* cr = cairo_create(surface);
-    for (PixelRect& area : s.damage) {
+    for (const PixelRect& area : s.damage) {
         // Drawn across the columns that keep what reaches into it whole; what that adds beside
-        // it is put back afterwards, or, when that is most of the width, drawn as well.
-        PixelRect wide = s.drawnWidth(area);
-        if (wide.w * 4 >= screen.w * 3) wide = area = {screen.x, area.y, screen.w, area.h};
+        // it is put back afterwards (an area where that is most of the width has become its
+        // whole-width band).
+        const PixelRect wide = s.drawnWidth(area);
         const bool sides = !(wide == area);
         cairo_surface_flush(surface);
         if (sides) s.copySides(surface, wide, area, false);

@@ -54,6 +54,8 @@ public:
     // Brings the image up to date with the stage. Returns the rectangles that changed.
     const std::vector<PixelRect>& render(const Node& stage);
     const BitmapData& image() const { return *image_; }
+    int width() const;
+    int height() const;
     std::shared_ptr<BitmapData> imagePtr() const { return image_; }
     // What the last render() changed.
     const std::vector<PixelRect>& changed() const { return changed_; }

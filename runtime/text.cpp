@@ -380,17 +380,78 @@ void BitmapNode::drawSelf(cairo_t* cr) const {
         cairo_destroy(c);
         src = copy;
     }
-    cairo_save(cr);
-    cairo_set_source_surface(cr, src, 0, 0);
-    cairo_pattern_t* pat = cairo_get_source(cr);
+    if (!paintResampled(cr, src)) {
+        cairo_save(cr);
+        cairo_set_source_surface(cr, src, 0, 0);
+        cairo_pattern_t* pat = cairo_get_source(cr);
+        cairo_pattern_set_filter(pat, smoothing ? CAIRO_FILTER_BILINEAR : CAIRO_FILTER_NEAREST);
+        cairo_pattern_set_extend(pat, CAIRO_EXTEND_PAD);
+        cairo_new_path(cr);
+        cairo_rectangle(cr, 0, 0, data->width(), data->height());
+        cairo_clip(cr);
+        cairo_paint_with_alpha(cr, paintAlpha());
+        cairo_restore(cr);
+    }
+    if (copy) cairo_surface_destroy(copy);
+}
+
+// Cairo resamples an image under a transform from where the surface drawn into starts (a
+// layer, a part of a frame), in fixed-point steps: the same image comes out a unit off
+// elsewhere. So an image under any transform other than a move by whole pixels is first
+// resampled into an image of its own that starts at a whole pixel of the surface the frame
+// is drawn on (the same for a part of a frame, a layer and the whole frame), and that image
+// is composited at whole pixels. False when the transform is such a move (drawn directly),
+// or the resampled image would be too large (then too).
+bool BitmapNode::paintResampled(cairo_t* cr, cairo_surface_t* src) const {
+    cairo_matrix_t m;
+    cairo_get_matrix(cr, &m);
+    if (m.xx == 1 && m.yx == 0 && m.xy == 0 && m.yy == 1 && m.x0 == std::floor(m.x0) && m.y0 == std::floor(m.y0))
+        return false;
+    const double w = data->width(), h = data->height();
+    double x0 = HUGE_VAL, y0 = HUGE_VAL, x1 = -HUGE_VAL, y1 = -HUGE_VAL;
+    for (double cx : {0.0, w})
+        for (double cy : {0.0, h}) {
+            double dx = cx, dy = cy;
+            cairo_matrix_transform_point(&m, &dx, &dy);
+            x0 = std::min(x0, dx), y0 = std::min(y0, dy), x1 = std::max(x1, dx), y1 = std::max(y1, dy);
+        }
+    // Within the surface the frame is drawn on (a layer's own surface is only part of it).
+    cairo_surface_t* base = cairo_get_target(cr);
+    if (cairo_surface_get_type(base) == CAIRO_SURFACE_TYPE_IMAGE) {
+        x0 = std::max(x0, 0.0), y0 = std::max(y0, 0.0);
+        x1 = std::min(x1, double(cairo_image_surface_get_width(base)));
+        y1 = std::min(y1, double(cairo_image_surface_get_height(base)));
+    }
+    if (!(x1 > x0) || !(y1 > y0)) return true;  // nothing of it on the surface
+    const double left = std::floor(x0), top = std::floor(y0);
+    const double right = std::ceil(x1), bottom = std::ceil(y1);
+    if ((right - left) * (bottom - top) > double(kMaxResampledPixels)) return false;
+    cairo_surface_t* img = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, int(right - left), int(bottom - top));
+    if (cairo_surface_status(img) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(img);
+        return false;
+    }
+    cairo_t* c = cairo_create(img);
+    cairo_matrix_t at = m;
+    at.x0 -= left;
+    at.y0 -= top;
+    cairo_set_matrix(c, &at);
+    cairo_set_source_surface(c, src, 0, 0);
+    cairo_pattern_t* pat = cairo_get_source(c);
     cairo_pattern_set_filter(pat, smoothing ? CAIRO_FILTER_BILINEAR : CAIRO_FILTER_NEAREST);
     cairo_pattern_set_extend(pat, CAIRO_EXTEND_PAD);
-    cairo_new_path(cr);
-    cairo_rectangle(cr, 0, 0, data->width(), data->height());
-    cairo_clip(cr);
+    cairo_rectangle(c, 0, 0, w, h);
+    cairo_clip(c);
+    cairo_paint(c);
+    cairo_destroy(c);
+    cairo_surface_flush(img);
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_set_source_surface(cr, img, left, top);
     cairo_paint_with_alpha(cr, paintAlpha());
     cairo_restore(cr);
-    if (copy) cairo_surface_destroy(copy);
+    cairo_surface_destroy(img);
+    return true;
 }
 
 std::optional<Rect> BitmapNode::selfBounds() const {

@@ -62,12 +62,6 @@ int farthestChannel(uint32_t a, uint32_t b) {
     return best;
 }
 
-int channelDifference(uint32_t a, uint32_t b) {
-    int d = 0;
-    for (int shift : {16, 8, 0}) d = std::max(d, std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF)));
-    return d;
-}
-
 // The value that `share` of the values reach or exceed.
 double reachedBy(std::vector<double> values, double share) {
     if (values.empty()) return 0;

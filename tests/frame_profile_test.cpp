@@ -1,5 +1,6 @@
 // The frame profile: its figures, and a whole turn profiled on a screen of another size
-// (the level scripts give their points in the modules' own space, so they play on any screen).
+// (the level scripts give their points in the modules' own space, so they play on any screen)
+// and on a landscape screen.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -32,9 +33,12 @@ TEST(FrameProfile, ALevelTurnProfiledOnAnotherScreen) {
     ASSERT_EQ(turn.exitCode, 0) << turn.output;
     EXPECT_NE(turn.output.find("sushiComplete"), std::string::npos) << "the turn ends with the plate served";
     for (const char* line : lines) EXPECT_NE(turn.output.find(line), std::string::npos) << line << "\n" << turn.output;
-    auto whole = gamerun::playScript("host_start.txt", "--screen 1080x1920 --profile --full-redraw");
+    EXPECT_NE(turn.output.find(" (ms), drawn 720x1280 in changed parts\n"), std::string::npos) << turn.output;
+    // A landscape screen: what is timed is the portrait stage that is drawn.
+    auto whole = gamerun::playScript("host_start.txt", "--screen 1920x1080 --profile --full-redraw");
     ASSERT_EQ(whole.exitCode, 0) << whole.output;
     for (const char* line : lines) EXPECT_NE(whole.output.find(line), std::string::npos) << line << "\n" << whole.output;
+    EXPECT_NE(whole.output.find(" (ms), drawn 1080x1920 whole\n"), std::string::npos) << whole.output;
     auto bad = gamerun::runGame("--headless --profile");
     EXPECT_EQ(bad.exitCode, 2);
     EXPECT_NE(bad.output.find("--profile needs --script"), std::string::npos) << bad.output;

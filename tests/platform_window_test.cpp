@@ -15,6 +15,8 @@
 
 #include "platform/frontend.h"
 #include "platform/window.h"
+#include "runtime/bitmap.h"
+#include "runtime/renderer.h"
 #include "runtime/runtime.h"
 #include "runtime/store.h"
 
@@ -58,7 +60,7 @@ TEST(PlatformWindow, StageFitsTheWindowWithBars) {
 // A private X server for the window tests.
 class Xvfb {
 public:
-    Xvfb() {
+    explicit Xvfb(const char* screen = "1024x768x24") {
         if (::access("/usr/bin/Xvfb", X_OK) != 0) return;
         int fds[2];
         if (::pipe(fds) != 0) return;
@@ -68,7 +70,7 @@ public:
             int devnull = ::open("/dev/null", O_WRONLY);
             ::dup2(devnull, 2);
             std::string fd = std::to_string(fds[1]);
-            ::execl("/usr/bin/Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24", "-nolisten", "tcp",
+            ::execl("/usr/bin/Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen, "-nolisten", "tcp",
                     "-noreset", static_cast<char*>(nullptr));
             ::_exit(127);
         }
@@ -113,6 +115,7 @@ ChildResult runAppInChild(const std::string& display, std::vector<std::string> a
     if (pid == 0) {
         int fd = ::open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         ::dup2(fd, 2);
+        ::dup2(fd, 1);  // what the program prints goes with its errors
         if (display.empty()) ::unsetenv("DISPLAY");
         else ::setenv("DISPLAY", display.c_str(), 1);
         ::unsetenv("WAYLAND_DISPLAY");
@@ -195,6 +198,89 @@ TEST(PlatformWindow, ScreenshotThroughTheRealWindowShowsTheScaledStage) {
     EXPECT_TRUE(near(png.at(202, 525), 0x2244DD)) << std::hex << png.at(202, 525);
     EXPECT_TRUE(near(png.at(20, 20), 0xFFFFFF)) << std::hex << png.at(20, 20);
     EXPECT_TRUE(near(png.at(380, 300), 0xFFFFFF)) << std::hex << png.at(380, 300);
+}
+
+// An idle window costs nothing: a frame in which nothing changed is not shown again (the
+// window keeps showing the last one), and what the window shows is still the whole frame.
+// Drawing whole (--full-redraw) shows every frame.
+TEST(PlatformWindow, AFrameWithNothingChangedShowsNothingNew) {
+    Xvfb x("1024x1200x24");  // room for the 540 x 960 stage unscaled
+    if (x.display().empty()) GTEST_SKIP() << "Xvfb is not installed";
+    TempDir tmp;
+    const fs::path shot = tmp.path / "shot.png", counts = tmp.path / "counts.txt";
+    pid_t pid = ::fork();
+    if (pid == 0) {
+        ::setenv("DISPLAY", x.display().c_str(), 1);
+        ::unsetenv("WAYLAND_DISPLAY");
+        rt::Runtime rt({540, 960});
+        drawingBoot(rt);
+        std::string why;
+        auto win = platform::GameWindow::open(rt, why);
+        if (!win) ::_exit(3);
+        std::ofstream out(counts);
+        for (int i = 0; i < 10; ++i) {  // the window is mapped and exposed: shown
+            win->pump(false);
+            win->render();
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        const long settled = win->presented();
+        for (int i = 0; i < 30; ++i) {
+            win->pump(false);
+            win->render();
+        }
+        out << "idle " << win->presented() - settled << "\n";
+        auto* block = static_cast<rt::Container*>(rt.stage().getChildAt(0));
+        block->x += 13;
+        win->render();
+        win->render();
+        out << "changed " << win->presented() - settled << "\n";
+        win->setFullRedraw(true);
+        for (int i = 0; i < 3; ++i) win->render();
+        out << "whole " << win->presented() - settled << "\n";
+        win->setFullRedraw(false);
+        block->x -= 5;
+        out.close();
+        int code = win->run(shot.string(), 4);  // a few idle frames, then what the window shows
+        std::fflush(nullptr);
+        ::_exit(code);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    std::ifstream in(counts);
+    std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(all, "idle 0\nchanged 1\nwhole 4\n");
+
+    rt::Runtime rt({540, 960});
+    drawingBoot(rt);
+    static_cast<rt::Container*>(rt.stage().getChildAt(0))->x += 8;
+    auto want = rt::renderStage(rt.stage(), 540, 960);
+    Png png = loadPng(shot);
+    ASSERT_EQ(png.w, 540);
+    ASSERT_EQ(png.h, 960);
+    int differ = 0;
+    for (int yy = 0; yy < 960; ++yy)
+        for (int xx = 0; xx < 540; ++xx) differ += png.at(xx, yy) != (want->getPixel32(xx, yy) & 0xFFFFFF);
+    EXPECT_EQ(differ, 0) << "pixels of the window unlike the whole frame";
+}
+
+// --profile and --full-redraw mean the same in the window as headless: the portrait stage
+// is drawn, whole or in parts, whatever the screen's orientation.
+TEST(PlatformWindow, ProfilingInTheWindowTimesThePortraitStageAsAsked) {
+    Xvfb x;
+    if (x.display().empty()) GTEST_SKIP() << "Xvfb is not installed";
+    TempDir tmp;
+    const fs::path script = tmp.path / "frames.txt";
+    std::ofstream(script) << "frames 5\n";
+    for (bool whole : {false, true}) {
+        std::vector<std::string> args = {"--screen", "960x540", "--script", script.string(), "--profile",
+                                         "--data-dir", tmp.path.string()};
+        if (whole) args.push_back("--full-redraw");
+        auto r = runAppInChild(x.display(), args, drawingBoot, tmp.path / "out.txt");
+        ASSERT_EQ(r.code, 0) << r.err;
+        const std::string line = std::string("profile frames=5 (ms), drawn 540x960 ") + (whole ? "whole" : "in changed parts");
+        EXPECT_NE(r.err.find(line), std::string::npos) << r.err;
+    }
 }
 
 TEST(PlatformWindow, ALandscapeScreenOpensAPortraitWindow) {

@@ -743,7 +743,9 @@ TEST(StepCueSteps, EachStepShowsItsOwnCaptionAndTapStepsTheirCueOnTheTarget) {
             };
             ASSERT_EQ(steprun::play(script, language, hooks), 0) << script;
             for (const Step& step : steps) {
-                if (script == step.script) EXPECT_GE(seen[&step], 1) << script << ": \"" << step.line << "\" not played";
+                if (script == step.script) {
+                    EXPECT_GE(seen[&step], 1) << script << ": \"" << step.line << "\" not played";
+                }
             }
         }
     }

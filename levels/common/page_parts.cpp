@@ -284,6 +284,11 @@ const rt::Graphics& PageFrameArt::current() const {
 
 void PageFrameArt::drawSelf(cairo_t* cr) const { current().render(cr); }
 
+std::optional<rt::Rect> PageFrameArt::selfBounds() const {
+    auto drawn = current().bounds();
+    return drawn ? bounds_.united(*drawn) : bounds_;
+}
+
 std::optional<uint64_t> PageFrameArt::drawVersion() const { return current().version(); }
 
 }  // namespace levels::parts

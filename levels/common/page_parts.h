@@ -157,7 +157,8 @@ class PageFrameArt : public rt::Node {
 public:
     PageFrameArt(FrameDraw draw, rt::Rect bounds) : drawing_(std::move(draw)), bounds_(bounds) { mouseEnabled = false; }
     const char* className() const override { return "PageFrameArt"; }
-    std::optional<rt::Rect> selfBounds() const override { return bounds_; }
+    // The box it was given and all that the drawing of the current frame reaches beyond it.
+    std::optional<rt::Rect> selfBounds() const override;
     bool hitSelf(rt::Point) const override { return false; }
     void drawSelf(cairo_t* cr) const override;
     std::optional<uint64_t> drawVersion() const override;
