@@ -11,6 +11,7 @@
 
 #include "app/buy_so.h"
 #include "runtime/bitmap.h"
+#include "runtime/renderer.h"
 #include "shared/sushi_types.h"
 
 namespace game {

@@ -12,6 +12,7 @@
 #include "levels/common/rice_mixing_page.h"
 #include "levels/common/swipe_cutting_page.h"
 #include "runtime/bitmap.h"
+#include "runtime/renderer.h"
 #include "runtime/runtime.h"
 
 namespace {
