@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <tuple>
 #include <vector>
 
 namespace kit {
@@ -21,13 +20,15 @@ constexpr double kTouchRadius = 15;
 constexpr double kTrailCore = 14, kTrailEdge = 22;
 constexpr double kHeadLength = 58, kHeadHalfWidth = 40;
 
-// Tap: press, hold, lift, rest. Glide: appear and press, glide, lift and fade, rest.
-constexpr int kTapDown = 8, kTapUp = 16, kTapLifted = 26;
-constexpr int kRingFrom = 9, kRingTo = 30;
-constexpr int kGlidePressed = 5, kGlideArrived = 26, kGlideGone = 32;
+// Tap: press, hold, lift, rest. Glide: appear and press, glide, lift, rest. Both press on
+// GestureCue::kPressedFrame.
+constexpr int kTapDown = 5, kTapUp = 14, kTapLifted = 24;
+constexpr int kRingFrom = 6, kRingTo = 28;
+constexpr int kGlidePressed = GestureCue::kPressedFrame, kGlideArrived = 26, kGlideGone = 32;
+static_assert(kTapDown == GestureCue::kPressedFrame);
 // A circling cue starts at the left and goes three quarters round, clockwise on the screen.
 constexpr double kCircleStart = M_PI, kCircleSweep = 1.5 * M_PI;
-constexpr int kCircleSteps = 36;
+constexpr int kCircleSteps = 20;
 
 double smooth(double t) {
     t = std::clamp(t, 0.0, 1.0);
@@ -160,15 +161,11 @@ void GestureCue::drawPath() {
         const std::vector<rt::Point> head = {{tip.x + ux * kHeadLength * 0.4, tip.y + uy * kHeadLength * 0.4},
                                              {tip.x - ux * kHeadLength * 0.6 - uy * kHeadHalfWidth, tip.y - uy * kHeadLength * 0.6 + ux * kHeadHalfWidth},
                                              {tip.x - ux * kHeadLength * 0.6 + uy * kHeadHalfWidth, tip.y - uy * kHeadLength * 0.6 - ux * kHeadHalfWidth}};
-        for (auto [width, colour, alpha] : {std::tuple{kTrailEdge, kEdge, 0.9}, std::tuple{kTrailCore, kAccent, 1.0}}) {
-            g.lineStyle(width, colour, alpha);
-            g.moveTo(arc.front().x, arc.front().y);
-            for (size_t i = 1; i < arc.size(); ++i) g.lineTo(arc[i].x, arc[i].y);
-        }
-        g.lineStyle(8, kEdge, 0.9);
-        g.beginFill(kEdge, 0.9);
-        g.drawPolygon(head);
-        g.endFill();
+        // One stroke without the white edge: it goes round over what is being stirred, on
+        // which the accent reads by itself, and it turns with every stirring move.
+        g.lineStyle(kTrailCore, kAccent);
+        g.moveTo(arc.front().x, arc.front().y);
+        for (size_t i = 1; i < arc.size(); ++i) g.lineTo(arc[i].x, arc[i].y);
         g.noLine();
         g.beginFill(kAccent);
         g.drawPolygon(head);

@@ -34,7 +34,9 @@ public:
     // The frame on which the finger presses at `from` (a glide) or on the spot (a tap): a cue
     // stopped there shows the gesture without moving, where redrawing what lies under the
     // finger on every frame would cost too much (cut pieces, the rice being spread).
-    static constexpr int kPressedFrame = 6;
+    static constexpr int kPressedFrame = 5;
+    // The last frame: a glide or circling cue stopped there shows its arrow alone.
+    static constexpr int kArrowFrame = kFrames;
     // The cue colours, for marks that belong with a cue (where a dragged thing lands).
     static constexpr uint32_t kAccent = 0xCC3A2A;
     static constexpr uint32_t kEdge = 0xFFFFFF;

@@ -89,12 +89,15 @@ double cosine(rt::Point a0, rt::Point a1, rt::Point b0, rt::Point b1) {
 
 // Pixels a caption keeps clear of each side of the screen.
 constexpr double kCaptionMargin = 4;
+// The share of a cue's pixels that must show (a cursor may pass over a little of it).
+constexpr double kCueShowing = 0.85;
 
 struct Cue {
     enum Kind { Tap, Glide, Area } kind = Tap;
     rt::Point from, to;  // on the stage
     rt::Rect bounds;     // on the stage
     std::string name;
+    const rt::Node* node = nullptr;
 };
 
 struct Look {
@@ -118,6 +121,7 @@ Look lookAtLevel(rt::Runtime& rt) {
             cue.to = c->localToGlobal(c->to());
             cue.bounds = c->getBounds(&rt.stage());
             cue.name = c->parent() ? c->parent()->name + "/" + c->name : c->name;
+            cue.node = c;
             look.cues.push_back(cue);
         } else if (areaCueName(n.name)) {
             Cue cue;
@@ -300,7 +304,11 @@ Gesture gestureOf(rt::Runtime& rt, const std::vector<std::string>& lines, int nu
 }
 
 // Whether one of the cues shows the gesture; otherwise why not.
-bool cued(rt::Runtime& rt, const Gesture& g, const Look& look, std::string& why) {
+bool cued(rt::Runtime& rt, const Gesture& g, const Look& look, std::string& why, const Cue** matched) {
+    auto hit = [&](const Cue& c) {
+        *matched = &c;
+        return true;
+    };
     auto boundsOf = [&](const std::vector<rt::Node*>& chain) {
         std::vector<rt::Rect> out;
         for (rt::Node* n : chain) out.push_back(inflate(n->getBounds(&rt.stage()), 6));
@@ -329,7 +337,7 @@ bool cued(rt::Runtime& rt, const Gesture& g, const Look& look, std::string& why)
             }
             auto rs = boundsOf(acted);
             for (const Cue& c : look.cues)
-                if (c.kind != Cue::Area && anyHolds(rs, c.from)) return true;
+                if (c.kind != Cue::Area && anyHolds(rs, c.from)) return hit(c);
             why = "no tap cue on " + label(acted);
             return false;
         }
@@ -341,7 +349,7 @@ bool cued(rt::Runtime& rt, const Gesture& g, const Look& look, std::string& why)
             for (const Cue& c : look.cues) {
                 if (c.kind != Cue::Glide) continue;
                 bool on = anyHolds(start, c.from) || anyHolds(end, c.to);
-                if (on && cosine(c.from, c.to, g.from, g.to) >= 0.7) return true;
+                if (on && cosine(c.from, c.to, g.from, g.to) >= 0.7) return hit(c);
             }
             why = "no drag cue from " + label(chainBelowPage(g.pressed)) + " pointing the way of the drag";
             return false;
@@ -354,7 +362,7 @@ bool cued(rt::Runtime& rt, const Gesture& g, const Look& look, std::string& why)
             auto rs = boundsOf(acted);
             for (const Cue& c : look.cues)
                 if (c.kind == Cue::Glide && anyCrossed(rs, c.from, c.to) && cosine(c.from, c.to, g.from, g.to) >= 0.7)
-                    return true;
+                    return hit(c);
             why = "no stroke cue across " + label(acted) + " along the stroke";
             return false;
         }
@@ -368,12 +376,12 @@ bool cued(rt::Runtime& rt, const Gesture& g, const Look& look, std::string& why)
             }
             auto rs = boundsOf(acted);
             for (const Cue& c : look.cues) {
-                if (c.kind == Cue::Glide && anyCrossed(rs, c.from, c.to)) return true;
-                if (c.kind == Cue::Tap && anyHolds(rs, c.from)) return true;
+                if (c.kind == Cue::Glide && anyCrossed(rs, c.from, c.to)) return hit(c);
+                if (c.kind == Cue::Tap && anyHolds(rs, c.from)) return hit(c);
                 for (auto& r : rs)
                     if (c.kind == Cue::Area && r.x <= c.bounds.right() && r.right() >= c.bounds.x &&
                         r.y <= c.bounds.bottom() && r.bottom() >= c.bounds.y)
-                        return true;
+                        return hit(c);
             }
             why = "no cue over " + label(acted);
             return false;
@@ -434,39 +442,49 @@ rt::Matrix toScreen(const rt::Node& n) {
     return m;
 }
 
-// Whether the caption shows whole: wherever the caption alone draws solid ink, the scene shows
-// exactly that ink (something drawn over it, or a fade, changes it).
-bool captionWhole(const rt::TextNode& t, const rt::BitmapData& scene, int& spoilt) {
+// How much of a node shows: of the pixels where it draws solid ink when drawn alone, how
+// many the scene shows exactly so (something drawn over it, or a fade, changes them).
+struct Showing {
+    int solid = 0, spoilt = 0;
+    double share() const { return solid > 0 ? 1.0 - double(spoilt) / solid : 0; }
+};
+Showing showing(const rt::Node& n, const rt::BitmapData& scene) {
     const int w = scene.width(), h = scene.height();
     cairo_surface_t* alone = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
     cairo_t* cr = cairo_create(alone);
-    rt::Matrix m = toScreen(t);
+    rt::Matrix m = toScreen(n);
     cairo_matrix_t cm;
     cairo_matrix_init(&cm, m.a, m.b, m.c, m.d, m.tx, m.ty);
     cairo_set_matrix(cr, &cm);
-    rt::renderNode(cr, t, true);
+    rt::renderNode(cr, n, true);
     cairo_destroy(cr);
     cairo_surface_flush(alone);
     const unsigned char* data = cairo_image_surface_get_data(alone);
     const int stride = cairo_image_surface_get_stride(alone);
-    int solid = 0;
-    spoilt = 0;
+    Showing out;
     for (int y = 0; y < h; ++y) {
         const uint32_t* row = reinterpret_cast<const uint32_t*>(data + y * stride);
         for (int x = 0; x < w; ++x) {
             uint32_t a = row[x];
             if ((a >> 24) != 0xFF) continue;
-            ++solid;
+            ++out.solid;
             uint32_t s = scene.getPixel32(x, y);
             for (int shift : {0, 8, 16})
                 if (std::abs(int((a >> shift) & 0xFF) - int((s >> shift) & 0xFF)) > 6) {
-                    ++spoilt;
+                    ++out.spoilt;
                     break;
                 }
         }
     }
     cairo_surface_destroy(alone);
-    return solid > 0 && spoilt == 0;
+    return out;
+}
+
+// Whether the caption shows whole: every pixel of its solid ink.
+bool captionWhole(const rt::TextNode& t, const rt::BitmapData& scene, int& spoilt) {
+    Showing s = showing(t, scene);
+    spoilt = s.spoilt;
+    return s.solid > 0 && s.spoilt == 0;
 }
 
 // Whether a node takes a press: it, or a container of it up to its page, listens for one.
@@ -570,7 +588,24 @@ TEST_P(StepCues, EveryGestureShowsItsCaptionAndACueOnWhatItActsOn) {
             // What is not shown yet has no cue (a script may press ahead of the page).
             if (g.pressed && !steprun::shownOnStage(*g.pressed)) return;
             std::string why;
-            if (!g.ownCue && !changesAChoice(rt, g) && !cued(rt, g, look, why)) faults.add(why, where);
+            const Cue* cue = nullptr;
+            if (!g.ownCue && !changesAChoice(rt, g) && !cued(rt, g, look, why, &cue)) faults.add(why, where);
+            // The cue shows: drawn over what it stands on, not under it (some of it may pass
+            // under a cursor that follows the finger).
+            if (cue && cue->node) {
+                std::vector<rt::Node*> cursors;
+                steprun::eachShown(rt.stage(), [&](rt::Node& n) {
+                    if (isLevel(steprun::moduleName(n)) && inCursor(n) && !inCursor(*n.parent())) cursors.push_back(&n);
+                });
+                for (rt::Node* c : cursors) c->visible = false;
+                auto bare = rt::renderStage(rt.stage(), rt.stage().stageWidth, rt.stage().stageHeight);
+                for (rt::Node* c : cursors) c->visible = true;
+                const Showing s = showing(*cue->node, *bare);
+                if (s.share() < kCueShowing)
+                    faults.add("cue " + cue->name + " under other art (" + std::to_string(s.spoilt) + " of " +
+                                   std::to_string(s.solid) + " pixels)",
+                               where);
+            }
         };
         int frame = 0;
         hooks.afterFrame = [&](rt::Runtime& rt) {

@@ -1,5 +1,6 @@
 #include "levels/common/make_page.h"
 
+#include <algorithm>
 #include <cctype>
 #include <climits>
 
@@ -158,34 +159,27 @@ rt::Point MakePage::middleInView(const rt::Node& node, double high) const {
 
 // ---------------------------------------------------------------- the page
 
-MakePage::MakePage(std::shared_ptr<const rt::ClipDef> def) : rt::Clip(std::move(def)) {
-    rt::clock().addTick(this, [this] { keepCaptionsOnTop(); });
+namespace {
+
+// The page's timeline with its step captions drawn last, above every other track: nothing the
+// page places covers them. Their frames and everything else stay as they are.
+std::shared_ptr<const rt::ClipDef> captionsOnTop(std::shared_ptr<const rt::ClipDef> def) {
+    if (!def) return def;
+    auto caption = [](const rt::Track& t) { return t.name.rfind("instanceTitle", 0) == 0; };
+    const auto& tracks = def->tracks;
+    auto firstCaption = std::find_if(tracks.begin(), tracks.end(), caption);
+    if (firstCaption == tracks.end() || std::all_of(firstCaption, tracks.end(), caption)) return def;
+    auto out = std::make_shared<rt::ClipDef>(*def);
+    std::stable_partition(out->tracks.begin(), out->tracks.end(), [&](const rt::Track& t) { return !caption(t); });
+    return out;
 }
+
+}  // namespace
+
+MakePage::MakePage(std::shared_ptr<const rt::ClipDef> def) : rt::Clip(captionsOnTop(std::move(def))) {}
 
 bool MakePage::isCaption(const rt::Node& n) {
     return n.name.rfind("instanceTitle", 0) == 0 || n.name == kTapCaptionName;
-}
-
-void MakePage::keepCaptionsOnTop() {
-    // Nothing the page shows covers its captions: they stand above every other child, in
-    // their own order.
-    const size_t n = numChildren();
-    size_t firstOther = n;  // the last child that is no caption, counted from the top
-    for (size_t i = n; i-- > 0;)
-        if (!isCaption(*getChildAt(i))) {
-            firstOther = i;
-            break;
-        }
-    if (firstOther == n) return;
-    for (size_t i = 0; i < firstOther;) {
-        rt::Node* c = getChildAt(i);
-        if (isCaption(*c)) {
-            setChildIndex(c, numChildren() - 1);
-            --firstOther;
-        } else {
-            ++i;
-        }
-    }
 }
 
 LevelRoot* MakePage::levelRoot() const { return dynamic_cast<LevelRoot*>(parent()); }

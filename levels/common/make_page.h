@@ -95,6 +95,8 @@ struct Home {
 
 class MakePage : public rt::Clip {
 public:
+    // The page plays `def` with its step captions (tracks "instanceTitle…") above all its other
+    // tracks, so that nothing it places covers them.
     explicit MakePage(std::shared_ptr<const rt::ClipDef> def);
     const char* className() const override { return "MakePage"; }
 
@@ -197,7 +199,6 @@ public:
     static bool isCaption(const rt::Node& n);
 
 private:
-    void keepCaptionsOnTop();
     void endDrag();
     void beginDrag(rt::Node& tool, rt::Node& dragged, bool lockCenter, std::function<bool()> test,
                    std::function<void(bool hit)> finish);

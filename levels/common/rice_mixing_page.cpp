@@ -455,7 +455,10 @@ void RiceMixingPage::tfMoveHandler(rt::Event&) {
         cursor->x = p.x;
         cursor->y = p.y;
     }
-    if (rt::Node* hint = at("zhuan")) hint->rotation += 1;
+    if (rt::Node* hint = at("zhuan")) {
+        hint->rotation += 1;
+        holdStirCue(*hint);
+    }
     if (num >= static_cast<unsigned>(kMovesPerStep)) {
         ++jshiNum;
         num = 0;
@@ -494,6 +497,10 @@ rt::NodePtr stirBar() {
 }
 
 rt::NodePtr stirArrow() { return kit::GestureCue::circle(kStirCueRadiusX, kStirCueRadiusY); }
+
+void holdStirCue(rt::Node& hint) {
+    if (auto* c = dynamic_cast<rt::Clip*>(&hint); c && c->isPlaying()) c->gotoAndStop(kit::GestureCue::kArrowFrame);
+}
 
 void turnStirredRice(rt::Clip& rice) {
     if (rt::Node* r = rice.getChildByName("rice")) r->rotation += 1;

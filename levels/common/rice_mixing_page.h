@@ -154,6 +154,10 @@ rt::NodePtr stirBar();
 // middle, kStirCueRadiusX by kStirCueRadiusY; it takes no input.
 inline constexpr double kStirCueRadiusX = 170, kStirCueRadiusY = 120;
 rt::NodePtr stirArrow();
+// Once the stirring has begun the stirring hint shows its arrow alone, which turns with each
+// move: the finger is on the bowl, and a hand going round with the turning rice would cost
+// every frame its drawing.
+void holdStirCue(rt::Node& hint);
 // One stirring move on the bowl's contents: the rice and its glaze turn a degree, the glaze
 // shows a little more.
 void turnStirredRice(rt::Clip& rice);

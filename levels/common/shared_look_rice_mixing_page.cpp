@@ -420,7 +420,10 @@ void SharedLookRiceMixingPage::tfMoveHandler(rt::Event& e) {
         cursor->x = p.x;
         cursor->y = p.y;
     }
-    if (rt::Node* arrow = at("zhuan")) arrow->rotation += 1;
+    if (rt::Node* arrow = at("zhuan")) {
+        arrow->rotation += 1;
+        holdStirCue(*arrow);
+    }
     if (num < static_cast<unsigned>(kMovesPerStep)) return;
     ++jshiNum;
     num = 0;

@@ -124,7 +124,8 @@ void SwipeCutClip::showCutCue() {
     if (!cue) return;
     rt::Container* page = parent();
     rt::Node* hand = page ? page->getChildByName("handView") : nullptr;
-    const bool want = !done_ && canCut && contro && !(hand && hand->visible);
+    // Not while the page slides the clip in: the page may show its hand hint once it is in.
+    const bool want = !done_ && canCut && contro && !(hand && hand->visible) && !rt::tweens().isTweening(*this);
     if (want && !cue->visible) {
         if (!parts::aimNextCut(*cue, contro->items(), *this)) return;
         // Above the pieces the cuts have put on top.
