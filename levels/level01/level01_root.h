@@ -34,10 +34,13 @@ public:
 
 // The tool picture that follows the pointer: frame 1 follows and shows tool `sbFlag`,
 // frame 2 is parked (no picture, not following). Takes no pointer input. While the host has
-// the level parked it follows nothing.
+// the level parked it follows nothing. The tools of the film's taps (8, 9) are drawn up and
+// to the left of the pointer, so that the spot to tap and its cue stay in view; the others
+// on it (the knife's picture is what its stroke tests).
 class ToolCursor : public rt::Clip {
 public:
     static constexpr int kTools = 9;
+    static constexpr rt::Point kTapToolOffset{-110, -110};
     ToolCursor();
     const char* className() const override { return "ToolCursor"; }
 
@@ -166,6 +169,9 @@ public:
     void jiangHandler(rt::Event& e);
     void moveHandler(rt::Event& e);
     void clickHandler(rt::Event& e);
+    // The plate's hint hand2 on the first piece still without sauce; hidden when every piece
+    // has one.
+    void pointAtUnsaucedPiece();
     bool checkOK() const;
     void continueHandler(rt::Event& e);
     void shanOver(rt::Event& e);
