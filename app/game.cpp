@@ -31,7 +31,7 @@ void bootGame(rt::Runtime& rt) {
 }
 
 void bootWithOptions(rt::Runtime& rt, const platform::AppOptions& o) {
-    serverSettings() = {o.privacyServer, o.gameListServer, o.adsServer, o.storeLinks};
+    serverSettings() = {o.privacyServer, o.gameListServer, o.adsServer, o.storeLinks, o.contactAddress};
     bootGame(rt);
 }
 
