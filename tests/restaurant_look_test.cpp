@@ -7,6 +7,7 @@
 #include "kit/gesture_cue.h"
 #include "restaurant/customer_art.h"
 #include "runtime/bitmap.h"
+#include "runtime/renderer.h"
 #include "tests/restaurant_fixture.h"
 
 using namespace restaurant_test;

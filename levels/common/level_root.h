@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/module_api.h"
 #include "runtime/clip.h"
+#include "shared/module_api.h"
 
 // The module root of the recipe levels "02" ... "11": one make page on each of its frames,
 // the level's part of the finished sushi, the hand-over to the host, the restart, the click

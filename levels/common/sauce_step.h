@@ -1,7 +1,7 @@
 #pragma once
 #include <optional>
 
-#include "app/module_api.h"
+#include "shared/module_api.h"
 #include "kit/sauce_table.h"
 #include "levels/common/make_page.h"
 #include "runtime/clip.h"

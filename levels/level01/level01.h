@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "app/module_api.h"
 #include "kit/language.h"
 #include "kit/look_table.h"
 #include "levels/assembly/rice_spread_clip.h"
@@ -22,6 +21,7 @@
 #include "levels/level01/stir_step.h"
 #include "levels/level01/tap_stir_page.h"
 #include "runtime/clip.h"
+#include "shared/module_api.h"
 
 namespace rt {
 class Runtime;

@@ -3,10 +3,10 @@
 #include <memory>
 #include <vector>
 
-#include "app/module_api.h"
 #include "kit/look_table.h"
 #include "levels/common/level_root.h"
 #include "runtime/clip.h"
+#include "shared/module_api.h"
 
 // Level 01's module root, `Level01Root`, and the classes of its three frames: the make pages
 // clip with its transition, the tool cursor, the motion counter, the language art, and the
