@@ -44,9 +44,9 @@ std::function<rt::NodePtr()> layerFactory(std::shared_ptr<const rt::ClipDef> def
 }  // namespace
 
 std::shared_ptr<const rt::ClipDef> SushiClips::pieceDef(const PieceSpec& s) {
-    using Key = std::tuple<unsigned, double, int, int, bool, int>;
+    using Key = std::tuple<unsigned, double, int, int, bool, int, bool>;
     static std::map<Key, std::shared_ptr<const rt::ClipDef>> cache;
-    const Key key{s.type, s.scale, s.index, s.frames, s.toppingLayer, s.toppingFrames};
+    const Key key{s.type, s.scale, s.index, s.frames, s.toppingLayer, s.toppingFrames, s.sauceNoneFirst};
     if (auto it = cache.find(key); it != cache.end()) return it->second;
 
     const SushiForm& form = sushiForm(s.type);
@@ -72,7 +72,7 @@ std::shared_ptr<const rt::ClipDef> SushiClips::pieceDef(const PieceSpec& s) {
         const rt::Point at = toppingPlace(type, scale);
         d->place("cai", layerFactory(toppingLayerDef(type, scale, s.toppingFrames)), 1, frames, {1, at.x, at.y, 1, 1, 0, 1});
     }
-    d->place("jiang", layerFactory(sauceLayerDef(type, scale)), 1, frames);
+    d->place("jiang", layerFactory(sauceLayerDef(type, scale, s.sauceNoneFirst)), 1, frames);
     cache[key] = d;
     return d;
 }

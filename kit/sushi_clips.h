@@ -28,6 +28,7 @@ public:
         // type whose look is its topping shows it on the piece's frames.
         bool toppingLayer = false;
         int toppingFrames = 8;  // frames of the topping layer
+        bool sauceNoneFirst = false;  // the sauce layer's frame 1 shows no sauce (sauceLayerDef)
     };
     // A piece: frames 1 ... frames, its body on each frame (named "instanceLook"), `cai` when
     // asked for and `jiang` above it, both resting on frame 1 and shown.

@@ -28,7 +28,7 @@ constexpr OkSpec okAt(double parkY, double returnY, bool sound = true, bool keep
 
 // Level 02: one big roll; the hint hands; a silent OK that goes on listening.
 const SaucePageSettings kSaucePage02{
-    .role = "SingleSaucePage", .caption = &texts::kSauceRoll, .piece = {.type = 2},
+    .role = "SingleSaucePage", .caption = &texts::kSauceRoll, .piece = {.type = 2, .sauceNoneFirst = true},
     .plate = SaucePlate::Pan, .panWidth = 860, .garnish = true,
     .step = {.form = SauceForm::OneRoll, .pieces = 1, .pick = SaucePick::Press, .cue = SauceCue::Hands,
              .slideBy = 150, .ok = okAt(kOkParkYLow, kOkParkYLow, false, true)}};
@@ -61,22 +61,6 @@ namespace {
 
 constexpr double kPlateY = -300;
 
-// Level 02's roll: the piece drawing of its type, its sauce layer `jiang` (frame 1 without
-// sauce, frame k + 1 sauce k); a tap on the sauce drawn on it is a tap on the roll.
-rt::NodePtr roll(unsigned type, double scale) {
-    auto roll = rt::make<rt::Container>();
-    roll->mouseChildren = false;
-    roll->addChild(kit::SushiClips::art([type, scale](kit::ArtPen& p) {
-        kit::ArtPen at = p.at(0, 0, scale);
-        kit::SushiDrawing::piece(at, type, 1);
-    }));
-    auto layer = rt::make<kit::StillClip>(kit::SushiClips::sauceLayerDef(type, scale, true));
-    layer->mouseChildren = false;
-    layer->name = "jiang";
-    roll->addChild(layer);
-    return roll;
-}
-
 rt::NodePtr pieces(const SaucePageSettings& s, const PlateRow& row) {
     auto plate = rt::make<rt::Container>();
     if (s.plate == SaucePlate::WithGroup) drawSaucePlate(plate->graphics, row.plateW, row.plateH);
@@ -108,7 +92,8 @@ std::shared_ptr<const rt::ClipDef> pageDef(const SaucePageSettings& s) {
             return kit::SushiClips::art([type](kit::ArtPen& p) { kit::SushiDrawing::garnish(p, type, 1, 200, 90); });
         }, 1, 1, {1, -300, kPlateY - 120, 1, 1, 0, 1});
     def->place(s.step.plate, [s, row]() -> rt::NodePtr {
-        if (s.step.form == SauceForm::OneRoll) return roll(s.piece.type, row.scale);
+        // Level 02's roll is one piece, the group itself.
+        if (s.step.form == SauceForm::OneRoll) return rt::make<SushiPieceClip>(s.piece, 1, row.scale);
         return pieces(s, row);
     }, 1, 1, {1, 0, kPlateY, 1, 1, 0, 1});
     def->place("ping", [] { return parts::sauceBottles(); }, 1, 1, {1, 0, 430, 1, 1, 0, 1});

@@ -16,6 +16,7 @@ std::shared_ptr<const rt::ClipDef> pieceDef(const PieceSettings& s, int index, d
     spec.frames = s.looks;
     spec.toppingLayer = s.toppingLayer;
     spec.toppingFrames = s.toppingLooks;
+    spec.sauceNoneFirst = s.sauceNoneFirst;
     return kit::SushiClips::pieceDef(spec);
 }
 
