@@ -210,12 +210,6 @@ void KnifeStrokePage::shanOverHandler(rt::Event&) {
 
 // ---------------------------------------------------------------- SlicingPage
 
-SlicingMember slicingMember(const std::string& module) {
-    if (module == "06") return {6, true, 6};
-    if (module == "08") return {4, false, 8};
-    if (module == "11") return {3, false, 11};
-    return {3, false, 7};
-}
 
 SlicingPage::SlicingPage(SlicingMember member) : KnifeStrokePage(slicingDef(member), member.cuts + 1), member_(member) {
     addFrameScript(1, [this] {

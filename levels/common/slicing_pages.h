@@ -80,10 +80,9 @@ private:
 
 struct SlicingMember {
     int cuts = 4;
-    bool smallSparkle = false;  // level 06: the sparkle moves the page to its frame after the last cut
+    bool smallSparkle = false;  // the sparkle moves the page to its frame after the last cut
     unsigned type = 8;          // the sushi type whose roll or block is cut
 };
-SlicingMember slicingMember(const std::string& module);
 
 class SlicingPage : public KnifeStrokePage {
 public:
