@@ -3,9 +3,9 @@
 #include <string>
 
 #include "app/store_names.h"
-#include "app/sushi_types.h"
 #include "runtime/runtime.h"
 #include "runtime/store.h"
+#include "shared/sushi_types.h"
 
 namespace game {
 

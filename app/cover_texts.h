@@ -12,8 +12,10 @@ inline constexpr kit::Words kDisagree{"Disagree", "不同意"};
 inline constexpr kit::Words kAgree{"Agree", "同意"};
 inline constexpr kit::Words kClose{"×", "×"};
 inline constexpr kit::Words kContactTitle{"Contact us", "联系我们"};
-inline constexpr kit::Words kContactBody{"Questions or ideas? Write to us:\nsupport@example.com",
-                                         "有任何问题或建议，欢迎写信给我们：\nsupport@example.com"};
+// The contact card: the thanks, and the invitation that stands above the contact address when
+// the build gives one.
+inline constexpr kit::Words kContactThanks{"Thank you for playing!", "感谢您的游玩！"};
+inline constexpr kit::Words kContactWrite{"Questions or ideas? Write to us:", "有任何问题或建议，欢迎写信给我们："};
 inline constexpr kit::Words kPolicyPlaceholder{
     "Welcome to the Sushi Shop!\n\n"
     "Before you play, please read our privacy policy. The full policy is loading; "

@@ -4,7 +4,6 @@
 #include "app/ads_access.h"
 #include "app/cover_root.h"
 #include "app/rice_crafter_new.h"
-#include "app/server_settings.h"
 #include "app/sound_manager_m.h"
 #include "levels/level01/level01.h"
 #include "levels/recipes/recipes.h"
@@ -12,6 +11,7 @@
 #include "restaurant/restaurant.h"
 #include "runtime/runtime.h"
 #include "services/tuvo_ads_manager.h"
+#include "shared/server_settings.h"
 
 namespace game {
 
@@ -31,7 +31,7 @@ void bootGame(rt::Runtime& rt) {
 }
 
 void bootWithOptions(rt::Runtime& rt, const platform::AppOptions& o) {
-    serverSettings() = {o.privacyServer, o.gameListServer, o.adsServer, o.storeLinks};
+    serverSettings() = {o.privacyServer, o.gameListServer, o.adsServer, o.storeLinks, o.contactAddress};
     bootGame(rt);
 }
 

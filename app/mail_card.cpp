@@ -4,6 +4,7 @@
 #include "app/cover_button.h"
 #include "runtime/clip.h"
 #include "app/cover_texts.h"
+#include "shared/server_settings.h"
 
 namespace game {
 
@@ -18,7 +19,12 @@ MailCard::MailCard() {
     auto title = label(kit::Language::text(cover_texts::kContactTitle), 60, 0x7B241C, 0, 0, true);
     centre(*title, 0, -180);
     addChild(title);
-    auto body = label(kit::Language::text(cover_texts::kContactBody), 40, 0x333333, 0, 0, false, 700);
+    // With a contact address from the build settings the card gives it; without one it only thanks.
+    const std::string& address = serverSettings().contactAddress;
+    const std::string text = address.empty() ? kit::Language::text(cover_texts::kContactThanks)
+                                             : std::string(kit::Language::text(cover_texts::kContactWrite)) + "\n" + address;
+    auto body = label(text, 40, 0x333333, 0, 0, false, 700);
+    body->name = "contactText";
     centre(*body, 0, 20);
     addChild(body);
     auto close = rt::make<CoverButton>(kit::Language::text(cover_texts::kClose), 90, 90, 0xC0392B);

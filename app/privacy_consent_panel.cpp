@@ -2,7 +2,7 @@
 
 #include "app/cover_art.h"
 #include "app/cover_button.h"
-#include "app/server_settings.h"
+#include "shared/server_settings.h"
 #include "app/store_names.h"
 #include "runtime/runtime.h"
 #include "runtime/store.h"

@@ -7,9 +7,9 @@
 
 #include "app/ads_access.h"
 #include "app/loading_mc.h"
-#include "app/module_api.h"
 #include "kit/design_canvas.h"
 #include "runtime/runtime.h"
+#include "shared/module_api.h"
 
 namespace game {
 
@@ -74,8 +74,12 @@ public:
     static bool isParked(const rt::Node& n) { return !n.visible && n.x == kParkX; }
 
 private:
-    // Start-up and ads.
+    // Each group below is one file of the host: rice_crafter_new_ads.cpp, _screen.cpp,
+    // _modules.cpp, _hand_over.cpp and _dialogs.cpp (the start-up above is
+    // rice_crafter_new.cpp).
+    // Ads and consent.
     void initAd();
+    void initAdIfAnswered();
     void onSplashComplete() {}
     AdsPolicy* ads();
     template <class F> bool callAds(const char* what, F&& f);
@@ -84,7 +88,12 @@ private:
     void showAd(rt::Event&);
     void markFirstOpen();
 
-    // Loading and placement.
+    // Screen fitting: the canvas on the screen, the bands, a module root placed on it.
+    void fitToScreen();
+    void drawBands();
+    void placeFirst(rt::Node& root) const;
+
+    // Module loading and parking.
     void loadMain();
     void mainLoaded(rt::NodePtr root);
     void loadEat();
@@ -93,8 +102,6 @@ private:
     void loadLevel(const std::string& moduleName);
     void levelLoaded(const std::string& moduleName, rt::NodePtr root);
     void levelLoadFailed(const std::string& moduleName, const std::string& why);
-    void drawBands();
-    void placeFirst(rt::Node& root) const;
     void park(rt::Node& root) const;
     void showAgain(rt::Node& root) const;
     void showEat();
@@ -104,16 +111,17 @@ private:
     void parkEat(uint64_t shownSerial);
     void unloadGame();
     bool isLevel(const rt::Node* n) const;
+    RestaurantApi* restaurant() const;
+    static LevelApi* levelApi(rt::Node* n);
 
     // Hand-over.
     void startGame(rt::Event&);
     void startTurn();
     void handOver(bool fromStart, unsigned role, unsigned type, IntList jiang, IntList pi, unsigned leaves, bool skipAd);
     void acceptSushiData(const rt::Node* sender, IntList jiangArr, IntList piArr, unsigned leavesType);
-    RestaurantApi* restaurant() const;
-    static LevelApi* levelApi(rt::Node* n);
 
-    // Give-up and the game-list view.
+    // Dialogs: the give-up dialog and the game-list view.
+    void prepareGameList();
     void exitCookHandler(rt::Event&);
     void sureExitCookHandler(const std::weak_ptr<rt::Node>& level, uint64_t handOverSerial);
     void createGamecenterWebBrowser();

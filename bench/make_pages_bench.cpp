@@ -6,12 +6,13 @@
 
 #include <memory>
 
-#include "app/module_api.h"
+#include "shared/module_api.h"
 #include "levels/recipes/recipes.h"
 #include "levels/common/level_root.h"
 #include "levels/common/rice_mixing_page.h"
 #include "levels/common/swipe_cutting_page.h"
 #include "runtime/bitmap.h"
+#include "runtime/renderer.h"
 #include "runtime/runtime.h"
 
 namespace {

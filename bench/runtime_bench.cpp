@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "runtime/bitmap.h"
+#include "runtime/renderer.h"
 #include "runtime/runtime.h"
 
 namespace {

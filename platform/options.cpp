@@ -17,6 +17,9 @@
 #ifndef SUSHI_ADS_SERVER
 #define SUSHI_ADS_SERVER ""
 #endif
+#ifndef SUSHI_CONTACT_ADDRESS
+#define SUSHI_CONTACT_ADDRESS ""
+#endif
 #ifndef SUSHI_STORE_LINKS
 #define SUSHI_STORE_LINKS ""
 #endif
@@ -174,6 +177,7 @@ AppOptions defaultOptions() {
     o.gameListServer = SUSHI_GAMELIST_SERVER;
     o.adsServer = SUSHI_ADS_SERVER;
     o.storeLinks = splitList(SUSHI_STORE_LINKS);
+    o.contactAddress = SUSHI_CONTACT_ADDRESS;
     return o;
 }
 

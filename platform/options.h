@@ -18,6 +18,7 @@ struct AppOptions {
     std::optional<uint64_t> seed;             // unset: 1 with --headless, else a fresh one
     std::string privacyServer, gameListServer, adsServer;
     std::vector<std::string> storeLinks;
+    std::string contactAddress;  // a build setting only; empty: none
     // With a script: time each frame's step and render and print a summary at the end.
     bool profile = false;
     // Draw every frame whole instead of only what changed since the frame before.

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/sushi_types.h"
 #include "restaurant/texts.h"
+#include "shared/sushi_types.h"
 
 namespace game::eat {
 

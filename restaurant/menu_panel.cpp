@@ -1,12 +1,12 @@
 #include "restaurant/menu_panel.h"
 
-#include "app/sushi_types.h"
 #include "kit/sushi_clips.h"
 #include "restaurant/art.h"
 #include "restaurant/restaurant_scene.h"
 #include "restaurant/sushi_picture.h"
 #include "restaurant/texts.h"
 #include "runtime/runtime.h"
+#include "shared/sushi_types.h"
 
 namespace game::eat {
 

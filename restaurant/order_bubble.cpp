@@ -1,8 +1,8 @@
 #include "restaurant/order_bubble.h"
 
-#include "app/sushi_types.h"
 #include "restaurant/art.h"
 #include "restaurant/sushi_picture.h"
+#include "shared/sushi_types.h"
 
 namespace game::eat {
 

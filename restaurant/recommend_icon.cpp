@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/server_settings.h"
+#include "shared/server_settings.h"
 #include "restaurant/art.h"
 #include "runtime/runtime.h"
 #include "restaurant/texts.h"

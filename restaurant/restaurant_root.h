@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "app/module_api.h"
 #include "runtime/clip.h"
+#include "shared/module_api.h"
 
 namespace rt {
 class ModuleContext;

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <string>
 
-#include "app/sushi_types.h"
 #include "restaurant/art.h"
 #include "restaurant/coin_clip.h"
 #include "restaurant/coin_pair_clip.h"
@@ -22,6 +21,7 @@
 #include "restaurant/tray_clip.h"
 #include "runtime/module.h"
 #include "runtime/runtime.h"
+#include "shared/sushi_types.h"
 
 namespace game::eat {
 

@@ -1,8 +1,8 @@
 #include "restaurant/sushi_picture.h"
 
-#include "app/sushi_types.h"
 #include "kit/sushi_clips.h"
 #include "restaurant/art.h"
+#include "shared/sushi_types.h"
 
 namespace game::eat {
 

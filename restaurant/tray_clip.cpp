@@ -1,11 +1,11 @@
 #include "restaurant/tray_clip.h"
 
-#include "app/sushi_types.h"
 #include "kit/look_table.h"
 #include "kit/sushi_clips.h"
 #include "kit/sushi_form.h"
 #include "restaurant/art.h"
 #include "restaurant/sushi_piece.h"
+#include "shared/sushi_types.h"
 
 namespace game::eat {
 

@@ -8,9 +8,7 @@
 #include <mutex>
 #include <vector>
 
-#include "runtime/render_internal.h"
 #include "runtime/runtime.h"
-#include "runtime/renderer.h"
 
 namespace rt {
 
@@ -194,17 +192,6 @@ void BitmapData::fillRect(const Rect& r, uint32_t argb) {
     std::fill(first, first + (x1 - x0), p);
     for (int y = y0 + 1; y < y1; ++y) std::memcpy(data + size_t(y) * stride + size_t(x0) * 4, first, bytes);
     cairo_surface_mark_dirty_rectangle(surface_, x0, y0, x1 - x0, y1 - y0);
-    changed();
-}
-
-void BitmapData::draw(const Node& node, const Matrix& m) {
-    if (width_ == 0 || height_ == 0 || !render_detail::usable(m)) return;
-    cairo_t* cr = cairo_create(surface_);
-    cairo_matrix_t cm = render_detail::toCairo(m);
-    cairo_set_matrix(cr, &cm);
-    renderNode(cr, node, false);
-    cairo_destroy(cr);
-    cairo_surface_flush(surface_);
     changed();
 }
 

@@ -5,7 +5,6 @@
 
 #include "runtime/geom.h"
 #include "runtime/graphics.h"
-#include "runtime/renderer.h"  // drawing nodes, for the callers of BitmapData::draw
 
 typedef struct _cairo_surface cairo_surface_t;
 typedef struct _cairo cairo_t;
@@ -35,7 +34,7 @@ public:
     void setPixel32(int x, int y, uint32_t argb);
     void fillRect(const Rect& r, uint32_t argb);
     // Draws a node's subtree into the image under a transform (the node's own transform and
-    // visibility are not applied; its children's are).
+    // visibility are not applied; its children's are). The renderer does it (renderer.cpp).
     void draw(const Node& node, const Matrix& m = {});
     // Copies a rectangle of pixels (alpha included) to a point; parts outside are clipped.
     void copyPixels(const BitmapData& src, const Rect& srcRect, Point dest);

@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "runtime/bitmap.h"
+#include "runtime/renderer.h"
 
 namespace rt {
 

@@ -107,4 +107,13 @@ Node* pointerTargetAt(const Stage& stage, Point stagePt) {
     return t == &stage ? nullptr : const_cast<Node*>(t);
 }
 
+// Node's own hit test is this one, so that the nodes (node.cpp) need nothing of it.
+bool Node::hitTestPoint(double sx, double sy, bool shapeFlag) const {
+    if (shapeFlag) return hitsShape(*this, {sx, sy});
+    // What a clip rectangle hides from view cannot be hit either.
+    if (clippedAt(*this, {sx, sy})) return false;
+    auto b = contentBoundsIn(concatenatedMatrix());
+    return b && b->contains({sx, sy});
+}
+
 }  // namespace rt

@@ -6,8 +6,9 @@ namespace rt {
 class Node;
 class Stage;
 
-// The one hit test of the display tree, used by pointer targeting and by hitTestPoint: a
-// stage point hits a node where drawing shows the node's content, and nowhere else.
+// The one hit test of the display tree, used by pointer targeting and by Node::hitTestPoint
+// (defined with it, in hit_test.cpp): a stage point hits a node where drawing shows the
+// node's content, and nowhere else.
 //  - A node that is not visible, or whose transform is degenerate (a scale of 0) or not
 //    finite, covers nothing, nor does anything inside it.
 //  - A clip rectangle (Node::clipRect) cuts away every point outside it, for the node and

@@ -3,9 +3,6 @@
 #include <algorithm>
 #include <atomic>
 
-#include "runtime/module.h"
-#include "runtime/bitmap.h"
-#include "runtime/hit_test.h"
 #include "runtime/runtime.h"
 
 namespace rt {
@@ -86,14 +83,6 @@ Rect Node::getBounds(const Node* space) const {
     if (auto b = contentBoundsIn(m)) return *b;
     Point o = m.apply({0, 0});
     return {o.x, o.y, 0, 0};
-}
-
-bool Node::hitTestPoint(double sx, double sy, bool shapeFlag) const {
-    if (shapeFlag) return hitsShape(*this, {sx, sy});
-    // What a clip rectangle hides from view cannot be hit either.
-    if (clippedAt(*this, {sx, sy})) return false;
-    auto b = contentBoundsIn(concatenatedMatrix());
-    return b && b->contains({sx, sy});
 }
 
 bool Node::hitTestObject(const Node& other) const { return getBounds(nullptr).intersects(other.getBounds(nullptr)); }

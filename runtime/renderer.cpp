@@ -705,6 +705,19 @@ void renderNode(cairo_t* cr, const Node& node, bool applyOwnTransform) {
     paintNode(cr, node, applyOwnTransform, nullptr);
 }
 
+// BitmapData::draw: drawing a node into an image is the renderer's, so that the images
+// themselves (bitmap.cpp) know nothing of drawing nodes.
+void BitmapData::draw(const Node& node, const Matrix& m) {
+    if (width_ == 0 || height_ == 0 || !render_detail::usable(m)) return;
+    cairo_t* cr = cairo_create(surface_);
+    cairo_matrix_t cm = render_detail::toCairo(m);
+    cairo_set_matrix(cr, &cm);
+    renderNode(cr, node, false);
+    cairo_destroy(cr);
+    cairo_surface_flush(surface_);
+    changed();
+}
+
 std::shared_ptr<BitmapData> renderStage(const Node& stage, int width, int height, uint32_t background) {
     auto img = std::make_shared<BitmapData>(width, height, (background >> 24) != 0xFF, background);
     if (img->width() == 0 || img->height() == 0) return img;

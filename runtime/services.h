@@ -2,18 +2,16 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "runtime/event.h"
 #include "runtime/geom.h"
+#include "runtime/json.h"
 #include "runtime/life.h"
 
 namespace rt {
-
-using Json = nlohmann::json;  // complete in <nlohmann/json.hpp>, which runtime/store.h includes
 
 class LocalStore;    // runtime/store.h
 class StoreService;  // runtime/store.h

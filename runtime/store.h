@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "runtime/services.h"
+#include "runtime/json.h"
 
 // Local stores: named persistent records of JSON fields, and the store service that opens
 // them (rt::services().stores). The runtime header that brings in the whole JSON library:

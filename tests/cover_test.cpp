@@ -141,6 +141,23 @@ TEST_F(Cover, MailPanelOpensStopsClosesAndHidesByItsFrames) {
     EXPECT_FALSE(panel->visible);
 }
 
+// The card gives the contact address that the build sets, and no made-up one without it.
+TEST_F(Cover, ContactCardGivesTheBuildsAddressOrOnlyThanks) {
+    struct Case {
+        std::string language, address, text;
+    };
+    for (const Case& c : {Case{"en", "", "Thank you for playing!"}, Case{"zh-CN", "", "感谢您的游玩！"},
+                          Case{"en", "help@sushi.test", "Questions or ideas? Write to us:\nhelp@sushi.test"},
+                          Case{"zh-CN", "help@sushi.test", "有任何问题或建议，欢迎写信给我们：\nhelp@sushi.test"}}) {
+        rig.language = c.language;
+        rig.contactAddress = c.address;
+        boot();
+        auto* text = dynamic_cast<rt::TextNode*>(find("Main/email_mc/**/contactText"));
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->text, c.text) << c.language << " " << c.address;
+    }
+}
+
 // ---------------------------------------------------------------- privacy consent panel
 
 TEST_F(Cover, FirstStartShowsThePanelAndFillsItWithThePlainPolicyText) {

@@ -12,6 +12,7 @@
 #include "app/rice_crafter_new.h"
 #include "runtime/bitmap.h"
 #include "runtime/driver.h"
+#include "runtime/renderer.h"
 #include "runtime/runtime.h"
 
 namespace {

@@ -11,13 +11,13 @@
 
 #include "app/buy_so.h"
 #include "app/cover_root.h"
-#include "app/module_api.h"
 #include "app/rice_crafter_new.h"
-#include "app/server_settings.h"
 #include "app/sound_manager_m.h"
 #include "app/store_names.h"
 #include "runtime/runtime.h"
 #include "runtime/store.h"
+#include "shared/module_api.h"
+#include "shared/server_settings.h"
 
 namespace hosttest {
 
@@ -98,6 +98,7 @@ struct Rig {
     std::set<std::string> missingLevels;  // level modules that cannot be loaded
     bool realCover = false;
     std::string privacyServer, gameListServer, adsServer = "https://ads.example";
+    std::string contactAddress;  // the contact card's (a build setting)
     std::string language = "en";  // the device's
 
     // A fresh app on the same device storage: a new runtime and a new host.
@@ -109,7 +110,7 @@ struct Rig {
         sv.device.screenWidth = w;
         sv.device.screenHeight = h;
         sv.device.language = language;
-        game::serverSettings() = {privacyServer, gameListServer, adsServer, {}};
+        game::serverSettings() = {privacyServer, gameListServer, adsServer, {}, contactAddress};
         rt = std::make_unique<rt::Runtime>(rt::RuntimeConfig{w, h}, sv);
         if (realCover) {
             game::registerCoverSounds(rt->services().sound->library());

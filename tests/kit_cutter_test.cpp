@@ -6,6 +6,7 @@
 #include "kit/cut_item.h"
 #include "kit/ex_cutter_controller.h"
 #include "runtime/bitmap.h"
+#include "runtime/renderer.h"
 #include "runtime/runtime.h"
 
 using kit::CutItem;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "kit/dark_scene.h"
+#include "kit/gesture_cue.h"
 #include "level01_test_support.h"
 
 namespace level01_test {
@@ -149,6 +150,37 @@ TEST(Level01Sauce, PiecesTakeSauceOnlyFromABottleAndOkComesWhenAllHaveOne) {
     w.tap(*w.piece(2));  // the plate no longer listens
     EXPECT_EQ((*w.root->jiangNumArray)[1], 2);
     ASSERT_TRUE(w.until([&] { return w.root->currentFrame() == 3; }, 80));
+}
+
+// The plate's tap cue stands on the first piece still without sauce (a press at its finger
+// tip reaches that piece), moves on as the pieces are sauced, out of order too, and goes once
+// every piece has its sauce.
+TEST(Level01Sauce, ThePlateCueMovesToThePieceStillWithoutSauce) {
+    SauceWorld w;
+    w.open();
+    auto* hand = dynamic_cast<kit::GestureCue*>(w.root->getChildByName("hand2"));
+    ASSERT_NE(hand, nullptr);
+    auto pressedAtCue = [&]() -> rt::Node* {
+        if (!hand->visible) return nullptr;
+        rt::Node* hit = w.rt.pointer().targetAt(hand->localToGlobal(hand->from()));
+        while (hit && hit->parent() != w.plate()) hit = hit->parent();
+        return hit;
+    };
+    EXPECT_EQ(pressedAtCue(), nullptr);  // no sauce in hand yet
+    w.tap(*w.bottle(1));
+    EXPECT_EQ(pressedAtCue(), w.piece(1));
+    w.tap(*w.piece(1));
+    EXPECT_EQ(pressedAtCue(), w.piece(2));
+    w.tap(*w.piece(3));
+    EXPECT_EQ(pressedAtCue(), w.piece(2));
+    w.tap(*w.bottle(2));
+    EXPECT_EQ(pressedAtCue(), w.piece(2));
+    for (int k : {2, 4, 5, 6}) w.tap(*w.piece(k));
+    EXPECT_EQ(pressedAtCue(), w.piece(7));
+    w.tap(*w.piece(7));
+    EXPECT_EQ(pressedAtCue(), nullptr);
+    w.tap(*w.bottle(3));  // another sauce for a piece that has one is the player's choice
+    EXPECT_EQ(pressedAtCue(), nullptr);
 }
 
 TEST(Level01Sauce, TheGarnishCyclesThroughItsLooksAndOkSendsOnce) {
@@ -306,6 +338,38 @@ TEST(Level01Pages, KnifeStrokeCountsOnlyATouchOfTheZoneDuringAPress) {
     // A stroke that never reaches the zone: none.
     w.drag({mid.x, 200}, {mid.x, 500}, 6);
     EXPECT_EQ(w.frame(), 3);
+}
+
+// While an item is carried its arrow hint leaves the item's empty place: no hand presses
+// there any more, and a ring stands on the pot's opening, where the item goes.
+TEST(Level01Pages, WhileAnItemIsCarriedItsHintMarksWhereItGoes) {
+    World w;
+    w.start();
+    showPage(w, 3);
+    ASSERT_TRUE(w.untilFrame(2, 120));
+    auto* item = w.child("xm_mc");
+    auto* hint = w.child<rt::Clip>("jt_mc");
+    ASSERT_TRUE(item && hint);
+    auto handShown = [&] {
+        for (size_t i = 0; i < hint->numChildren(); ++i)
+            if (rt::Node* n = hint->getChildAt(i); n->visible && dynamic_cast<kit::GestureCue*>(n)) return true;
+        return false;
+    };
+    EXPECT_TRUE(handShown());
+    const rt::Point from = World::centre(*item), target = World::centre(*w.child("hit_mc"));
+    w.rt.pointer().touchDown(from.x, from.y);
+    w.rt.step();
+    w.move({from.x, (from.y + target.y) / 2});
+    w.rt.step();
+    EXPECT_EQ(hint->currentFrame(), 2);
+    EXPECT_FALSE(handShown());
+    const rt::Point ring = World::centre(*hint);
+    EXPECT_NEAR(ring.x, target.x, 2);
+    EXPECT_NEAR(ring.y, target.y, 2);
+    w.rt.pointer().up();
+    w.rt.step();
+    EXPECT_EQ(hint->currentFrame(), 1);  // missed: the item is home, and so is its hand
+    EXPECT_TRUE(handShown());
 }
 
 TEST(Level01Pages, ADropThatMissesSendsTheItemHome) {

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "app/module_api.h"
 #include "levels/common/art.h"
 #include "levels/common/clips.h"
 #include "levels/common/level_root.h"
 #include "levels/common/make_page.h"
 #include "runtime/runtime.h"
+#include "shared/module_api.h"
 
 namespace levels::testing {
 

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "app/module_api.h"
 #include "levels/common/level_root.h"
 #include "levels/common/make_page.h"
 #include "levels/recipes/recipes.h"
 #include "runtime/runtime.h"
+#include "shared/module_api.h"
 
 namespace pages_test {
 

@@ -3,6 +3,7 @@
 
 #include "platform/alert_overlay.h"
 #include "runtime/bitmap.h"
+#include "runtime/renderer.h"
 #include "runtime/runtime.h"
 
 namespace {

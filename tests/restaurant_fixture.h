@@ -8,9 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "app/module_api.h"
-#include "app/server_settings.h"
-#include "app/sushi_types.h"
 #include "restaurant/coin_clip.h"
 #include "restaurant/coin_pair_clip.h"
 #include "restaurant/customer_clip.h"
@@ -23,6 +20,9 @@
 #include "restaurant/sushi_piece.h"
 #include "restaurant/tray_clip.h"
 #include "runtime/runtime.h"
+#include "shared/module_api.h"
+#include "shared/server_settings.h"
+#include "shared/sushi_types.h"
 
 namespace restaurant_test {
 

@@ -8,6 +8,7 @@
 #include "kit/sushi_form.h"
 #include "restaurant/customer_art.h"
 #include "runtime/bitmap.h"
+#include "runtime/renderer.h"
 #include "tests/restaurant_fixture.h"
 
 using namespace restaurant_test;

@@ -6,6 +6,7 @@
 #include <random>
 
 #include "runtime/bitmap.h"
+#include "runtime/renderer.h"
 #include "runtime_test_support.h"
 
 using namespace rt;

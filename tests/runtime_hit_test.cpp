@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "runtime/bitmap.h"
+#include "runtime/renderer.h"
 #include "runtime_test_support.h"
 
 using namespace rt;

@@ -10,6 +10,7 @@
 #include "runtime/bitmap.h"
 #include "runtime/graphics.h"
 #include "runtime/node.h"
+#include "runtime/renderer.h"
 
 // Fontconfig keeps its matched font patterns in caches that the leak checker cannot see
 // into; those are not leaks of ours.

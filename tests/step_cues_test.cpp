@@ -402,11 +402,20 @@ bool paintingOpen(rt::Runtime& rt) {
     return open;
 }
 
+// The make page a node stands on; off the make pages (level 01's sauce step and serving plate
+// are frames of its root), the nearest container that holds an OK button.
+rt::Container* okHolder(rt::Node* n) {
+    if (auto* page = dynamic_cast<rt::Container*>(pageOf(n))) return page;
+    for (rt::Node* p = n; p; p = p->parent())
+        if (auto* c = dynamic_cast<rt::Container*>(p); c && c->getChildByName("okBtn")) return c;
+    return nullptr;
+}
+
 // Choices the player may change are no steps, and no cue asks for them: anything but OK once
 // the page's OK button has come into view, another bottle while a sauce is in hand, another
 // sauce on a piece that has one, another topping on a topped piece.
 bool changesAChoice(rt::Runtime& rt, const Gesture& g) {
-    if (auto* page = dynamic_cast<rt::Container*>(pageOf(g.pressed ? g.pressed : rt.pointer().targetAt(g.from))))
+    if (auto* page = okHolder(g.pressed ? g.pressed : rt.pointer().targetAt(g.from)))
         if (rt::Node* ok = page->getChildByName("okBtn"); ok && steprun::shownOnStage(*ok)) {
             rt::Rect b = ok->getBounds(&rt.stage());
             if (b.bottom() > 0 && b.y < rt.stage().stageHeight) return true;
@@ -487,15 +496,20 @@ bool captionWhole(const rt::TextNode& t, const rt::BitmapData& scene, int& spoil
     return s.solid > 0 && s.spoilt == 0;
 }
 
-// Whether a node takes a press: it, or a container of it up to its page, listens for one.
-bool answers(const rt::Node* n) {
+// Whether a node takes a press: it, or a container of it up to its page, listens for one;
+// with `moves`, also whether it hears the finger's moves.
+bool answers(const rt::Node* n, bool moves = false) {
     for (const rt::Node* p = n; p; p = p->parent()) {
         for (const char* type : {rt::ev::MouseDown, rt::ev::Click, rt::ev::MouseUp})
             if (p->hasEventListener(type)) return true;
+        if (moves && p->hasEventListener(rt::ev::MouseMove)) return true;
         if (dynamic_cast<const levels::MakePage*>(p)) break;
     }
     return false;
 }
+
+// A circling cue (a stirring) asks for moves over what it stands on, not for a press.
+bool asksForMoves(const kit::GestureCue& c) { return c.kind() == kit::GestureCue::Kind::Circle; }
 
 struct Screen {
     int width, height;
@@ -544,9 +558,6 @@ class StepCues : public ::testing::TestWithParam<Case> {};
 
 TEST_P(StepCues, EveryGestureShowsItsCaptionAndACueOnWhatItActsOn) {
     const Case& tc = GetParam();
-    if (tc.script == "level01_turn.txt" && !std::getenv("STEPS_LEVEL01"))
-        GTEST_SKIP() << "open for level 01's own pages: captions under OK and the tap-away bubbles, cues on "
-                        "its taps, strokes, drags and finger moves (STEPS_LEVEL01=1 runs it)";
     const auto lines = scriptLines(tc.script);
     ASSERT_FALSE(lines.empty()) << tc.script;
     for (const char* language : {"en", "zh-CN"}) {
@@ -619,7 +630,7 @@ TEST_P(StepCues, EveryGestureShowsItsCaptionAndACueOnWhatItActsOn) {
                 if (!c || !isLevel(steprun::moduleName(n))) return;
                 rt::Node* hit = rt.pointer().targetAt(c->localToGlobal(c->from()));
                 std::vector<rt::Node*> chain = chainBelowPage(hit);
-                if (chain.empty() || answers(hit)) return;
+                if (chain.empty() || answers(hit, asksForMoves(*c))) return;
                 auto* page = dynamic_cast<rt::Clip*>(pageOf(hit));
                 faults.add("a cue on " + label(chain) + ", which takes no press",
                            "frame " + std::to_string(frame) + ", page frame " +
@@ -794,7 +805,7 @@ TEST(StepCueSteps, MovingStepsShowTheirOwnCaption) {
         kit::Words caption;
     };
     const Step steps[] = {
-        {"move 01@160,810", {"Move your finger the way the arrows point", "跟着箭头的方向移动手指"}},
+        {"move 01@160,810", {"Move your finger the way the arrow points", "跟着箭头的方向移动手指"}},
         {"move 01@280,660", {"Spread the rice: move your finger over it", "铺米饭：在海苔上移动手指"}},
     };
     for (const char* language : {"en", "zh-CN"}) {

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "app/sushi_types.h"
 #include "kit/look_table.h"
 #include "kit/sushi_drawing.h"
 #include "kit/sushi_form.h"
@@ -23,6 +22,7 @@
 #include "restaurant/texts.h"
 #include "restaurant_fixture.h"
 #include "runtime/bitmap.h"
+#include "shared/sushi_types.h"
 
 namespace sushi_looks_test {
 

@@ -47,8 +47,6 @@ std::shared_ptr<const rt::ClipDef> pageDef(const BoardCuttingMember& m) {
     auto def = std::make_shared<rt::ClipDef>();
     def->frames(P::kFrames);
     parts::addInputSurface(*def, P::kFrames);
-    parts::stepCaption(*def, 1, texts::kBoardCut, 1,
-               P::kFrames);
     def->place("anban", [] {
         auto board = rt::make<rt::Node>();
         board->mouseEnabled = false;
@@ -73,6 +71,10 @@ std::shared_ptr<const rt::ClipDef> pageDef(const BoardCuttingMember& m) {
         makeCursor(*c);
         return c;
     }, 1, P::kFrames, {1, kCursorParkX, 0, 1, 1, 0, 1});
+    // The last track: the page keeps its captions above everything, and a tool that comes in
+    // later goes above the children of the tracks before its own, so a caption among those
+    // would put the tool over the hints and the cursor.
+    parts::stepCaption(*def, 1, texts::kBoardCut, 1, P::kFrames);
     return def;
 }
 
@@ -110,6 +112,7 @@ void BoardCuttingPage::toolDrag(int k) {
     }
     DragOptions opts;
     opts.hint = getChildByName("tip_drag");
+    opts.toward = board;  // from the tool, wherever it stopped, to the board
     opts.hintHide = HintHide::OnPress;
     if (member_.onToolPress) opts.onPress = [this] { member_.onToolPress(*this); };
     armCursorDrag(*tool, *cursor, k, parts::overlapping(*cursor, *board), [this] { okFun(); }, opts, 1);

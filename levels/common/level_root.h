@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
-#include "app/module_api.h"
 #include "levels/common/recipe.h"
 #include "runtime/clip.h"
+#include "shared/module_api.h"
 
 // The module root of the recipe levels "02" ... "11", built from the level's recipe
 // (recipe.h): one make page on each of its frames, the level's part of the finished sushi, the

@@ -6,7 +6,6 @@
 #include "kit/sound_manager.h"
 #include "kit/still_clip.h"
 #include "kit/sushi_clips.h"
-#include "levels/assembly/piece_topping_page.h"
 #include "levels/common/art.h"
 #include "levels/common/clips.h"
 #include "levels/common/plate_parts.h"
@@ -44,9 +43,10 @@ std::shared_ptr<const rt::ClipDef> pieceDef(PieceKind kind, int index, double sc
     spec.scale = scale;
     spec.index = index;
     spec.frames = kind == PieceKind::L10 ? SushiPieceClip::kLooks : 1;
-    // Level 05's and 11's pieces carry their topping as a layer `cai` that the pages set.
+    // Level 05's and 11's pieces carry their topping as a layer `cai` that the pages set, one
+    // frame per topping look (level 11's strip offers every one).
     spec.toppingLayer = kind == PieceKind::L05 || kind == PieceKind::L11;
-    spec.toppingFrames = kind == PieceKind::L11 ? kPieceToppings : SushiPieceClip::kToppingLooks;
+    spec.toppingFrames = SushiPieceClip::kToppingLooks;
     return kit::SushiClips::pieceDef(spec);
 }
 

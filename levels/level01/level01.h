@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "app/module_api.h"
 #include "kit/language.h"
 #include "kit/look_table.h"
 #include "kit/sushi_form.h"
@@ -12,6 +11,7 @@
 #include "levels/assembly/rice_spread_clip.h"
 #include "levels/common/level_root.h"
 #include "levels/common/make_page.h"
+#include "levels/common/placement.h"
 #include "levels/level01/claw_pick_page.h"
 #include "levels/level01/item_drag.h"
 #include "levels/level01/level01_clips.h"
@@ -23,6 +23,7 @@
 #include "levels/level01/stir_step.h"
 #include "levels/level01/tap_stir_page.h"
 #include "runtime/clip.h"
+#include "shared/module_api.h"
 
 namespace rt {
 class Runtime;
@@ -47,8 +48,9 @@ inline const int kPieces = kit::sushiForm(kType).pieces;
 inline constexpr int kPages = 7;
 inline constexpr int kBoardPage = 5;  // the board cutting page, a template page
 inline constexpr double kGameX = 540, kGameY = 960;
-// Step captions stand centred on this page y (root y 180, below the level's title art).
-inline constexpr double kCaptionY = -780;
+// Step captions stand centred on this page y: at the root y of every level's step captions
+// (levels/common/placement.h), below the level's title art and clear below the exit button.
+inline constexpr double kCaptionY = levels::kTitleY + levels::kPageY - kGameY;
 // On the sauce step and the serving plate the caption stands below the OK button's place
 // (root y 150, 300 x 130, and the overshoot of its slide in).
 inline constexpr double kPlateCaptionY = 330;

@@ -355,6 +355,8 @@ void StirStep::end() {
     }
     if (auto* counter = page.child<rt::Clip>("cartoon_mc")) counter->gotoAndStop(1);
     if (r) r->parkTool();
+    // The stirring is done: its cue goes with the zone.
+    if (rt::Node* z = page.getChildByName("zhuan")) z->visible = false;
     if (auto z = zone_.lock()) {
         z->removeListener(rt::ev::MouseMove, &page, kStirMove);
         z->removeListener(rt::ev::MouseOut, &page, kStirOut);

@@ -35,8 +35,10 @@ void slideTrayIn(rt::Container& page, std::optional<double> fromY) {
 rt::Keyframe at(int frame, double x, double y) { return {frame, x, y, 1, 1, 0, 1}; }
 
 void backdrop(rt::ClipDef& d, int frames) {
+    levels::parts::addInputSurface(d, frames);
     d.place("bg", [] {
         auto n = rt::make<rt::Node>();
+        n->mouseEnabled = false;  // the input surface beneath takes the presses and moves
         n->graphics.beginFill(art01::kPage);
         n->graphics.drawRect(-540, -960, 1080, 1920);
         n->graphics.endFill();
@@ -111,25 +113,7 @@ std::shared_ptr<const rt::ClipDef> contentsDef(bool rinse) {
     });
 }
 
-rt::NodePtr turnArrow() {
-    return art01::deco([](rt::Graphics& g) {
-        std::vector<rt::Point> ring = art01::arc(0, 0, 55, 55, -60, 230, 20);
-        const rt::Point e = ring.back();
-        const std::vector<rt::Point> head = {{e.x - 28, e.y - 10}, {e.x + 24, e.y - 24}, {e.x + 6, e.y + 28}};
-        // In the gesture cues' colours: the accent on a white edge.
-        for (const auto& [width, rgb] : {std::pair{26.0, 0xFFFFFFu}, std::pair{14.0, art01::kCue}}) {
-            g.lineStyle(width, rgb);
-            g.moveTo(ring[0].x, ring[0].y);
-            for (size_t i = 1; i < ring.size(); ++i) g.lineTo(ring[i].x, ring[i].y);
-            g.noLine();
-        }
-        g.lineStyle(6, 0xFFFFFF);
-        g.beginFill(art01::kCue);
-        g.drawPolygon(head);
-        g.endFill();
-        g.noLine();
-    });
-}
+rt::NodePtr turnArrow() { return kit::GestureCue::circle(kTurnCueRadius, kTurnCueRadius); }
 
 void stirChildren(rt::ClipDef& d, int from, int to, bool zone, bool rinse) {
     d.place("p1", [rinse] { return rt::make<kit::StillClip>(contentsDef(rinse)); }, from, to, at(from, 0, -150));
@@ -181,7 +165,7 @@ void stirChildren(rt::ClipDef& d, int from, int to, bool zone, bool rinse) {
             return n;
         }, from, to, at(from, 0, -150));
     }
-    d.place("zhuan", [] { return turnArrow(); }, from, to, at(from, 330, -420));
+    d.place("zhuan", [] { return turnArrow(); }, from, to, at(from, 0, -150));
     d.place("jdt_mc", [] { return rt::make<kit::StillClip>(art01::bar(StirStep::kStages, 600, 44, 0x66BB6A)); }, from, to,
             at(from, 0, 200));
     d.place("cartoon_mc", [] { return rt::make<MotionCounter>(); }, from, to, at(from, 0, 0));
@@ -189,12 +173,22 @@ void stirChildren(rt::ClipDef& d, int from, int to, bool zone, bool rinse) {
 
 namespace {
 constexpr double kArrowFromY = 70;  // above the item's origin
+constexpr double kLandingRingRadius = 70;
 }  // namespace
 
 rt::NodePtr arrowHint(rt::Point to) {
-    // From the top of the item, so that the hand does not hide what it is to take.
-    auto c = rt::make<kit::StillClip>(art01::looks(2, [to](int) -> rt::NodePtr {
-        return kit::GestureCue::glide({0, -kArrowFromY}, to);
+    // Waiting: from the top of the item, so that the hand does not hide what it is to take.
+    // Dragged: the item has left its place, so the hand would press on nothing; a ring in the
+    // cue's colours marks where the item goes.
+    auto c = rt::make<kit::StillClip>(art01::looks(2, [to](int f) -> rt::NodePtr {
+        if (f == 1) return kit::GestureCue::glide({0, -kArrowFromY}, to);
+        return art01::deco([to](rt::Graphics& g) {
+            g.lineStyle(18, kit::GestureCue::kEdge, 0.9);
+            g.drawCircle(to.x, to.y, kLandingRingRadius);
+            g.lineStyle(9, kit::GestureCue::kAccent);
+            g.drawCircle(to.x, to.y, kLandingRingRadius);
+            g.noLine();
+        });
     }));
     c->mouseEnabled = false;
     c->mouseChildren = false;

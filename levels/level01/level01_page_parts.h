@@ -27,8 +27,9 @@ void parkTray(rt::Container& page, double parkY);
 void slideTrayIn(rt::Container& page, std::optional<double> fromY = std::nullopt);
 
 rt::Keyframe at(int frame, double x, double y);
-// The page's backdrop over the whole canvas in the level's page colour, so that moves
-// anywhere on the page are heard.
+// The page's backdrop over the whole canvas in the level's page colour, over the shared
+// input surface (levels/common/page_parts.h), so that presses and moves anywhere on the page
+// are heard.
 void backdrop(rt::ClipDef& d, int frames);
 // A wooden tray: drawn from 40 above its origin down, so that at y 1000 it lies below the canvas.
 rt::NodePtr trayArt();
@@ -49,10 +50,12 @@ std::shared_ptr<const rt::ClipDef> contentsDef(bool rinse);
 // The children of a stirring step on frames [from, to]; `zone`: the pour and tap pages'
 // stirring zone hit2 with the paddle animation and the six short animations.
 void stirChildren(rt::ClipDef& d, int from, int to, bool zone, bool rinse);
-// The turning-arrow hint of a stirring step (it turns as the finger stirs).
+// The turning-arrow hint of a stirring step: the kit's circling cue, a round within the
+// contents (placed on their middle), which turns as the finger stirs.
+inline constexpr double kTurnCueRadius = 110;
 rt::NodePtr turnArrow();
-// The arrow hint of a drag, placed on the item: frame 1 waiting, frame 2 while dragged; a
-// glide cue from the item to `to` (the target, relative to the item).
+// The arrow hint of a drag, placed on the item: frame 1 waiting, a glide cue from the item to
+// `to` (the target, relative to the item); frame 2 while dragged, a ring on the target.
 rt::NodePtr arrowHint(rt::Point to);
 // Plays the root's page transition.
 void playTransition(const rt::Node& page);

@@ -175,7 +175,7 @@ ToolCursor::ToolCursor() : rt::Clip([] {
           // right, 8 the smoothing hand, 9 the scissors; the others a hand.
           def->place("aa_mc", [] {
               auto c = rt::make<kit::StillClip>(art01::looks(kTools, [](int f) -> rt::NodePtr {
-                  return art01::deco([f](rt::Graphics& g) {
+                  auto pic = art01::deco([f](rt::Graphics& g) {
                       switch (f) {
                           case 5: art01::knife(g); break;
                           case 6:
@@ -184,6 +184,14 @@ ToolCursor::ToolCursor() : rt::Clip([] {
                           default: art01::hand(g); break;
                       }
                   });
+                  if (f != 8 && f != 9) return pic;
+                  auto holder = rt::make<rt::Container>();
+                  holder->mouseEnabled = false;
+                  holder->mouseChildren = false;
+                  pic->x = kTapToolOffset.x;
+                  pic->y = kTapToolOffset.y;
+                  holder->addChild(pic);
+                  return holder;
               }));
               c->mouseEnabled = false;
               c->mouseChildren = false;
@@ -644,25 +652,24 @@ void Level01Root::jiangHandler(rt::Event& e) {
     auto* plate = child<rt::Container>("p");
     if (plate) plate->addEventListener(rt::ev::Click, this, &Level01Root::clickHandler);
     if (rt::Node* h = getChildByName("hand1")) h->visible = false;
-    if (rt::Node* h = getChildByName("hand2")) {
+    pointAtUnsaucedPiece();
+}
+
+void Level01Root::pointAtUnsaucedPiece() {
+    rt::Node* h = getChildByName("hand2");
+    auto* plate = child<rt::Container>("p");
+    if (!h) return;
+    h->visible = false;
+    if (!plate) return;
+    for (int k = 1; k <= kPieces; ++k) {
+        auto* piece = plate->child<rt::Container>("p" + std::to_string(k));
+        rt::Node* layer = piece ? piece->getChildByName("jiang") : nullptr;
+        if (!layer || layer->visible) continue;
+        rt::Rect b = piece->getBounds(this);
+        h->x = b.x + b.width / 2;
+        h->y = b.y + b.height / 2;
         h->visible = true;
-        // It points at the first piece still without sauce (the first one when all have one).
-        if (plate) {
-            rt::Node* at = plate->getChildByName("p1");
-            for (int k = 1; k <= kPieces; ++k) {
-                auto* piece = plate->child<rt::Container>("p" + std::to_string(k));
-                rt::Node* layer = piece ? piece->getChildByName("jiang") : nullptr;
-                if (layer && !layer->visible) {
-                    at = piece;
-                    break;
-                }
-            }
-            if (at) {
-                rt::Rect b = at->getBounds(this);
-                h->x = b.x + b.width / 2;
-                h->y = b.y + b.height / 2;
-            }
-        }
+        return;
     }
 }
 
@@ -682,12 +689,12 @@ void Level01Root::clickHandler(rt::Event& e) {
     if (!piece) return;
     auto n = levels::itemNumber(piece->name, "p", static_cast<int>(jiangNumArray->size()));
     if (!n) return;
-    if (rt::Node* h = getChildByName("hand2")) h->visible = false;
     soundHandler();
     if (auto* layer = static_cast<rt::Container*>(piece)->child<rt::Clip>("jiang")) {
         layer->visible = true;
         levels::showFrame(*layer, num);
     }
+    pointAtUnsaucedPiece();
     (*jiangNumArray)[static_cast<size_t>(*n - 1)] = static_cast<int>(num);
     if (checkOK()) {
         if (rt::Node* ok = getChildByName("okBtn")) {

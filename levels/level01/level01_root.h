@@ -3,10 +3,10 @@
 #include <memory>
 #include <vector>
 
-#include "app/module_api.h"
 #include "kit/look_table.h"
 #include "levels/common/level_root.h"
 #include "runtime/clip.h"
+#include "shared/module_api.h"
 
 // Level 01's module root, `Level01Root`, and the classes of its three frames: the make pages
 // clip with its transition, the tool cursor, the motion counter, the language art, and the
@@ -34,10 +34,13 @@ public:
 
 // The tool picture that follows the pointer: frame 1 follows and shows tool `sbFlag`,
 // frame 2 is parked (no picture, not following). Takes no pointer input. While the host has
-// the level parked it follows nothing.
+// the level parked it follows nothing. The tools of the film's taps (8, 9) are drawn up and
+// to the left of the pointer, so that the spot to tap and its cue stay in view; the others
+// on it (the knife's picture is what its stroke tests).
 class ToolCursor : public rt::Clip {
 public:
     static constexpr int kTools = 9;
+    static constexpr rt::Point kTapToolOffset{-110, -110};
     ToolCursor();
     const char* className() const override { return "ToolCursor"; }
 
@@ -166,6 +169,9 @@ public:
     void jiangHandler(rt::Event& e);
     void moveHandler(rt::Event& e);
     void clickHandler(rt::Event& e);
+    // The plate's hint hand2 on the first piece still without sauce; hidden when every piece
+    // has one.
+    void pointAtUnsaucedPiece();
     bool checkOK() const;
     void continueHandler(rt::Event& e);
     void shanOver(rt::Event& e);

@@ -153,7 +153,9 @@ Def rinseDef() {
             return art01::deco([f](rt::Graphics& g) { art01::strainer(g, (f - 1) / 29.0); });
         });
         def->place("hit_mc", [] { return art01::deco([](rt::Graphics& g) { art01::keepBox(g, 180, 140); }); }, 1, 30);
+        // It follows the finger wherever on the page it moves, and takes no press itself.
         auto c = rt::make<kit::StillClip>(def);
+        c->mouseEnabled = false;
         c->mouseChildren = false;
         return std::static_pointer_cast<rt::Node>(c);
     }, 6, 6, at(6, 0, kBowlY));

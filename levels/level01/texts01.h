@@ -16,7 +16,7 @@ inline constexpr kit::Words kSushi{"Sushi", "寿司"};
 // shows its own name meanwhile.
 inline constexpr kit::Words kStepWash{"Wash the rice", "洗米"};
 inline constexpr kit::Words kStepRinse{"Tap Rinse to wash the rice", "点“淘米”洗米"};
-inline constexpr kit::Words kStepSway{"Move your finger the way the arrows point", "跟着箭头的方向移动手指"};
+inline constexpr kit::Words kStepSway{"Move your finger the way the arrow points", "跟着箭头的方向移动手指"};
 inline constexpr kit::Words kStepRub{"Move your finger over the rice to rub it", "在米上移动手指搓洗"};
 inline constexpr kit::Words kStepCatch{"Tap the food that the sign shows", "点牌子上画的那样食材"};
 inline constexpr kit::Words kStepPour{"Drag each one into the pot", "把每样拖进锅里"};

@@ -1,4 +1,4 @@
-#include "app/server_settings.h"
+#include "shared/server_settings.h"
 
 namespace game {
 
