@@ -10,10 +10,10 @@
 #include "runtime/clip.h"
 #include "shared/module_api.h"
 
-// The module root of the recipe levels "02" ... "11", built from the level's recipe
-// (recipe.h): one make page on each of its frames, the level's part of the finished sushi, the
-// hand-over to the host, the restart, the click sound for named presses low on the screen and
-// the exit button.
+// The module root of the recipe levels (every level but level 01), built from the level's
+// recipe (recipe.h): one make page on each of its frames, the level's part of the finished
+// sushi, the hand-over to the host, the restart, the click sound for named presses low on the
+// screen and the exit button.
 
 namespace levels {
 

@@ -6,10 +6,10 @@
 #include "kit/sushi_form.h"
 #include "runtime/node.h"
 
-// A level's recipe: everything its root is made of. The records of the levels "02" ... "11"
-// are in levels/recipes/, one Recipe each; the level root (level_root.h) builds itself from
-// one and reads nothing else about its level, and the pages get their settings from the
-// factories the recipe holds.
+// A level's recipe: everything its root is made of. The records of the recipe levels are in
+// levels/recipes/, one Recipe each; the level root (level_root.h) builds itself from one and
+// reads nothing else about its level, and the pages get their settings from the factories
+// the recipe holds.
 
 namespace levels {
 
@@ -35,7 +35,7 @@ enum class LooksSent {
 };
 
 struct Recipe {
-    std::string module;             // "02" ... "11"
+    std::string module;             // the module name the host loads the level by
     unsigned type = 1;              // the sushi type the level makes
     std::vector<RecipePage> pages;  // the page on each frame, frame 1 first
     // Frame-1 values of the level data; each list is empty (the level has none) or holds one

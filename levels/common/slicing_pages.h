@@ -12,8 +12,8 @@
 // shows; the release after the press that touched the last of the two makes one cut, which
 // moves the page one frame on (each frame shows one more cut).
 //
-//   SlicingPage (levels 06, 07, 08, 11): the sushi slides in and takes 6, 3, 4 or 3 cuts.
-//   PlaceAndSlicePage (level 09): the item is lifted into place, then takes two cuts.
+//   SlicingPage: the sushi slides in and takes the cuts of the level's member.
+//   PlaceAndSlicePage: the item is lifted into place, then takes two cuts.
 
 namespace levels {
 
@@ -102,7 +102,8 @@ private:
 class PlaceAndSlicePage : public KnifeStrokePage {
 public:
     static constexpr double kLiftLine = 320;
-    PlaceAndSlicePage();
+    // `type`: the sushi type whose roll is cut (its SlicedForm's roll, before the pieces).
+    explicit PlaceAndSlicePage(unsigned type);
     const char* className() const override { return "PlaceAndSlicePage"; }
     double tool1_x = 0, tool1_y = 0;
 
@@ -111,6 +112,6 @@ protected:
 };
 
 rt::NodePtr makeSlicingPage(SlicingMember member);
-rt::NodePtr makePlaceAndSlicePage();
+rt::NodePtr makePlaceAndSlicePage(unsigned type);
 
 }  // namespace levels

@@ -45,7 +45,7 @@ Recipe recipe05() {
     r.pages = {
         {"IngredientCuttingPage",
          page(makeIngredientCuttingPage, {.offset = 1, .targets = {-345, -382, -230}, .looks = {8, 2, 7}})},
-        {"PlaceAndSlicePage", page(first::makeThreeZonePlaceAndSlicePage)},
+        {"PlaceAndSlicePage", page(first::makeThreeZonePlaceAndSlicePage, r.type)},
         {"ToppingPage", page(makeToppingPage, topping())},
         {"SaucePage", page(first::makeChosenLookSaucePage, first::SauceLevel::L05)},
     };

@@ -21,7 +21,7 @@ Recipe recipe09() {
     r.pages = {
         {"RiceMixingPage", [] { return makeRiceMixingPage(riceMixingFourContainers()); }},
         {"SwipeCuttingPage", page(makeSwipeCuttingPage, {.ingredients = 3, .inX = 0, .outX = -1200})},
-        {"PlaceAndSlicePage", page(makePlaceAndSlicePage)},
+        {"PlaceAndSlicePage", page(makePlaceAndSlicePage, r.type)},
         {"TripleRollPage", page(makeTripleRollPage)},
         {"SaucePage", [] { return makeSaucePage(sauceMember("09")); }},
     };

@@ -20,7 +20,7 @@ Recipe recipe11() {
     r.pages = {
         {"BoxPressPage", page(makeBoxPressPage)},
         {"SlicingPage", page(makeSlicingPage, {.cuts = 3, .smallSparkle = false, .type = r.type})},
-        {"PieceToppingPage", page(makePieceToppingPage)},
+        {"PieceToppingPage", page(makePieceToppingPage, r.type)},
         {"SaucePage", [] { return makeSaucePage(sauceMember("11")); }},
     };
     return r;
