@@ -45,7 +45,8 @@ rt::NodePtr riceSurface(bool nori) {
 assembly_art::RollLook rollLook(const RollMember& m) {
     assembly_art::RollLook look;
     // The fillings laid, in the order they are laid.
-    look.fillings.assign(kFillings.begin(), kFillings.begin() + static_cast<long>(std::min(m.fillings.size(), kFillings.size())));
+    const size_t laid = std::min(m.fillings.size(), kFillings.size());
+    look.fillings.assign(kFillings.begin(), kFillings.begin() + static_cast<std::ptrdiff_t>(laid));
     // A sheet on the mat stays in place under the rolling: the rolling draws the mat over it.
     if (m.noriOnMat) {
         look.matW = 760;
@@ -71,10 +72,6 @@ std::vector<std::pair<int, bool>> landings(const RollMember& m) {
     if (m.secondLift > 0) l.push_back({m.secondLift, false});
     return l;
 }
-
-}  // namespace
-
-namespace {
 
 std::shared_ptr<const rt::ClipDef> pageDef(const RollMember& m) {
     const RollMember& p = m;
