@@ -30,10 +30,10 @@ struct PageScene {
 
     PageScene(const std::string& page, int frame) {
         rt = std::make_unique<rt::Runtime>(rt::RuntimeConfig{1080, 1920, 3});
-        const levels::LevelTable* t = levels::levelTable("08");
-        std::vector<levels::PageFactory> pages(t->pages.size(), [] { return rt::make<rt::Clip>(); });
-        pages[static_cast<size_t>(frame - 1)] = levels::recipePage("08", page);
-        root = levels::buildLevelRoot(*t, pages);
+        levels::Recipe r = *levels::recipe("08");
+        for (auto& p : r.pages) p.make = [] { return rt::make<rt::Clip>(); };
+        r.pages[static_cast<size_t>(frame - 1)].make = levels::recipePage("08", page);
+        root = levels::buildLevelRoot(r);
         auto host = rt::make<BenchHost>();
         rt->stage().addChild(host);
         host->addChild(root);

@@ -2,12 +2,13 @@
 #include <array>
 #include <cstdint>
 
-// What each of the eleven sushi types is made of, for drawing it: the shape of one served
-// piece, what the piece's look number (its `piArr` entry) chooses, the fillings and layers
+// What each of the eleven sushi types is made of: how many pieces are served, the shape of one
+// served piece, what the piece's look number (its `piArr` entry) chooses, the fillings and layers
 // that the type's level puts in, the thing its slicing page cuts, and its garnish. The
 // drawing (kit/sushi_drawing.h) reads this table and nothing else about a type, so a piece
 // looks the same on the level's pages, on the restaurant's tray, in the order bubble, on the
-// suggestion card and in the menu.
+// suggestion card and in the menu. The number of pieces is written here only: the levels'
+// records (levels/recipes/) and the restaurant's tray read it from here.
 //
 // A type outside 1 ... 11 reads as type 1 (callers that take types from records check them
 // and say so in the debug log).
@@ -43,6 +44,7 @@ enum class GarnishForm { Chosen, PinkGinger, BambooLeaf };
 inline constexpr int kPouchLooks = 3;
 
 struct SushiForm {
+    int pieces;  // the pieces of the finished sushi: the length of its sauce list
     PieceShape shape;
     LookMeans look;
     // The piece's topping is a layer of its own (`cai`) that a page sets; the piece itself

@@ -2,6 +2,7 @@
 
 #include "kit/look_table.h"
 #include "kit/sushi_clips.h"
+#include "kit/sushi_form.h"
 #include "restaurant/art.h"
 #include "restaurant/sushi_piece.h"
 #include "shared/sushi_types.h"
@@ -34,7 +35,7 @@ struct Row {
     double spacing, scale;
 };
 Row rowOf(unsigned type) {
-    switch (piecesOfType(type)) {
+    switch (kit::sushiForm(type).pieces) {
         case 1: return {0, 1.3};
         case 3: return {190, 1.35};
         case 4: return {175, 1.25};
@@ -47,7 +48,7 @@ Row rowOf(unsigned type) {
 rt::NodePtr makeSushiLayer(unsigned type) {
     auto layer = rt::make<rt::Container>();
     layer->name = "sushi";
-    int n = piecesOfType(type);
+    int n = kit::sushiForm(type).pieces;
     const Row row = rowOf(type);
     const double spacing = row.spacing;
     for (int i = 0; i < n; ++i) {

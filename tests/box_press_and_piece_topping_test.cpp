@@ -159,7 +159,7 @@ struct PieceTopping : ::testing::Test {
     World w;
     levels::PieceToppingPage* page = nullptr;
     void SetUp() override {
-        w.start(World::rootWith("11", 3, [] { return levels::makePieceToppingPage(); }), false, 3);
+        w.start(World::rootWith("11", 3, levels::recipePage("11", "PieceToppingPage")), false, 3);
         page = w.page<levels::PieceToppingPage>();
         ASSERT_TRUE(page);
         ASSERT_TRUE(w.untilFrame(3));

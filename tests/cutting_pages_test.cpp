@@ -7,6 +7,7 @@
 #include "levels/recipes/recipes.h"
 #include "levels/common/rice_mixing_page.h"
 #include "levels/common/swipe_cut_clip.h"
+#include "levels/level01/level01.h"
 #include "page_test_support.h"
 
 namespace pages_test {
@@ -45,11 +46,10 @@ class IngredientCutting : public ::testing::TestWithParam<IngredientCase> {};
 TEST_P(IngredientCutting, ThreeIngredientsInCutOutThenTheRootMovesOnOnce) {
     const IngredientCase c = GetParam();
     World w;
-    auto member = levels::ingredientCuttingMember(c.module);
-    w.start(World::rootWith(c.module, c.frame, [member] { return levels::makeIngredientCuttingPage(member); }), false,
-            c.frame);
+    w.start(World::rootWith(c.module, c.frame, levels::recipePage(c.module, "IngredientCuttingPage")), false, c.frame);
     auto* page = w.page<levels::IngredientCuttingPage>();
     ASSERT_TRUE(page);
+    const levels::IngredientCuttingMember member = page->member();
     EXPECT_EQ(page->totalFrames(), member.frames());
     // Level 05 plays its leading frame through and stops on the next.
     ASSERT_TRUE(w.untilFrame(page->inFrame(1), 3));
@@ -85,8 +85,7 @@ INSTANTIATE_TEST_SUITE_P(Members, IngredientCutting,
 
 TEST(IngredientCuttingEdges, CutsDuringTheSlideInCountAndMissesLeaveThePageWaiting) {
     World w;
-    auto member = levels::ingredientCuttingMember("02");
-    w.start(World::rootWith("02", 2, [member] { return levels::makeIngredientCuttingPage(member); }), false, 2);
+    w.start(World::rootWith("02", 2, levels::recipePage("02", "IngredientCuttingPage")), false, 2);
     auto* cai = w.child<levels::SwipeCutClip>("cai");
     ASSERT_TRUE(cai);
     // Early in the slide-in the picture is right of the middle: cut where it is now.
@@ -110,7 +109,7 @@ TEST(IngredientCuttingEdges, CutsDuringTheSlideInCountAndMissesLeaveThePageWaiti
 namespace {
 
 struct BoardWorld : World {
-    explicit BoardWorld(levels::BoardCuttingMember m = levels::boardCuttingMember04()) {
+    explicit BoardWorld(levels::BoardCuttingMember m = {}) {
         start(rootWith("04", 2, [m] { return levels::makeBoardCuttingPage(m); }), false, 2);
     }
     levels::BoardCuttingPage* board() const { return page<levels::BoardCuttingPage>(); }
@@ -196,8 +195,8 @@ TEST(BoardCutting, MissesRepeatPressesDuringTheSlideInDoNothingAndADoneToolIsDea
 
 TEST(BoardCutting, Level01ClicksAtEveryToolPressAndEndsWithItsHook) {
     int clicks = 0, transitions = 0;
-    auto m = levels::boardCuttingMember01([&](levels::BoardCuttingPage&) { ++clicks; },
-                                          [&](levels::BoardCuttingPage&) { ++transitions; });
+    auto m = levels::l01::boardCuttingMember([&](levels::BoardCuttingPage&) { ++clicks; },
+                                             [&](levels::BoardCuttingPage&) { ++transitions; });
     EXPECT_EQ(m.toolTargets[2], -330);
     BoardWorld w(m);
     using P = levels::BoardCuttingPage;
@@ -217,7 +216,7 @@ TEST(BoardCutting, Level01ClicksAtEveryToolPressAndEndsWithItsHook) {
 }
 
 TEST(BoardCutting, Level01DefaultEndPlaysThePageTransitionOfTheModuleRoot) {
-    auto m = levels::boardCuttingMember01();
+    auto m = levels::l01::boardCuttingMember();
     BoardWorld w(m);
     auto def = std::make_shared<rt::ClipDef>();
     def->frames(3);

@@ -302,7 +302,7 @@ void playTriple(World& w) {
 TEST(Levels07And09, Level07PlaysFromRiceToTheHandOverWithItsOwnLooks) {
     World w;
     w.start(levels::buildRecipeLevel("07"));
-    ASSERT_EQ(w.root->table().module, "07");
+    ASSERT_EQ(w.root->recipe().module, "07");
     playRiceMixing(w);
     ASSERT_TRUE(w.untilRootFrame(2));
     playSwipeCutting(w);
@@ -324,7 +324,7 @@ TEST(Levels07And09, Level07PlaysFromRiceToTheHandOverWithItsOwnLooks) {
 TEST(Levels07And09, Level09PlaysFromRiceToTheHandOver) {
     World w;
     w.start(levels::buildRecipeLevel("09"));
-    ASSERT_EQ(w.root->table().module, "09");
+    ASSERT_EQ(w.root->recipe().module, "09");
     playRiceMixing(w);
     ASSERT_TRUE(w.untilRootFrame(2));
     playSwipeCutting(w);

@@ -98,7 +98,7 @@ void playInsideOut(World& w) {
 TEST(Level06, PlaysFromCuttingToTheHandOver) {
     World w;
     w.start(levels::buildRecipeLevel("06"));
-    ASSERT_EQ(w.root->table().module, "06");
+    ASSERT_EQ(w.root->recipe().module, "06");
     playIngredientCutting(w);
     ASSERT_TRUE(w.untilRootFrame(2));
     EXPECT_EQ(w.traced("sound 06 CutSound "), 15);
@@ -132,8 +132,7 @@ TEST(Level06, RestartFlashesAndStartsTheCuttingAfresh) {
 // ---------------------------------------------------------------- ingredient cutting
 
 std::shared_ptr<levels::LevelRoot> cuttingRoot(const std::string& module) {
-    auto m = levels::ingredientCuttingMember(module);
-    return World::rootWith(module, 1, [m] { return levels::makeIngredientCuttingPage(m); });
+    return World::rootWith(module, 1, levels::recipePage(module, "IngredientCuttingPage"));
 }
 
 TEST(Level06Cutting, BothMembersSlideTheirIngredientsToTheirTargetsAndMoveTheRootOnceAtTheEnd) {

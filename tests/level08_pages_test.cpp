@@ -100,7 +100,7 @@ void playSauces(World& w, const std::vector<int>& sauces) {
 TEST(Level08Pages, PlaysFromRiceToTheHandOver) {
     World w;
     w.start(levels::buildRecipeLevel("08"));
-    ASSERT_EQ(w.root->table().module, "08");
+    ASSERT_EQ(w.root->recipe().module, "08");
 
     playRiceMixing(w);
     ASSERT_TRUE(w.untilRootFrame(2));

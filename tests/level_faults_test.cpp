@@ -84,8 +84,9 @@ TEST(LevelFaults, Level04ParksTheSpatulaWhenTheSpreadingEnds) {
 
 TEST(LevelFaults, TheScoopRestsOnAnEmptyFrame) {
     World w;
-    for (const char* module : {"02", "03", "05", "07", "11"}) {
-        auto scoop = rt::make<levels::RiceScoopClip>(levels::riceScoopStopFrame(module));
+    // The stop frames of the levels' scoops.
+    for (int stop : {16, 15, 10, 14, 12}) {
+        auto scoop = rt::make<levels::RiceScoopClip>(stop);
         w.rt.stage().addChild(scoop);
         w.rt.step();
         auto inkAt = [&](int frame) {
@@ -97,8 +98,8 @@ TEST(LevelFaults, TheScoopRestsOnAnEmptyFrame) {
                 for (int x = 0; x < 400; x += 2) ink += (img.getPixel32(x, y) >> 24) > 0;
             return ink;
         };
-        EXPECT_GT(inkAt(2), 100) << module << ": the scoop shows while it scoops";
-        EXPECT_EQ(inkAt(scoop->stopFrame()), 0) << module << ": nothing left at rest";
+        EXPECT_GT(inkAt(2), 100) << "stop frame " << stop << ": the scoop shows while it scoops";
+        EXPECT_EQ(inkAt(scoop->stopFrame()), 0) << "stop frame " << stop << ": nothing left at rest";
         w.rt.stage().removeChild(scoop.get());
     }
 }

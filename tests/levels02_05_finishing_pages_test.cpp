@@ -92,7 +92,7 @@ TEST(WrapperSlicing, Level04CutsTheChosenWrapperIntoSevenSlices) {
 
 TEST(ThreeZonePlaceAndSlice, Level05LiftsAboveFourHundredTwentyThenCutsThreeZonesThreeTimes) {
     World w;
-    startOn(w, "05", 2, levels::first::makeThreeZonePlaceAndSlicePage);
+    startOn(w, "05", 2, levels::recipePage("05", "PlaceAndSlicePage"));
     auto* page = w.page<ThreeZonePlaceAndSlicePage>();
     ASSERT_TRUE(page);
     rt::Node* tool = w.child("tool1");

@@ -1,6 +1,7 @@
 // A level root under the real host: the hand-over, the give-up dialog, and records that come
 // too late.
 #include "host_test_support.h"
+#include "levels/recipes/recipes.h"
 #include "levels_test_support.h"
 
 namespace levels::testing {
@@ -11,14 +12,14 @@ struct WithHost : ::testing::Test {
     void SetUp() override {
         rig.startLoaded();
         // Level "03" built from small test pages, in place of its real pages.
-        rig.rt->modules().add("03", [] { return buildLevelRoot("03", simplePages(5)); });
+        rig.rt->modules().add("03", [] { return rootWithPages(*recipe("03"), simplePages(5)); });
         rig.tapStart();
         rig.cook(1, 3);
         rig.rt->runSeconds(1.2);
     }
     LevelRoot* root() { return dynamic_cast<LevelRoot*>(rig.host->levelRoot(3)); }
     void toLastPage() {
-        while (root()->currentFrame() < root()->table().frames()) root()->page()->stepRoot();
+        while (root()->currentFrame() < root()->recipe().frames()) root()->page()->stepRoot();
     }
     void tapExit() {
         rt::Node* exit = root()->getChildByName("exitBtn");

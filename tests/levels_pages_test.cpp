@@ -26,7 +26,7 @@ TEST_F(Pages, WaitingFrameEndsWhenAChildClipStepsTheNearestPage) {
         }, 2, 2);
         d.place("shan", [] { return rt::make<SmallSparkleClip>(); }, 3, 4);
     };
-    auto root = addLevel(buildLevelRoot(testTable(2), {pageFactory(5, {}, extra), pageFactory(3)}));
+    auto root = addLevel(rootWithPages(testTable(2), {pageFactory(5, {}, extra), pageFactory(3)}));
     TestPage* p = page(*root);
     p->okFun();
     ASSERT_EQ(p->currentFrame(), 2);
@@ -58,7 +58,7 @@ TEST_F(Pages, WaitingFrameEndsWhenAChildClipStepsTheNearestPage) {
 }
 
 TEST_F(Pages, ASecondSlideTakesOverAndOnlyItsEndStepsThePage) {
-    auto root = addLevel(buildLevelRoot(testTable(1), {pageFactory(4)}));
+    auto root = addLevel(rootWithPages(testTable(1), {pageFactory(4)}));
     TestPage* p = page(*root);
     rt::Node* tool = p->get("tool1");
     p->wpMoveFun1(*tool, 100);
@@ -100,7 +100,7 @@ public:
 };
 
 TEST_F(Pages, SlideCompletionsArePerPage) {
-    auto root = addLevel(buildLevelRoot(testTable(1), {[] { return rt::make<AsidePage>(standardPageDef(3), nullptr); }}));
+    auto root = addLevel(rootWithPages(testTable(1), {[] { return rt::make<AsidePage>(standardPageDef(3), nullptr); }}));
     TestPage* p = page(*root);
     p->wpMoveFun2(*p->get("tool1"), -1600);
     rt.runSeconds(1.1);
@@ -110,7 +110,7 @@ TEST_F(Pages, SlideCompletionsArePerPage) {
 
 TEST_F(Pages, ToolDragMissesAnyNumberOfTimesThenHits) {
     int hits = 0, misses = 0;
-    auto root = addLevel(buildLevelRoot(testTable(1), {pageFactory(3, [&](TestPage& p, int f) {
+    auto root = addLevel(rootWithPages(testTable(1), {pageFactory(3, [&](TestPage& p, int f) {
         if (f != 1) return;
         DragOptions o;
         o.hint = p.get("tip_drag");
@@ -157,7 +157,7 @@ TEST_F(Pages, ToolDragMissesAnyNumberOfTimesThenHits) {
 }
 
 TEST_F(Pages, BoxesThatOverlapWhereTheShapesDoNotStillHit) {
-    auto root = addLevel(buildLevelRoot(testTable(1), simplePages(1)));
+    auto root = addLevel(rootWithPages(testTable(1), simplePages(1)));
     TestPage* p = page(*root);
     auto ring = rt::make<rt::Node>();
     ring->graphics.beginFill(0x000000);
@@ -176,7 +176,7 @@ TEST_F(Pages, BoxesThatOverlapWhereTheShapesDoNotStillHit) {
 
 TEST_F(Pages, LiftExactlyAtTheLineMisses) {
     int hits = 0;
-    auto root = addLevel(buildLevelRoot(testTable(1), {pageFactory(3, [&](TestPage& p, int f) {
+    auto root = addLevel(rootWithPages(testTable(1), {pageFactory(3, [&](TestPage& p, int f) {
         if (f != 1) return;
         p.armToolDrag(*p.get("tool1"), [&p] { return liftTest(*p.get("tool1"), p, 270); }, [&] { ++hits; });
     })}));
@@ -196,7 +196,7 @@ TEST_F(Pages, LiftExactlyAtTheLineMisses) {
 
 TEST_F(Pages, CursorDragShowsTheContentsAgainOnAMiss) {
     int hits = 0;
-    auto root = addLevel(buildLevelRoot(testTable(1), {pageFactory(3, [&](TestPage& p, int f) {
+    auto root = addLevel(rootWithPages(testTable(1), {pageFactory(3, [&](TestPage& p, int f) {
         if (f != 1) return;
         DragOptions o;
         o.hint = p.get("tip_drag");
@@ -235,7 +235,7 @@ TEST_F(Pages, CursorDragShowsTheContentsAgainOnAMiss) {
 }
 
 TEST_F(Pages, OkButtonPressedWhileComingInGoesBackFromWhereItStands) {
-    auto root = addLevel(buildLevelRoot(testTable(1), {pageFactory(3, [](TestPage& p, int f) {
+    auto root = addLevel(rootWithPages(testTable(1), {pageFactory(3, [](TestPage& p, int f) {
         if (f != 1) return;
         p.ok.attach(p, *p.get("okBtn"), OkSpec{-1400, -1350, 1.0, true, false});
         p.ok.park();
@@ -279,7 +279,7 @@ TEST_F(Pages, OkButtonPressedWhileComingInGoesBackFromWhereItStands) {
 }
 
 TEST_F(Pages, OkButtonThatKeepsItsListener) {
-    auto root = addLevel(buildLevelRoot(testTable(1), {pageFactory(3, [](TestPage& p, int f) {
+    auto root = addLevel(rootWithPages(testTable(1), {pageFactory(3, [](TestPage& p, int f) {
         if (f != 1) return;
         p.ok.attach(p, *p.get("okBtn"), OkSpec{-1350, -1350, 0.8, false, true});
         p.ok.park();
@@ -330,7 +330,7 @@ TEST_F(Pages, BigSparkleAnnouncesAtEachPassOfFrame35) {
 
 TEST_F(Pages, TapRunStepsOncePerPassingTap) {
     int done = 0;
-    auto root = addLevel(buildLevelRoot(testTable(1), {pageFactory(6, [&](TestPage& p, int f) {
+    auto root = addLevel(rootWithPages(testTable(1), {pageFactory(6, [&](TestPage& p, int f) {
         if (f == 1) p.armTapRun(*p.get("tool1"), 3, [](rt::Event& e) { return e.stageY > 1640; }, [&] { ++done; });
     })}));
     TestPage* p = page(*root);
@@ -342,7 +342,7 @@ TEST_F(Pages, TapRunStepsOncePerPassingTap) {
 }
 
 TEST_F(Pages, StepOnPressAndDisarm) {
-    auto root = addLevel(buildLevelRoot(testTable(1), {pageFactory(4, [](TestPage& p, int f) {
+    auto root = addLevel(rootWithPages(testTable(1), {pageFactory(4, [](TestPage& p, int f) {
         if (f == 1) p.armStepOnPress(*p.get("tool1"));
         if (f == 2) p.disarmTool(*p.get("tool1"));
     })}));
@@ -374,7 +374,7 @@ TEST_F(Pages, ScrollingStripMovesSidewaysWithinItsBounds) {
     rt::Node* released = nullptr;
     bool scrolled = true;
     int moves = 0;
-    auto root = addLevel(buildLevelRoot(testTable(1), {pageFactory(1, [&](TestPage& p, int) {
+    auto root = addLevel(rootWithPages(testTable(1), {pageFactory(1, [&](TestPage& p, int) {
         auto* holder = p.as<rt::Container>("tool3");
         p.strip.attach(p, *holder, *static_cast<rt::Container*>(holder->getChildByName("icons")), -300);
         StripHandlers h;
@@ -433,7 +433,7 @@ TEST_F(Pages, PullingAnIconOutOfTheStripDragsTheCursor) {
         }, 1, 1, {1, 0, 600, 1, 1, 0, 1});
     };
     std::vector<int> chosen;
-    auto root = addLevel(buildLevelRoot(testTable(1), {pageFactory(1, [&](TestPage& p, int) {
+    auto root = addLevel(rootWithPages(testTable(1), {pageFactory(1, [&](TestPage& p, int) {
         auto* holder = p.as<rt::Container>("tool3");
         p.strip.attach(p, *holder, *static_cast<rt::Container*>(holder->getChildByName("icons")), -300);
         auto pressed = std::make_shared<rt::Node*>(nullptr);
@@ -515,7 +515,7 @@ TEST_F(Pages, FrameFieldsAreClampedIntoTheClip) {
 
 TEST_F(Pages, PageThatLeavesItsRootKeepsNoListenersOrTweens) {
     int releases = 0, completions = 0;
-    auto root = addLevel(buildLevelRoot(testTable(2), {pageFactory(3, [&](TestPage& p, int f) {
+    auto root = addLevel(rootWithPages(testTable(2), {pageFactory(3, [&](TestPage& p, int f) {
         if (f != 1) return;
         p.armToolDrag(*p.get("tool1"), [] { return false; }, {});
         p.wpMoveFun1(*p.get("wan"), 300);

@@ -1,5 +1,6 @@
 // The level root: page chaining, the finished-sushi records, restart, running alone, the
 // click rule and the exit button.
+#include "levels/recipes/recipes.h"
 #include "levels_test_support.h"
 
 namespace levels::testing {
@@ -8,7 +9,7 @@ namespace {
 using Roots = LevelFixture;
 
 TEST_F(Roots, ChainsThroughItsFramesOnePageEach) {
-    auto root = addLevel(buildLevelRoot("03", simplePages(5)));
+    auto root = addLevel(rootWithPages(*recipe("03"), simplePages(5)));
     int ads = 0;
     root->addListener(kAddAd, nullptr, "", [&](rt::Event&) { ++ads; });
     std::vector<int> adFrames;
@@ -57,9 +58,9 @@ class RecordsOfEveryLevel : public LevelFixture, public ::testing::WithParamInte
 
 TEST_P(RecordsOfEveryLevel, HandsOverAsTheLevelSendsIt) {
     const RecordCase& c = GetParam();
-    const LevelTable* t = levelTable(c.module);
+    const Recipe* t = recipe(c.module);
     ASSERT_NE(t, nullptr);
-    auto root = addLevel(buildLevelRoot(c.module, simplePages(t->frames())));
+    auto root = addLevel(rootWithPages(*t, simplePages(t->frames())));
     ASSERT_TRUE(root);
     EXPECT_EQ(*root->jiangNumArray, c.frame1Sauces);
     EXPECT_EQ(*root->piArr, c.frame1Looks);
@@ -132,18 +133,18 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Roots, TablesCoverTheLevelsAndTheirRootFrames) {
     std::vector<std::string> modules;
-    for (const auto& t : levelTables()) modules.push_back(t.module);
+    for (const auto& t : recipes()) modules.push_back(t.module);
     EXPECT_EQ(modules, (std::vector<std::string>{"02", "03", "04", "05", "06", "07", "08", "09", "10", "11"}));
-    EXPECT_EQ(levelTable("01"), nullptr);
-    EXPECT_EQ(levelTable("12"), nullptr);
+    EXPECT_EQ(recipe("01"), nullptr);
+    EXPECT_EQ(recipe("12"), nullptr);
     // Fades: 02 to 06 only. "addAd" frames, as each level's root sends them.
     std::map<std::string, std::vector<int>> ads = {{"02", {2, 3, 4}}, {"03", {2, 3, 4}}, {"04", {2, 3, 4}},
                                                    {"05", {2, 3}},    {"06", {2, 3, 4}}, {"07", {3, 5}},
                                                    {"08", {3}},       {"09", {3}},       {"10", {3}},
                                                    {"11", {3}}};
-    for (const auto& t : levelTables()) {
+    for (const auto& t : recipes()) {
         EXPECT_EQ(t.fadeOnRestart, t.module <= "06") << t.module;
-        auto root = buildLevelRoot(t, simplePages(t.frames()));
+        auto root = rootWithPages(t, simplePages(t.frames()));
         host->addChild(root);
         std::vector<int> frames;
         root->addListener(kAddAd, nullptr, "", [&](rt::Event&) { frames.push_back(root->currentFrame()); });
@@ -153,9 +154,9 @@ TEST_F(Roots, TablesCoverTheLevelsAndTheirRootFrames) {
         host->removeChild(root.get());
         root->dispose();
     }
-    // A wrong number of pages builds nothing.
-    EXPECT_EQ(buildLevelRoot("03", simplePages(4)), nullptr);
-    EXPECT_EQ(buildLevelRoot("zz", simplePages(4)), nullptr);
+    // A recipe without pages, or with a page that has no factory, builds nothing.
+    EXPECT_EQ(buildLevelRoot(testTable(0)), nullptr);
+    EXPECT_EQ(buildLevelRoot(testTable(3)), nullptr);
 }
 
 // A first page that leaves traces everywhere: a release listener on the display root, a
@@ -183,7 +184,7 @@ TEST_F(Roots, RestartFromALaterFrameAndFromFrameOneBringsAFreshFirstPage) {
     for (bool fromFirst : {false, true}) {
         SCOPED_TRACE(fromFirst ? "from frame 1" : "from frame 3");
         Leftovers l;
-        auto root = addLevel(buildLevelRoot(testTable(3, true), {busyPage(l), pageFactory(3), pageFactory(3)}));
+        auto root = addLevel(rootWithPages(testTable(3, true), {busyPage(l), pageFactory(3), pageFactory(3)}));
         std::weak_ptr<rt::Node> first = root->page()->ptr();
         rt.run(2);
         if (!fromFirst) {
@@ -221,7 +222,7 @@ TEST_F(Roots, RestartFromALaterFrameAndFromFrameOneBringsAFreshFirstPage) {
 }
 
 TEST_F(Roots, RestartWithoutAFadeShowsTheFirstPageAtOnce) {
-    auto root = addLevel(buildLevelRoot("07", simplePages(6)));
+    auto root = addLevel(rootWithPages(*recipe("07"), simplePages(6)));
     root->nextFrame();
     root->restart();
     EXPECT_FALSE(darkShown());
@@ -230,7 +231,7 @@ TEST_F(Roots, RestartWithoutAFadeShowsTheFirstPageAtOnce) {
 }
 
 TEST_F(Roots, RunAloneTheLastPageStartsTheLevelAgain) {
-    auto root = addLevel(buildLevelRoot("04", simplePages(5)), /*alone=*/true);
+    auto root = addLevel(rootWithPages(*recipe("04"), simplePages(5)), /*alone=*/true);
     for (int f = 1; f < 5; ++f) page(*root)->stepRoot();
     game::IntList old = root->jiangNumArray;
     root->piNum = 5;
@@ -248,7 +249,7 @@ TEST_F(Roots, RunAloneTheLastPageStartsTheLevelAgain) {
 }
 
 TEST_F(Roots, ClickSoundsForNamedPressesBelowTheLine) {
-    auto root = addLevel(buildLevelRoot(testTable(2), simplePages(2)));
+    auto root = addLevel(rootWithPages(testTable(2), simplePages(2)));
     rt.step();
     // p1 and instance99 span root y 1344 ... 1384; the exit button stands high up.
     struct Case {
@@ -278,7 +279,7 @@ TEST_F(Roots, ClickSoundsForNamedPressesBelowTheLine) {
 }
 
 TEST_F(Roots, ExitButtonSendsOneExitCookPerClickAlsoDuringASlide) {
-    auto root = addLevel(buildLevelRoot(testTable(3), {pageFactory(3, [](TestPage& p, int f) {
+    auto root = addLevel(rootWithPages(testTable(3), {pageFactory(3, [](TestPage& p, int f) {
                                                            if (f == 1) p.wpMoveFun1(*p.get("tool1"), 100);
                                                        }),
                                                        pageFactory(3), pageFactory(3)}));
@@ -306,7 +307,7 @@ TEST_F(Roots, ExitButtonSendsOneExitCookPerClickAlsoDuringASlide) {
 }
 
 TEST_F(Roots, HandOverNeedsAHost) {
-    auto root = buildLevelRoot(testTable(1), simplePages(1));
+    auto root = rootWithPages(testTable(1), simplePages(1));
     auto other = rt::make<rt::Container>();
     rt.stage().addChild(other);
     other->addChild(root);

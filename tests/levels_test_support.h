@@ -113,16 +113,23 @@ inline std::vector<PageFactory> simplePages(int n, int frames = 3) {
     return v;
 }
 
-// A level table of n frames for framework tests.
-inline LevelTable testTable(int n, bool fade = false) {
-    LevelTable t;
+// A recipe of n frames for framework tests, its pages still without factories.
+inline Recipe testTable(int n, bool fade = false) {
+    Recipe t;
     t.module = "t";
-    for (int i = 0; i < n; ++i) t.pages.push_back("TestPage");
-    t.pieces = 2;
+    for (int i = 0; i < n; ++i) t.pages.push_back({"TestPage", {}});
     t.jiangNumArray = {0, 0};
     t.piArr = {1, 1};
     t.fadeOnRestart = fade;
     return t;
+}
+
+// The root of `recipe` with its pages made by `pages` in place of its own (the page names stay);
+// nullptr when the counts differ.
+inline std::shared_ptr<LevelRoot> rootWithPages(Recipe recipe, const std::vector<PageFactory>& pages) {
+    if (pages.size() != recipe.pages.size()) return nullptr;
+    for (size_t i = 0; i < pages.size(); ++i) recipe.pages[i].make = pages[i];
+    return buildLevelRoot(recipe);
 }
 
 class LevelFixture : public ::testing::Test {

@@ -10,6 +10,7 @@
 
 #include "levels/common/level_root.h"
 #include "levels/common/make_page.h"
+#include "levels/recipes/recipes.h"
 #include "runtime/runtime.h"
 #include "shared/module_api.h"
 
@@ -59,10 +60,10 @@ struct World {
     // A level root whose every frame holds the same page kind (made by `page`).
     static std::shared_ptr<levels::LevelRoot> rootWith(const std::string& module, int frame,
                                                        levels::PageFactory page) {
-        const levels::LevelTable* t = levels::levelTable(module);
-        std::vector<levels::PageFactory> pages(t->pages.size(), [] { return rt::make<rt::Clip>(); });
-        pages[static_cast<size_t>(frame - 1)] = std::move(page);
-        return levels::buildLevelRoot(*t, pages);
+        levels::Recipe r = *levels::recipe(module);
+        for (auto& p : r.pages) p.make = [] { return rt::make<rt::Clip>(); };
+        r.pages[static_cast<size_t>(frame - 1)].make = std::move(page);
+        return levels::buildLevelRoot(r);
     }
 
     template <class T> T* page() const { return dynamic_cast<T*>(root->page()); }

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "kit/gesture_cue.h"
+#include "kit/sushi_form.h"
 #include "restaurant/customer_art.h"
 #include "runtime/bitmap.h"
 #include "runtime/renderer.h"
@@ -232,7 +233,7 @@ TEST_F(RestaurantLook, TheCoinCueStandsOnTheCoinStillToTap) {
 TEST_F(RestaurantLook, TheDragCueCoversNoPieceAndItsWordsStandOnOneLine) {
     for (unsigned t = 1; t <= game::kSushiTypes; ++t) {
         SCOPED_TRACE("type " + std::to_string(t));
-        const int n = game::piecesOfType(t);
+        const int n = kit::sushiForm(t).pieces;
         servingTurn(1, t, std::vector<int>(n, 1), std::vector<int>(n, 1));
         rt::Node& tip = *part("tip_drag");
         ASSERT_TRUE(tip.visible);

@@ -1,5 +1,6 @@
 // The module root: hand-over bookkeeping, music, effects, the recommend icon, running
 // alone, and the mended faults.
+#include "kit/sushi_form.h"
 #include "tests/restaurant_fixture.h"
 
 using namespace restaurant_test;
@@ -208,7 +209,7 @@ TEST_F(RestaurantFixture, RecordsThatDoNotMatchTheTrayNeverLockTheTurn) {
         servingTurn(1, c.type, c.sauces, c.looks);
         frames(7);
         EXPECT_EQ(view().shousiCount, unsigned(c.served));
-        int total = game::piecesOfType(c.type);
+        int total = kit::sushiForm(c.type).pieces;
         for (int i = 1; i <= total; ++i) {
             EXPECT_EQ(piece(i)->visible, i <= c.served) << "piece " << i;
             if (i <= c.served) {

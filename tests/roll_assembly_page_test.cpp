@@ -51,7 +51,7 @@ TEST(RollAssemblyPage, TheScoopPlaysAtItsSpotAndMovesThePageAtItsStopFrame) {
     auto* scoop = w.child<levels::RiceScoopClip>("shaozi");
     auto* tool = w.child<rt::Container>("tool2");
     ASSERT_TRUE(scoop && tool);
-    EXPECT_EQ(scoop->stopFrame(), levels::riceScoopStopFrame("08"));
+    EXPECT_EQ(scoop->stopFrame(), levels::kRiceScoopStopFrame);
     // A miss: the scoop is parked and the rice shows in its tool again.
     w.drag(w.centre("tool2"), w.at(0, 600), 3);
     EXPECT_EQ(scoop->x, levels::kCursorParkX);
@@ -169,10 +169,22 @@ TEST(RollAssemblyPage, LevelTwoEndsOnAClickAnywhere) {
     ASSERT_TRUE(w.untilRootFrame(4, 120));
 }
 
+// Each scooping page, as its level's record makes it, with its level's scoop.
 TEST(RollAssemblyPage, ScoopStopFrames) {
-    for (auto [m, f] : std::vector<std::pair<std::string, int>>{{"02", 16}, {"03", 15}, {"05", 10}, {"11", 12},
-                                                                  {"07", 14}, {"10", 14}}) {
-        EXPECT_EQ(levels::riceScoopStopFrame(m), f) << m;
+    struct Case {
+        const char* module;
+        const char* page;
+        int frame, stop;
+    };
+    for (const Case& c : {Case{"02", "RollAssemblyPage", 3, 16}, Case{"03", "ToppingPage", 3, 15},
+                          Case{"05", "ToppingPage", 3, 10}, Case{"07", "RollAssemblyPage", 3, 14},
+                          Case{"08", "RollAssemblyPage", 3, 14}, Case{"09", "TripleRollPage", 4, 14},
+                          Case{"10", "PouchFillingPage", 4, 14}, Case{"11", "BoxPressPage", 1, 12}}) {
+        World w;
+        w.start(World::rootWith(c.module, c.frame, levels::recipePage(c.module, c.page)), false, c.frame);
+        auto* scoop = w.child<levels::RiceScoopClip>("shaozi");
+        ASSERT_TRUE(scoop) << c.module;
+        EXPECT_EQ(scoop->stopFrame(), c.stop) << c.module;
     }
 }
 

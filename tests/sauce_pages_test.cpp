@@ -11,7 +11,7 @@ namespace {
 
 struct SauceWorld : World {
     explicit SauceWorld(const std::string& module = "08", std::vector<int> looks = {}) : module(module) {
-        const int frame = static_cast<int>(levels::levelTable(module)->pages.size());
+        const int frame = levels::recipe(module)->frames();
         start(rootWith(module, frame, levels::recipePage(module, "SaucePage")));
         if (!looks.empty()) root->piArr = game::makeList(looks);
         root->gotoAndStop(frame);

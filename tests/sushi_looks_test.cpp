@@ -125,15 +125,16 @@ protected:
             piece = level->child<rt::Container>("p")->getChildByName("p1");
             level_ = level;
         } else {
-            const levels::LevelTable* table = levels::levelTable(module);
-            auto at = std::find_if(table->pages.begin(), table->pages.end(),
-                                   [](const std::string& p) { return p == "SaucePage" || p == "SingleSaucePage"; });
-            const int frame = int(at - table->pages.begin()) + 1;
-            auto level = pages_test::World::rootWith(module, frame, levels::recipePage(module, *at));
+            const levels::Recipe* recipe = levels::recipe(module);
+            auto at = std::find_if(recipe->pages.begin(), recipe->pages.end(), [](const levels::RecipePage& p) {
+                return p.name == "SaucePage" || p.name == "SingleSaucePage";
+            });
+            const int frame = int(at - recipe->pages.begin()) + 1;
+            auto level = pages_test::World::rootWith(module, frame, at->make);
             level->scaleX = level->scaleY = kScale;
             recordHost->addChild(level);
             frames(1);
-            level->piArr = game::makeList(std::vector<int>(size_t(game::piecesOfType(c.type)), c.look));
+            level->piArr = game::makeList(std::vector<int>(size_t(kit::sushiForm(c.type).pieces), c.look));
             level->piNum = static_cast<unsigned>(c.look);
             level->gotoAndStop(frame);
             frames(40);  // the plate slides in
@@ -167,7 +168,7 @@ TEST_P(ServedAsMade, TheTrayShowsThePieceAsItsSaucePageShowedIt) {
     const double pageScale = unitsToPiece(*made, c.type, c.look, kSauce);
     leaveLevel();
 
-    const int n = game::piecesOfType(c.type);
+    const int n = kit::sushiForm(c.type).pieces;
     startAndOrder(0, c.type);
     servingTurn(1, c.type, std::vector<int>(size_t(n), kSauce), std::vector<int>(size_t(n), c.look));
     frames(7);
@@ -264,7 +265,7 @@ TEST_F(RestaurantFixture, TheTrayGarnishIsTheOneTheLevelShowed) {
         host->removeChild(level.get());
 
         startAndOrder(0, m.type);
-        const int n = game::piecesOfType(m.type);
+        const int n = kit::sushiForm(m.type).pieces;
         servingTurn(1, m.type, std::vector<int>(size_t(n), 1), std::vector<int>(size_t(n), 1), m.leaves);
         frames(7);
         rt::Node* onTray = tray().getChildByName("leaves");

@@ -7,19 +7,18 @@
 namespace pages_test {
 namespace {
 
-using levels::ToppingLevel;
 using levels::ToppingPage;
 
 struct ToppingWorld : World {
     ToppingPage* page = nullptr;
     int b = 0;
     int shapingClicks = 0;
-    void open(const std::string& module, ToppingLevel level) {
-        start(World::rootWith(module, 3, [level] { return levels::makeToppingPage(level); }), false, 3);
+    void open(const std::string& module) {
+        start(World::rootWith(module, 3, levels::recipePage(module, "ToppingPage")), false, 3);
         page = World::page<ToppingPage>();
         ASSERT_TRUE(page);
     }
-    bool l05() const { return page->level() == ToppingLevel::L05; }
+    bool l05() const { return page->member().fishPlate; }
     rt::Node* holder() const { return child(l05() ? "tool3" : "tool2"); }
     rt::Node* icon(int n) const {
         auto* icons = dynamic_cast<rt::Container*>(holder())->child<rt::Container>("icons");
@@ -73,7 +72,7 @@ struct ToppingWorld : World {
 
 TEST(ToppingPage, Level05MakesThreePiecesAndWritesTheirToppings) {
     ToppingWorld w;
-    w.open("05", ToppingLevel::L05);
+    w.open("05");
     rt::Node* ok = w.child("okBtn");
     EXPECT_DOUBLE_EQ(ok->y, -1350);
 
@@ -139,7 +138,7 @@ TEST(ToppingPage, Level05MakesThreePiecesAndWritesTheirToppings) {
 
 TEST(ToppingPage, Level03HidesTheUsedPictureAndShowsToppingsOnThePiece) {
     ToppingWorld w;
-    w.open("03", ToppingLevel::L03);
+    w.open("03");
     EXPECT_DOUBLE_EQ(w.child("okBtn")->y, -1400);
     w.makeRice();
     EXPECT_EQ(w.shapingClicks, 0);  // the shaping tap is silent on level 03
@@ -267,7 +266,7 @@ namespace {
 // on the display root, and the rest of the gesture touches nothing of it.
 TEST(ToppingPage, ARestartInTheMiddleOfAPullEndsTheGestureWithThePage) {
     ToppingWorld w;
-    w.open("05", ToppingLevel::L05);
+    w.open("05");
     w.makeRice();
     rt::Point a = World::centre(*w.icon(1));
     const rt::Point piece = w.centre("shousi");

@@ -167,7 +167,7 @@ std::shared_ptr<const rt::ClipDef> pageDef() {
             def->place("tool" + std::to_string(k + 2), [look] { return assembly_art::fillingTool(look); }, 1, N,
                        {1, BoxPressPage::kToolStartX, kToolY, 1, 1, 0, 1});
         }
-        const int stop = riceScoopStopFrame("11");
+        const int stop = BoxPressPage::kScoopStopFrame;
         def->place("shaozi", [stop] { return rt::make<RiceScoopClip>(stop); }, 1, N,
                    {1, kCursorParkX, BoxPressPage::kScoopY, 1, 1, 0, 1});
         def->place("cai_mouse", [] { return fillingCursor(); }, 1, N, {1, kCursorParkX, kMouldY, 1, 1, 0, 1});

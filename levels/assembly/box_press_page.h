@@ -35,6 +35,7 @@ public:
     static constexpr double kBlockRise = 50;
     // Where the scoop plays after a hit.
     static constexpr double kScoopX = 283, kScoopY = -450;
+    static constexpr int kScoopStopFrame = 12;  // a faster scoop than the usual one
 
     BoxPressPage();
     const char* className() const override { return "BoxPressPage"; }

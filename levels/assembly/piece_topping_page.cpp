@@ -1,5 +1,6 @@
 #include "levels/assembly/piece_topping_page.h"
 
+#include <map>
 #include <string>
 
 #include "kit/gesture_cue.h"
@@ -7,6 +8,7 @@
 #include "kit/still_clip.h"
 #include "kit/sushi_clips.h"
 #include "kit/sushi_drawing.h"
+#include "kit/sushi_form.h"
 #include "levels/common/art.h"
 #include "levels/common/clips.h"
 #include "levels/common/food_art.h"
@@ -31,38 +33,39 @@ constexpr double kStripStartX = 1000;
 // It stays on the right part of the strip, clear of the pull cue that starts at its middle.
 constexpr rt::Point kScrollCueFrom{470, 0}, kScrollCueTo{190, 0};
 
-// A piece of the pressed block (kit::SushiDrawing's type 11), with its topping layer `cai`
-// where the topping lies on it and its sauce layer `jiang`.
-rt::NodePtr piece(int k) {
+// Piece k of the n of the pressed block (kit::SushiDrawing's `type`), with its topping layer
+// `cai` where the topping lies on it and its sauce layer `jiang`.
+rt::NodePtr piece(unsigned type, int k, int n) {
     auto c = rt::make<rt::Container>();
     c->name = "ss" + std::to_string(k);
     c->mouseEnabled = false;
     c->mouseChildren = false;
-    c->x = -(PieceToppingPage::kPieces - 1) * kPieceGap / 2 + (k - 1) * kPieceGap;
-    c->addChild(kit::SushiClips::art([](kit::ArtPen& p) {
+    c->x = -(n - 1) * kPieceGap / 2 + (k - 1) * kPieceGap;
+    c->addChild(kit::SushiClips::art([type](kit::ArtPen& p) {
         kit::ArtPen at = p.at(0, 0, kPieceScale);
-        kit::SushiDrawing::piece(at, 11, 1, 1);
+        kit::SushiDrawing::piece(at, type, 1, 1);
     }));
-    auto cai = rt::make<kit::StillClip>(pieceToppingLayerDef());
+    auto cai = rt::make<kit::StillClip>(pieceToppingLayerDef(type));
     cai->name = "cai";
     cai->mouseEnabled = false;
-    const rt::Point top = kit::SushiClips::toppingPlace(11, kPieceScale);
+    const rt::Point top = kit::SushiClips::toppingPlace(type, kPieceScale);
     cai->x = top.x;
     cai->y = top.y;
     c->addChild(cai);
-    auto jiang = rt::make<kit::StillClip>(kit::SushiClips::sauceLayerDef(11, kPieceScale));
+    auto jiang = rt::make<kit::StillClip>(kit::SushiClips::sauceLayerDef(type, kPieceScale));
     jiang->name = "jiang";
     jiang->mouseEnabled = false;
     c->addChild(jiang);
     return c;
 }
 
-rt::NodePtr holder() {
+rt::NodePtr holder(unsigned type) {
     auto c = rt::make<rt::Container>();
     c->mouseEnabled = false;
     art::shadow(c->graphics, 10, 30, 1000, 260);
     art::dish(c->graphics, 1000, 260);
-    for (int k = 1; k <= PieceToppingPage::kPieces; ++k) c->addChild(piece(k));
+    const int n = kit::sushiForm(type).pieces;
+    for (int k = 1; k <= n; ++k) c->addChild(piece(type, k, n));
     return c;
 }
 
@@ -88,19 +91,21 @@ rt::NodePtr stripHolder() {
     return c;
 }
 
-rt::NodePtr toppingCursor() {
-    auto c = rt::make<kit::StillClip>(pieceToppingLayerDef());
+rt::NodePtr toppingCursor(unsigned type) {
+    auto c = rt::make<kit::StillClip>(pieceToppingLayerDef(type));
     makeCursor(*c);
     return c;
 }
 
-std::shared_ptr<const rt::ClipDef> pageDef() {
-    static const std::shared_ptr<const rt::ClipDef> shared = [] {
+std::shared_ptr<const rt::ClipDef> pageDef(unsigned type) {
+    static std::map<unsigned, std::shared_ptr<const rt::ClipDef>> cache;
+    auto& shared = cache[type];
+    if (!shared) shared = [type] {
         constexpr int N = PieceToppingPage::kFrames;
         auto def = std::make_shared<rt::ClipDef>();
         def->frames(N);
         parts::stepCaption(*def, 1, texts::kPieceTopping, 1, N);
-        def->place("shousi", [] { return holder(); }, 1, N, {1, PieceToppingPage::kHolderStartX, kHolderY, 1, 1, 0, 1});
+        def->place("shousi", [type] { return holder(type); }, 1, N, {1, PieceToppingPage::kHolderStartX, kHolderY, 1, 1, 0, 1});
         def->place("tool1", [] { return stripHolder(); }, 1, N, {1, kStripStartX, kStripY, 1, 1, 0, 1});
         // Aimed from the strip up to the next piece without a topping when the strip opens.
         def->place("tip_drag", [] { return parts::dragHint(); }, 1, N, {1, 0, 380, 1, 1, 0, 1}).hidden();
@@ -108,7 +113,7 @@ std::shared_ptr<const rt::ClipDef> pageDef() {
         def->place("instanceScrollCue", [] { return parts::swipeHint(kScrollCueFrom, kScrollCueTo); }, 1, N,
                    {1, 0, kStripY - 30, 1, 1, 0, 1}).hidden();
         def->place("okBtn", [] { return parts::okButton(); }, 1, N, {1, 0, kOkParkY, 1, 1, 0, 1});
-        def->place("cai_mouse", [] { return toppingCursor(); }, 1, N, {1, kCursorParkX, 0, 1, 1, 0, 1});
+        def->place("cai_mouse", [type] { return toppingCursor(type); }, 1, N, {1, kCursorParkX, 0, 1, 1, 0, 1});
         def->place("shan", [] { return rt::make<BigSparkleClip>(); }, 1, N, {1, 0, kHolderY, 1, 1, 0, 1});
         return std::shared_ptr<const rt::ClipDef>(def);
     }();
@@ -117,18 +122,19 @@ std::shared_ptr<const rt::ClipDef> pageDef() {
 
 }  // namespace
 
-std::shared_ptr<const rt::ClipDef> pieceToppingLayerDef() {
-    return kit::SushiClips::toppingLayerDef(11, kPieceScale, kPieceToppings);
+std::shared_ptr<const rt::ClipDef> pieceToppingLayerDef(unsigned type) {
+    return kit::SushiClips::toppingLayerDef(type, kPieceScale, kPieceToppings);
 }
 
-PieceToppingPage::PieceToppingPage() : MakePage(pageDef()) {
+PieceToppingPage::PieceToppingPage(unsigned type)
+    : MakePage(pageDef(type)), type_(type), pieces_(kit::sushiForm(type).pieces) {
     addFrameScript(1, [this] {
         stop();
         if (rt::Node* b = at("okBtn")) {
             ok_.attach(*this, *b, OkSpec{kOkParkY, kOkParkY, 1.0, false, false});
             ok_.park();
         }
-        for (int k = 1; k <= kPieces; ++k) {
+        for (int k = 1; k <= pieces_; ++k) {
             if (rt::Clip* c = pieceLayer(k, "cai")) c->visible = false;
             if (rt::Clip* j = pieceLayer(k, "jiang")) j->visible = false;
         }
@@ -159,7 +165,7 @@ void PieceToppingPage::cueNextPiece() {
     auto* holder = dynamic_cast<rt::Container*>(at("tool1"));
     auto* icons = holder ? dynamic_cast<rt::Container*>(holder->getChildByName("icons")) : nullptr;
     rt::Clip* next = nullptr;
-    for (int k = 1; k <= kPieces && !next; ++k)
+    for (int k = 1; k <= pieces_ && !next; ++k)
         if (rt::Clip* layer = pieceLayer(k, "cai"); layer && !layer->visible) next = layer;
     rt::Node* scroll = at("instanceScrollCue");
     if (scroll && !next) hideHint(scroll);  // every piece has its topping: nothing more to look for
@@ -217,7 +223,7 @@ void PieceToppingPage::tool1Up(rt::Node*, bool) {
     pulled_ = 0;
     auto pressed = currentCai.lock();
     const bool icon = pressed && itemNumber(pressed->name, "c", kPieceToppings).has_value();
-    for (int k = 1; k <= kPieces; ++k) {
+    for (int k = 1; k <= pieces_; ++k) {
         rt::Clip* layer = pieceLayer(k, "cai");
         if (!layer || !overlapTest(*cursor, *layer)) continue;
         cursor->x = kCursorParkX;
@@ -225,7 +231,7 @@ void PieceToppingPage::tool1Up(rt::Node*, bool) {
         const bool first = !layer->visible;
         levels::showFrame(*layer, topping);
         layer->visible = true;
-        if (first && ++completeNum == kPieces) ok_.show();
+        if (first && ++completeNum == static_cast<unsigned>(pieces_)) ok_.show();
         return;
     }
     cursor->x = kCursorParkX;
@@ -234,12 +240,12 @@ void PieceToppingPage::tool1Up(rt::Node*, bool) {
 void PieceToppingPage::okHandler() {
     if (LevelRoot* root = levelRoot()) {
         if (!root->piArr) root->piArr = game::makeList();
-        if (root->piArr->size() < static_cast<size_t>(kPieces)) {
+        if (root->piArr->size() < static_cast<size_t>(pieces_)) {
             rt::debug("piece topping: the look list holds " + std::to_string(root->piArr->size()) +
-                      " entries; it is made " + std::to_string(kPieces) + " long");
-            root->piArr->resize(kPieces, 1);
+                      " entries; it is made " + std::to_string(pieces_) + " long");
+            root->piArr->resize(pieces_, 1);
         }
-        for (int k = 1; k <= kPieces; ++k) {
+        for (int k = 1; k <= pieces_; ++k) {
             rt::Clip* layer = pieceLayer(k, "cai");
             (*root->piArr)[static_cast<size_t>(k - 1)] = layer ? layer->currentFrame() : 1;
         }
@@ -253,6 +259,6 @@ void PieceToppingPage::okHandler() {
     playSparkleThen(2, [this] { stepRoot(); });
 }
 
-rt::NodePtr makePieceToppingPage() { return rt::make<PieceToppingPage>(); }
+rt::NodePtr makePieceToppingPage(unsigned type) { return rt::make<PieceToppingPage>(type); }
 
 }  // namespace levels

@@ -57,7 +57,7 @@ std::shared_ptr<const rt::ClipDef> pageDef() {
         def->place("doupi", [] { return pouch(true); }, 1, N, {1, PouchFillingPage::kInX, kPouchY, 1, 1, 0, 1});
         def->place("tool1", [] { return assembly_art::riceTool(); }, 1, N,
                    {1, PouchFillingPage::kStartX, kToolY, 1, 1, 0, 1});
-        const int stop = riceScoopStopFrame("10");
+        const int stop = kRiceScoopStopFrame;
         def->place("shaozi", [stop] { return rt::make<RiceScoopClip>(stop); }, 1, N,
                    {1, kCursorParkX, PouchFillingPage::kScoopY, 1, 1, 0, 1});
         def->place("tip_drag", [] { return parts::dragHint(); }, 1, N, {1, 0, 330, 1, 1, 0, 1}).hidden();

@@ -10,12 +10,6 @@
 
 namespace levels {
 
-int riceScoopStopFrame(const std::string& module) {
-    static const std::map<std::string, int> frames = {{"02", 16}, {"03", 15}, {"05", 10}, {"11", 12}};
-    auto it = frames.find(module);
-    return it == frames.end() ? 14 : it->second;
-}
-
 namespace {
 std::shared_ptr<const rt::ClipDef> scoopDef(int stop) {
     static std::map<int, std::shared_ptr<const rt::ClipDef>> cache;

@@ -11,10 +11,9 @@
 
 namespace levels {
 
-// The stop frame of a level's scoop: 02: 16, 03: 15, 05: 10, 11: 12. Levels 07 to 10 stop on
-// frame 14 (a scoop of 13 frames, a little under half a second, between the others' lengths);
-// any other module gets that too.
-int riceScoopStopFrame(const std::string& module);
+// The usual stop frame: a scoop of 13 frames, a little under half a second. Pages used by
+// several levels take theirs from the level's record (some levels scoop faster or slower).
+inline constexpr int kRiceScoopStopFrame = 14;
 
 // The drop of the scoop: it moves to its fixed `spot` and plays from frame 2 (its stop frame
 // moves the page on). Nothing once the scoop is gone.

@@ -17,11 +17,10 @@ namespace levels {
 
 namespace {
 
-
 constexpr double kToolStartX = kToolEntryX;
 constexpr double kToolY = kToolRowY;
 constexpr double kWorkX = 0, kWorkY = -250;
-// The surface the rice lands on (mat, sheet or board) and level 08's nori sheet on the mat.
+// The surface the rice lands on (mat, sheet or board) and the nori sheet of the second lift.
 constexpr double kSurfaceW = 700, kSurfaceH = 420;
 constexpr double kSheetW = 600, kSheetH = 340;
 constexpr const char* kRollPressKey = "tapToRoll";
@@ -29,99 +28,11 @@ constexpr const char* kShousiKey = "shousiHandler";
 
 // The fillings, as cut on the level's cutting page: cucumber, egg roll, crab stick.
 const assembly_art::Fillings kFillings = {1, 2, 3};
-// Level 08's roll stops halfway on this frame until the roll is pressed.
-constexpr int kRollPause08 = 50;
-
-struct Plan {
-    int frames = 80;
-    std::vector<std::pair<int, int>> lifted;  // tool number, first frame (two frames each)
-    int riceFrom = 4;                          // tool2's three frames
-    std::string scoopTarget = "mo";
-    int targetFrom = 3, targetTo = 77;
-    int spatulaToolFrom = 0;                   // level 07's tool4 (two frames)
-    std::vector<std::pair<int, int>> fillings; // tool number, first frame (three frames each)
-    int mifanFrom = 6, mifanTo = 22;
-    std::string riceName = "mifan";
-    int rollFrom = 22, rollTo = 77;            // shousi
-    int juanFrom = 78;                         // 0: none
-    int scoopStop = 14;
-    struct Caption {
-        int from, to;
-        const kit::Words* words;
-    };
-    std::vector<Caption> captions;             // one for every frame: the step it shows
-    std::vector<std::pair<int, bool>> landings; // lift frames (first of two), mat (true) or nori
-};
-
-Plan planOf(RollMember m) {
-    Plan p;
-    switch (m) {
-        case RollMember::L08:
-            p.frames = 80;
-            p.lifted = {{1, 1}, {3, 11}};
-            p.riceFrom = 4;
-            p.scoopTarget = "mo";
-            p.targetFrom = 3;
-            p.targetTo = 77;
-            p.fillings = {{4, 13}, {5, 16}, {6, 19}};
-            p.mifanFrom = 6;
-            p.mifanTo = 22;
-            p.rollFrom = 22;
-            p.rollTo = 77;
-            p.juanFrom = 78;
-            p.scoopStop = riceScoopStopFrame("08");
-            p.captions = {{1, 2, &texts::kLiftMat},     {3, 6, &texts::kRiceOnMat},       {7, 10, &texts::kTapSpread},
-                          {11, 12, &texts::kLiftNori},  {13, 21, &texts::kAddFillings},   {22, 22, &texts::kTapToRoll},
-                          {23, 49, &texts::kRoll},      {50, 50, &texts::kTapRollAgain},  {51, 80, &texts::kRoll}};
-            p.landings = {{1, true}, {11, false}};
-            break;
-        case RollMember::L07:
-            p.frames = 48;
-            p.lifted = {{1, 1}};
-            p.riceFrom = 3;
-            p.scoopTarget = "zicai";
-            p.targetFrom = 3;
-            p.targetTo = 45;
-            p.spatulaToolFrom = 6;
-            p.fillings = {{3, 13}};
-            p.mifanFrom = 5;
-            p.mifanTo = 16;
-            p.rollFrom = 16;
-            p.rollTo = 45;
-            p.juanFrom = 46;
-            p.scoopStop = riceScoopStopFrame("07");
-            p.captions = {{1, 2, &texts::kLiftNori},   {3, 5, &texts::kRiceOnNori},    {6, 7, &texts::kTapSpatula},
-                          {8, 12, &texts::kTapSpread}, {13, 15, &texts::kAddFillings}, {16, 16, &texts::kTapToRoll},
-                          {17, 48, &texts::kRoll}};
-            p.landings = {{1, false}};
-            break;
-        case RollMember::L02:
-            p.frames = 17;
-            p.lifted = {{1, 1}};
-            p.riceFrom = 3;
-            p.scoopTarget = "anban";
-            p.targetFrom = 3;
-            p.targetTo = 17;
-            p.fillings = {{3, 7}, {4, 10}, {5, 13}};
-            p.mifanFrom = 5;
-            p.mifanTo = 16;
-            p.riceName = "mi";
-            p.rollFrom = 17;
-            p.rollTo = 17;
-            p.juanFrom = 0;
-            p.scoopStop = riceScoopStopFrame("02");
-            p.captions = {{1, 2, &texts::kLiftMat},   {3, 5, &texts::kRiceOnMat},   {6, 6, &texts::kTapSpread},
-                          {7, 15, &texts::kAddFillings}, {16, 16, &texts::kTapToRoll}, {17, 17, &texts::kRoll}};
-            p.landings = {{1, true}};
-            break;
-    }
-    return p;
-}
 
 // ---- art
 
 // The surface that the rice lands on, 700 x 420 around its origin: the bamboo mat, or a sheet
-// of nori (level 07, laid on the mat that stands under the work area).
+// of nori (laid on the mat that stands under the work area).
 rt::NodePtr riceSurface(bool nori) {
     auto c = rt::make<rt::Container>();
     c->mouseEnabled = false;
@@ -131,46 +42,50 @@ rt::NodePtr riceSurface(bool nori) {
     return c;
 }
 
-assembly_art::RollLook rollLook(RollMember m) {
+assembly_art::RollLook rollLook(const RollMember& m) {
     assembly_art::RollLook look;
-    look.fillings = m == RollMember::L07 ? std::vector<int>{kFillings[0]} : std::vector<int>(kFillings.begin(), kFillings.end());
-    // Level 07 rolls over its sheet, which stays in place under the rolling: the rolling
-    // draws the mat over it.
-    if (m == RollMember::L07) {
+    // The fillings laid, in the order they are laid.
+    const size_t laid = std::min(m.fillings.size(), kFillings.size());
+    look.fillings.assign(kFillings.begin(), kFillings.begin() + static_cast<std::ptrdiff_t>(laid));
+    // A sheet on the mat stays in place under the rolling: the rolling draws the mat over it.
+    if (m.noriOnMat) {
         look.matW = 760;
         look.matH = 480;
     }
     return look;
 }
 
-// The roll's width, and the height of the sheet it is rolled from: level 08 rolls its
-// 600 x 340 sheet, level 07 the sheet over its whole mat.
-double rollWidth(RollMember m) { return m == RollMember::L08 ? 600 : 680; }
-double sheetHeight(RollMember m) { return m == RollMember::L08 ? 340 : 400; }
+// The roll's width, and the height of the sheet it is rolled from: the sheet of the second
+// lift, or the sheet over the whole mat.
+double rollWidth(const RollMember& m) { return m.secondLift > 0 ? kSheetW : 680; }
+double sheetHeight(const RollMember& m) { return m.secondLift > 0 ? kSheetH : 400; }
 
-}  // namespace
-
-RollMember rollMember(const std::string& module) {
-    if (module == "02") return RollMember::L02;
-    if (module == "07") return RollMember::L07;
-    return RollMember::L08;
+// The lifted tools (tool number, first frame) and where each lands: on the mat (true) or on
+// the nori (false).
+std::vector<std::pair<int, int>> liftedTools(const RollMember& m) {
+    std::vector<std::pair<int, int>> t = {{1, 1}};
+    if (m.secondLift > 0) t.push_back({3, m.secondLift});
+    return t;
+}
+std::vector<std::pair<int, bool>> landings(const RollMember& m) {
+    std::vector<std::pair<int, bool>> l = {{1, !m.noriOnMat}};
+    if (m.secondLift > 0) l.push_back({m.secondLift, false});
+    return l;
 }
 
-namespace {
-
-std::shared_ptr<const rt::ClipDef> pageDef(RollMember m) {
-    const Plan p = planOf(m);
+std::shared_ptr<const rt::ClipDef> pageDef(const RollMember& m) {
+    const RollMember& p = m;
     auto def = std::make_shared<rt::ClipDef>();
     def->frames(p.frames);
     parts::addInputSurface(*def, p.frames);
     for (size_t i = 0; i < p.captions.size(); ++i)
         parts::stepCaption(*def, static_cast<int>(i) + 1, *p.captions[i].words, p.captions[i].from, p.captions[i].to);
 
-    // The rice surface; level 07 lays its nori on the mat that stands there from the start.
-    const bool nori = m == RollMember::L07;
+    // The rice surface; a sheet of nori lies on the mat that stands there from the start.
+    const bool nori = m.noriOnMat;
     if (nori) def->place("instanceMat", [] { return assembly_art::workMat(); }, 1, p.frames, {1, kWorkX, kWorkY, 1, 1, 0, 1});
     def->place(p.scoopTarget, [nori] { return riceSurface(nori); }, p.targetFrom, p.targetTo, {1, kWorkX, kWorkY, 1, 1, 0, 1});
-    if (m == RollMember::L08) {
+    if (m.secondLift > 0) {
         // The film spreads over the mat; when it ends it moves the page on.
         def->place("film", [] {
             auto d = std::make_shared<rt::ClipDef>();
@@ -183,18 +98,18 @@ std::shared_ptr<const rt::ClipDef> pageDef(RollMember m) {
             c->mouseEnabled = false;
             c->mouseChildren = false;
             return c;
-        }, 3, 3, {1, kWorkX, kWorkY, 1, 1, 0, 1});
+        }, m.riceFrom - 1, m.riceFrom - 1, {1, kWorkX, kWorkY, 1, 1, 0, 1});
         // The sheet laid by the second lift.
         def->place("instanceSheet", [] {
             return parts::deco([](rt::Graphics& g) { art::wrapperSheet(g, 1, kSheetW, kSheetH, 10); });
-        }, 13, 22, {1, kWorkX, kWorkY, 1, 1, 0, 1});
+        }, m.secondLift + 2, m.rollFrom, {1, kWorkX, kWorkY, 1, 1, 0, 1});
     }
-    // The rice being spread; on level 02 it takes a click.
-    const bool l02 = m == RollMember::L02;
+    // The rice being spread; spread by a tap, it takes the click.
+    const bool tapped = m.spreading == RiceSpreading::TapOnRice;
     const int spreadFrom = p.mifanFrom;
-    def->place(p.riceName, [l02, spreadFrom] {
+    def->place(p.riceName, [tapped, spreadFrom] {
         auto c = rt::make<rt::Container>();
-        c->mouseEnabled = l02;
+        c->mouseEnabled = tapped;
         c->mouseChildren = false;
         c->graphics.noLine();
         c->graphics.beginFill(0xFFFFFF, 0.0);
@@ -219,8 +134,8 @@ std::shared_ptr<const rt::ClipDef> pageDef(RollMember m) {
             ++i;
         }
     }
-    // The roll.
-    if (m != RollMember::L07) {
+    // The roll; rolled over the sheet on the mat, only its rolling shows.
+    if (!m.noriOnMat) {
         const int rollFrom = p.rollFrom, rollTo = p.rollTo;
         const auto look = rollLook(m);
         const double w = rollWidth(m), h0 = sheetHeight(m);
@@ -231,8 +146,7 @@ std::shared_ptr<const rt::ClipDef> pageDef(RollMember m) {
             c->graphics.beginFill(0xFFFFFF, 0.0);
             c->graphics.drawRect(-360, -160, 720, 320);
             c->graphics.endFill();
-            // Level 02's big roll shows whole; level 08's rolls up over its rolling frames,
-            // halfway at the pause.
+            // A roll on one frame shows whole; otherwise it rolls up over its rolling frames.
             c->addChild(rt::make<parts::PageFrameArt>([rollFrom, rollTo, look, w, h0](rt::Graphics& g, int frame) {
                 if (rollTo <= rollFrom) {
                     assembly_art::drawRollLog(g, look, 680, 240);
@@ -245,16 +159,17 @@ std::shared_ptr<const rt::ClipDef> pageDef(RollMember m) {
         }, p.rollFrom, p.rollTo, {1, kWorkX, kWorkY, 1, 1, 0, 1});
     } else {
         int rollFrom = p.rollFrom;
+        const double rolling = p.rollTo - p.rollFrom;
         const auto look = rollLook(m);
         const double w = rollWidth(m), h0 = sheetHeight(m);
-        def->place("instanceRolling", [rollFrom, look, w, h0] {
-            return rt::make<parts::PageFrameArt>([rollFrom, look, w, h0](rt::Graphics& g, int frame) {
-                double t = std::clamp((frame - rollFrom) / 29.0, 0.0, 1.0);
+        def->place("instanceRolling", [rollFrom, rolling, look, w, h0] {
+            return rt::make<parts::PageFrameArt>([rollFrom, rolling, look, w, h0](rt::Graphics& g, int frame) {
+                double t = std::clamp((frame - rollFrom) / rolling, 0.0, 1.0);
                 assembly_art::drawRolling(g, look, t, w, h0, 140);
             }, rt::Rect{-384, -244, 768, 488});
         }, p.rollFrom + 1, p.rollTo, {1, kWorkX, kWorkY, 1, 1, 0, 1});
     }
-    if (p.juanFrom > 0) {
+    if (m.ending == RollEnding::RollUp) {
         const auto look = rollLook(m);
         const double w = rollWidth(m);
         def->place("juan", [look, w] {
@@ -266,21 +181,22 @@ std::shared_ptr<const rt::ClipDef> pageDef(RollMember m) {
         }, p.juanFrom, p.frames, {1, kWorkX, kWorkY, 1, 1, 0, 1});
     }
     // Where a lifted tool lands, while it waits to be lifted.
-    for (auto [first, mat] : p.landings) {
+    for (auto [first, mat] : landings(m)) {
         double w = mat ? kSurfaceW : kSheetW, h = mat ? kSurfaceH : kSheetH;
         def->place("instanceLanding" + std::to_string(first), [w, h] { return parts::landingMark(w, h); }, first, first + 1,
                    {1, kWorkX, kWorkY, 1, 1, 0, 1});
     }
     // The tools, each over its frames.
-    for (auto [tool, first] : p.lifted) {
-        const bool mat = tool == 1 && m != RollMember::L07;
+    for (auto [tool, first] : liftedTools(m)) {
+        const bool mat = tool == 1 && !m.noriOnMat;
         def->place("tool" + std::to_string(tool), [mat] { return mat ? assembly_art::matTool() : assembly_art::noriTool(); },
                    first, first + 1, {1, kToolStartX, kToolY, 1, 1, 0, 1});
     }
     def->place("tool2", [] { return assembly_art::riceTool(); }, p.riceFrom, p.riceFrom + 2,
                {1, kToolStartX, kToolY, 1, 1, 0, 1});
-    if (p.spatulaToolFrom > 0) {
-        def->place("tool4", [] { return assembly_art::spatulaTool(); }, p.spatulaToolFrom, p.spatulaToolFrom + 1,
+    if (m.spreading == RiceSpreading::SpatulaTool) {
+        const int from = m.riceFrom + 3;
+        def->place("tool4", [] { return assembly_art::spatulaTool(); }, from, from + 1,
                    {1, kToolStartX, kToolY, 1, 1, 0, 1});
     }
     int i = 0;
@@ -295,7 +211,7 @@ std::shared_ptr<const rt::ClipDef> pageDef(RollMember m) {
     def->place("shaozi", [stop] { return rt::make<RiceScoopClip>(stop); }, 1, p.frames,
                {1, kCursorParkX, kWorkY, 1, 1, 0, 1});
     def->place("cai_mouse", [] { return assembly_art::fillingCursor(kFillings); }, 1, p.frames, {1, kCursorParkX, kWorkY, 1, 1, 0, 1});
-    if (m != RollMember::L02)
+    if (!tapped)
         def->place("chanzi", [] { return assembly_art::spatula(true); }, 1, p.frames, {1, kCursorParkX, kWorkY, 1, 1, 0, 1});
     def->place("tip_drag", [] { return parts::dragHint(); }, 1, p.frames, {1, 0, 330, 1, 1, 0, 1}).hidden();
     def->place("shan", [] { return rt::make<BigSparkleClip>(); }, 1, p.frames, {1, kWorkX, kWorkY, 1, 1, 0, 1});
@@ -306,12 +222,18 @@ std::shared_ptr<const rt::ClipDef> pageDef(RollMember m) {
 
 // ---------------------------------------------------------------- the page
 
-RollAssemblyPage::RollAssemblyPage(RollMember member) : MakePage(pageDef(member)), member_(member) {
-    switch (member_) {
-        case RollMember::L08: frames08(); break;
-        case RollMember::L07: frames07(); break;
-        case RollMember::L02: frames02(); break;
-    }
+RollAssemblyPage::RollAssemblyPage(RollMember member) : MakePage(pageDef(member)), member_(std::move(member)) {
+    const RollMember& m = member_;
+    liftFrames(1, m.liftLine, m.liftHintFrame);
+    riceFrames(m.riceFrom, m.scoopTarget, m.scoopSpot);
+    spreadingFrames();
+    secondLiftFrames();
+    // The spatula's taps end with the next tool's slide-in: the second lift's, or else the
+    // first filling's.
+    const bool closeBeforeFillings = m.spreading != RiceSpreading::TapOnRice && m.secondLift <= 0;
+    fillingFrames(m.fillings, m.fillingHintFrame, closeBeforeFillings ? std::function<void()>([this] { closeSpatulaTaps(); })
+                                                                      : std::function<void()>());
+    endingFrames();
 }
 
 void RollAssemblyPage::slideIn(const std::string& tool, double x) { wpMoveFun1(tool, x); }
@@ -452,123 +374,119 @@ void RollAssemblyPage::closingFrames(int from, double rollOutX) {
     });
 }
 
-// Level 08.
-void RollAssemblyPage::frames08() {
-    const Plan p = planOf(RollMember::L08);
-    const int lift1 = p.lifted[0].second, lift3 = p.lifted[1].second;
-    liftFrames(lift1, 320, 1);
-    // The frame before the rice waits for the film.
-    riceFrames(p.riceFrom, p.scoopTarget, {170, -200});
-    addFrameScript(p.riceFrom + 3, [this] {
-        if (rt::Node* c = at("chanzi")) {
-            c->x = 46;
-            c->y = -125;
-        }
-        openSpatulaTaps(false, 4);
-    });
-    addFrameScript(lift3, [this] {
+// From frame riceFrom + 3, once the rice lies on the surface.
+void RollAssemblyPage::spreadingFrames() {
+    const int from = member_.riceFrom + 3;
+    const int taps = member_.spatulaTaps;
+    switch (member_.spreading) {
+        case RiceSpreading::TapOnRice:
+            addFrameScript(from, [this] {
+                rt::Node* rice = at(member_.riceName);
+                if (!rice) return;
+                std::weak_ptr<rt::Node> w = rice->ptr();
+                rice->addListener(rt::ev::Click, this, "miFun", [this, w](rt::Event&) {
+                    if (auto n = w.lock()) {
+                        n->removeListener(rt::ev::Click, this, "miFun");
+                        n->mouseEnabled = false;  // spread: it takes no more presses
+                    }
+                    hideTapCue();
+                    okFun();
+                });
+                showTapCue(*rice);
+            });
+            break;
+        case RiceSpreading::SpatulaTaps:
+            addFrameScript(from, [this, taps] {
+                if (rt::Node* c = at("chanzi")) {
+                    c->x = member_.spatulaStart.x;
+                    c->y = member_.spatulaStart.y;
+                }
+                openSpatulaTaps(false, taps);
+            });
+            break;
+        case RiceSpreading::SpatulaTool:
+            addFrameScript(from, [this] { slideIn("tool4", -200); });
+            addFrameScript(from + 1, [this] {
+                rt::Node* tool = at("tool4");
+                if (!tool) return;
+                std::weak_ptr<rt::Node> w = tool->ptr();
+                showTapCue(*tool);
+                tool->addListener(rt::ev::MouseDown, this, "spatulaTool", [this, w](rt::Event&) {
+                    auto t = w.lock();
+                    if (!t) return;
+                    t->removeListener(rt::ev::MouseDown, this, "spatulaTool");
+                    hideTapCue();
+                    t->visible = false;
+                    if (auto* c = as<rt::Clip>("chanzi")) {
+                        c->gotoAndStop(1);
+                        if (rt::Node* rice = at("mifan")) {
+                            c->x = rice->x;
+                            c->y = rice->y;
+                        }
+                    }
+                    hideHint(at("tip_drag"));
+                    okFun();
+                });
+            });
+            addFrameScript(from + 2, [this, taps] { openSpatulaTaps(true, taps); });
+            break;
+    }
+}
+
+void RollAssemblyPage::secondLiftFrames() {
+    const int from = member_.secondLift;
+    if (from <= 0) return;
+    const double line = member_.secondLiftLine;
+    addFrameScript(from, [this] {
         closeSpatulaTaps();
         slideIn("tool3");
     });
-    addFrameScript(lift3 + 1, [this] {
-        Home h = toolLift("tool3", 270, 1);
+    addFrameScript(from + 1, [this, line] {
+        Home h = toolLift("tool3", line, 1);
         tool3_x = h.x;
         tool3_y = h.y;
     });
-    fillingFrames(p.fillings, 1);
-    addFrameScript(p.rollFrom, [this] {
-        tapToRoll(false, [this] { play(); });
-    });
-    addFrameScript(kRollPause08, [this] {
-        stop();
-        rt::Node* roll = at("shousi");
-        if (!roll) return;
-        std::weak_ptr<rt::Node> w = roll->ptr();
-        roll->addListener(rt::ev::MouseDown, this, kShousiKey, [this, w](rt::Event&) {
-            if (auto n = w.lock()) n->removeListener(rt::ev::MouseDown, this, kShousiKey);
-            hideTapCue();
-            play();
-        });
-        showTapCue(*roll);
-    });
-    closingFrames(p.juanFrom, -1150);
 }
 
-// Level 07.
-void RollAssemblyPage::frames07() {
-    const Plan p = planOf(RollMember::L07);
-    const int lift1 = p.lifted[0].second;
-    liftFrames(lift1, 270, 0);
-    riceFrames(p.riceFrom, p.scoopTarget, {170, -200});
-    addFrameScript(p.spatulaToolFrom, [this] { slideIn("tool4", -200); });
-    addFrameScript(p.spatulaToolFrom + 1, [this] {
-        rt::Node* tool = at("tool4");
-        if (!tool) return;
-        std::weak_ptr<rt::Node> w = tool->ptr();
-        showTapCue(*tool);
-        tool->addListener(rt::ev::MouseDown, this, "spatulaTool", [this, w](rt::Event&) {
-            auto t = w.lock();
-            if (!t) return;
-            t->removeListener(rt::ev::MouseDown, this, "spatulaTool");
-            hideTapCue();
-            t->visible = false;
-            if (auto* c = as<rt::Clip>("chanzi")) {
-                c->gotoAndStop(1);
-                if (rt::Node* rice = at("mifan")) {
-                    c->x = rice->x;
-                    c->y = rice->y;
-                }
-            }
-            hideHint(at("tip_drag"));
-            okFun();
+void RollAssemblyPage::endingFrames() {
+    const RollMember& m = member_;
+    if (m.ending == RollEnding::FadeIn) {
+        // The tap comes on the frame before the roll shows.
+        addFrameScript(m.rollFrom - 1, [this] {
+            tapToRoll(true, [this] { okFun(); });
         });
-    });
-    addFrameScript(p.spatulaToolFrom + 2, [this] { openSpatulaTaps(true, 5); });
-    // The filling's slide-in first ends the spatula taps.
-    fillingFrames(p.fillings, 1, [this] { closeSpatulaTaps(); });
-    addFrameScript(p.rollFrom, [this] {
+        addFrameScript(m.rollFrom, [this] {
+            rt::Node* roll = at("shousi");
+            if (!roll) return;
+            roll->alpha = 0;
+            rt::TweenSpec t;
+            t.seconds = 1;
+            t.to.alpha = 1;
+            t.ease = rt::Ease::QuadOut;
+            t.owner = this;
+            t.onComplete = [this] { playSparkleThen(2, [this] { stepRoot(); }); };
+            rt::tweens().to(*roll, std::move(t));
+        });
+        return;
+    }
+    addFrameScript(m.rollFrom, [this] {
         tapToRoll(false, [this] { play(); });
     });
-    closingFrames(p.juanFrom, -1200);
-}
-
-// Level 02.
-void RollAssemblyPage::frames02() {
-    const Plan p = planOf(RollMember::L02);
-    const int lift1 = p.lifted[0].second;
-    liftFrames(lift1, 270, 0);
-    riceFrames(p.riceFrom, p.scoopTarget, {218, -120});
-    addFrameScript(p.riceFrom + 3, [this] {
-        rt::Node* rice = at("mi");
-        if (!rice) return;
-        std::weak_ptr<rt::Node> w = rice->ptr();
-        rice->addListener(rt::ev::Click, this, "miFun", [this, w](rt::Event&) {
-            if (auto n = w.lock()) {
-                n->removeListener(rt::ev::Click, this, "miFun");
-                n->mouseEnabled = false;  // spread: it takes no more presses
-            }
-            hideTapCue();
-            okFun();
+    if (m.rollPause > 0) {
+        addFrameScript(m.rollPause, [this] {
+            stop();
+            rt::Node* roll = at("shousi");
+            if (!roll) return;
+            std::weak_ptr<rt::Node> w = roll->ptr();
+            roll->addListener(rt::ev::MouseDown, this, kShousiKey, [this, w](rt::Event&) {
+                if (auto n = w.lock()) n->removeListener(rt::ev::MouseDown, this, kShousiKey);
+                hideTapCue();
+                play();
+            });
+            showTapCue(*roll);
         });
-        showTapCue(*rice);
-    });
-    fillingFrames(p.fillings, 2);
-    // The tap on the board comes on the frame before the roll shows.
-    addFrameScript(p.rollFrom - 1, [this] {
-        tapToRoll(true, [this] { okFun(); });
-    });
-    addFrameScript(p.rollFrom, [this] {
-        rt::Node* roll = at("shousi");
-        if (!roll) return;
-        roll->alpha = 0;
-        rt::TweenSpec t;
-        t.seconds = 1;
-        t.to.alpha = 1;
-        t.ease = rt::Ease::QuadOut;
-        t.owner = this;
-        t.onComplete = [this] { playSparkleThen(2, [this] { stepRoot(); }); };
-        rt::tweens().to(*roll, std::move(t));
-    });
+    }
+    closingFrames(m.juanFrom, m.juanOutX);
 }
 
 rt::NodePtr makeRollAssemblyPage(RollMember member) { return rt::make<RollAssemblyPage>(member); }

@@ -5,18 +5,83 @@
 #include <utility>
 #include <vector>
 
+#include "kit/language.h"
+#include "levels/assembly/rice_scoop_clip.h"
 #include "levels/common/make_page.h"
 #include "runtime/geom.h"
 
-// The roll assembly page of levels 02, 07 and 08: the first tool is lifted into place, rice
-// is scooped onto it and spread, the fillings are laid on, taps roll it up, a sparkle closes
-// the step and the level root moves on. The five gestures (tool lift, scoop drop, spatula
-// taps, filling drop, tap to roll) are this page's methods, for the other roll pages to reuse.
+// The roll assembly page: the first tool is lifted into place, rice is scooped onto it and
+// spread, the fillings are laid on, taps roll it up, a sparkle closes the step and the level
+// root moves on. The five gestures (tool lift, scoop drop, spatula taps, filling drop, tap to
+// roll) are this page's methods, for the other roll pages to reuse. What stands on which frame,
+// and how the rice is spread and the roll made, is the level's `RollMember`, from its record.
 
 namespace levels {
 
-enum class RollMember { L02, L07, L08 };
-RollMember rollMember(const std::string& module);
+// How the rice is spread once it lies on the surface (from frame riceFrom + 3).
+enum class RiceSpreading {
+    TapOnRice,    // one tap on the rice, which takes the click
+    SpatulaTaps,  // taps of the spatula cursor `chanzi`, which waits at `spatulaStart`
+    SpatulaTool,  // the spatula tool `tool4` slides in and is pressed, then the spatula's taps
+};
+
+// How the roll is made.
+enum class RollEnding {
+    // A click anywhere on the frame before the roll shows; the whole roll fades in, and its
+    // sparkle moves the level root on.
+    FadeIn,
+    // A press on the page rolls it up (the rolling may pause until the roll is pressed); the
+    // sparkle, then the finished roll `juan` leaves and the level root moves on.
+    RollUp,
+};
+
+// A level's settings of the roll assembly page.
+struct RollMember {
+    struct Caption {
+        int from, to;
+        const kit::Words* words;
+    };
+    int frames = 80;
+    // The first lift, frames 1 and 2: `tool1`, the bamboo mat, or with `noriOnMat` a sheet of
+    // nori laid on the mat that stands under the work area from the start (the rice then lies
+    // on the nori, and the roll is rolled over the sheet with the mat). It is lifted over page
+    // y `liftLine`; its hint plays from frame `liftHintFrame` (0: shown where it stands).
+    bool noriOnMat = false;
+    double liftLine = 270;
+    int liftHintFrame = 0;
+    // The rice: `tool2` over three frames from `riceFrom`; the scoop drops onto `scoopTarget`
+    // (the surface, shown on frames targetFrom ... targetTo), plays at `scoopSpot` and stops on
+    // its frame `scoopStop`.
+    int riceFrom = 3;
+    std::string scoopTarget = "mo";
+    int targetFrom = 3, targetTo = 77;
+    rt::Point scoopSpot{170, -200};
+    int scoopStop = kRiceScoopStopFrame;
+    // The rice being spread, `riceName` on frames mifanFrom ... mifanTo, and how.
+    std::string riceName = "mifan";
+    int mifanFrom = 6, mifanTo = 22;
+    RiceSpreading spreading = RiceSpreading::SpatulaTaps;
+    int spatulaTaps = 4;               // the taps the tap cue stands for
+    rt::Point spatulaStart{46, -125};  // SpatulaTaps: where the spatula waits
+    // A second lift on frames secondLift and secondLift + 1 (0: none): the cling film spreads
+    // over the mat on the frame before the rice (its end moves the page on), and `tool3`, a
+    // sheet of nori, is lifted over page y `secondLiftLine` onto it; the roll is then rolled
+    // from that sheet.
+    int secondLift = 0;
+    double secondLiftLine = 270;
+    // The fillings: tool number and first frame (three frames each), their hint from frame
+    // `fillingHintFrame`.
+    std::vector<std::pair<int, int>> fillings;
+    int fillingHintFrame = 1;
+    // The roll on frames rollFrom ... rollTo.
+    int rollFrom = 22, rollTo = 77;
+    RollEnding ending = RollEnding::RollUp;
+    int rollPause = 0;  // RollUp: the frame the rolling stops on until the roll is pressed (0: none)
+    int juanFrom = 78;  // RollUp: the finished roll `juan` from this frame to the last
+    double juanOutX = -1150;
+    // The caption of every step, frames from ... to.
+    std::vector<Caption> captions;
+};
 
 class RollAssemblyPage : public MakePage {
 public:
@@ -27,8 +92,8 @@ public:
     const char* className() const override { return "RollAssemblyPage"; }
 
     double tool1_x = 0, tool1_y = 0;
-    double tool3_x = 0, tool3_y = 0;  // level 08's second lifted tool
-    RollMember member() const { return member_; }
+    double tool3_x = 0, tool3_y = 0;  // the second lifted tool
+    const RollMember& member() const { return member_; }
     // Hits of the spatula tap run so far.
     int spatulaHits() const { return hits_; }
 
@@ -62,9 +127,9 @@ private:
     void fillingFrames(const std::vector<std::pair<int, int>>& fillings, int hintFrame,
                        std::function<void()> beforeFirst = {});
     void closingFrames(int from, double rollOutX);
-    void frames08();
-    void frames07();
-    void frames02();
+    void spreadingFrames();
+    void secondLiftFrames();
+    void endingFrames();
     void slideIn(const std::string& tool, double x = kToolInX);
     void slideOut(const std::string& tool, double x = kToolOutX);
 

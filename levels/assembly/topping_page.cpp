@@ -9,7 +9,6 @@
 #include "levels/common/clips.h"
 #include "levels/common/food_art.h"
 #include "levels/common/tool_art.h"
-#include "levels/common/plate_parts.h"
 #include "levels/common/level_root.h"
 #include "levels/common/page_parts.h"
 #include "levels/common/placement.h"
@@ -24,11 +23,9 @@ constexpr double kWorkY = -250;
 constexpr double kToolY = kToolRowY;
 constexpr double kHolderY = 600;
 constexpr double kToolStartX = 1024;
+constexpr double kPlateStartX = 1160;
+constexpr double kHolderStartX = 350;
 constexpr rt::Point kScoopSpot{218, -120};
-
-double pieceX(ToppingLevel l) { return l == ToppingLevel::L05 ? -244 : -200; }
-int toppingsOf(ToppingLevel l) { return l == ToppingLevel::L05 ? first::kToppings05 : first::kToppings03; }
-double iconGap(ToppingLevel l) { return l == ToppingLevel::L05 ? 280 : 250; }
 
 // The rice on the board: a loose heap, or pressed into a nigiri's oblong.
 void riceLump(rt::Graphics& g, bool shaped) {
@@ -36,22 +33,23 @@ void riceLump(rt::Graphics& g, bool shaped) {
     else art::riceHeap(g, 160, 100, 0, 5, 6);
 }
 
-// Level 05's fish, one slice of it.
+// The fish of the fish plate, one slice of it.
 void fishSlice(rt::Graphics& g, double w, double h, double cx = 0, double cy = 0) { art::ingredient(g, 5, w, h, cx, cy); }
 
-// The piece: frame 1 rice on the board, frame 2 shaped; level 05 frame 3 with the plate item
-// and the topping layer `cai`; level 03 frame N + 2 with topping N.
-rt::NodePtr pieceClip(ToppingLevel l) {
-    const int n = toppingsOf(l);
-    const int frames = l == ToppingLevel::L05 ? 3 : n + 2;
-    auto def = parts::framesDef(frames, [l](rt::Graphics& g, int f) {
+// The piece: frame 1 rice on the board, frame 2 shaped; with the fish plate frame 3 with the
+// plate item and the topping layer `cai`; without, frame N + 2 with topping N.
+rt::NodePtr pieceClip(const ToppingMember& m) {
+    const int n = m.toppings;
+    const bool fish = m.fishPlate;
+    const int frames = fish ? 3 : n + 2;
+    auto def = parts::framesDef(frames, [fish](rt::Graphics& g, int f) {
         riceLump(g, f >= 2);
-        if (l == ToppingLevel::L05 && f == 3) fishSlice(g, 160, 36, 0, -42);
-        if (l == ToppingLevel::L03 && f >= 3) kit::drawTopping(g, f - 2, 200, 56, 0, -22);
+        if (fish && f == 3) fishSlice(g, 160, 36, 0, -42);
+        if (!fish && f >= 3) kit::drawTopping(g, f - 2, 200, 56, 0, -22);
     });
-    if (l == ToppingLevel::L05) {
-        def->place("cai", [] {
-            auto d = parts::framesDef(first::kToppings05, [](rt::Graphics& g, int f) { kit::drawTopping(g, f, 200, 60); });
+    if (fish) {
+        def->place("cai", [n] {
+            auto d = parts::framesDef(n, [](rt::Graphics& g, int f) { kit::drawTopping(g, f, 200, 60); });
             auto c = rt::make<kit::StillClip>(d);
             c->mouseEnabled = false;
             return c;
@@ -68,7 +66,7 @@ rt::NodePtr pieceClip(ToppingLevel l) {
 
 rt::NodePtr riceTool() { return assembly_art::riceTool(); }
 
-// Level 05's plate: frame f shows 4 - f items; it stops on frame 1 and takes presses whole.
+// The fish plate: frame f shows 4 - f items; it stops on frame 1 and takes presses whole.
 class FishPlateTool : public rt::Clip {
 public:
     FishPlateTool() : rt::Clip(def()) {
@@ -94,9 +92,9 @@ private:
     }
 };
 
-rt::NodePtr stripHolder(ToppingLevel l) {
-    const int n = toppingsOf(l);
-    const double gap = iconGap(l);
+rt::NodePtr stripHolder(const ToppingMember& m) {
+    const int n = m.toppings;
+    const double gap = m.iconGap;
     auto holder = rt::make<rt::Container>();
     art::shelf(holder->graphics, {-20, -100, 1120, 200});
     auto icons = rt::make<rt::Container>();
@@ -117,9 +115,9 @@ rt::NodePtr stripHolder(ToppingLevel l) {
     return holder;
 }
 
-rt::NodePtr toppingCursor(ToppingLevel l) {
-    const bool withPlateItem = l == ToppingLevel::L05;
-    auto def = parts::framesDef(toppingsOf(l) + (withPlateItem ? 1 : 0), [withPlateItem](rt::Graphics& g, int f) {
+rt::NodePtr toppingCursor(const ToppingMember& m) {
+    const bool withPlateItem = m.fishPlate;
+    auto def = parts::framesDef(m.toppings + (withPlateItem ? 1 : 0), [withPlateItem](rt::Graphics& g, int f) {
         if (withPlateItem && f == 1) {
             fishSlice(g, 160, 44);
             return;
@@ -131,19 +129,19 @@ rt::NodePtr toppingCursor(ToppingLevel l) {
     return c;
 }
 
-std::shared_ptr<const rt::ClipDef> pageDef(ToppingLevel l) {
+std::shared_ptr<const rt::ClipDef> pageDef(const ToppingMember& m) {
     auto d = std::make_shared<rt::ClipDef>();
-    const int frames = (l == ToppingLevel::L05 ? 30 : 24) + 1;
+    const int cycle = m.cycle();
+    const int frames = 3 * cycle + 1;
     d->frames(frames);
     parts::addInputSurface(*d, frames);
-    // Each piece: the rice, its shaping, (level 05: the fish from the plate,) the topping.
-    const int cycle = l == ToppingLevel::L05 ? 10 : 8;
+    // Each piece: the rice, its shaping, (with the plate: the fish from it,) the topping.
     int step = 0;
     for (int piece = 0; piece < 3; ++piece) {
         const int b = piece * cycle;
         parts::stepCaption(*d, ++step, texts::kRiceOnBoard, b + 1, b + 3);
         parts::stepCaption(*d, ++step, texts::kTapShape, b + 4, b + 4);
-        if (l == ToppingLevel::L05) {
+        if (m.fishPlate) {
             parts::stepCaption(*d, ++step, texts::kFishOnRice, b + 5, b + 6);
             parts::stepCaption(*d, ++step, texts::kPullTopping, b + 7, b + 10);
         } else {
@@ -158,104 +156,72 @@ std::shared_ptr<const rt::ClipDef> pageDef(ToppingLevel l) {
         art::cuttingBoard(c->graphics, 840, 400);
         return c;
     }, 1, frames, {1, -60, kWorkY, 1, 1, 0, 1});
-    d->place("shousi", [l] { return pieceClip(l); }, 1, frames, {1, pieceX(l), kWorkY, 1, 1, 0, 1});
+    d->place("shousi", [m] { return pieceClip(m); }, 1, frames, {1, m.pieceX, kWorkY, 1, 1, 0, 1});
     d->place("tool1", [] { return riceTool(); }, 1, frames, {1, kToolStartX, kToolY, 1, 1, 0, 1});
-    if (l == ToppingLevel::L05)
-        d->place("tool2", [] { return rt::make<FishPlateTool>(); }, 1, frames, {1, 1160, kToolY, 1, 1, 0, 1});
-    d->place(l == ToppingLevel::L05 ? "tool3" : "tool2", [l] { return stripHolder(l); }, 1, frames,
-             {1, 350, kHolderY, 1, 1, 0, 1});
-    const int stop = riceScoopStopFrame(l == ToppingLevel::L05 ? "05" : "03");
+    if (m.fishPlate)
+        d->place("tool2", [] { return rt::make<FishPlateTool>(); }, 1, frames, {1, kPlateStartX, kToolY, 1, 1, 0, 1});
+    d->place(m.fishPlate ? "tool3" : "tool2", [m] { return stripHolder(m); }, 1, frames,
+             {1, kHolderStartX, kHolderY, 1, 1, 0, 1});
+    const int stop = m.scoopStop;
     d->place("shaozi", [stop] { return rt::make<RiceScoopClip>(stop); }, 1, frames,
              {1, kCursorParkX, kWorkY, 1, 1, 0, 1});
-    d->place("cai_mouse", [l] { return toppingCursor(l); }, 1, frames, {1, kCursorParkX, kWorkY, 1, 1, 0, 1});
+    d->place("cai_mouse", [m] { return toppingCursor(m); }, 1, frames, {1, kCursorParkX, kWorkY, 1, 1, 0, 1});
     d->place("tip_drag", [] { return parts::dragHint(); }, 1, frames, {1, 0, 330, 1, 1, 0, 1}).hidden();
     d->place("okBtn", [] { return parts::okButton(); }, 1, frames, {1, 0, kOkParkY, 1, 1, 0, 1});
-    d->place("shan", [] { return rt::make<SmallSparkleClip>(); }, 1, frames, {1, pieceX(l), kWorkY, 1, 1, 0, 1});
+    d->place("shan", [] { return rt::make<SmallSparkleClip>(); }, 1, frames, {1, m.pieceX, kWorkY, 1, 1, 0, 1});
     return d;
 }
 
 }  // namespace
 
-ToppingLevel toppingLevel(const std::string& module) {
-    return module == "05" ? ToppingLevel::L05 : ToppingLevel::L03;
-}
-
-ToppingPage::ToppingPage(ToppingLevel level) : MakePage(pageDef(level)), level_(level) {
-    if (level_ == ToppingLevel::L05) {
-        setSlideVariant({true, true});
-        frames05();
-    } else {
-        frames03();
-    }
+ToppingPage::ToppingPage(ToppingMember member) : MakePage(pageDef(member)), member_(std::move(member)) {
+    setSlideVariant(member_.slides);
+    for (int piece = 1; piece <= 3; ++piece) pieceFrames(piece);
     addFrameScript(lastFrame(), [this] { stepRoot(); });
 }
 
-double ToppingPage::okParkY() const { return level_ == ToppingLevel::L05 ? kOkParkYLow : kOkParkY; }
-int ToppingPage::toppings() const { return toppingsOf(level_); }
-
-void ToppingPage::frames05() {
-    for (int piece = 1; piece <= 3; ++piece) {
-        const int b = (piece - 1) * 10;
-        addFrameScript(b + 1, [this, piece] { pieceStart(piece); });
-        addFrameScript(b + 2, [this] { openScoop(); });
-        addFrameScript(b + 3, [this, piece] {
-            showPiece(piece, -244);
-            if (rt::Node* t = at("tool1")) wpMoveFun2(*t, -900);
-        });
-        addFrameScript(b + 4, [this] { armShaping(); });
-        addFrameScript(b + 5, [this, piece] {
+void ToppingPage::pieceFrames(int piece) {
+    const ToppingMember& m = member_;
+    const int b = (piece - 1) * cycle();
+    addFrameScript(b + 1, [this, piece] { pieceStart(piece); });
+    addFrameScript(b + 2, [this] { openScoop(); });
+    addFrameScript(b + 3, [this, piece] {
+        showPiece(piece, member_.pieceX);
+        if (rt::Node* t = at("tool1")) wpMoveFun2(*t, -900);
+    });
+    addFrameScript(b + 4, [this] { armShaping(); });
+    int f = b + 5;
+    if (m.fishPlate) {
+        addFrameScript(f, [this, piece] {
             rt::Node* plate = at("tool2");
             if (!plate) return;
             plate->visible = true;
-            if (piece > 1) plate->x = 1160;
+            if (piece > 1) plate->x = kPlateStartX;
             wpMoveFun1(*plate, 0);
         });
-        addFrameScript(b + 6, [this] { openPlate(); });
-        addFrameScript(b + 7, [this, piece] {
-            rt::Node* holder = at("tool3");
-            if (!holder) return;
-            holder->visible = true;
-            if (piece > 1) holder->x = 350;
-            wpMoveFun1(*holder, -528);
-        });
-        addFrameScript(b + 8, [this, piece] { openStrip(piece); });
-        addFrameScript(b + 9, [this] {
-            if (rt::Node* h = at("tool3")) wpMoveFun2(*h, -900);
-        });
-        addFrameScript(b + 10, [this] {
-            if (rt::Node* p = at("shousi")) wpMoveFun2(*p, -900);
-        });
+        addFrameScript(f + 1, [this] { openPlate(); });
+        f += 2;
     }
-}
-
-void ToppingPage::frames03() {
-    for (int piece = 1; piece <= 3; ++piece) {
-        const int b = (piece - 1) * 8;
-        addFrameScript(b + 1, [this, piece] { pieceStart(piece); });
-        addFrameScript(b + 2, [this] { openScoop(); });
-        addFrameScript(b + 3, [this, piece] {
-            showPiece(piece, -200);
-            if (rt::Node* t = at("tool1")) wpMoveFun2(*t, -900);
-        });
-        addFrameScript(b + 4, [this] { armShaping(); });
-        addFrameScript(b + 5, [this, piece] {
-            rt::Node* holder = at("tool2");
-            if (!holder) return;
-            holder->visible = true;
-            if (piece > 1) {
-                holder->alpha = 1;
-                holder->x = -50;
-            }
-            wpMoveFun1(*holder, -528);
-        });
-        addFrameScript(b + 6, [this, piece] { openStrip(piece); });
-        addFrameScript(b + 7, [this] {
-            if (rt::Node* p = at("shousi")) wpMoveFun2(*p, -1000);
-        });
-        addFrameScript(b + 8, [this] {
-            if (rt::Node* h = at("tool2")) wpMoveFun2(*h, -1400);
-        });
-    }
+    addFrameScript(f, [this, piece] {
+        rt::Node* holder = at(holderName());
+        if (!holder) return;
+        holder->visible = true;
+        if (piece > 1) {
+            // Opaque again, where the slide-in does not make it so.
+            if (!member_.slides.alphaOneOnIn) holder->alpha = 1;
+            holder->x = member_.stripReturnX;
+        }
+        wpMoveFun1(*holder, -528);
+    });
+    addFrameScript(f + 1, [this, piece] { openStrip(piece); });
+    auto pieceOut = [this] {
+        if (rt::Node* p = at("shousi")) wpMoveFun2(*p, member_.pieceOutX);
+    };
+    auto stripOut = [this] {
+        if (rt::Node* h = at(holderName())) wpMoveFun2(*h, member_.stripOutX);
+    };
+    addFrameScript(f + 2, m.stripOutFirst ? std::function<void()>(stripOut) : std::function<void()>(pieceOut));
+    addFrameScript(f + 3, m.stripOutFirst ? std::function<void()>(pieceOut) : std::function<void()>(stripOut));
 }
 
 void ToppingPage::pieceStart(int piece) {
@@ -275,7 +241,7 @@ void ToppingPage::pieceStart(int piece) {
     if (!tool) return;
     if (piece > 1) {
         tool->visible = true;
-        if (level_ == ToppingLevel::L03) tool->alpha = 1;
+        if (!member_.slides.alphaOneOnIn) tool->alpha = 1;
         if (rt::Node* mc = tool->getChildByName("mc")) mc->visible = true;
     }
     tool->x = kToolStartX;
@@ -316,7 +282,7 @@ void ToppingPage::shousiHandler(rt::Event&) {
     auto* p = as<rt::Clip>("shousi");
     if (!p) return;
     p->removeEventListener(rt::ev::Click, this, &ToppingPage::shousiHandler);
-    if (level_ == ToppingLevel::L05) kit::SoundManager::GetInstance(*this).playEffectSound(1);
+    if (member_.shapingClicks) kit::SoundManager::GetInstance(*this).playEffectSound(1);
     p->gotoAndStop(2);
     okFun();
 }
@@ -356,7 +322,7 @@ void ToppingPage::openStrip(int piece) {
         shousiId = 0;
         for (const auto& icon : icons->children()) makeWholePressTarget(*icon);
     }
-    strip_.attach(*this, *holder, *icons, level_ == ToppingLevel::L05 ? -650 : -980);
+    strip_.attach(*this, *holder, *icons, member_.stripBound);
     strip_.arm({[this](rt::Node* p) { stripPress(p); }, [this](rt::Event& e) { stripMove(e); },
                 [this](rt::Node* p, bool s) { stripRelease(p, s); }});
     ok_.arm([this] { okHandler(); });
@@ -390,10 +356,10 @@ void ToppingPage::stripMove(rt::Event&) {
     auto* cursor = as<rt::Clip>("cai_mouse");
     if (!n || !cursor) return;
     strip_.stopScrolling();
-    levels::showFrame(*cursor, level_ == ToppingLevel::L05 ? *n + 1 : *n);
+    levels::showFrame(*cursor, member_.fishPlate ? *n + 1 : *n);
     followPointer(*cursor);
     hideHint(at("tip_drag"));
-    if (level_ == ToppingLevel::L03)
+    if (member_.iconLeavesStrip)
         if (rt::Node* pic = iconPicture(cai)) pic->visible = false;
     pulled_ = true;
 }
@@ -407,14 +373,14 @@ void ToppingPage::stripRelease(rt::Node*, bool) {
     bool hit = overlapTest(*cursor, *piece);
     cursor->x = kCursorParkX;
     if (!hit) {
-        if (level_ == ToppingLevel::L03 && pulled_)
+        if (member_.iconLeavesStrip && pulled_)
             if (rt::Node* pic = iconPicture(cai)) pic->visible = true;
         return;
     }
     auto n = cai ? itemNumber(cai->name, "c", toppings()) : std::nullopt;
     if (!n) return;
     shousiType = static_cast<unsigned>(*n);
-    if (level_ == ToppingLevel::L05) {
+    if (member_.fishPlate) {
         if (auto* layer = piece->child<rt::Clip>("cai")) {
             layer->visible = true;
             levels::showFrame(*layer, *n);
@@ -435,6 +401,6 @@ void ToppingPage::okHandler() {
     if (auto* s = as<rt::Clip>("shan")) s->gotoAndPlay(2);
 }
 
-rt::NodePtr makeToppingPage(ToppingLevel level) { return rt::make<ToppingPage>(level); }
+rt::NodePtr makeToppingPage(ToppingMember member) { return rt::make<ToppingPage>(std::move(member)); }
 
 }  // namespace levels

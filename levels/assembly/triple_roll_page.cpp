@@ -159,7 +159,7 @@ std::shared_ptr<const rt::ClipDef> pageDef() {
         def->place("tool" + std::to_string(3 + i), [look] { return assembly_art::fillingTool(look); }, 1, n,
                    {1, wait, kToolY, 1, 1, 0, 1});
     }
-    def->place("shaozi", [] { return rt::make<RiceScoopClip>(riceScoopStopFrame("09")); }, 1, n,
+    def->place("shaozi", [] { return rt::make<RiceScoopClip>(kRiceScoopStopFrame); }, 1, n,
                {1, kCursorParkX, kWorkY, 1, 1, 0, 1});
     def->place("cai_mouse", [] { return itemCursor(); }, 1, n, {1, kCursorParkX, kWorkY, 1, 1, 0, 1});
     def->place("chanzi", [] { return assembly_art::spatula(); }, 1, n, {1, kCursorParkX, kWorkY, 1, 1, 0, 1}).hidden();

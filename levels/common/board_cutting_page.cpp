@@ -80,24 +80,6 @@ std::shared_ptr<const rt::ClipDef> pageDef(const BoardCuttingMember& m) {
 
 }  // namespace
 
-BoardCuttingMember boardCuttingMember04() { return {}; }
-
-BoardCuttingMember boardCuttingMember01(std::function<void(BoardCuttingPage&)> click,
-                                        std::function<void(BoardCuttingPage&)> transition) {
-    BoardCuttingMember m;
-    m.toolTargets = {-60, -60, -330};
-    m.looks = {5, 3, 1};
-    m.onToolPress = click ? std::move(click) : [](BoardCuttingPage& page) { playEffect(page, kEffectClick); };
-    m.onEnd = transition ? std::move(transition) : [](BoardCuttingPage& page) {
-        rt::Node* root = page.root();
-        auto* container = dynamic_cast<rt::Container*>(root);
-        auto* zc = container ? dynamic_cast<rt::Clip*>(container->getChildByName("zc_mc")) : nullptr;
-        if (zc) zc->gotoAndPlay(2);
-        else rt::debug("BoardCuttingPage: no page transition zc_mc on the module root");
-    };
-    return m;
-}
-
 BoardCuttingPage::BoardCuttingPage(BoardCuttingMember member) : MakePage(pageDef(member)), member_(std::move(member)) {
     for (int k = 1; k <= 3; ++k) {
         addFrameScript(toolInFrame(k), [this, k] { toolIn(k); });

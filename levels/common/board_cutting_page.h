@@ -15,8 +15,9 @@
 // Each ingredient takes
 // five frames: tool in, drag, tool out, cutting, ingredient out. Frame 16 ends the page.
 //
-// Level 04 shows it as its second make page; level 01 as page 5 of its make-pages clip, with
-// other slide targets, a click at each press on a tool and its page transition at the end.
+// The level's member says where the tools stop, what is cut, and what a press on a tool and the
+// end do besides (level 01, which shows the page on its make-pages clip, clicks and plays its
+// page transition; the member's defaults move the level root on).
 
 namespace levels {
 
@@ -25,18 +26,11 @@ class BoardCuttingPage;
 struct BoardCuttingMember {
     std::array<double, 3> toolTargets{30, 30, 30};  // slide-in targets (x) of tool1 ... tool3
     std::array<int, 3> looks{1, 6, 7};              // the ingredient pictures (swipeCutArt)
-    // Before a press on a tool starts the drag (level 01: its click); none: nothing.
+    // Before a press on a tool starts the drag; none: nothing.
     std::function<void(BoardCuttingPage&)> onToolPress;
-    // Frame 16 (level 04: nothing given, the level root moves on).
+    // Frame 16; none: the level root moves on.
     std::function<void(BoardCuttingPage&)> onEnd;
 };
-// Level 04's member (also for any unknown name).
-BoardCuttingMember boardCuttingMember04();
-// Level 01's member. `click` plays level 01's click (its root's soundHandler); without it the
-// level's click effect plays. `transition` brings the next page (level 01's page transition);
-// without it the page plays the module root's `zc_mc` from its frame 2.
-BoardCuttingMember boardCuttingMember01(std::function<void(BoardCuttingPage&)> click = {},
-                                        std::function<void(BoardCuttingPage&)> transition = {});
 
 class BoardCuttingPage : public MakePage {
 public:

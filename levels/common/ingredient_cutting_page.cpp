@@ -36,13 +36,6 @@ std::shared_ptr<const rt::ClipDef> pageDef(const IngredientCuttingMember& m) {
 
 }  // namespace
 
-IngredientCuttingMember ingredientCuttingMember(const std::string& module) {
-    if (module == "03") return {0, {-345, -317, -314}, {4, 5, 6}};
-    if (module == "05") return {1, {-345, -382, -230}, {8, 2, 7}};
-    // 06: cucumber, avocado, crab stick.
-    if (module == "06") return {1, {-345, -317, -314}, {1, 6, 3}, -250, true};
-    return {0, {-386, -345, -345}, {1, 2, 3}};
-}
 
 IngredientCuttingPage::IngredientCuttingPage(IngredientCuttingMember member)
     : MakePage(pageDef(member)), member_(member) {

@@ -5,7 +5,7 @@
 
 #include "levels/common/make_page.h"
 
-// The ingredient cutting page of levels 02, 03, 05 and 06: three ingredients, one after
+// The ingredient cutting page: three ingredients, one after
 // another, each a SwipeCutClip under the instance name `cai`, slide in from x 950, are cut with
 // five valid swipes each, and slide out to x -1600 while they fade; after the third the level
 // root moves on. Each ingredient is a clip of its own (three frames each), so each arrives
@@ -13,25 +13,20 @@
 // frame to the slide-out. The first ingredient's hand hint plays from the start; the later
 // ones show it again on their waiting frames.
 //
-// Levels 05 and 06 have one frame more at the start, without an action: the page plays on to
-// its frame 2 and stops there.
-//                      02              03              05              06
-//   frames             10              10              11              11
-//   ingredients' y     -300            -300            -300            -250
-//   ingredient 1       from frame 1    from frame 1    from frame 2    from frame 1
+// The level's member (from its record) gives the ingredients, where they stop and stand, and
+// whether the page has one frame more at the start, without an action (the page then plays on
+// to its frame 2 and stops there; 11 frames in place of 10).
 
 namespace levels {
 
 struct IngredientCuttingMember {
-    int offset = 0;                                    // 1: one leading frame (levels 05, 06)
+    int offset = 0;                                    // 1: one leading frame
     std::array<double, 3> targets{-345, -345, -345};  // slide-in targets (x) of ingredients 1 ... 3
     std::array<int, 3> looks{1, 2, 3};                 // the pictures of the ingredients (swipeCutArt)
     double caiY = -300;                                // page y of the ingredients (their picture's middle)
     bool firstOnLeadingFrame = false;                  // ingredient 1 stands already on the leading frame
     int frames() const { return 10 + offset; }
 };
-// The member of level "02", "03", "05" or "06"; level 02's for any other name.
-IngredientCuttingMember ingredientCuttingMember(const std::string& module);
 
 class IngredientCuttingPage : public MakePage {
 public:

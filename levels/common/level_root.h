@@ -6,12 +6,14 @@
 #include <string_view>
 #include <vector>
 
+#include "levels/common/recipe.h"
 #include "runtime/clip.h"
 #include "shared/module_api.h"
 
-// The module root of the recipe levels "02" ... "11": one make page on each of its frames,
-// the level's part of the finished sushi, the hand-over to the host, the restart, the click
-// sound for named presses low on the screen and the exit button.
+// The module root of the recipe levels (every level but level 01), built from the level's
+// recipe (recipe.h): one make page on each of its frames, the level's part of the finished
+// sushi, the hand-over to the host, the restart, the click sound for named presses low on the
+// screen and the exit button.
 
 namespace levels {
 
@@ -32,43 +34,13 @@ struct SushiData {
     static SushiData none() { return {}; }
 };
 
-// What a level sends as its sauce list and its look list.
-enum class SauceSent { JiangNumArray, WrapJiangNum };
-enum class LooksSent { PiArr, NewOnes, PiNumCopies };
-
-// One level, as its root is set up.
-struct LevelTable {
-    std::string module;              // "02" ... "11"
-    std::vector<std::string> pages;  // the page on each frame, frame 1 first
-    int pieces = 1;
-    // Frame-1 values of the level data; levels without a field leave it at its default.
-    std::vector<int> jiangNumArray;  // 02 has none: its single sauce is jiangNum
-    std::vector<int> piArr;          // 04, 07 and 08 have none
-    unsigned jiangNum = 1;           // 02
-    unsigned piNum = 2;              // 04
-    SauceSent sauceSent = SauceSent::JiangNumArray;
-    LooksSent looksSent = LooksSent::PiArr;
-    std::vector<int> addAdFrames;    // frames whose action dispatches "addAd" on the root
-    std::vector<int> stopFrames;     // frames whose action stops the root (no visible effect)
-    bool fadeOnRestart = false;      // restart first flashes the screen black
-    int frames() const { return static_cast<int>(pages.size()); }
-};
-
-// The tables of the levels "02" ... "11".
-const std::vector<LevelTable>& levelTables();
-// The table of a level module; nullptr for any other name.
-const LevelTable* levelTable(std::string_view module);
-
-using PageFactory = std::function<rt::NodePtr()>;
-
 // Event that level roots dispatch on themselves when some pages arrive; nothing hears it.
 inline constexpr const char* kAddAd = "addAd";
 
 class LevelRoot : public rt::Clip, public game::LevelApi {
 public:
-    // One page factory per frame of the table; frame k makes its page afresh each time the
-    // root shows it.
-    LevelRoot(const LevelTable& table, const std::vector<PageFactory>& pages);
+    // Frame k makes page k of the recipe afresh each time the root shows it.
+    explicit LevelRoot(const Recipe& recipe);
     const char* className() const override { return "LevelRoot"; }
 
     // ---- the level data, written by the pages and reset by frame 1
@@ -91,20 +63,19 @@ public:
 
     // The record as sendSushiData builds it now (new lists where the level makes them).
     SushiData buildRecord() const;
-    const LevelTable& table() const { return table_; }
+    const Recipe& recipe() const { return recipe_; }
     // The make page on the frame shown; nullptr when none.
     MakePage* page() const;
 
 private:
     void frame1();
-    LevelTable table_;
+    Recipe recipe_;
     bool handedOver_ = false;
 };
 
-// Builds the root of a level from its table and one page factory per frame; nullptr (and a
-// debug line) for an unknown module or a wrong number of factories. The root gets its own
-// module context, named after the module, unless it is given one later.
-std::shared_ptr<LevelRoot> buildLevelRoot(std::string_view module, std::vector<PageFactory> pages);
-std::shared_ptr<LevelRoot> buildLevelRoot(const LevelTable& table, std::vector<PageFactory> pages);
+// Builds the root of a level from its recipe; nullptr (and a debug line) for a recipe without
+// pages or with a page that has no factory. The root gets its own module context, named after
+// the module, unless it is given one later.
+std::shared_ptr<LevelRoot> buildLevelRoot(const Recipe& recipe);
 
 }  // namespace levels

@@ -62,7 +62,7 @@ std::shared_ptr<const rt::ClipDef> slicingDef(const SlicingMember& m) {
     return def;
 }
 
-std::shared_ptr<const rt::ClipDef> placeAndSliceDef() {
+std::shared_ptr<const rt::ClipDef> placeAndSliceDef(unsigned type) {
     auto def = std::make_shared<rt::ClipDef>();
     const int frames = 5;
     def->frames(frames);
@@ -70,21 +70,21 @@ std::shared_ptr<const rt::ClipDef> placeAndSliceDef() {
     parts::stepCaption(*def, 1, texts::kLiftAndSliceTwo, 1, frames);
     def->place("instanceMat", [] { return parts::workBoard(800, 280); }, 1, frames, {1, 0, kWorkY, 1, 1, 0, 1});
     // The cucumber roll: whole and named on the tool, cut on the board.
-    def->place("tool1", [] {
+    def->place("tool1", [type] {
         auto c = rt::make<rt::Container>();
         c->mouseChildren = false;
-        c->addChild(kit::SushiClips::art([](kit::ArtPen& p) {
+        c->addChild(kit::SushiClips::art([type](kit::ArtPen& p) {
             kit::ArtPen at = p.at(0, 0, kToolScale);
-            kit::SushiDrawing::sliced(at, 9, 1, {3, 0});
+            kit::SushiDrawing::sliced(at, type, 1, {3, 0});
         }));
         c->addChild(art::nameTag(texts::tr(texts::kCucumberRoll), 104, 30));
         return c;
     }, 1, 2, {1, 1050, 470, 1, 1, 0, 1});
-    def->place("sushi", [] {
+    def->place("sushi", [type] {
         auto c = rt::make<rt::Container>();
         c->mouseEnabled = false;
         c->mouseChildren = false;
-        c->addChild(SlicedArt::cutFromFrame(9, 1, 3, 3, 1.0));
+        c->addChild(SlicedArt::cutFromFrame(type, 1, 3, 3, 1.0));
         return c;
     }, 3, frames, {1, 0, kWorkY, 1, 1, 0, 1});
     def->place("tip_drag", [] { return parts::dragHint(); }, 1, frames, {1, 0, 300, 1, 1, 0, 1}).hidden();
@@ -210,12 +210,6 @@ void KnifeStrokePage::shanOverHandler(rt::Event&) {
 
 // ---------------------------------------------------------------- SlicingPage
 
-SlicingMember slicingMember(const std::string& module) {
-    if (module == "06") return {6, true, 6};
-    if (module == "08") return {4, false, 8};
-    if (module == "11") return {3, false, 11};
-    return {3, false, 7};
-}
 
 SlicingPage::SlicingPage(SlicingMember member) : KnifeStrokePage(slicingDef(member), member.cuts + 1), member_(member) {
     addFrameScript(1, [this] {
@@ -252,7 +246,7 @@ void SlicingPage::closeAfterLastCut() {
 
 // ---------------------------------------------------------------- PlaceAndSlicePage
 
-PlaceAndSlicePage::PlaceAndSlicePage() : KnifeStrokePage(placeAndSliceDef(), 5) {
+PlaceAndSlicePage::PlaceAndSlicePage(unsigned type) : KnifeStrokePage(placeAndSliceDef(type), 5) {
     addFrameScript(1, [this] {
         stop();
         if (rt::Node* t = getChildByName("tool1")) wpMoveFun1(*t, 0);
@@ -264,6 +258,6 @@ PlaceAndSlicePage::PlaceAndSlicePage() : KnifeStrokePage(placeAndSliceDef(), 5) 
 void PlaceAndSlicePage::closeAfterLastCut() { playBigSparkle(); }
 
 rt::NodePtr makeSlicingPage(SlicingMember member) { return rt::make<SlicingPage>(member); }
-rt::NodePtr makePlaceAndSlicePage() { return rt::make<PlaceAndSlicePage>(); }
+rt::NodePtr makePlaceAndSlicePage(unsigned type) { return rt::make<PlaceAndSlicePage>(type); }
 
 }  // namespace levels

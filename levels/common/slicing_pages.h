@@ -12,8 +12,8 @@
 // shows; the release after the press that touched the last of the two makes one cut, which
 // moves the page one frame on (each frame shows one more cut).
 //
-//   SlicingPage (levels 06, 07, 08, 11): the sushi slides in and takes 6, 3, 4 or 3 cuts.
-//   PlaceAndSlicePage (level 09): the item is lifted into place, then takes two cuts.
+//   SlicingPage: the sushi slides in and takes the cuts of the level's member.
+//   PlaceAndSlicePage: the item is lifted into place, then takes two cuts.
 
 namespace levels {
 
@@ -80,10 +80,9 @@ private:
 
 struct SlicingMember {
     int cuts = 4;
-    bool smallSparkle = false;  // level 06: the sparkle moves the page to its frame after the last cut
+    bool smallSparkle = false;  // the sparkle moves the page to its frame after the last cut
     unsigned type = 8;          // the sushi type whose roll or block is cut
 };
-SlicingMember slicingMember(const std::string& module);
 
 class SlicingPage : public KnifeStrokePage {
 public:
@@ -103,7 +102,8 @@ private:
 class PlaceAndSlicePage : public KnifeStrokePage {
 public:
     static constexpr double kLiftLine = 320;
-    PlaceAndSlicePage();
+    // `type`: the sushi type whose roll is cut (its SlicedForm's roll, before the pieces).
+    explicit PlaceAndSlicePage(unsigned type);
     const char* className() const override { return "PlaceAndSlicePage"; }
     double tool1_x = 0, tool1_y = 0;
 
@@ -112,6 +112,6 @@ protected:
 };
 
 rt::NodePtr makeSlicingPage(SlicingMember member);
-rt::NodePtr makePlaceAndSlicePage();
+rt::NodePtr makePlaceAndSlicePage(unsigned type);
 
 }  // namespace levels

@@ -77,11 +77,6 @@ std::shared_ptr<const rt::ClipDef> pageDef(const SwipeCuttingMember& m) {
 
 }  // namespace
 
-SwipeCuttingMember swipeCuttingMember(const std::string& module) {
-    if (module == "08") return {3, -386, -1600};
-    if (module == "10") return {2, 0, -1200};
-    return {3, 0, -1200};
-}
 
 SwipeCuttingPage::SwipeCuttingPage(SwipeCuttingMember member) : MakePage(pageDef(member)), member_(member) {
     addFrameScript(1, [this] { frame1(); });

@@ -16,12 +16,10 @@
 namespace levels {
 
 struct SwipeCuttingMember {
-    int ingredients = 3;  // level 10: 2
+    int ingredients = 3;  // the first of the page's three looks
     double inX = 0;       // slide-in target x of an ingredient clip
     double outX = -1200;  // slide-out target x
 };
-// The member of a level module ("07" ... "10"); level 07's for any other name.
-SwipeCuttingMember swipeCuttingMember(const std::string& module);
 
 class SwipeCuttingPage : public MakePage {
 public:

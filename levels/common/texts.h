@@ -1,8 +1,8 @@
 #pragma once
 #include "kit/language.h"
 
-// Every text of the levels "02" ... "11" in its two forms: the step captions of the make
-// pages and the labels of their tools and ingredients. `tr` picks the device's form. The
+// Every text of the recipe levels (all but level 01) in its two forms: the step captions of
+// the make pages and the labels of their tools and ingredients. `tr` picks the device's form. The
 // names of the sauces, toppings and wrappers are the look table's (kit/look_table.h, through
 // kit::Language::name).
 namespace levels::texts {

@@ -1,5 +1,7 @@
 #include "levels/common/three_zone_place_and_slice_page.h"
 
+#include <map>
+
 #include "kit/sushi_clips.h"
 #include "kit/sushi_drawing.h"
 #include "levels/common/art.h"
@@ -18,21 +20,23 @@ constexpr double kWorkY = kSlicingWorkY;
 
 // The fish block that the toppings are cut from: whole on its tool, cut on the board (one
 // more cut on each page frame from frame 3 on, four slices in all).
-rt::NodePtr item(bool whole) {
+rt::NodePtr item(unsigned type, bool whole) {
     auto c = rt::make<rt::Container>();
     c->mouseChildren = false;
     // The salmon fillet, named while it waits to be lifted.
     if (whole) {
-        c->addChild(kit::SushiClips::art([](kit::ArtPen& p) { kit::SushiDrawing::sliced(p, 5, 1, {4, 0}); }));
+        c->addChild(kit::SushiClips::art([type](kit::ArtPen& p) { kit::SushiDrawing::sliced(p, type, 1, {4, 0}); }));
         c->addChild(art::nameTag(texts::tr(texts::kSalmon), 104, 30));
     } else {
-        c->addChild(SlicedArt::cutFromFrame(5, 1, 4, 3, 1.0));
+        c->addChild(SlicedArt::cutFromFrame(type, 1, 4, 3, 1.0));
     }
     return c;
 }
 
-std::shared_ptr<const rt::ClipDef> placeAndSliceDef() {
-    static const auto def = [] {
+std::shared_ptr<const rt::ClipDef> placeAndSliceDef(unsigned type) {
+    static std::map<unsigned, std::shared_ptr<const rt::ClipDef>> cache;
+    auto& def = cache[type];
+    if (!def) def = [type] {
         auto d = std::make_shared<rt::ClipDef>();
         const int frames = ThreeZonePlaceAndSlicePage::kLastCutFrame;
         d->frames(frames);
@@ -40,9 +44,9 @@ std::shared_ptr<const rt::ClipDef> placeAndSliceDef() {
         parts::stepCaption(*d, 1, texts::kLiftAndSliceThree, 1, frames);
         d->place("instanceBoard", [] { return parts::workBoard(800, 320); }, 1, frames, {1, ThreeZonePlaceAndSlicePage::kPlacedX, kWorkY, 1, 1, 0, 1});
         // The item, low in the tool area: a lift of 140 or more puts it above the line.
-        d->place("tool1", [] { return item(true); }, 1, 2, {1, 1050, 560, 1, 1, 0, 1});
-        d->place("instancePlaced", [] {
-            auto c = item(false);
+        d->place("tool1", [type] { return item(type, true); }, 1, 2, {1, 1050, 560, 1, 1, 0, 1});
+        d->place("instancePlaced", [type] {
+            auto c = item(type, false);
             c->mouseEnabled = false;
             return c;
         }, 3, frames, {1, ThreeZonePlaceAndSlicePage::kPlacedX, kWorkY, 1, 1, 0, 1});
@@ -59,7 +63,8 @@ std::shared_ptr<const rt::ClipDef> placeAndSliceDef() {
 
 }  // namespace
 
-ThreeZonePlaceAndSlicePage::ThreeZonePlaceAndSlicePage() : KnifeStrokePage(placeAndSliceDef(), kLastCutFrame, 3) {
+ThreeZonePlaceAndSlicePage::ThreeZonePlaceAndSlicePage(unsigned type)
+    : KnifeStrokePage(placeAndSliceDef(type), kLastCutFrame, 3) {
     addFrameScript(1, [this] {
         stop();
         if (rt::Node* t = getChildByName("tool1")) wpMoveFun1(*t, kPlacedX);
@@ -81,6 +86,6 @@ void ThreeZonePlaceAndSlicePage::closeAfterLastCut() {
 
 void ThreeZonePlaceAndSlicePage::shanOver(rt::Event&) { stepRoot(); }
 
-rt::NodePtr makeThreeZonePlaceAndSlicePage() { return rt::make<ThreeZonePlaceAndSlicePage>(); }
+rt::NodePtr makeThreeZonePlaceAndSlicePage(unsigned type) { return rt::make<ThreeZonePlaceAndSlicePage>(type); }
 
 }  // namespace levels::first

@@ -14,7 +14,8 @@ public:
     static constexpr double kLiftLine = 420;
     static constexpr double kPlacedX = -47;
     static constexpr int kLastCutFrame = 6;
-    ThreeZonePlaceAndSlicePage();
+    // `type`: the sushi type whose fish block is cut.
+    explicit ThreeZonePlaceAndSlicePage(unsigned type);
     const char* className() const override { return "PlaceAndSlicePage"; }
     double tool1_x = 0, tool1_y = 0;
 
@@ -24,6 +25,6 @@ protected:
     void closeAfterLastCut() override;
 };
 
-rt::NodePtr makeThreeZonePlaceAndSlicePage();
+rt::NodePtr makeThreeZonePlaceAndSlicePage(unsigned type);
 
 }  // namespace levels::first

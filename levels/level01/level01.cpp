@@ -6,6 +6,7 @@
 
 #include "kit/still_clip.h"
 #include "levels/common/board_cutting_page.h"
+#include "levels/common/effects.h"
 #include "levels/common/page_parts.h"
 #include "levels/level01/art01.h"
 #include "runtime/bitmap.h"
@@ -61,9 +62,27 @@ rt::NodePtr makeRiceSpread01() { return rt::make<levels::RiceSpreadClip>(spreadD
 
 // ---------------------------------------------------------------- the module
 
+levels::BoardCuttingMember boardCuttingMember(std::function<void(levels::BoardCuttingPage&)> click,
+                                              std::function<void(levels::BoardCuttingPage&)> transition) {
+    levels::BoardCuttingMember m;
+    m.toolTargets = {-60, -60, -330};
+    m.looks = {5, 3, 1};
+    m.onToolPress = click ? std::move(click) : [](levels::BoardCuttingPage& page) {
+        levels::playEffect(page, levels::kEffectClick);
+    };
+    m.onEnd = transition ? std::move(transition) : [](levels::BoardCuttingPage& page) {
+        rt::Node* root = page.root();
+        auto* container = dynamic_cast<rt::Container*>(root);
+        auto* zc = container ? dynamic_cast<rt::Clip*>(container->getChildByName("zc_mc")) : nullptr;
+        if (zc) zc->gotoAndPlay(2);
+        else rt::debug("BoardCuttingPage: no page transition zc_mc on the module root");
+    };
+    return m;
+}
+
 levels::PageFactory boardCuttingFactory() {
     return [] {
-        return levels::makeBoardCuttingPage(levels::boardCuttingMember01(
+        return levels::makeBoardCuttingPage(boardCuttingMember(
             [](levels::BoardCuttingPage& page) {
                 if (Level01Root* r = rootOf(page)) r->soundHandler();
             },

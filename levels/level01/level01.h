@@ -6,6 +6,8 @@
 
 #include "kit/language.h"
 #include "kit/look_table.h"
+#include "kit/sushi_form.h"
+#include "levels/common/board_cutting_page.h"
 #include "levels/assembly/rice_spread_clip.h"
 #include "levels/common/level_root.h"
 #include "levels/common/make_page.h"
@@ -40,7 +42,9 @@ class Runtime;
 namespace levels::l01 {
 
 inline constexpr const char* kModule = "01";
-inline constexpr int kPieces = 7;
+inline constexpr unsigned kType = 1;  // the sushi type the level makes
+// The pieces of the finished sushi, as the kit's sushi forms have them for the type.
+inline const int kPieces = kit::sushiForm(kType).pieces;
 inline constexpr int kPages = 7;
 inline constexpr int kBoardPage = 5;  // the board cutting page, a template page
 inline constexpr double kGameX = 540, kGameY = 960;
@@ -67,7 +71,14 @@ inline constexpr levels::RiceSpreadMember kRiceSpread01{0.98, false, false, true
 rt::NodePtr makeRiceSpread01();
 
 // ---------------------------------------------------------------- the module
-// Make page 5: the board cutting page, level 01's member (its click and its page transition).
+// The level's member of the shared board cutting page: its slide targets and ingredients.
+// `click` plays the level's click (its root's soundHandler); without it the level's click
+// effect plays. `transition` brings the next page (the level's page transition); without it
+// the page plays the module root's `zc_mc` from its frame 2.
+levels::BoardCuttingMember boardCuttingMember(std::function<void(levels::BoardCuttingPage&)> click = {},
+                                              std::function<void(levels::BoardCuttingPage&)> transition = {});
+// Make page 5: the board cutting page with the level's member, its click and its page
+// transition.
 levels::PageFactory boardCuttingFactory();
 std::shared_ptr<Level01Root> buildLevel01();
 
