@@ -163,13 +163,18 @@ void SauceStep::jiangHandler(rt::Event& e) {
         return;
     }
     if (rt::Node* h = holder_.getChildByName("hand1")) h->visible = false;
+    if (settings_.cue == SauceCue::HandOnNextPiece) {
+        handOnNextPiece();
+        return;
+    }
+    if (rt::Node* hand = holder_.getChildByName("hand2")) hand->visible = true;
+}
+
+void SauceStep::handOnNextPiece() {
     rt::Node* hand = holder_.getChildByName("hand2");
     if (!hand) return;
-    hand->visible = true;
-    if (settings_.cue != SauceCue::HandOnNextPiece) return;
-    // On the first piece still without sauce (the first piece when all have one).
     rt::Node* at = nextUnsauced();
-    if (!at) at = piece(1);
+    hand->visible = at != nullptr;
     if (!at) return;
     const rt::Rect b = at->getBounds(&holder_);
     hand->x = b.x + b.width / 2;
@@ -212,6 +217,7 @@ void SauceStep::clickHandler(rt::Event& e) {
         else rt::debug(std::string("sauce step: piece ") + settings_.piecePrefix + std::to_string(k) + " has no entry in the sauce list");
     }
     if (settings_.cue == SauceCue::TapCue) showCue(nextUnsauced(), &texts::kTapPieces);
+    else if (settings_.cue == SauceCue::HandOnNextPiece) handOnNextPiece();
     else if (rt::Node* h = holder_.getChildByName("hand2")) h->visible = false;
     if (checkOK()) tweenOk(settings_.ok.showY);
 }

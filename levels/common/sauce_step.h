@@ -33,7 +33,8 @@ namespace levels {
 enum class SaucePick { Click, Press, MoveOrPress };
 // What shows the way: the tap cue (on the bottles, then on the next piece without sauce),
 // the hint hands (hand1 until the first pick, then hand2 until the next sauce tap), or the
-// hands with hand2 put on the next piece without sauce at each pick.
+// hands with hand2 on the next piece without sauce from the first pick on, moved on at each
+// sauce tap and hidden once every piece has a sauce.
 enum class SauceCue { TapCue, Hands, HandOnNextPiece };
 // What takes the sauce: each piece of the plate group (named the prefix and its number; its
 // sauce goes into the level's list `jiangNumArray`), or the group itself, one roll whose
@@ -112,6 +113,7 @@ private:
     rt::Container* piece(int k) const;
     bool sauced(const rt::Node* layer) const;
     rt::Container* nextUnsauced() const;
+    void handOnNextPiece();
     void showCue(rt::Node* target, const kit::Words* caption);
     void tweenOk(double y);
     void listen(rt::Node* node, const char* type, const char* key, void (SauceStep::*handler)(rt::Event&));

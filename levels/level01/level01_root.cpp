@@ -22,7 +22,23 @@ namespace levels::l01 {
 
 namespace {
 
-constexpr const char* kSauceKey = "sauceMove";
+// Frame 2's sauce step: a press picks a bottle and the cursor jumps to the pointer; hand2
+// stands on the next piece without sauce; the plate slides 200 in; OK comes down to 150 and
+// clicks (while the sound is on); after the sparkle the root moves on to the serving plate.
+levels::SauceSettings sauceStep01() {
+    return {
+    .form = levels::SauceForm::EachPiece,
+    .pieces = kPieces,
+    .plate = "p",
+    .piecePrefix = "p",
+    .pick = levels::SaucePick::Press,
+    .cursorToPointer = true,
+    .cue = levels::SauceCue::HandOnNextPiece,
+    .slideBy = 200,
+    .ok = {-400, -400, 1.0, true, false, 150},
+    .end = levels::SauceEnd::NextFrame,
+    };
+}
 // The pieces of the sauce step and the serving plate: the maki slice of type 1, 150 wide.
 constexpr double kPieceScale01 = 1.3;
 
@@ -408,14 +424,15 @@ namespace {
 std::shared_ptr<const rt::ClipDef> rootDef(levels::PageFactory page5);
 }  // namespace
 
-Level01Root::Level01Root(levels::PageFactory page5) : rt::Clip(rootDef(std::move(page5))) {
+Level01Root::Level01Root(levels::PageFactory page5)
+    : rt::Clip(rootDef(std::move(page5))), levels::SauceStep(*this, sauceStep01()) {
     mouseEnabled = false;
     graphics.noLine();
     graphics.beginFill(art01::kPage);
     graphics.drawRect(0, 0, kit::kDesignWidth, kit::kDesignHeight);
     graphics.endFill();
     addFrameScript(1, [this] { frame1(); });
-    addFrameScript(2, [this] { frame2(); });
+    addFrameScript(2, [this] { startSauce(); });
     addFrameScript(3, [this] { frame3(); });
 }
 
@@ -599,151 +616,6 @@ void Level01Root::onUp1(rt::Event&) {
     if (!hbFlag1_1) return;
     hbFlag1_1 = false;
     if (rt::Clip* p = page()) p->nextFrame();
-}
-
-// ---- frame 2: the sauce step
-
-void Level01Root::frame2() {
-    stop();
-    if (rt::Node* j = getChildByName("jiang")) j->visible = false;
-    if (rt::Node* ok = getChildByName("okBtn")) ok->y = -400;
-    if (rt::Node* ping = getChildByName("ping")) ping->addEventListener(rt::ev::MouseDown, this, &Level01Root::jiangHandler);
-    if (rt::Node* h = getChildByName("hand2")) h->visible = false;
-    auto* plate = child<rt::Container>("p");
-    if (plate) {
-        double home = plate->x;
-        plate->x = home + 200;
-        rt::TweenSpec s;
-        s.seconds = 1;
-        s.to.x = home;
-        s.owner = this;
-        rt::tweens().to(*plate, std::move(s));
-        for (int k = 1; k <= kPieces; ++k) {
-            auto* piece = plate->child<rt::Container>("p" + std::to_string(k));
-            if (!piece) continue;
-            if (rt::Node* layer = piece->getChildByName("jiang")) layer->visible = false;
-            piece->mouseChildren = false;
-        }
-    }
-    if (rt::Node* ok = getChildByName("okBtn")) ok->addEventListener(rt::ev::Click, this, &Level01Root::continueHandler);
-}
-
-void Level01Root::jiangHandler(rt::Event& e) {
-    auto* ping = child<rt::Container>("ping");
-    if (!ping || !e.target) return;
-    rt::Node* bottle = e.target;
-    while (bottle && bottle->parent() != ping) bottle = bottle->parent();
-    if (!bottle) return;
-    auto n = levels::itemNumber(bottle->name, "p", 3);
-    if (!n) return;
-    num = static_cast<unsigned>(*n);
-    for (int k = 1; k <= 3; ++k)
-        if (rt::Node* b = ping->getChildByName("p" + std::to_string(k))) b->visible = true;
-    bottle->visible = false;
-    if (auto* j = child<rt::Clip>("jiang")) {
-        levels::makeCursor(*j);
-        j->visible = true;
-        levels::showFrame(*j, num);
-        rt::Point p = rootPointer(*this);
-        j->x = p.x;
-        j->y = p.y;
-    }
-    levels::displayRoot().addEventListener(rt::ev::MouseMove, this, &Level01Root::moveHandler);
-    auto* plate = child<rt::Container>("p");
-    if (plate) plate->addEventListener(rt::ev::Click, this, &Level01Root::clickHandler);
-    if (rt::Node* h = getChildByName("hand1")) h->visible = false;
-    pointAtUnsaucedPiece();
-}
-
-void Level01Root::pointAtUnsaucedPiece() {
-    rt::Node* h = getChildByName("hand2");
-    auto* plate = child<rt::Container>("p");
-    if (!h) return;
-    h->visible = false;
-    if (!plate) return;
-    for (int k = 1; k <= kPieces; ++k) {
-        auto* piece = plate->child<rt::Container>("p" + std::to_string(k));
-        rt::Node* layer = piece ? piece->getChildByName("jiang") : nullptr;
-        if (!layer || layer->visible) continue;
-        rt::Rect b = piece->getBounds(this);
-        h->x = b.x + b.width / 2;
-        h->y = b.y + b.height / 2;
-        h->visible = true;
-        return;
-    }
-}
-
-void Level01Root::moveHandler(rt::Event&) {
-    rt::Node* j = getChildByName("jiang");
-    if (!j || !onScreen()) return;
-    rt::Point p = rootPointer(*this);
-    j->x = p.x;
-    j->y = p.y;
-}
-
-void Level01Root::clickHandler(rt::Event& e) {
-    auto* plate = child<rt::Container>("p");
-    if (!plate || !e.target) return;
-    rt::Node* piece = e.target;
-    while (piece && piece->parent() != plate) piece = piece->parent();
-    if (!piece) return;
-    auto n = levels::itemNumber(piece->name, "p", static_cast<int>(jiangNumArray->size()));
-    if (!n) return;
-    soundHandler();
-    if (auto* layer = static_cast<rt::Container*>(piece)->child<rt::Clip>("jiang")) {
-        layer->visible = true;
-        levels::showFrame(*layer, num);
-    }
-    pointAtUnsaucedPiece();
-    (*jiangNumArray)[static_cast<size_t>(*n - 1)] = static_cast<int>(num);
-    if (checkOK()) {
-        if (rt::Node* ok = getChildByName("okBtn")) {
-            rt::TweenSpec s;
-            s.seconds = 1;
-            s.to.y = 150;
-            s.ease = rt::Ease::BackOut;
-            s.owner = this;
-            rt::tweens().to(*ok, std::move(s));
-        }
-    }
-}
-
-bool Level01Root::checkOK() const {
-    auto* plate = child<rt::Container>("p");
-    if (!plate) return false;
-    for (size_t k = 1; k <= jiangNumArray->size(); ++k) {
-        auto* piece = plate->child<rt::Container>("p" + std::to_string(k));
-        rt::Node* layer = piece ? piece->getChildByName("jiang") : nullptr;
-        if (!layer || !layer->visible) return false;
-    }
-    return true;
-}
-
-void Level01Root::continueHandler(rt::Event&) {
-    rt::Node* ok = getChildByName("okBtn");
-    if (ok) {
-        rt::TweenSpec s;
-        s.seconds = 1;
-        s.to.y = -400;
-        s.ease = rt::Ease::BackOut;
-        s.owner = this;
-        rt::tweens().to(*ok, std::move(s));
-    }
-    soundHandler();
-    if (ok) ok->removeEventListener(rt::ev::Click, this, &Level01Root::continueHandler);
-    levels::displayRoot().removeEventListener(rt::ev::MouseMove, this, &Level01Root::moveHandler);
-    if (rt::Node* ping = getChildByName("ping"))
-        ping->removeEventListener(rt::ev::MouseDown, this, &Level01Root::jiangHandler);
-    if (rt::Node* plate = getChildByName("p")) plate->removeEventListener(rt::ev::Click, this, &Level01Root::clickHandler);
-    if (auto* shan = child<rt::Clip>("shan")) {
-        shan->addEventListener(levels::kShanOver, this, &Level01Root::shanOver);
-        shan->gotoAndPlay(2);
-    }
-}
-
-void Level01Root::shanOver(rt::Event&) {
-    if (rt::Node* shan = getChildByName("shan")) shan->removeEventListener(levels::kShanOver, this, &Level01Root::shanOver);
-    nextFrame();
 }
 
 // ---- frame 3: the serving plate

@@ -5,6 +5,7 @@
 
 #include "kit/look_table.h"
 #include "levels/common/level_root.h"
+#include "levels/common/sauce_step.h"
 #include "runtime/clip.h"
 #include "shared/module_api.h"
 
@@ -107,7 +108,7 @@ public:
 // `zc_mc` and the tool cursor, frame 2 the sauce step, frame 3 the serving plate (see
 // `level01.h` for the layout). Its fields are the level's state, given their start values on
 // frame 1; the pages and their clips reach it through `rootOf`.
-class Level01Root : public rt::Clip, public game::LevelApi {
+class Level01Root : public rt::Clip, public game::LevelApi, public levels::SauceStep {
 public:
     // `page5` makes make page 5 (the board cutting page).
     explicit Level01Root(levels::PageFactory page5);
@@ -131,7 +132,6 @@ public:
     int tempSwapDepth1 = 0;
     int pfFlag = 0;
     bool isDown1 = false, hbFlag1_1 = false;
-    unsigned num = 1;  // the sauce in hand on the sauce step
 
     // ---- host calls
     void setDevice(bool isIpad) override;
@@ -165,22 +165,17 @@ public:
     // The current make page: game_mc's child `p`; nullptr when none.
     rt::Clip* page() const;
 
-    // ---- sauce step (frame 2) and serving plate (frame 3)
-    void jiangHandler(rt::Event& e);
-    void moveHandler(rt::Event& e);
-    void clickHandler(rt::Event& e);
-    // The plate's hint hand2 on the first piece still without sauce; hidden when every piece
-    // has one.
-    void pointAtUnsaucedPiece();
-    bool checkOK() const;
-    void continueHandler(rt::Event& e);
-    void shanOver(rt::Event& e);
+    // ---- serving plate (frame 3); the sauce step of frame 2 is the SauceStep
     void continueHandler1(rt::Event& e);
     void shanOverOver(rt::Event& e);
 
+protected:
+    Record sauceRecord() override { return {&jiangNumArray, nullptr, &piArr}; }
+    void sauceClick() override { soundHandler(); }
+    void sauceHandOver() override { nextFrame(); }
+
 private:
     void frame1();
-    void frame2();
     void frame3();
     void endRootListeners();
     bool handedOver_ = false;
