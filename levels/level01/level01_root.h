@@ -12,9 +12,15 @@
 // Level 01's module root, `Level01Root`, and the classes of its three frames: the make pages
 // clip with its transition, the tool cursor, the motion counter, the language art, and the
 // pieces, bottles and plate of the sauce step and the serving plate (their code is in
-// level01_root.cpp).
+// root_frame_clips.cpp, plate_clips.cpp and level01_root.cpp).
 
 namespace levels::l01 {
+
+// The pointer in the root's coordinates.
+rt::Point rootPointer(const rt::Node& root);
+// The plate with the seven pieces p1 ... p7 (four above, three below): the sauce step's, or
+// the serving plate's, whose dish is a shade darker.
+std::shared_ptr<rt::ClipDef> plateDef(bool servePlate);
 
 // The clip of the seven make pages; frame k holds page k as its child `p`. It never plays
 // by itself.
