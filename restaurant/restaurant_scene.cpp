@@ -343,7 +343,7 @@ void RestaurantScene::initSushi() {
         int s = jiang[i];
         auto* sauce = p->child<rt::Clip>("jiang");
         if (sauce) {
-            if (s >= 1 && s <= 3) {
+            if (s >= 1 && s <= kit::kSauceLooks) {
                 sauce->visible = true;
                 sauce->gotoAndStop(s);
             } else {

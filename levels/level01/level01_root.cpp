@@ -7,6 +7,7 @@
 #include <exception>
 
 #include "kit/look_table.h"
+#include "kit/sauce_table.h"
 #include "kit/still_clip.h"
 #include "kit/sushi_clips.h"
 #include "levels/common/clips.h"
@@ -70,7 +71,7 @@ std::shared_ptr<const rt::ClipDef> musicDef() {
 }
 
 std::shared_ptr<const rt::ClipDef> sauceLooks(double w, double h) {
-    return art01::looks(3, [w, h](int f) -> rt::NodePtr {
+    return art01::looks(kit::kSauceLooks, [w, h](int f) -> rt::NodePtr {
         auto n = rt::make<rt::Node>();
         kit::drawSauce(n->graphics, f, w, h);
         n->mouseEnabled = false;
@@ -363,7 +364,7 @@ std::shared_ptr<const rt::ClipDef> rootDef(levels::PageFactory page5) {
     d->place("label", [] { return rt::make<SauceLabel>(); }, 2, 2, {2, 540, 1230, 1, 1, 0, 1});
     d->place("ping", [] {
         auto c = rt::make<rt::Container>();
-        for (int k = 1; k <= 3; ++k) {
+        for (int k = 1; k <= kit::kSauceLooks; ++k) {
             auto b = rt::make<SauceBottle>(k);
             b->name = "p" + std::to_string(k);
             b->x = -260.0 + 260.0 * (k - 1);
