@@ -19,7 +19,9 @@ void sky(rt::Graphics& g) {
     const uint32_t top[3] = {0xF6, 0xC4, 0x7E}, bottom[3] = {0xFB, 0xEA, 0xCC};
     constexpr int strips = 14;
     for (int i = 0; i < strips; ++i) {
-        auto mix = [&](int k) { return static_cast<uint32_t>(top[k] + (double(bottom[k]) - top[k]) * i / (strips - 1)); };
+        auto mix = [&](int k) {
+            return static_cast<uint32_t>(top[k] + (double(bottom[k]) - top[k]) * i / (strips - 1));
+        };
         g.beginFill(mix(0) << 16 | mix(1) << 8 | mix(2));
         g.drawRect(0, 200 + i * 60.0, kW, 61);
     }
@@ -178,8 +180,14 @@ void sushiBoard(rt::Graphics& g) {
         g.endFill();
     }
     // Nigiri: rice under a topping.
-    struct Nigiri { double cx; uint32_t topping; bool stripes; bool band; };
-    for (const Nigiri& n : {Nigiri{520, 0xF28C5A, true, false}, Nigiri{650, 0xC8334A, false, false}, Nigiri{780, 0xF4C542, false, true}}) {
+    struct Nigiri {
+        double cx;
+        uint32_t topping;
+        bool stripes;
+        bool band;
+    };
+    for (const Nigiri& n : {Nigiri{520, 0xF28C5A, true, false}, Nigiri{650, 0xC8334A, false, false},
+                            Nigiri{780, 0xF4C542, false, true}}) {
         g.lineStyle(5, kInk);
         g.beginFill(0xFFFDF5);
         g.drawRoundRect(n.cx - 56, top - 62, 112, 56, 26);
@@ -189,7 +197,11 @@ void sushiBoard(rt::Graphics& g) {
         g.noLine();
         if (n.stripes) {
             g.beginFill(0xFCD3B8);
-            for (double dx : {-30.0, 0.0, 30.0}) g.drawPolygon({{n.cx + dx - 4, top - 88}, {n.cx + dx + 6, top - 88}, {n.cx + dx - 2, top - 50}, {n.cx + dx - 12, top - 50}});
+            for (double dx : {-30.0, 0.0, 30.0})
+                g.drawPolygon({{n.cx + dx - 4, top - 88},
+                               {n.cx + dx + 6, top - 88},
+                               {n.cx + dx - 2, top - 50},
+                               {n.cx + dx - 12, top - 50}});
             g.endFill();
         }
         if (n.band) {
@@ -262,8 +274,8 @@ std::shared_ptr<rt::Node> shopFront() {
     return front;
 }
 
-std::shared_ptr<rt::TextNode> label(const std::string& text, double size, uint32_t rgb, double x, double y,
-                                    bool bold, double wrap) {
+std::shared_ptr<rt::TextNode> label(const std::string& text, double size, uint32_t rgb, double x, double y, bool bold,
+                                    double wrap) {
     auto t = rt::make<rt::TextNode>(text, size, rgb);
     t->bold = bold;
     t->align = rt::TextNode::Align::Center;

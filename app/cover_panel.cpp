@@ -1,9 +1,9 @@
 #include "app/cover_panel.h"
 
 #include "app/cover_button.h"
+#include "app/cover_texts.h"
 #include "app/sound_manager_m.h"
 #include "runtime/runtime.h"
-#include "app/cover_texts.h"
 
 namespace game {
 
@@ -13,10 +13,14 @@ std::shared_ptr<const rt::ClipDef> coverPanelDef() {
     static auto def = [] {
         auto d = std::make_shared<rt::ClipDef>();
         d->frames(1);
-        d->place("startBtn", [] { return rt::make<CoverButton>(kit::Language::text(cover_texts::kStart), 340, 150, 0xB34A12); }, 1, 1,
-                 rt::Keyframe{1, 330, CoverPanel::kStartFrom});
-        d->place("moreBtn", [] { return rt::make<CoverButton>(kit::Language::text(cover_texts::kMore), 340, 150, 0x1F6AA0); }, 1, 1,
-                 rt::Keyframe{1, 750, CoverPanel::kMoreFrom});
+        d->place(
+            "startBtn",
+            [] { return rt::make<CoverButton>(kit::Language::text(cover_texts::kStart), 340, 150, 0xB34A12); }, 1, 1,
+            rt::Keyframe{1, 330, CoverPanel::kStartFrom});
+        d->place(
+            "moreBtn",
+            [] { return rt::make<CoverButton>(kit::Language::text(cover_texts::kMore), 340, 150, 0x1F6AA0); }, 1, 1,
+            rt::Keyframe{1, 750, CoverPanel::kMoreFrom});
         return d;
     }();
     return def;

@@ -7,7 +7,7 @@ namespace game {
 class CoverPanel : public rt::Clip {
 public:
     static constexpr double kStartY = 530, kMoreY = 520;        // where the buttons come to rest
-    static constexpr double kStartFrom = 700, kMoreFrom = 660;   // where they are placed
+    static constexpr double kStartFrom = 700, kMoreFrom = 660;  // where they are placed
     CoverPanel();
     const char* className() const override { return "CoverPanel"; }
 

@@ -5,11 +5,11 @@
 #include "app/contact_button.h"
 #include "app/cover_art.h"
 #include "app/cover_panel.h"
+#include "app/cover_texts.h"
 #include "app/mail_panel.h"
 #include "app/privacy_consent_panel.h"
 #include "app/sound_manager_m.h"
 #include "runtime/runtime.h"
-#include "app/cover_texts.h"
 
 namespace game {
 
@@ -39,11 +39,16 @@ std::shared_ptr<const rt::ClipDef> coverRootDef() {
     static auto def = [] {
         auto d = std::make_shared<rt::ClipDef>();
         d->frames(1);
-        d->place("bg", [] { return coverBackground(); }, 1, 1);
-        d->place("cover_mc", [] { return rt::make<CoverPanel>(); }, 1, 1, rt::Keyframe{1, 0, 900});
-        d->place("contact_btn", [] { return rt::make<ContactButton>(); }, 1, 1, rt::Keyframe{1, 980, 90});
-        d->place("email_mc", [] { return rt::make<MailPanel>(); }, 1, 1, rt::Keyframe{1, 540, 960});
-        d->place("privacy_mc", [] { return rt::make<PrivacyConsentPanel>(); }, 1, 1);
+        d->place(
+            "bg", [] { return coverBackground(); }, 1, 1);
+        d->place(
+            "cover_mc", [] { return rt::make<CoverPanel>(); }, 1, 1, rt::Keyframe{1, 0, 900});
+        d->place(
+            "contact_btn", [] { return rt::make<ContactButton>(); }, 1, 1, rt::Keyframe{1, 980, 90});
+        d->place(
+            "email_mc", [] { return rt::make<MailPanel>(); }, 1, 1, rt::Keyframe{1, 540, 960});
+        d->place(
+            "privacy_mc", [] { return rt::make<PrivacyConsentPanel>(); }, 1, 1);
         return d;
     }();
     return def;

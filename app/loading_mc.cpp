@@ -11,16 +11,19 @@ std::shared_ptr<const rt::ClipDef> loadingDef() {
     static std::shared_ptr<const rt::ClipDef> def = [] {
         auto d = std::make_shared<rt::ClipDef>();
         d->frames(12);
-        d->place("spinner", [] {
-            auto n = rt::make<rt::Node>();
-            for (int i = 0; i < 8; ++i) {
-                double a = i * M_PI / 4;
-                n->graphics.beginFill(0xFFFFFF, 0.3 + 0.7 * i / 7.0);
-                n->graphics.drawCircle(std::cos(a) * 40, std::sin(a) * 40, 9);
-                n->graphics.endFill();
-            }
-            return n;
-        }, 1, 12, rt::Keyframe{1, 0, 0, 1, 1, 0, 1});
+        d->place(
+            "spinner",
+            [] {
+                auto n = rt::make<rt::Node>();
+                for (int i = 0; i < 8; ++i) {
+                    double a = i * M_PI / 4;
+                    n->graphics.beginFill(0xFFFFFF, 0.3 + 0.7 * i / 7.0);
+                    n->graphics.drawCircle(std::cos(a) * 40, std::sin(a) * 40, 9);
+                    n->graphics.endFill();
+                }
+                return n;
+            },
+            1, 12, rt::Keyframe{1, 0, 0, 1, 1, 0, 1});
         d->key(rt::Keyframe{12, 0, 0, 1, 1, 330, 1});
         return d;
     }();
@@ -29,7 +32,7 @@ std::shared_ptr<const rt::ClipDef> loadingDef() {
 
 struct Instance {
     std::weak_ptr<rt::Stage> stage;  // the run it was made for
-    std::weak_ptr<LoadingMc> mc;  // kept alive by whoever asked for it (the host)
+    std::weak_ptr<LoadingMc> mc;     // kept alive by whoever asked for it (the host)
 };
 Instance& instance() {
     static Instance i;

@@ -2,8 +2,8 @@
 
 #include "app/cover_art.h"
 #include "app/cover_button.h"
-#include "runtime/clip.h"
 #include "app/cover_texts.h"
+#include "runtime/clip.h"
 #include "shared/server_settings.h"
 
 namespace game {
@@ -21,8 +21,9 @@ MailCard::MailCard() {
     addChild(title);
     // With a contact address from the build settings the card gives it; without one it only thanks.
     const std::string& address = serverSettings().contactAddress;
-    const std::string text = address.empty() ? kit::Language::text(cover_texts::kContactThanks)
-                                             : std::string(kit::Language::text(cover_texts::kContactWrite)) + "\n" + address;
+    const std::string text = address.empty()
+                                 ? kit::Language::text(cover_texts::kContactThanks)
+                                 : std::string(kit::Language::text(cover_texts::kContactWrite)) + "\n" + address;
     auto body = label(text, 40, 0x333333, 0, 0, false, 700);
     body->name = "contactText";
     centre(*body, 0, 20);

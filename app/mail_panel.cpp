@@ -10,7 +10,8 @@ std::shared_ptr<const rt::ClipDef> mailPanelDef() {
     static auto def = [] {
         auto d = std::make_shared<rt::ClipDef>();
         d->frames(9);
-        d->place("card", [] { return rt::make<MailCard>(); }, 1, 9, rt::Keyframe{1, 0, 0, 0.3, 0.3, 0, 0});
+        d->place(
+            "card", [] { return rt::make<MailCard>(); }, 1, 9, rt::Keyframe{1, 0, 0, 0.3, 0.3, 0, 0});
         d->key(rt::Keyframe{2, 0, 0, 0.3, 0.3, 0, 0.3});
         d->key(rt::Keyframe{5, 0, 0, 1, 1, 0, 1});
         d->key(rt::Keyframe{6, 0, 0, 1, 1, 0, 1});

@@ -105,8 +105,6 @@ void RiceCrafterNew::onAddedToStage() {
     loadMain();
 }
 
-std::string RiceCrafterNew::levelModuleName(unsigned t) {
-    return (t < 10 ? "0" : "") + std::to_string(t);
-}
+std::string RiceCrafterNew::levelModuleName(unsigned t) { return (t < 10 ? "0" : "") + std::to_string(t); }
 
 }  // namespace game

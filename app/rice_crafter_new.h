@@ -82,7 +82,8 @@ private:
     void initAdIfAnswered();
     void onSplashComplete() {}
     AdsPolicy* ads();
-    template <class F> bool callAds(const char* what, F&& f);
+    template <class F>
+    bool callAds(const char* what, F&& f);
     void agreeHandler(rt::Event&);
     void disagreeHandler(rt::Event&);
     void showAd(rt::Event&);
@@ -117,7 +118,8 @@ private:
     // Hand-over.
     void startGame(rt::Event&);
     void startTurn();
-    void handOver(bool fromStart, unsigned role, unsigned type, IntList jiang, IntList pi, unsigned leaves, bool skipAd);
+    void handOver(bool fromStart, unsigned role, unsigned type, IntList jiang, IntList pi, unsigned leaves,
+                  bool skipAd);
     void acceptSushiData(const rt::Node* sender, IntList jiangArr, IntList piArr, unsigned leavesType);
 
     // Dialogs: the give-up dialog and the game-list view.
@@ -147,9 +149,9 @@ private:
     std::set<std::string> levelsLoading_;
     bool mainRequested_ = false;
     bool eatRequested_ = false;
-    bool startPending_ = false;   // "startGame" came before the restaurant
-    uint64_t eatShown_ = 0;       // counts the showings of the restaurant
-    uint64_t handOvers_ = 0;      // counts the hand-overs back to the restaurant
+    bool startPending_ = false;  // "startGame" came before the restaurant
+    uint64_t eatShown_ = 0;      // counts the showings of the restaurant
+    uint64_t handOvers_ = 0;     // counts the hand-overs back to the restaurant
     bool giveUpOpen_ = false;
 
     std::shared_ptr<rt::WebView> gameCenterWebBrowser_;

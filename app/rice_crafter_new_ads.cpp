@@ -22,7 +22,8 @@ AdsPolicy* RiceCrafterNew::ads() {
 
 // Every call into the ads layer goes through here: a layer that is missing or throws (no
 // native extension on the device) is logged and the caller goes on.
-template <class F> bool RiceCrafterNew::callAds(const char* what, F&& f) {
+template <class F>
+bool RiceCrafterNew::callAds(const char* what, F&& f) {
     try {
         AdsPolicy* a = ads();
         if (!a) {
@@ -33,17 +34,19 @@ template <class F> bool RiceCrafterNew::callAds(const char* what, F&& f) {
         return true;
     } catch (const std::exception& ex) {
         rt::debug(std::string("host: ads call ") + what + " failed: " + ex.what());
-    } catch (...) {
-        rt::debug(std::string("host: ads call ") + what + " failed");
-    }
+    } catch (...) { rt::debug(std::string("host: ads call ") + what + " failed"); }
     return false;
 }
 
 void RiceCrafterNew::initAd() {
     std::string address = serverAddress(serverSettings().adsServer, "/ads?");
     callAds("init", [&](AdsPolicy& a) {
-        a.init(true, [ref = rt::OwnerRef(this), this] { if (ref.alive()) onSplashComplete(); }, this, "", false,
-               address);
+        a.init(
+            true,
+            [ref = rt::OwnerRef(this), this] {
+                if (ref.alive()) onSplashComplete();
+            },
+            this, "", false, address);
     });
 }
 

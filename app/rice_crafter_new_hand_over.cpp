@@ -31,12 +31,10 @@ void RiceCrafterNew::startGame(rt::Event& e) {
     startTurn();
 }
 
-void RiceCrafterNew::startTurn() {
-    handOver(true, roleId_, shousiType_, makeList(), makeList(), 1, true);
-}
+void RiceCrafterNew::startTurn() { handOver(true, roleId_, shousiType_, makeList(), makeList(), 1, true); }
 
-void RiceCrafterNew::handOver(bool fromStart, unsigned role, unsigned type, IntList jiang, IntList pi,
-                              unsigned leaves, bool skipAd) {
+void RiceCrafterNew::handOver(bool fromStart, unsigned role, unsigned type, IntList jiang, IntList pi, unsigned leaves,
+                              bool skipAd) {
     RestaurantApi* r = restaurant();
     if (!r) {
         rt::debug("host: no restaurant to hand the turn to");
@@ -44,9 +42,9 @@ void RiceCrafterNew::handOver(bool fromStart, unsigned role, unsigned type, IntL
     }
     rt::trace("setIsFromStart", {rt::Trace::boolean(fromStart)});
     r->setIsFromStart(fromStart);
-    rt::trace("setInfo", {rt::Trace::num(role), rt::Trace::num(type), rt::Trace::list(listOf(jiang)),
-                          rt::Trace::list(listOf(pi)), rt::Trace::num(leaves), rt::Trace::boolean(skipAd),
-                          kPlatformName});
+    rt::trace("setInfo",
+              {rt::Trace::num(role), rt::Trace::num(type), rt::Trace::list(listOf(jiang)), rt::Trace::list(listOf(pi)),
+               rt::Trace::num(leaves), rt::Trace::boolean(skipAd), kPlatformName});
     r->setInfo(role, type, std::move(jiang), std::move(pi), leaves, skipAd, kPlatformName);
 }
 
@@ -71,14 +69,13 @@ void RiceCrafterNew::receiveSushiData(IntList jiangArr, IntList piArr, unsigned 
     acceptSushiData(nullptr, std::move(jiangArr), std::move(piArr), leavesType);
 }
 
-void RiceCrafterNew::receiveSushiDataFrom(const void* levelRoot, IntList jiangArr, IntList piArr,
-                                          unsigned leavesType) {
+void RiceCrafterNew::receiveSushiDataFrom(const void* levelRoot, IntList jiangArr, IntList piArr, unsigned leavesType) {
     acceptSushiData(static_cast<const rt::Node*>(levelRoot), std::move(jiangArr), std::move(piArr), leavesType);
 }
 
 void RiceCrafterNew::acceptSushiData(const rt::Node* sender, IntList jiangArr, IntList piArr, unsigned leavesType) {
-    rt::trace("receiveSushiData", {rt::Trace::list(listOf(jiangArr)), rt::Trace::list(listOf(piArr)),
-                                   rt::Trace::num(leavesType)});
+    rt::trace("receiveSushiData",
+              {rt::Trace::list(listOf(jiangArr)), rt::Trace::list(listOf(piArr)), rt::Trace::num(leavesType)});
     rt::Node* level = currentGame_.get();
     if (!isLevel(level) || isParked(*level) || !level->visible) {
         rt::debug("host: a finished sushi from a level that is not on screen, ignored");

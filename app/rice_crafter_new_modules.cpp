@@ -51,9 +51,7 @@ void RiceCrafterNew::loadMain() {
     mainRequested_ = true;
     rt::runtime().loader().load(
         "Main", this, [this](rt::NodePtr root) { mainLoaded(std::move(root)); },
-        [this](const std::string& why) {
-            rt::debug("host: the cover module could not be loaded: " + why);
-        });
+        [this](const std::string& why) { rt::debug("host: the cover module could not be loaded: " + why); });
 }
 
 void RiceCrafterNew::mainLoaded(rt::NodePtr root) {
@@ -77,9 +75,7 @@ void RiceCrafterNew::loadEat() {
     eatRequested_ = true;
     rt::runtime().loader().load(
         kEatModule, this, [this](rt::NodePtr root) { eatLoaded(std::move(root)); },
-        [this](const std::string& why) {
-            rt::debug("host: the restaurant module could not be loaded: " + why);
-        });
+        [this](const std::string& why) { rt::debug("host: the restaurant module could not be loaded: " + why); });
 }
 
 void RiceCrafterNew::eatLoaded(rt::NodePtr root) {

@@ -1,9 +1,9 @@
 // The start of the app on the 1080 x 1920 canvas: the boot (the host, the cover built and
-// drawn ahead, copies of the restaurant and the levels drawn and dropped) and then the first three frames (the cover, the restaurant beneath it), each a
-// step and a render of the stage as the window draws them. Counters, in milliseconds:
-// `boot_ms` (before the first frame), `frame1_ms`, `frame2_ms` and `max_ms` (the slowest
-// of the first three) and `cover_ms` (the whole start: the cold start to the interactive
-// cover). Fonts and glyphs stay cached in a process: run it alone
+// drawn ahead, copies of the restaurant and the levels drawn and dropped) and then the first three frames (the cover,
+// the restaurant beneath it), each a step and a render of the stage as the window draws them. Counters, in
+// milliseconds: `boot_ms` (before the first frame), `frame1_ms`, `frame2_ms` and `max_ms` (the slowest of the first
+// three) and `cover_ms` (the whole start: the cold start to the interactive cover). Fonts and glyphs stay cached in a
+// process: run it alone
 // (`--benchmark_filter=BootToCover`) for the figures of a cold start.
 #include <benchmark/benchmark.h>
 

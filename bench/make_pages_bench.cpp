@@ -6,14 +6,14 @@
 
 #include <memory>
 
-#include "shared/module_api.h"
-#include "levels/recipes/recipes.h"
 #include "levels/common/level_root.h"
 #include "levels/common/rice_mixing_page.h"
 #include "levels/common/swipe_cutting_page.h"
+#include "levels/recipes/recipes.h"
 #include "runtime/bitmap.h"
 #include "runtime/renderer.h"
 #include "runtime/runtime.h"
+#include "shared/module_api.h"
 
 namespace {
 

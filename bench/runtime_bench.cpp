@@ -47,8 +47,8 @@ rt::NodePtr makeCard(int i) {
     for (int k = 1; k <= 8; ++k) sauce->graphics.lineTo(40 + k * 15, 140 + (k % 2) * 12);
     card->addChild(sauce);
 
-    auto label = rt::make<rt::TextNode>(i % 3 == 0 ? "寿司 " + std::to_string(i) : "Sushi " + std::to_string(i), 28,
-                                        0x331100);
+    auto label =
+        rt::make<rt::TextNode>(i % 3 == 0 ? "寿司 " + std::to_string(i) : "Sushi " + std::to_string(i), 28, 0x331100);
     label->x = 20;
     label->y = 165;
     label->bold = i % 2 == 0;
@@ -85,16 +85,15 @@ struct Scene {
 
         // Playing clips with keyframed motion.
         auto def = std::make_shared<rt::ClipDef>();
-        def->frames(30).place(
-            "ball",
-            [] {
-                auto n = rt::make<rt::Node>();
-                n->graphics.lineStyle(3, 0x000000);
-                n->graphics.beginFill(0xFFCC00);
-                n->graphics.drawCircle(0, 0, 30);
-                return n;
-            },
-            1, 30, {1, 0, 0});
+        def->frames(30).place("ball",
+                              [] {
+                                  auto n = rt::make<rt::Node>();
+                                  n->graphics.lineStyle(3, 0x000000);
+                                  n->graphics.beginFill(0xFFCC00);
+                                  n->graphics.drawCircle(0, 0, 30);
+                                  return n;
+                              },
+                              1, 30, {1, 0, 0});
         def->key({30, 200, 80, 1.5, 1.5, 180, 0.5});
         for (int i = 0; i < 12; ++i) {
             auto clip = rt::make<rt::Clip>(def);

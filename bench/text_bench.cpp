@@ -17,9 +17,9 @@ namespace t = levels::l01::texts;
 
 constexpr int kWidth = 1080, kHeight = 1920;
 
-const kit::Words kCaptions[] = {t::kStepRinse, t::kStepRub,  t::kStepCatch,  t::kStepPour,  t::kStepStir,
-                                t::kStepOpenLid, t::kStepSmooth, t::kStepLay, t::kStepSlice, t::kStepPieces,
-                                t::kStepSauce, t::kStepGarnish};
+const kit::Words kCaptions[] = {t::kStepRinse, t::kStepRub,     t::kStepCatch,  t::kStepPour,
+                                t::kStepStir,  t::kStepOpenLid, t::kStepSmooth, t::kStepLay,
+                                t::kStepSlice, t::kStepPieces,  t::kStepSauce,  t::kStepGarnish};
 const kit::Words kItems[] = {t::kRice, t::kWater, t::kVinegar, t::kSalt, t::kNori, t::kFilm, t::kRinse, t::kOpen};
 
 struct CaptionScreen {

@@ -1,17 +1,16 @@
 // Frame cost of one whole turn as a player plays it: the cover, the order, level 07 page by
 // page and the serving, from its driver script, on the 1080 x 1920 canvas. Every frame step is
-// followed by a render of the stage, as the window does (argument 1: drawn whole each frame). The counters give the same figures
-// as `sushi --profile`: median, 95th percentile and maximum of a frame (step and render), in
-// milliseconds.
+// followed by a render of the stage, as the window does (argument 1: drawn whole each frame). The counters give the
+// same figures as `sushi --profile`: median, 95th percentile and maximum of a frame (step and render), in milliseconds.
 #include <benchmark/benchmark.h>
 
 #include <fstream>
 #include <sstream>
 
 #include "app/game.h"
-#include "runtime/renderer.h"
 #include "runtime/driver.h"
 #include "runtime/frame_profile.h"
+#include "runtime/renderer.h"
 #include "runtime/runtime.h"
 
 namespace {

@@ -61,7 +61,8 @@ void CutItem::setPolygonsFromVerticles(const std::vector<rt::Point>& vertices) {
 }
 
 void CutItem::setPolygonsFromRect(const rt::Rect& r) {
-    setPolygonsFromVerticles({{r.left(), r.top()}, {r.right(), r.top()}, {r.right(), r.bottom()}, {r.left(), r.bottom()}});
+    setPolygonsFromVerticles(
+        {{r.left(), r.top()}, {r.right(), r.top()}, {r.right(), r.bottom()}, {r.left(), r.bottom()}});
 }
 
 std::vector<rt::Point> CutItem::vertices() const {

@@ -23,7 +23,10 @@ double onGrid(double a) { return std::round(a * 1000.0) / 1000.0; }
 }  // namespace
 
 DarkScene::DarkScene(std::weak_ptr<rt::Stage> stage, std::weak_ptr<rt::Node> module, std::string moduleName)
-    : _stage(std::move(stage)), module_(std::move(module)), hasModule_(!module_.expired()), moduleName_(std::move(moduleName)) {
+    : _stage(std::move(stage)),
+      module_(std::move(module)),
+      hasModule_(!module_.expired()),
+      moduleName_(std::move(moduleName)) {
     name = "DarkScene";
 }
 

@@ -10,11 +10,11 @@ namespace {
 
 constexpr uint32_t kAccent = GestureCue::kAccent;  // the arrow, the ring, the touch
 constexpr uint32_t kEdge = GestureCue::kEdge;      // around them, so that they show on dark art too
-constexpr uint32_t kInk = 0x3A2A1A;     // the hand's outline
-constexpr uint32_t kSkin = 0xFFFFFF;    // the hand
+constexpr uint32_t kInk = 0x3A2A1A;                // the hand's outline
+constexpr uint32_t kSkin = 0xFFFFFF;               // the hand
 
-constexpr double kHandTilt = -25;            // degrees: the hand comes from the lower right
-constexpr rt::Point kLift{18, 28};           // the finger tip above the spot, between presses
+constexpr double kHandTilt = -25;   // degrees: the hand comes from the lower right
+constexpr rt::Point kLift{18, 28};  // the finger tip above the spot, between presses
 constexpr double kRingRadius = 54;
 constexpr double kTouchRadius = 15;
 constexpr double kTrailCore = 14, kTrailEdge = 22;
@@ -35,7 +35,9 @@ double smooth(double t) {
     return t * t * (3 - 2 * t);
 }
 
-double ramp(int frame, int from, int to) { return to <= from ? 1.0 : std::clamp(double(frame - from) / (to - from), 0.0, 1.0); }
+double ramp(int frame, int from, int to) {
+    return to <= from ? 1.0 : std::clamp(double(frame - from) / (to - from), 0.0, 1.0);
+}
 
 std::shared_ptr<const rt::ClipDef> frames() {
     static const auto def = [] {
@@ -55,9 +57,9 @@ std::shared_ptr<rt::Node> part() {
 // A pointing hand with the finger tip at the origin, the finger pointing up.
 void drawHand(rt::Graphics& g) {
     auto shapes = [&g] {
-        g.drawRoundRect(-16, 0, 32, 104, 16);   // the finger
-        g.drawRoundRect(-24, 62, 88, 86, 28);   // the fist
-        g.drawRoundRect(-42, 86, 36, 46, 17);   // the thumb
+        g.drawRoundRect(-16, 0, 32, 104, 16);  // the finger
+        g.drawRoundRect(-24, 62, 88, 86, 28);  // the fist
+        g.drawRoundRect(-42, 86, 36, 46, 17);  // the thumb
     };
     // Outlined shapes, then filled again without lines: only the outline of the whole shows.
     g.lineStyle(10, kInk);
@@ -152,15 +154,18 @@ void GestureCue::drawPath() {
     if (kind_ == Kind::Tap) return;
     if (kind_ == Kind::Circle) {
         // The arc, its last part taken by the head; the head along the way round at its end.
-        const double headShare = std::min(0.2, kHeadLength * 0.6 / std::max(1.0, (radiusX_ + radiusY_) * kCircleSweep / 2));
+        const double headShare =
+            std::min(0.2, kHeadLength * 0.6 / std::max(1.0, (radiusX_ + radiusY_) * kCircleSweep / 2));
         std::vector<rt::Point> arc;
         for (int i = 0; i <= kCircleSteps; ++i) arc.push_back(round((1 - headShare) * i / kCircleSteps));
         const rt::Point tip = round(1), back = round(1 - 2 * headShare);
         const double tx = tip.x - back.x, ty = tip.y - back.y, tl = std::max(1e-6, std::hypot(tx, ty));
         const double ux = tx / tl, uy = ty / tl;
         const std::vector<rt::Point> head = {{tip.x + ux * kHeadLength * 0.4, tip.y + uy * kHeadLength * 0.4},
-                                             {tip.x - ux * kHeadLength * 0.6 - uy * kHeadHalfWidth, tip.y - uy * kHeadLength * 0.6 + ux * kHeadHalfWidth},
-                                             {tip.x - ux * kHeadLength * 0.6 + uy * kHeadHalfWidth, tip.y - uy * kHeadLength * 0.6 - ux * kHeadHalfWidth}};
+                                             {tip.x - ux * kHeadLength * 0.6 - uy * kHeadHalfWidth,
+                                              tip.y - uy * kHeadLength * 0.6 + ux * kHeadHalfWidth},
+                                             {tip.x - ux * kHeadLength * 0.6 + uy * kHeadHalfWidth,
+                                              tip.y - uy * kHeadLength * 0.6 - ux * kHeadHalfWidth}};
         // One stroke without the white edge: it goes round over what is being stirred, on
         // which the accent reads by itself, and it turns with every stirring move.
         g.lineStyle(kTrailCore, kAccent);
@@ -179,9 +184,10 @@ void GestureCue::drawPath() {
     // The shaft stops inside the head, so that the head's point is clean.
     const double shaft = std::max(0.0, len - kHeadLength * 0.6);
     const rt::Point end{from_.x + ux * shaft, from_.y + uy * shaft};
-    const std::vector<rt::Point> head = {{to_.x, to_.y},
-                                         {to_.x - ux * kHeadLength - uy * kHeadHalfWidth, to_.y - uy * kHeadLength + ux * kHeadHalfWidth},
-                                         {to_.x - ux * kHeadLength + uy * kHeadHalfWidth, to_.y - uy * kHeadLength - ux * kHeadHalfWidth}};
+    const std::vector<rt::Point> head = {
+        {to_.x, to_.y},
+        {to_.x - ux * kHeadLength - uy * kHeadHalfWidth, to_.y - uy * kHeadLength + ux * kHeadHalfWidth},
+        {to_.x - ux * kHeadLength + uy * kHeadHalfWidth, to_.y - uy * kHeadLength - ux * kHeadHalfWidth}};
     g.lineStyle(kTrailEdge, kEdge, 0.9);
     g.moveTo(from_.x, from_.y);
     g.lineTo(end.x, end.y);
@@ -207,8 +213,8 @@ void GestureCue::pose(int frame) {
     };
     auto lifted = [](rt::Point at, double by) { return rt::Point{at.x + kLift.x * by, at.y + kLift.y * by}; };
     if (kind_ == Kind::Tap) {
-        double up = frame <= kTapDown   ? 1 - smooth(ramp(frame, 1, kTapDown))
-                    : frame <= kTapUp   ? 0
+        double up = frame <= kTapDown     ? 1 - smooth(ramp(frame, 1, kTapDown))
+                    : frame <= kTapUp     ? 0
                     : frame <= kTapLifted ? smooth(ramp(frame, kTapUp, kTapLifted))
                                           : 1;
         place(*hand_, lifted(from_, up), 1);
@@ -221,9 +227,12 @@ void GestureCue::pose(int frame) {
     }
     // Glide, or the way round.
     double along = smooth(ramp(frame, kGlidePressed, kGlideArrived));
-    rt::Point at = kind_ == Kind::Circle ? round(along)
-                                         : rt::Point{from_.x + (to_.x - from_.x) * along, from_.y + (to_.y - from_.y) * along};
-    double up = frame <= kGlidePressed ? 1 - ramp(frame, 1, kGlidePressed) : frame <= kGlideArrived ? 0 : ramp(frame, kGlideArrived, kGlideGone);
+    rt::Point at = kind_ == Kind::Circle
+                       ? round(along)
+                       : rt::Point{from_.x + (to_.x - from_.x) * along, from_.y + (to_.y - from_.y) * along};
+    double up = frame <= kGlidePressed   ? 1 - ramp(frame, 1, kGlidePressed)
+                : frame <= kGlideArrived ? 0
+                                         : ramp(frame, kGlideArrived, kGlideGone);
     // The hand shows whole or not at all (a translucent hand would show its inner lines).
     place(*hand_, lifted(at, up), frame < kGlideGone ? 1 : 0);
     place(*touch_, at, frame >= kGlidePressed && frame <= kGlideArrived ? 1 : 0);

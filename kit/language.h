@@ -36,7 +36,9 @@ public:
     // The name of a look of the look table (kit/look_table.h: a sauce, topping, wrapper or
     // garnish, each named in both languages there) in the device's language.
     template <class Look>
-    static const char* name(const Look& look) { return chinese() ? look.nameZh : look.nameEn; }
+    static const char* name(const Look& look) {
+        return chinese() ? look.nameZh : look.nameEn;
+    }
 
     std::string code;
 };

@@ -8,10 +8,10 @@ namespace kit {
 
 namespace {
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-constexpr double kVerticalDx = 1.0;     // |dx| below this: vertical
-constexpr double kBoxTolerance = 0.001;  // widening of a segment's box
-constexpr double kLineTolerance = 0.001; // slope and intercept match
-constexpr double kFlatSlope = 0.0001;    // |k| below this: horizontal for the push
+constexpr double kVerticalDx = 1.0;       // |dx| below this: vertical
+constexpr double kBoxTolerance = 0.001;   // widening of a segment's box
+constexpr double kLineTolerance = 0.001;  // slope and intercept match
+constexpr double kFlatSlope = 0.0001;     // |k| below this: horizontal for the push
 constexpr double kPush = 10.0;
 }  // namespace
 
@@ -58,8 +58,8 @@ rt::Rect LineVo::getRectangle() const { return {minX_, minY_, maxX_ - minX_, max
 
 std::string LineVo::toString() const {
     std::ostringstream s;
-    s << "LineVo((" << pt1_.x << ", " << pt1_.y << ") - (" << pt2_.x << ", " << pt2_.y << "), k=" << k_
-      << ", b=" << b_ << ")";
+    s << "LineVo((" << pt1_.x << ", " << pt1_.y << ") - (" << pt2_.x << ", " << pt2_.y << "), k=" << k_ << ", b=" << b_
+      << ")";
     return s.str();
 }
 

@@ -7,13 +7,13 @@ namespace kit {
 namespace {
 
 constexpr ItemLook kToppings[kToppingLooks] = {
-    {"三文鱼", "Salmon", 0xFF8A65}, {"金枪鱼", "Tuna", 0x8E1F2F}, {"玉子", "Egg", 0xFFEDB3},
-    {"牛油果", "Avocado", 0xC5E1A5}, {"鳗鱼", "Eel", 0x5D4037},  {"虾", "Shrimp", 0xF48FB1},
-    {"海带", "Kelp", 0x26A69A},     {"紫苏", "Perilla", 0x7E57C2},
+    {"三文鱼", "Salmon", 0xFF8A65},  {"金枪鱼", "Tuna", 0x8E1F2F},  {"玉子", "Egg", 0xFFEDB3},
+    {"牛油果", "Avocado", 0xC5E1A5}, {"鳗鱼", "Eel", 0x5D4037},     {"虾", "Shrimp", 0xF48FB1},
+    {"海带", "Kelp", 0x26A69A},      {"紫苏", "Perilla", 0x7E57C2},
 };
 
 constexpr ItemLook kWrappers[kWrapperLooks] = {
-    {"海苔", "Nori", 0x2E4A2E},       {"豆皮", "Soy sheet", 0xF2C6D0}, {"蛋皮", "Egg sheet", 0xF3E39A},
+    {"海苔", "Nori", 0x2E4A2E},       {"豆皮", "Soy sheet", 0xF2C6D0},  {"蛋皮", "Egg sheet", 0xF3E39A},
     {"黄瓜皮", "Cucumber", 0xB5D99C}, {"米纸", "Rice paper", 0xF0F0F0},
 };
 
@@ -24,7 +24,8 @@ constexpr ItemLook kGarnishes[kGarnishLooks] = {
     {"萝卜丝", "Radish", 0xA5D6A7},
 };
 
-template <class T, int N> const T& pick(const T (&table)[N], int n) {
+template <class T, int N>
+const T& pick(const T (&table)[N], int n) {
     int i = (n - 1) % N;
     if (i < 0) i += N;
     return table[i];
@@ -184,7 +185,8 @@ void drawGarnish(ArtPen& p, int n, double w, double h) {
                 p.fill(i == 0 ? darker(look.rgb, 0.1) : look.rgb);
                 p.polygon(ArtPen::leaf(0, cy, len, wide, ang));
                 p.line(lw * 0.8, lighter(look.rgb, 0.45), 0.9);
-                const rt::Point a = ArtPen::leafPoint(0, cy, len, ang, 0.06), b = ArtPen::leafPoint(0, cy, len, ang, 0.94);
+                const rt::Point a = ArtPen::leafPoint(0, cy, len, ang, 0.06),
+                                b = ArtPen::leafPoint(0, cy, len, ang, 0.94);
                 p.segment(a.x, a.y, b.x, b.y);
             }
             break;

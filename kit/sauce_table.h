@@ -24,10 +24,10 @@ struct SauceLook {
     const char* nameZh;
     const char* nameEn;
     uint32_t rgb;
-    bool dab;       // put on as a dab; otherwise piped on in a zigzag
-    Mood face;      // the customer's face on tasting it
-    Words word;     // what the customer says then
-    int sound;      // the restaurant's effect played then (game::eat::RestaurantSounds)
+    bool dab;    // put on as a dab; otherwise piped on in a zigzag
+    Mood face;   // the customer's face on tasting it
+    Words word;  // what the customer says then
+    int sound;   // the restaurant's effect played then (game::eat::RestaurantSounds)
 };
 
 const SauceLook& sauceLook(int n);

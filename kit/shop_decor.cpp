@@ -51,10 +51,12 @@ void drawNoren(rt::Graphics& g, double x0, double width, double top, double bott
         // Waves: rows of white half circles along the hem, each with a hollow.
         g.beginFill(0xF4F1EA);
         for (double wx = x + 16; wx < x + w - 8; wx += 32)
-            g.drawPolygon(joined({arcPoints(wx, bottom - 14, 16, 16, 180, 360, 10), {{wx + 16, bottom - 2}, {wx - 16, bottom - 2}}}));
+            g.drawPolygon(joined(
+                {arcPoints(wx, bottom - 14, 16, 16, 180, 360, 10), {{wx + 16, bottom - 2}, {wx - 16, bottom - 2}}}));
         g.beginFill(0x2F4B7C);
         for (double wx = x + 16; wx < x + w - 8; wx += 32)
-            g.drawPolygon(joined({arcPoints(wx, bottom - 8, 9, 9, 180, 360, 8), {{wx + 9, bottom - 2}, {wx - 9, bottom - 2}}}));
+            g.drawPolygon(
+                joined({arcPoints(wx, bottom - 8, 9, 9, 180, 360, 8), {{wx + 9, bottom - 2}, {wx - 9, bottom - 2}}}));
         g.endFill();
     }
     g.lineStyle(3, kShopInk);

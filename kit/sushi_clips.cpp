@@ -24,7 +24,8 @@ std::function<rt::NodePtr()> artFactory(const Draw& draw) {
 }
 
 // A timeline of `frames` looks, frame f drawn by draw(pen, f).
-std::shared_ptr<const rt::ClipDef> looksDef(int frames, const std::function<void(ArtPen&, int)>& draw, const char* name) {
+std::shared_ptr<const rt::ClipDef> looksDef(int frames, const std::function<void(ArtPen&, int)>& draw,
+                                            const char* name) {
     auto d = std::make_shared<rt::ClipDef>();
     d->frames(frames);
     for (int f = 1; f <= frames; ++f) d->place(name, artFactory([&draw, f](ArtPen& p) { draw(p, f); }), f, f);
@@ -59,18 +60,20 @@ std::shared_ptr<const rt::ClipDef> SushiClips::pieceDef(const PieceSpec& s) {
     const int index = s.index;
     for (int f = 1; f <= frames; ++f) {
         d->place("instanceLook", artFactory([type, scale, index, f, layer, &form](ArtPen& p) {
-            ArtPen at = p.at(0, 0, scale);
-            SushiDrawing::piece(at, type, f, index);
-            if (form.toppingLayer && !layer) {
-                const rt::Point t = SushiDrawing::frame(type).toppingAt;
-                ArtPen top = at.at(t.x, t.y);
-                SushiDrawing::toppingLayer(top, type, f);
-            }
-        }), f, f);
+                     ArtPen at = p.at(0, 0, scale);
+                     SushiDrawing::piece(at, type, f, index);
+                     if (form.toppingLayer && !layer) {
+                         const rt::Point t = SushiDrawing::frame(type).toppingAt;
+                         ArtPen top = at.at(t.x, t.y);
+                         SushiDrawing::toppingLayer(top, type, f);
+                     }
+                 }),
+                 f, f);
     }
     if (layer) {
         const rt::Point at = toppingPlace(type, scale);
-        d->place("cai", layerFactory(toppingLayerDef(type, scale, s.toppingFrames)), 1, frames, {1, at.x, at.y, 1, 1, 0, 1});
+        d->place("cai", layerFactory(toppingLayerDef(type, scale, s.toppingFrames)), 1, frames,
+                 {1, at.x, at.y, 1, 1, 0, 1});
     }
     d->place("jiang", layerFactory(sauceLayerDef(type, scale, s.sauceNoneFirst)), 1, frames);
     cache[key] = d;
@@ -83,10 +86,13 @@ std::shared_ptr<const rt::ClipDef> SushiClips::sauceLayerDef(unsigned type, doub
     const Key key{type, scale, noneFirst};
     if (auto it = cache.find(key); it != cache.end()) return it->second;
     const int offset = noneFirst ? 1 : 0;
-    auto d = looksDef(kSauceLooks + offset, [type, scale, offset](ArtPen& p, int f) {
-        ArtPen at = p.at(0, 0, scale);
-        SushiDrawing::sauce(at, type, f - offset);
-    }, "instanceSauce");
+    auto d = looksDef(
+        kSauceLooks + offset,
+        [type, scale, offset](ArtPen& p, int f) {
+            ArtPen at = p.at(0, 0, scale);
+            SushiDrawing::sauce(at, type, f - offset);
+        },
+        "instanceSauce");
     cache[key] = d;
     return d;
 }
@@ -96,10 +102,13 @@ std::shared_ptr<const rt::ClipDef> SushiClips::toppingLayerDef(unsigned type, do
     static std::map<Key, std::shared_ptr<const rt::ClipDef>> cache;
     const Key key{type, scale, frames};
     if (auto it = cache.find(key); it != cache.end()) return it->second;
-    auto d = looksDef(std::max(1, frames), [type, scale](ArtPen& p, int f) {
-        ArtPen at = p.at(0, 0, scale);
-        SushiDrawing::toppingLayer(at, type, f);
-    }, "instanceTopping");
+    auto d = looksDef(
+        std::max(1, frames),
+        [type, scale](ArtPen& p, int f) {
+            ArtPen at = p.at(0, 0, scale);
+            SushiDrawing::toppingLayer(at, type, f);
+        },
+        "instanceTopping");
     cache[key] = d;
     return d;
 }
@@ -109,8 +118,9 @@ std::shared_ptr<const rt::ClipDef> SushiClips::garnishDef(unsigned type, double 
     static std::map<Key, std::shared_ptr<const rt::ClipDef>> cache;
     const Key key{type, w, h, frames};
     if (auto it = cache.find(key); it != cache.end()) return it->second;
-    auto d = looksDef(std::max(1, frames), [type, w, h](ArtPen& p, int f) { SushiDrawing::garnish(p, type, f, w, h); },
-                      "instanceGarnish");
+    auto d = looksDef(
+        std::max(1, frames), [type, w, h](ArtPen& p, int f) { SushiDrawing::garnish(p, type, f, w, h); },
+        "instanceGarnish");
     cache[key] = d;
     return d;
 }
@@ -123,10 +133,12 @@ rt::NodePtr SushiClips::picture(unsigned type, double scale) {
     const Key key{type, scale};
     auto it = cache.find(key);
     if (it == cache.end())
-        it = cache.emplace(key, artFactory([type, scale](ArtPen& p) {
-                 ArtPen at = p.at(0, 0, scale);
-                 SushiDrawing::picture(at, type);
-             })).first;
+        it = cache
+                 .emplace(key, artFactory([type, scale](ArtPen& p) {
+                              ArtPen at = p.at(0, 0, scale);
+                              SushiDrawing::picture(at, type);
+                          }))
+                 .first;
     return it->second();
 }
 

@@ -22,12 +22,12 @@ public:
     struct PieceSpec {
         unsigned type = 1;
         double scale = 1;
-        int index = 1;       // the piece's place on its plate (chooses the thin rolls' fillings)
-        int frames = 1;      // looks on the piece's own frames: frame f shows look f
+        int index = 1;   // the piece's place on its plate (chooses the thin rolls' fillings)
+        int frames = 1;  // looks on the piece's own frames: frame f shows look f
         // The topping is a layer `cai` of its own (the pages that lay it on); otherwise a
         // type whose look is its topping shows it on the piece's frames.
         bool toppingLayer = false;
-        int toppingFrames = 8;  // frames of the topping layer
+        int toppingFrames = 8;        // frames of the topping layer
         bool sauceNoneFirst = false;  // the sauce layer's frame 1 shows no sauce (sauceLayerDef)
     };
     // A piece: frames 1 ... frames, its body on each frame (named "instanceLook"), `cai` when

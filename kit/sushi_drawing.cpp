@@ -332,7 +332,8 @@ void blockFaces(ArtPen& p, const SushiForm& f, const Block& b, bool shade) {
         const uint32_t c = f.fillings[static_cast<size_t>(n - 1 - i)];
         p.fill(c);
         p.rect(b.l, b.top + i * band, b.r - b.l, band + 0.4);
-        if (c == kRice) grains(p, (b.l + b.r) / 2, b.top + (i + 0.5) * band, (b.r - b.l) * 0.45, band * 0.3, 5, 60u + unsigned(i));
+        if (c == kRice)
+            grains(p, (b.l + b.r) / 2, b.top + (i + 0.5) * band, (b.r - b.l) * 0.45, band * 0.3, 5, 60u + unsigned(i));
     }
     // Top face.
     const uint32_t topColour = f.fillings[static_cast<size_t>(n - 1)];
@@ -341,8 +342,13 @@ void blockFaces(ArtPen& p, const SushiForm& f, const Block& b, bool shade) {
     // Edges.
     p.noFill();
     p.line(kOutlineW * 0.8, kOutline);
-    p.polyline({{b.l, b.top}, {b.l, b.bottom}, {b.r, b.bottom}, {b.r + b.dx, b.bottom + b.dy}, {b.r + b.dx, b.top + b.dy},
-                {b.l + b.dx, b.top + b.dy}, {b.l, b.top}});
+    p.polyline({{b.l, b.top},
+                {b.l, b.bottom},
+                {b.r, b.bottom},
+                {b.r + b.dx, b.bottom + b.dy},
+                {b.r + b.dx, b.top + b.dy},
+                {b.l + b.dx, b.top + b.dy},
+                {b.l, b.top}});
     p.line(kOutlineW * 0.5, kOutline, 0.7);
     p.polyline({{b.l, b.top}, {b.r, b.top}, {b.r + b.dx, b.top + b.dy}});
     p.segment(b.r, b.top, b.r, b.bottom);
@@ -374,7 +380,8 @@ void drizzle(ArtPen& p, double cx, double cy, double w, double h, uint32_t rgb) 
     p.line(lw, rgb);
     p.polyline(zig);
     p.line(1.3, 0xFFFFFF, 0.5);
-    for (size_t i = 0; i + 1 < zig.size(); i += 2) p.segment(zig[i].x + 1.5, zig[i].y - lw * 0.15, zig[i + 1].x - 3, zig[i + 1].y - lw * 0.15);
+    for (size_t i = 0; i + 1 < zig.size(); i += 2)
+        p.segment(zig[i].x + 1.5, zig[i].y - lw * 0.15, zig[i + 1].x - 3, zig[i + 1].y - lw * 0.15);
     // The drop where the piping started, over the lines.
     p.line(1.4, darker(rgb, 0.45), 0.85);
     p.fill(rgb);
@@ -410,8 +417,8 @@ constexpr double kBlockLength = 700, kBlockHeight = 120;
 constexpr double kFishLength = 420, kFishHeight = 110;
 
 // A piece of roll lying along x from x0 to x1, its cut face (an upright ellipse) at x1.
-void rollRun(ArtPen& p, double x0, double x1, double h, uint32_t skin, bool insideOut, uint32_t sheet, const uint32_t* fill,
-             int count) {
+void rollRun(ArtPen& p, double x0, double x1, double h, uint32_t skin, bool insideOut, uint32_t sheet,
+             const uint32_t* fill, int count) {
     const double ry = h / 2, rx = h * 0.2;
     const double o = kOutlineW;
     shadow(p, (x0 + x1) / 2 + 6, ry * 0.92, (x1 - x0) / 2 + rx, ry * 0.2);
@@ -517,7 +524,10 @@ SushiDrawing::Frame SushiDrawing::frame(unsigned type) {
             break;
         case PieceShape::Pouch: out = {{}, {0, kPouchSauceY}, {0, 0}, {-40, 4}}; break;
         case PieceShape::PressedBlock:
-            out = {{}, kBlockToppingAt, kBlockToppingAt, {kBlockToppingAt.x + kBlockToppingW / 2 - 14, kBlockToppingAt.y + 6}};
+            out = {{},
+                   kBlockToppingAt,
+                   kBlockToppingAt,
+                   {kBlockToppingAt.x + kBlockToppingW / 2 - 14, kBlockToppingAt.y + 6}};
             break;
     }
     // Just below the sauce's middle: the drop of a piped sauce and the heart of a dab, clear
@@ -545,7 +555,9 @@ SushiDrawing::Frame SushiDrawing::frame(unsigned type) {
 void SushiDrawing::piece(ArtPen& p, unsigned type, int look, int index) {
     const SushiForm& f = sushiForm(type);
     switch (f.shape) {
-        case PieceShape::Maki: makiSlice(p, kMaki, wrapperColour(f, look), f.fillings.data(), f.fillingCount, type); break;
+        case PieceShape::Maki:
+            makiSlice(p, kMaki, wrapperColour(f, look), f.fillings.data(), f.fillingCount, type);
+            break;
         case PieceShape::BigRollSlices: bigRollSlices(p, f); break;
         case PieceShape::InsideOut: insideOutSlice(p, f, look); break;
         case PieceShape::Layered: layeredSlice(p, f); break;
@@ -629,12 +641,14 @@ void SushiDrawing::sliced(ArtPen& p, unsigned type, int look, const Cut& cut) {
         switch (f.sliced) {
             case SlicedForm::Roll: {
                 const bool first = f.slicedFillingCount > 0;
-                rollRun(p, x0, x1, size.y, wrapperColour(f, look), false, 0, first ? f.slicedFillings.data() : f.fillings.data(),
+                rollRun(p, x0, x1, size.y, wrapperColour(f, look), false, 0,
+                        first ? f.slicedFillings.data() : f.fillings.data(),
                         first ? f.slicedFillingCount : std::min(f.fillingCount, 3));
                 break;
             }
             case SlicedForm::InsideOutRoll:
-                rollRun(p, x0, x1, size.y, kRice, true, wrapperColour(f, look), f.fillings.data(), std::min(f.fillingCount, 3));
+                rollRun(p, x0, x1, size.y, kRice, true, wrapperColour(f, look), f.fillings.data(),
+                        std::min(f.fillingCount, 3));
                 break;
             case SlicedForm::PressedBlock: blockRun(p, f, x0, x1); break;
             case SlicedForm::FishBlock: fishRun(p, x0, x1); break;
@@ -674,7 +688,9 @@ void SushiDrawing::picture(ArtPen& p, unsigned type) {
     };
     std::vector<Place> places;
     switch (f.shape) {
-        case PieceShape::BigRollSlices: places = {{-14, -26, 0.95, 1, 1}, {70, -26, 0.95, 1, 2}, {28, 12, 0.95, 1, 3}}; break;
+        case PieceShape::BigRollSlices:
+            places = {{-14, -26, 0.95, 1, 1}, {70, -26, 0.95, 1, 2}, {28, 12, 0.95, 1, 3}};
+            break;
         case PieceShape::SmallRoll: places = {{-52, -22, 0.9, 1, 1}, {52, -22, 0.9, 1, 2}, {0, 14, 0.9, 1, 3}}; break;
         case PieceShape::Nigiri: places = {{-54, -10, 0.78, 1, 1}, {54, 8, 0.78, type == 5 ? 5 : 2, 2}}; break;
         case PieceShape::Pouch: places = {{-46, -6, 0.82, 1, 1}, {48, 6, 0.82, 1, 2}}; break;
@@ -685,7 +701,8 @@ void SushiDrawing::picture(ArtPen& p, unsigned type) {
         ArtPen pen = p.at(at.x, at.y, at.scale);
         if (f.shape == PieceShape::BigRollSlices) {
             // Three of the big roll's slices.
-            makiSlice(pen, kBigSlice, wrapperLook(f.wrapper).rgb, f.fillings.data(), f.fillingCount, 20u + unsigned(at.index));
+            makiSlice(pen, kBigSlice, wrapperLook(f.wrapper).rgb, f.fillings.data(), f.fillingCount,
+                      20u + unsigned(at.index));
             continue;
         }
         piece(pen, type, f.toppingLayer ? 1 : at.look, at.index);

@@ -24,10 +24,10 @@ namespace kit {
 class SushiDrawing {
 public:
     struct Frame {
-        rt::Rect box;          // the piece's bounds at scale 1 (shadow and outline included)
-        rt::Point sauceAt;     // a point the sauce always covers
-        rt::Point toppingAt;   // the centre of the topping (or the wrapper where the look is one)
-        rt::Point toppingSpot; // a point of the topping (or wrapper) that no sauce covers
+        rt::Rect box;           // the piece's bounds at scale 1 (shadow and outline included)
+        rt::Point sauceAt;      // a point the sauce always covers
+        rt::Point toppingAt;    // the centre of the topping (or the wrapper where the look is one)
+        rt::Point toppingSpot;  // a point of the topping (or wrapper) that no sauce covers
     };
     static Frame frame(unsigned type);
 

@@ -50,8 +50,8 @@ struct SushiForm {
     // The piece's topping is a layer of its own (`cai`) that a page sets; the piece itself
     // is the rice or the block beneath it.
     bool toppingLayer;
-    int wrapper;                     // the wrapper look of a roll whose look does not choose it
-    int fillingCount;                // fillings (or, for layered and pressed pieces, layers)
+    int wrapper;       // the wrapper look of a roll whose look does not choose it
+    int fillingCount;  // fillings (or, for layered and pressed pieces, layers)
     std::array<uint32_t, 5> fillings;
     SlicedForm sliced;
     // The fillings of the roll that the slicing page cuts, when it is not yet the piece

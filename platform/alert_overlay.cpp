@@ -41,8 +41,8 @@ std::shared_ptr<rt::Container> buildAlertOverlay(const rt::AlertSpec& params, in
     overlay->graphics.drawRect(0, 0, W, H);
     overlay->graphics.endFill();
     // Nothing under the dim layer hears the pointer while the alert is open.
-    for (const char* type : {rt::ev::MouseDown, rt::ev::MouseUp, rt::ev::Click, rt::ev::MouseMove, rt::ev::MouseOver,
-                             rt::ev::MouseOut}) {
+    for (const char* type :
+         {rt::ev::MouseDown, rt::ev::MouseUp, rt::ev::Click, rt::ev::MouseMove, rt::ev::MouseOver, rt::ev::MouseOut}) {
         overlay->addListener(type, overlay.get(), "swallow", [](rt::Event& e) { e.stopPropagation(); });
     }
 

@@ -5,21 +5,21 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <dirent.h>
+#include <signal.h>
+#include <algorithm>
 #include <atomic>
 #include <cctype>
-#include <algorithm>
 #include <cerrno>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
-#include <condition_variable>
 #include <cstring>
 #include <deque>
-#include <dirent.h>
 #include <functional>
 #include <iostream>
 #include <mutex>
 #include <optional>
-#include <signal.h>
 #include <system_error>
 #include <thread>
 #include <utility>
@@ -47,7 +47,7 @@ bool makeDirs(const std::string& dir, std::string& error) {
             return false;
         }
     }
-    struct stat st{};
+    struct stat st {};
     if (::stat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
         error = dir + " is not a folder";
         return false;
@@ -242,7 +242,7 @@ private:
 
     int depth_ = 0;  // open arrays and objects, the record's own included
     std::string field_;
-    bool skipping_ = false;  // the current field nests too deep: its events are passed over
+    bool skipping_ = false;          // the current field nests too deep: its events are passed over
     std::vector<rt::Json*> open_;    // the open containers of the current field, outermost first
     std::vector<std::string> keys_;  // the key waiting in each of them
 };
@@ -278,11 +278,11 @@ struct FileStoreService::Writer {
     };
 
     std::mutex m;
-    std::condition_variable idle;  // waiters: no thread writes
+    std::condition_variable idle;       // waiters: no thread writes
     std::map<std::string, Slot> slots;  // by path
     size_t running = 0;
-    bool closed = false;  // the service has ended: callers write their records themselves
-    bool saving = true;   // false: the folder cannot be written, nothing is written (main thread)
+    bool closed = false;                // the service has ended: callers write their records themselves
+    bool saving = true;                 // false: the folder cannot be written, nothing is written (main thread)
     std::vector<std::string> failures;  // debug lines waiting for the main thread
     bool failedSinceWait = false;
     std::function<void(const std::string&)> beforeWrite;
@@ -404,9 +404,7 @@ private:
         if (s.thread.joinable()) s.thread.join();  // it has nothing left to do but return
         try {
             s.thread = std::thread([this, &s] { run(s); });
-        } catch (const std::system_error&) {
-            return false;
-        }
+        } catch (const std::system_error&) { return false; }
         s.running = true;
         ++running;
         return true;
@@ -441,12 +439,13 @@ namespace {
 
 class FileLocalStore : public rt::LocalStore {
 public:
-    FileLocalStore(std::string name, std::string dir, std::string path, std::shared_ptr<FileStoreService::Writer> writer)
+    FileLocalStore(std::string name, std::string dir, std::string path,
+                   std::shared_ptr<FileStoreService::Writer> writer)
         : LocalStore(std::move(name)), dir_(std::move(dir)), path_(std::move(path)), writer_(std::move(writer)) {}
 
     void load() {
         std::string content, error;
-        struct stat st{};
+        struct stat st {};
         std::string problem;
         if (::stat(path_.c_str(), &st) != 0) {
             // No record yet; or a folder that was found unwritable at the start (said then).
@@ -480,8 +479,8 @@ public:
         if (::rename(path_.c_str(), kept.c_str()) == 0) {
             note("store " + name_ + ": " + path_ + " " + problem + "; reading it as empty, kept as " + kept);
         } else {
-            note("store " + name_ + ": " + path_ + " " + problem + "; reading it as empty (could not keep it: " +
-                      errnoText() + ")");
+            note("store " + name_ + ": " + path_ + " " + problem +
+                 "; reading it as empty (could not keep it: " + errnoText() + ")");
         }
     }
 
@@ -534,11 +533,12 @@ private:
         std::string what = (n > 1 ? "fields " : "field ") +
                            rt::Json(reader.dropped.front()).dump(-1, ' ', false, rt::Json::error_handler_t::replace);
         if (n > 1) what += " and " + std::to_string(n - 1) + " more";
-        what += (n > 1 ? " nest" : " nests") + std::string(" deeper than ") + std::to_string(kMaxRecordDepth) + " levels";
+        what +=
+            (n > 1 ? " nest" : " nests") + std::string(" deeper than ") + std::to_string(kMaxRecordDepth) + " levels";
         std::string error = "nothing is saved";
         if (!writer_->saving || !writeFileAtomically(kept, content, error)) {
-            note("store " + name_ + ": " + path_ + ": " + what + "; reading the other fields (could not keep the file: " +
-                      error + ")");
+            note("store " + name_ + ": " + path_ + ": " + what +
+                 "; reading the other fields (could not keep the file: " + error + ")");
             return;
         }
         note("store " + name_ + ": " + path_ + ": " + what + "; reading the other fields, the file kept as " + kept);

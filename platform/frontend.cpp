@@ -85,7 +85,7 @@ class StopSignals {
 public:
     StopSignals() {
         g_stopSignal = 0;
-        struct sigaction sa{};
+        struct sigaction sa {};
         sa.sa_handler = onStopSignal;
         sigemptyset(&sa.sa_mask);
         sa.sa_flags = SA_RESTART;
@@ -102,7 +102,8 @@ public:
     static int received() { return g_stopSignal; }
 
 private:
-    struct sigaction oldTerm_{}, oldInt_{};
+    struct sigaction oldTerm_ {
+    }, oldInt_{};
 };
 
 const char* signalName(int sig) { return sig == SIGTERM ? "SIGTERM" : sig == SIGINT ? "SIGINT" : "a signal"; }
@@ -126,8 +127,8 @@ rt::Services desktopServices(const AppOptions& o) {
 
 int runApp(int argc, char** argv, const std::function<void(rt::Runtime&)>& boot) {
     return runApp(argc, argv, Boot([&boot](rt::Runtime& rt, const AppOptions&) {
-        if (boot) boot(rt);
-    }));
+                      if (boot) boot(rt);
+                  }));
 }
 
 int runApp(int argc, char** argv, const Boot& boot) {

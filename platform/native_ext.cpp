@@ -87,8 +87,8 @@ std::vector<std::string> Extensions::callNames(const std::string& id) const {
 }
 
 size_t Extensions::countCalls(const std::string& id, const std::string& call) const {
-    return static_cast<size_t>(std::count_if(calls_.begin(), calls_.end(),
-                                             [&](const ExtensionCall& c) { return c.extension == id && c.name == call; }));
+    return static_cast<size_t>(std::count_if(
+        calls_.begin(), calls_.end(), [&](const ExtensionCall& c) { return c.extension == id && c.name == call; }));
 }
 
 std::vector<std::shared_ptr<ExtensionContext>> Extensions::openContexts(const std::string& id) const {

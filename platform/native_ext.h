@@ -28,9 +28,11 @@ namespace platform {
 
 // Keeps one object per display runtime. A new runtime (tests make one per test) gets a fresh
 // object on its first use; the object of a runtime that has ended is dropped then.
-template <class T> class PerRuntime {
+template <class T>
+class PerRuntime {
 public:
-    template <class Make> T& get(Make make) {
+    template <class Make>
+    T& get(Make make) {
         auto stage = rt::runtime().stagePtr();
         if (!inst_ || stage_.expired() || stage_.lock() != stage) {
             inst_.reset();
@@ -41,11 +43,15 @@ public:
     }
     // The object of the current runtime, if it was made.
     T* peek() const {
-        if (!inst_ || stage_.expired() || !rt::Runtime::exists() || stage_.lock() != rt::runtime().stagePtr()) return nullptr;
+        if (!inst_ || stage_.expired() || !rt::Runtime::exists() || stage_.lock() != rt::runtime().stagePtr())
+            return nullptr;
         return inst_.get();
     }
     std::shared_ptr<T> shared() const { return peek() ? inst_ : nullptr; }
-    void reset() { inst_.reset(); stage_.reset(); }
+    void reset() {
+        inst_.reset();
+        stage_.reset();
+    }
 
 private:
     std::shared_ptr<T> inst_;
@@ -150,7 +156,8 @@ public:
 
 private:
     friend class ExtensionContext;
-    std::optional<rt::Json> dispatchCall(ExtensionContext& ctx, const std::string& name, const std::vector<rt::Json>& args);
+    std::optional<rt::Json> dispatchCall(ExtensionContext& ctx, const std::string& name,
+                                         const std::vector<rt::Json>& args);
     std::optional<rt::Json> simulate(ExtensionContext& ctx, const std::string& name, const std::vector<rt::Json>& args);
     void showPlaceholder(ExtensionContext& ctx, bool video);
     void deliver(const std::string& id, const StatusReport& report);

@@ -70,11 +70,13 @@ std::string serverValue(std::string& field, const std::string& v) {
 
 const std::vector<Option>& optionTable() {
     static const std::vector<Option> table = {
-        {"--help", nullptr, "show this help and exit", false, [](AppOptions& o, const std::string&) {
+        {"--help", nullptr, "show this help and exit", false,
+         [](AppOptions& o, const std::string&) {
              o.help = true;
              return std::string();
          }},
-        {"--headless", nullptr, "run without a window and without sound", false, [](AppOptions& o, const std::string&) {
+        {"--headless", nullptr, "run without a window and without sound", false,
+         [](AppOptions& o, const std::string&) {
              o.headless = true;
              return std::string();
          }},
@@ -92,8 +94,8 @@ const std::vector<Option>& optionTable() {
              size_t x = v.find_first_of("xX");
              int w = 0, h = 0;
              if (x == std::string::npos || !parseSide(v.substr(0, x), w) || !parseSide(v.substr(x + 1), h))
-                 return "bad screen size '" + v + "' (expected WxH with sides " + std::to_string(kMinScreenSide) + " to " +
-                       std::to_string(kMaxScreenSide) + ", for example 540x960)";
+                 return "bad screen size '" + v + "' (expected WxH with sides " + std::to_string(kMinScreenSide) +
+                        " to " + std::to_string(kMaxScreenSide) + ", for example 540x960)";
              o.screenWidth = w;
              o.screenHeight = h;
              return std::string();
@@ -220,7 +222,8 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
             return r;
         }
     }
-    if (!r.options.screenshot.empty() && r.options.headless) r.error = "--screenshot needs the window (drop --headless)";
+    if (!r.options.screenshot.empty() && r.options.headless)
+        r.error = "--screenshot needs the window (drop --headless)";
     else if (r.options.profile && r.options.script.empty()) r.error = "--profile needs --script";
     return r;
 }

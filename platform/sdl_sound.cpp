@@ -28,7 +28,9 @@ bool sameDesc(const rt::SoundDesc& a, const rt::SoundDesc& b) {
     return a.durationMs == b.durationMs && a.notesHz == b.notesHz && a.wave == b.wave && a.gain == b.gain;
 }
 
-int mixVolume(double v) { return static_cast<int>(std::lround(std::clamp(std::isfinite(v) ? v : 0.0, 0.0, 1.0) * MIX_MAX_VOLUME)); }
+int mixVolume(double v) {
+    return static_cast<int>(std::lround(std::clamp(std::isfinite(v) ? v : 0.0, 0.0, 1.0) * MIX_MAX_VOLUME));
+}
 
 }  // namespace
 
@@ -36,7 +38,7 @@ struct SdlSoundService::Impl {
     bool open = false;
     int rate = 44100, channels = 2;
     int allocated = 0;
-    rt::Runtime* runtime = nullptr;  // guarded by gMutex
+    rt::Runtime* runtime = nullptr;                        // guarded by gMutex
     std::map<int, std::shared_ptr<MixerChannel>> playing;  // guarded by gMutex
 
     struct Sound {

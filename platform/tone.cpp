@@ -35,18 +35,18 @@ std::vector<int16_t> synthesize(const rt::SoundDesc& d, int rate, int channels, 
             phase += hz / rate;
             phase -= std::floor(phase);
             switch (d.wave) {
-            case rt::SoundDesc::Wave::Sine: v = std::sin(2 * M_PI * phase); break;
-            case rt::SoundDesc::Wave::Square: v = phase < 0.5 ? 0.6 : -0.6; break;
-            case rt::SoundDesc::Wave::Triangle: v = 4 * std::abs(phase - 0.5) - 1; break;
-            case rt::SoundDesc::Wave::Noise:
-                if (phase < prev || i == 0) {  // a new period: a new random value
-                    noise ^= noise << 13;
-                    noise ^= noise >> 17;
-                    noise ^= noise << 5;
-                    held = (noise / 4294967295.0) * 2 - 1;
-                }
-                v = held * 0.7;
-                break;
+                case rt::SoundDesc::Wave::Sine: v = std::sin(2 * M_PI * phase); break;
+                case rt::SoundDesc::Wave::Square: v = phase < 0.5 ? 0.6 : -0.6; break;
+                case rt::SoundDesc::Wave::Triangle: v = 4 * std::abs(phase - 0.5) - 1; break;
+                case rt::SoundDesc::Wave::Noise:
+                    if (phase < prev || i == 0) {  // a new period: a new random value
+                        noise ^= noise << 13;
+                        noise ^= noise >> 17;
+                        noise ^= noise << 5;
+                        held = (noise / 4294967295.0) * 2 - 1;
+                    }
+                    v = held * 0.7;
+                    break;
             }
         }
         double env = 1;

@@ -44,7 +44,10 @@ std::unique_ptr<GameWindow> GameWindow::open(rt::Runtime& rt, std::string& error
     // the wayland client's complaints); an explicit SDL_VIDEODRIVER is always honoured.
     const char* driverWanted = std::getenv("SDL_VIDEODRIVER");
     bool explicitDriver = driverWanted && *driverWanted;
-    auto set = [](const char* v) { const char* s = std::getenv(v); return s && *s; };
+    auto set = [](const char* v) {
+        const char* s = std::getenv(v);
+        return s && *s;
+    };
     if (!explicitDriver && !set("DISPLAY") && !set("WAYLAND_DISPLAY")) {
         error = "neither DISPLAY nor WAYLAND_DISPLAY is set";
         return nullptr;
@@ -112,91 +115,91 @@ void GameWindow::handle(const SDL_Event& e, bool feedInput) {
     auto& life = *rt_.services().lifecycle;
     auto& ptr = rt_.pointer();
     switch (e.type) {
-    case SDL_QUIT:
-        if (!closed_) {
-            closed_ = true;
-            life.exit(0);
-        }
-        return;
-    case SDL_WINDOWEVENT:
-        switch (e.window.event) {
-        case SDL_WINDOWEVENT_CLOSE:
+        case SDL_QUIT:
             if (!closed_) {
                 closed_ = true;
                 life.exit(0);
             }
-            break;
-        case SDL_WINDOWEVENT_FOCUS_LOST:
-        case SDL_WINDOWEVENT_MINIMIZED:
-            if (active_ && feedInput) {
-                active_ = false;
-                life.deactivate();
+            return;
+        case SDL_WINDOWEVENT:
+            switch (e.window.event) {
+                case SDL_WINDOWEVENT_CLOSE:
+                    if (!closed_) {
+                        closed_ = true;
+                        life.exit(0);
+                    }
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                case SDL_WINDOWEVENT_MINIMIZED:
+                    if (active_ && feedInput) {
+                        active_ = false;
+                        life.deactivate();
+                    }
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                case SDL_WINDOWEVENT_RESTORED:
+                    if (e.window.event == SDL_WINDOWEVENT_RESTORED) stale_ = true;
+                    if (!active_ && feedInput && !(SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED)) {
+                        active_ = true;
+                        life.activate();
+                    }
+                    break;
+                case SDL_WINDOWEVENT_SHOWN:
+                case SDL_WINDOWEVENT_EXPOSED:
+                case SDL_WINDOWEVENT_RESIZED:
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                case SDL_WINDOWEVENT_MAXIMIZED:
+                    stale_ = true;  // what the window showed is gone or elsewhere: shown again
+                    break;
+                default: break;
             }
-            break;
-        case SDL_WINDOWEVENT_FOCUS_GAINED:
-        case SDL_WINDOWEVENT_RESTORED:
-            if (e.window.event == SDL_WINDOWEVENT_RESTORED) stale_ = true;
-            if (!active_ && feedInput && !(SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED)) {
-                active_ = true;
-                life.activate();
-            }
-            break;
-        case SDL_WINDOWEVENT_SHOWN:
-        case SDL_WINDOWEVENT_EXPOSED:
-        case SDL_WINDOWEVENT_RESIZED:
-        case SDL_WINDOWEVENT_SIZE_CHANGED:
-        case SDL_WINDOWEVENT_MAXIMIZED:
-            stale_ = true;  // what the window showed is gone or elsewhere: shown again
             break;
         default: break;
-        }
-        break;
-    default: break;
     }
     if (!feedInput) return;
     switch (e.type) {
-    case SDL_MOUSEMOTION:
-        if (e.motion.which == SDL_TOUCH_MOUSEID) return;
-        {
-            rt::Point p = eventToStage(e.motion.x, e.motion.y);
-            ptr.move(p.x, p.y);
+        case SDL_MOUSEMOTION:
+            if (e.motion.which == SDL_TOUCH_MOUSEID) return;
+            {
+                rt::Point p = eventToStage(e.motion.x, e.motion.y);
+                ptr.move(p.x, p.y);
+            }
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return;
+            {
+                rt::Point p = eventToStage(e.button.x, e.button.y);
+                if (!(p == ptr.position())) ptr.move(p.x, p.y);
+                if (e.type == SDL_MOUSEBUTTONDOWN) ptr.down();
+                else ptr.up();
+            }
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            int ww = 1, wh = 1;
+            SDL_GetWindowSize(window_, &ww, &wh);
+            rt::Point p = eventToStage(e.tfinger.x * ww, e.tfinger.y * wh);
+            if (e.type == SDL_FINGERDOWN) {
+                if (finger_ >= 0) return;  // one finger drives the pointer
+                finger_ = static_cast<long long>(e.tfinger.fingerId);
+                ptr.touchDown(p.x, p.y);
+            } else if (static_cast<long long>(e.tfinger.fingerId) != finger_) {
+                return;
+            } else if (e.type == SDL_FINGERMOTION) {
+                ptr.move(p.x, p.y);
+            } else {
+                finger_ = -1;
+                ptr.touchUp(p.x, p.y);
+            }
+            break;
         }
-        break;
-    case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP:
-        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return;
-        {
-            rt::Point p = eventToStage(e.button.x, e.button.y);
-            if (!(p == ptr.position())) ptr.move(p.x, p.y);
-            if (e.type == SDL_MOUSEBUTTONDOWN) ptr.down();
-            else ptr.up();
-        }
-        break;
-    case SDL_FINGERDOWN:
-    case SDL_FINGERMOTION:
-    case SDL_FINGERUP: {
-        int ww = 1, wh = 1;
-        SDL_GetWindowSize(window_, &ww, &wh);
-        rt::Point p = eventToStage(e.tfinger.x * ww, e.tfinger.y * wh);
-        if (e.type == SDL_FINGERDOWN) {
-            if (finger_ >= 0) return;  // one finger drives the pointer
-            finger_ = static_cast<long long>(e.tfinger.fingerId);
-            ptr.touchDown(p.x, p.y);
-        } else if (static_cast<long long>(e.tfinger.fingerId) != finger_) {
-            return;
-        } else if (e.type == SDL_FINGERMOTION) {
-            ptr.move(p.x, p.y);
-        } else {
-            finger_ = -1;
-            ptr.touchUp(p.x, p.y);
-        }
-        break;
-    }
-    case SDL_KEYDOWN:
-        if (!e.key.repeat && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK))
-            life.keyDown(rt::key::Back);
-        break;
-    default: return;
+        case SDL_KEYDOWN:
+            if (!e.key.repeat && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK))
+                life.keyDown(rt::key::Back);
+            break;
+        default: return;
     }
     rt_.endOfInput();
 }

@@ -9,8 +9,8 @@ namespace game::eat {
 
 namespace {
 
-const uint32_t kTypeColours[kSushiTypes + 1] = {0x999999, 0xE8553E, 0xF2A541, 0x5DA271, 0x3E7CB1, 0xB04FA0, 0xE07A9A,
-                                                0x8C6D46, 0x2F9C95, 0xC9C34A, 0x6F5BD3, 0xD94A4A};
+const uint32_t kTypeColours[kSushiTypes + 1] = {0x999999, 0xE8553E, 0xF2A541, 0x5DA271, 0x3E7CB1, 0xB04FA0,
+                                                0xE07A9A, 0x8C6D46, 0x2F9C95, 0xC9C34A, 0x6F5BD3, 0xD94A4A};
 
 }  // namespace
 
@@ -27,8 +27,8 @@ rt::NodePtr makeLabel(const std::string& text, double cx, double cy, double widt
     return t;
 }
 
-std::shared_ptr<rt::Container> makeButton(const std::string& name, const std::string& text, double cx, double cy, double w,
-                                          double h, uint32_t rgb) {
+std::shared_ptr<rt::Container> makeButton(const std::string& name, const std::string& text, double cx, double cy,
+                                          double w, double h, uint32_t rgb) {
     auto b = rt::make<rt::Container>();
     b->name = name;
     b->x = cx;

@@ -53,9 +53,11 @@ rt::NodePtr makeTapCue(const std::string& name, const std::string& words) {
     return c;
 }
 
-rt::NodePtr makeDragCue(const std::string& name, rt::Point from, rt::Point to, const std::string& words, rt::Point wordsAt) {
+rt::NodePtr makeDragCue(const std::string& name, rt::Point from, rt::Point to, const std::string& words,
+                        rt::Point wordsAt) {
     auto c = holder(name);
-    auto cue = kit::GestureCue::glide({from.x / kDragCueScale, from.y / kDragCueScale}, {to.x / kDragCueScale, to.y / kDragCueScale});
+    auto cue = kit::GestureCue::glide({from.x / kDragCueScale, from.y / kDragCueScale},
+                                      {to.x / kDragCueScale, to.y / kDragCueScale});
     cue->scaleX = cue->scaleY = kDragCueScale;
     c->addChild(cue);
     if (!words.empty()) {

@@ -17,7 +17,8 @@ rt::NodePtr makeTapCue(const std::string& name, const std::string& words);
 // A drag cue from `from` to `to`, its words on one line centred on `wordsAt`. Its hand and
 // arrow are kDragCueScale of a tap cue's, to fit beside the pieces on the counter.
 inline constexpr double kDragCueScale = 0.7;
-rt::NodePtr makeDragCue(const std::string& name, rt::Point from, rt::Point to, const std::string& words, rt::Point wordsAt);
+rt::NodePtr makeDragCue(const std::string& name, rt::Point from, rt::Point to, const std::string& words,
+                        rt::Point wordsAt);
 
 // The words chip of a cue: a light rounded box fitted round one line of text, centred on
 // (0, 0); takes no input.

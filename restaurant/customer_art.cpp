@@ -8,9 +8,9 @@ namespace game::eat {
 
 namespace {
 
-constexpr uint32_t kInk = 0x3B2418;     // outlines
+constexpr uint32_t kInk = 0x3B2418;  // outlines
 constexpr uint32_t kEye = 0x2A1D18;
-constexpr double kLine = 5;             // outline width of bodies and heads
+constexpr double kLine = 5;  // outline width of bodies and heads
 constexpr double hy = kHeadY, hr = kHeadRadius;
 
 struct Look {
@@ -100,8 +100,16 @@ void head1(rt::Graphics& g) {
     g.beginFill(hair);
     // Fringe: the crown, then a scalloped edge over the forehead.
     g.drawPolygon(joined({arcPoints(0, hy, hr + 6, hr + 8, 180, 360, 24),
-                          {{hr - 2, hy - 16}, {96, hy - 40}, {70, hy - 50}, {42, hy - 40}, {14, hy - 50}, {-14, hy - 50}, {-42, hy - 40},
-                           {-70, hy - 50}, {-96, hy - 40}, {-hr + 2, hy - 16}}}));
+                          {{hr - 2, hy - 16},
+                           {96, hy - 40},
+                           {70, hy - 50},
+                           {42, hy - 40},
+                           {14, hy - 50},
+                           {-14, hy - 50},
+                           {-42, hy - 40},
+                           {-70, hy - 50},
+                           {-96, hy - 40},
+                           {-hr + 2, hy - 16}}}));
     // Side locks over the cheeks' edges.
     mirrored(g, {{-hr - 6, hy - 30}, {-hr + 26, hy - 40}, {-hr + 30, hy + 80}, {-hr - 30, hy + 96}});
     // The bow.
@@ -150,7 +158,13 @@ void head2(rt::Graphics& g) {
     g.beginFill(hair);
     // Short hair parted on the left, swept over to the right.
     g.drawPolygon(joined({arcPoints(0, hy, hr + 4, hr + 6, 170, 370, 26),
-                          {{hr - 6, hy - 26}, {70, hy - 66}, {10, hy - 78}, {-40, hy - 98}, {-52, hy - 70}, {-96, hy - 56}, {-hr + 2, hy - 20}}}));
+                          {{hr - 6, hy - 26},
+                           {70, hy - 66},
+                           {10, hy - 78},
+                           {-40, hy - 98},
+                           {-52, hy - 70},
+                           {-96, hy - 56},
+                           {-hr + 2, hy - 20}}}));
     // Sideburns.
     g.drawRect(-hr + 2, hy - 30, 16, 44);
     g.drawRect(hr - 18, hy - 30, 16, 44);
@@ -369,7 +383,12 @@ void glasses(rt::Graphics& g) {
 void bushyBrows(rt::Graphics& g, double lift) {
     g.lineStyle(3, 0x9AA3A8);
     g.beginFill(0xF5F6F7);
-    mirrored(g, {{-74, -40 - lift}, {-56, -56 - lift}, {-30, -58 - lift}, {-16, -46 - lift}, {-34, -36 - lift}, {-60, -32 - lift}});
+    mirrored(g, {{-74, -40 - lift},
+                 {-56, -56 - lift},
+                 {-30, -58 - lift},
+                 {-16, -46 - lift},
+                 {-34, -36 - lift},
+                 {-60, -32 - lift}});
     g.endFill();
     g.noLine();
 }
@@ -410,10 +429,22 @@ rt::NodePtr makeCustomerBody(int c) {
     auto head = rt::make<rt::Node>();
     head->name = "head";
     switch (c) {
-        case 2: torso2(torso->graphics); head2(head->graphics); break;
-        case 3: torso3(torso->graphics); head3(head->graphics); break;
-        case 4: torso4(torso->graphics); head4(head->graphics); break;
-        default: torso1(torso->graphics); head1(head->graphics); break;
+        case 2:
+            torso2(torso->graphics);
+            head2(head->graphics);
+            break;
+        case 3:
+            torso3(torso->graphics);
+            head3(head->graphics);
+            break;
+        case 4:
+            torso4(torso->graphics);
+            head4(head->graphics);
+            break;
+        default:
+            torso1(torso->graphics);
+            head1(head->graphics);
+            break;
     }
     torso->mouseEnabled = head->mouseEnabled = false;
     body->addChild(torso);

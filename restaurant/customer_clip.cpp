@@ -52,8 +52,10 @@ std::shared_ptr<const rt::ClipDef> moodDef(int customer) {
             const Reaction& r = reactionOf(c, s);
             const kit::SauceLook& sauce = kit::sauceLook(s);
             d->place(r.name, factory([c, r, &sauce] {
-                return rt::make<ReactionClip>(r.cls, c, sauce.face, r.last, kit::Language::text(sauce.word), r.ends);
-            }), s + 1, s + 1);
+                         return rt::make<ReactionClip>(r.cls, c, sauce.face, r.last, kit::Language::text(sauce.word),
+                                                       r.ends);
+                     }),
+                     s + 1, s + 1);
         }
         defs[customer] = d;
     }
@@ -70,15 +72,17 @@ CustomerClip::CustomerClip()
               for (int c = 1; c <= kCustomers; ++c) {
                   d->place("body", factory([c] { return makeCustomerBody(c); }), c, c);
                   d->place("hit1", factory([] {
-                      // An invisible zone: its bounds are the drop test.
-                      auto n = rt::make<rt::Node>();
-                      n->graphics.beginFill(0xFFFFFF, 0);
-                      n->graphics.drawRect(-170, -650, 340, 650);
-                      n->graphics.endFill();
-                      n->mouseEnabled = false;
-                      return n;
-                  }), c, c);
-                  d->place("mc", factory([c] { return rt::make<kit::StillClip>(moodDef(c)); }), c, c, rt::Keyframe{c, 0, kHeadY});
+                               // An invisible zone: its bounds are the drop test.
+                               auto n = rt::make<rt::Node>();
+                               n->graphics.beginFill(0xFFFFFF, 0);
+                               n->graphics.drawRect(-170, -650, 340, 650);
+                               n->graphics.endFill();
+                               n->mouseEnabled = false;
+                               return n;
+                           }),
+                           c, c);
+                  d->place("mc", factory([c] { return rt::make<kit::StillClip>(moodDef(c)); }), c, c,
+                           rt::Keyframe{c, 0, kHeadY});
               }
               return d;
           }();

@@ -12,21 +12,25 @@ namespace game::eat {
 
 namespace {
 
-template <class F> std::function<rt::NodePtr()> factory(F f) { return std::function<rt::NodePtr()>(f); }
+template <class F>
+std::function<rt::NodePtr()> factory(F f) {
+    return std::function<rt::NodePtr()>(f);
+}
 
 std::shared_ptr<const rt::ClipDef> pageTurnDef() {
     static auto def = [] {
         auto d = std::make_shared<rt::ClipDef>();
         d->frames(PageTurnClip::kFrames);
         d->place("sheet", factory([] {
-            auto n = rt::make<rt::Node>();
-            n->graphics.lineStyle(4, 0xB08D57);
-            n->graphics.beginFill(0xFFF8E7, 0.9);
-            n->graphics.drawRect(0, 130, 400, 760);
-            n->graphics.endFill();
-            n->mouseEnabled = false;
-            return n;
-        }), 2, PageTurnClip::kFrames, rt::Keyframe{2, 0, 0, 1, 1});
+                     auto n = rt::make<rt::Node>();
+                     n->graphics.lineStyle(4, 0xB08D57);
+                     n->graphics.beginFill(0xFFF8E7, 0.9);
+                     n->graphics.drawRect(0, 130, 400, 760);
+                     n->graphics.endFill();
+                     n->mouseEnabled = false;
+                     return n;
+                 }),
+                 2, PageTurnClip::kFrames, rt::Keyframe{2, 0, 0, 1, 1});
         d->key(rt::Keyframe{PageTurnClip::kFrames, 0, 0, -1, 1});
         return d;
     }();
@@ -65,19 +69,30 @@ std::shared_ptr<const rt::ClipDef> menuDef() {
         d->frames(MenuPanel::kLastPage);
         const int first = MenuPanel::kFirstPage, last = MenuPanel::kLastPage;
         // The suggestion card.
-        d->place("title", factory([] { return framed(makeLabel(kit::Language::text(texts::kTodaysOrder), 0, 110, 700, 60, 0x5A3A22)); }), 1, 1);
+        d->place("title", factory([] {
+                     return framed(makeLabel(kit::Language::text(texts::kTodaysOrder), 0, 110, 700, 60, 0x5A3A22));
+                 }),
+                 1, 1);
         d->place("shousi", factory([] { return rt::make<SushiPicture>(); }), 1, 1, rt::Keyframe{1, 0, 420});
-        d->place("cookBtn", factory([] { return makeButton("cookBtn", kit::Language::text(texts::kCook), 0, 0, 360, 140, 0xFFB74D); }), 1, 1,
-                 rt::Keyframe{1, 0, 820});
+        d->place("cookBtn", factory([] {
+                     return makeButton("cookBtn", kit::Language::text(texts::kCook), 0, 0, 360, 140, 0xFFB74D);
+                 }),
+                 1, 1, rt::Keyframe{1, 0, 820});
         // The pages.
-        d->place("closeBtn", factory([] { return makeButton("closeBtn", kit::Language::text(texts::kClose), 0, 0, 110, 110, 0xEF9A9A); }), first, last,
-                 rt::Keyframe{first, 340, 70});
+        d->place("closeBtn", factory([] {
+                     return makeButton("closeBtn", kit::Language::text(texts::kClose), 0, 0, 110, 110, 0xEF9A9A);
+                 }),
+                 first, last, rt::Keyframe{first, 340, 70});
         d->place("leftBtn", factory([] { return makeButton("leftBtn", "<", 0, 0, 160, 130, 0xFFE082); }), first, last,
                  rt::Keyframe{first, -280, 900});
         d->place("rightBtn", factory([] { return makeButton("rightBtn", ">", 0, 0, 160, 130, 0xFFE082); }), first, last,
                  rt::Keyframe{first, 280, 900});
         for (int f = first; f <= last; ++f) {
-            d->place("pageNo", factory([f] { return framed(makeLabel(std::string(kit::Language::text(texts::kMenuPage)) + " " + std::to_string(f - 1) + "/6", 0, 110, 500, 54, 0x5A3A22)); }),
+            d->place("pageNo", factory([f] {
+                         return framed(makeLabel(
+                             std::string(kit::Language::text(texts::kMenuPage)) + " " + std::to_string(f - 1) + "/6", 0,
+                             110, 500, 54, 0x5A3A22));
+                     }),
                      f, f);
             auto types = MenuPanel::itemsOf(f);
             for (size_t i = 0; i < types.size(); ++i) {
@@ -88,7 +103,8 @@ std::shared_ptr<const rt::ClipDef> menuDef() {
             }
         }
         d->place("fan1", factory([] { return rt::make<PageTurnForward>(); }), first, last);
-        d->place("fan2", factory([] { return rt::make<PageTurnBack>(); }), first, last, rt::Keyframe{first, 0, 0, -1, 1});
+        d->place("fan2", factory([] { return rt::make<PageTurnBack>(); }), first, last,
+                 rt::Keyframe{first, 0, 0, -1, 1});
         return d;
     }();
     return def;

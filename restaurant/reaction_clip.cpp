@@ -30,7 +30,8 @@ rt::NodePtr heart() {
     return still([](rt::Graphics& g) {
         g.lineStyle(4, kInk);
         g.beginFill(0xF06292);
-        g.drawPolygon(joined({arcPoints(-11, -4, 12, 12, 150, 330, 10), arcPoints(11, -4, 12, 12, 210, 390, 10), {{0, 26}}}));
+        g.drawPolygon(
+            joined({arcPoints(-11, -4, 12, 12, 150, 330, 10), arcPoints(11, -4, 12, 12, 210, 390, 10), {{0, 26}}}));
         g.endFill();
         g.noLine();
     });
@@ -102,16 +103,19 @@ std::shared_ptr<rt::ClipDef> reactionDef(int c, Mood m, int last, const std::str
     const int mid = std::max(2, last / 2);
     switch (m) {
         case Mood::Chili:
-            d->place("flush", [] { return flush(0xE53935); }, 1, last, rt::Keyframe{1, 0, 100, 1, 1, 0, 0.5});
+            d->place(
+                "flush", [] { return flush(0xE53935); }, 1, last, rt::Keyframe{1, 0, 100, 1, 1, 0, 0.5});
             d->key(rt::Keyframe{std::min(6, last), 0, 100, 1, 1, 0, 1});
             break;
         case Mood::Wasabi:
-            d->place("flush", [] { return flush(0x7CB342); }, 1, last, rt::Keyframe{1, 0, 100, 1, 0.15, 0, 1});
+            d->place(
+                "flush", [] { return flush(0x7CB342); }, 1, last, rt::Keyframe{1, 0, 100, 1, 0.15, 0, 1});
             d->key(rt::Keyframe{std::min(12, last), 0, 100, 1, 1, 0, 1});
             break;
         default: break;
     }
-    d->place("face", [c, m] { return still([c, m](rt::Graphics& g) { drawFace(g, c, m); }); }, 1, last);
+    d->place(
+        "face", [c, m] { return still([c, m](rt::Graphics& g) { drawFace(g, c, m); }); }, 1, last);
     if (m == Mood::Wasabi && ends) {
         // Shaking the head in the burn, then still.
         const int shakes = std::min(last - 1, 20);
@@ -133,16 +137,19 @@ std::shared_ptr<rt::ClipDef> reactionDef(int c, Mood m, int last, const std::str
             }
             d->key(rt::Keyframe{last, 0, 70, 1, 1});
             for (double s : {-1.0, 1.0}) {
-                d->place(s < 0 ? "steamL" : "steamR", steamPuff, 1, last, rt::Keyframe{1, s * 132, -36, 0.5, 0.5, 0, 1});
+                d->place(s < 0 ? "steamL" : "steamR", steamPuff, 1, last,
+                         rt::Keyframe{1, s * 132, -36, 0.5, 0.5, 0, 1});
                 d->key(rt::Keyframe{mid, s * 160, -100, 1, 1, 0, 0.8});
                 d->key(rt::Keyframe{last, s * 176, -150, 1.2, 1.2, 0, 0});
             }
-            d->place("sweat", [] { return drop(34); }, 1, last, rt::Keyframe{1, 96, -84});
+            d->place(
+                "sweat", [] { return drop(34); }, 1, last, rt::Keyframe{1, 96, -84});
             d->key(rt::Keyframe{last, 100, -60});
             break;
         case Mood::Wasabi:
             for (double s : {-1.0, 1.0}) {
-                d->place(s < 0 ? "tearL" : "tearR", [] { return drop(96); }, 1, last, rt::Keyframe{1, s * 54, 0, 1, 0.1});
+                d->place(
+                    s < 0 ? "tearL" : "tearR", [] { return drop(96); }, 1, last, rt::Keyframe{1, s * 54, 0, 1, 0.1});
                 d->key(rt::Keyframe{std::min(14, last), s * 54, 0, 1, 1});
                 d->key(rt::Keyframe{last, s * 54, 0, 1.1, 1.15});
             }

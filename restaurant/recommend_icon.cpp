@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "shared/server_settings.h"
 #include "restaurant/art.h"
-#include "runtime/runtime.h"
 #include "restaurant/texts.h"
+#include "runtime/runtime.h"
+#include "shared/server_settings.h"
 
 namespace game::eat {
 
@@ -16,15 +16,18 @@ RecommendIcon::RecommendIcon()
               d->frames(kRecommendLooks);
               const uint32_t colours[kRecommendLooks + 1] = {0, 0xFF7043, 0x42A5F5, 0x66BB6A, 0xAB47BC};
               for (int f = 1; f <= kRecommendLooks; ++f) {
-                  d->place("look", factory([c = colours[f], f] {
-                      auto n = rt::make<rt::Container>();
-                      n->graphics.lineStyle(5, 0xFFFFFF);
-                      n->graphics.beginFill(c);
-                      n->graphics.drawRoundRect(-75, -75, 150, 150, 36);
-                      n->graphics.endFill();
-                      n->addChild(makeLabel(std::string(kit::Language::text(texts::kApp)) + " " + std::to_string(f), 0, 0, 150, 34, 0xFFFFFF));
-                      return n;
-                  }), f, f);
+                  d->place(
+                      "look", factory([c = colours[f], f] {
+                          auto n = rt::make<rt::Container>();
+                          n->graphics.lineStyle(5, 0xFFFFFF);
+                          n->graphics.beginFill(c);
+                          n->graphics.drawRoundRect(-75, -75, 150, 150, 36);
+                          n->graphics.endFill();
+                          n->addChild(makeLabel(std::string(kit::Language::text(texts::kApp)) + " " + std::to_string(f),
+                                                0, 0, 150, 34, 0xFFFFFF));
+                          return n;
+                      }),
+                      f, f);
               }
               return d;
           }();

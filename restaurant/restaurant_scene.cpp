@@ -162,14 +162,16 @@ void RestaurantScene::stepWalk() {
 
 bool RestaurantScene::bubbleAnswers() const {
     auto* bubble = orderMc();
-    return bubble && orderPopped_ && bubble->hasEventListener(rt::ev::Click) && bubble->alpha > 0.99 && bubble->scaleX > 0.99;
+    return bubble && orderPopped_ && bubble->hasEventListener(rt::ev::Click) && bubble->alpha > 0.99 &&
+           bubble->scaleX > 0.99;
 }
 
 rt::Clip* RestaurantScene::coinToTap() const {
     auto* c = coins();
     if (!c || !c->visible) return nullptr;
     for (const char* n : {"coin1", "coin2"})
-        if (auto* coin = c->child<rt::Clip>(n); coin && coin->visible && coin->hasEventListener(rt::ev::Click)) return coin;
+        if (auto* coin = c->child<rt::Clip>(n); coin && coin->visible && coin->hasEventListener(rt::ev::Click))
+            return coin;
     return nullptr;
 }
 
@@ -347,7 +349,9 @@ void RestaurantScene::initSushi() {
                 sauce->visible = true;
                 sauce->gotoAndStop(s);
             } else {
-                if (s != 0) rt::debug("restaurant: piece " + std::to_string(i + 1) + " has sauce " + std::to_string(s) + ", showing none");
+                if (s != 0)
+                    rt::debug("restaurant: piece " + std::to_string(i + 1) + " has sauce " + std::to_string(s) +
+                              ", showing none");
                 sauce->visible = false;
             }
         }
@@ -400,7 +404,8 @@ void RestaurantScene::roleEat(unsigned sauce) {
         if (auto* mc = customer->child<rt::Clip>("mc"))
             mc->gotoAndStop(static_cast<int>(std::min(sauce, static_cast<unsigned>(kit::kSauceLooks))) + 1);
     checkOverId_ = rt::clock().delay(this, kReactionMs, [this] { checkOver(); });
-    if (sauce >= 1 && sauce <= static_cast<unsigned>(kit::kSauceLooks)) effect(kit::sauceLook(static_cast<int>(sauce)).sound);
+    if (sauce >= 1 && sauce <= static_cast<unsigned>(kit::kSauceLooks))
+        effect(kit::sauceLook(static_cast<int>(sauce)).sound);
 }
 
 void RestaurantScene::checkOver() {
@@ -415,7 +420,8 @@ void RestaurantScene::finishPlate() {
     if (auto* c = coins()) {
         c->gotoAndPlay(2);
         for (const char* n : {"coin1", "coin2"})
-            if (auto* coin = c->getChildByName(n)) coin->addEventListener(rt::ev::Click, this, &RestaurantScene::coinHandler);
+            if (auto* coin = c->getChildByName(n))
+                coin->addEventListener(rt::ev::Click, this, &RestaurantScene::coinHandler);
     }
     updateCues();
     if (auto* tray = sushiColl())
@@ -464,7 +470,8 @@ void RestaurantScene::orderComeComplete() {
 }
 
 void RestaurantScene::orderGo() {
-    if (auto* bubble = orderMc()) rt::tweens().to(*bubble, {kFadeSeconds, toAlpha(0), rt::Ease::QuadOut, 0, nullptr, this});
+    if (auto* bubble = orderMc())
+        rt::tweens().to(*bubble, {kFadeSeconds, toAlpha(0), rt::Ease::QuadOut, 0, nullptr, this});
 }
 
 void RestaurantScene::orderHandler(rt::Event&) {
@@ -491,7 +498,8 @@ void RestaurantScene::roleComein() {
     roleNum = r->roleId < 4 ? r->roleId + 1 : 1;
     customer->gotoAndStop(static_cast<int>(roleNum));
     customer->x = roleLeft;
-    rt::tweens().to(*customer, {kWalkSeconds, toX(roleCenter), rt::Ease::QuadOut, 0, [this] { roleComeInComplete(); }, this});
+    rt::tweens().to(*customer,
+                    {kWalkSeconds, toX(roleCenter), rt::Ease::QuadOut, 0, [this] { roleComeInComplete(); }, this});
 }
 
 void RestaurantScene::roleComeInComplete() { orderCome(); }
@@ -500,7 +508,8 @@ void RestaurantScene::roleGoOut() {
     auto* customer = role();
     if (!customer) return;
     customer->x = roleCenter;
-    rt::tweens().to(*customer, {kWalkSeconds, toX(roleRight), rt::Ease::QuadOut, 0, [this] { roleGoOutComplete(); }, this});
+    rt::tweens().to(*customer,
+                    {kWalkSeconds, toX(roleRight), rt::Ease::QuadOut, 0, [this] { roleGoOutComplete(); }, this});
 }
 
 void RestaurantScene::roleGoOutComplete() { roleComein(); }

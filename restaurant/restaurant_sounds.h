@@ -9,7 +9,7 @@ namespace rt {
 class Clip;
 class Runtime;
 class ModuleContext;
-}
+}  // namespace rt
 
 namespace game::eat {
 

@@ -63,10 +63,10 @@ void drawShopNoren(rt::Graphics& g) {
 void drawLuckyCat(rt::Graphics& g, double cx, double base) {
     g.lineStyle(4, kInk);
     g.beginFill(0xFFFDF7);
-    g.drawEllipse(cx - 46, base - 84, 92, 84);  // body
+    g.drawEllipse(cx - 46, base - 84, 92, 84);                                             // body
     g.drawPolygon({{cx - 40, base - 150}, {cx - 36, base - 186}, {cx - 12, base - 162}});  // ears
     g.drawPolygon({{cx + 40, base - 150}, {cx + 36, base - 186}, {cx + 12, base - 162}});
-    g.drawEllipse(cx - 48, base - 172, 96, 82);  // head
+    g.drawEllipse(cx - 48, base - 172, 96, 82);        // head
     g.drawRoundRect(cx + 34, base - 196, 30, 70, 15);  // the raised paw
     g.endFill();
     g.noLine();
@@ -104,7 +104,8 @@ void drawShelf(rt::Graphics& g) {
     const double bx = x0 + 58;
     g.lineStyle(4, kInk);
     g.beginFill(0xF7F3EA);
-    g.drawPolygon(joined({{{bx - 12, board - 150}, {bx + 12, board - 150}}, arcPoints(bx, board - 60, 38, 60, -60, 90, 10),
+    g.drawPolygon(joined({{{bx - 12, board - 150}, {bx + 12, board - 150}},
+                          arcPoints(bx, board - 60, 38, 60, -60, 90, 10),
                           arcPoints(bx, board - 60, 38, 60, 90, 240, 10)}));
     g.endFill();
     g.noLine();
@@ -134,9 +135,11 @@ void drawPrint(rt::Graphics& g) {
     g.noLine();
     g.beginFill(0xC8412F);
     g.drawCircle(x + w - 50, y + 48, 18);  // the sun
-    g.beginFill(0x3F6FA8);  // a wave curling left over the sea
-    g.drawPolygon(joined({{{x + 14, y + h - 14}}, arcPoints(x + 80, y + h - 40, 60, 46, 180, 330, 12),
-                          arcPoints(x + 110, y + h - 64, 20, 16, 330, 150, 8), {{x + w - 14, y + h - 40}, {x + w - 14, y + h - 14}}}));
+    g.beginFill(0x3F6FA8);                 // a wave curling left over the sea
+    g.drawPolygon(joined({{{x + 14, y + h - 14}},
+                          arcPoints(x + 80, y + h - 40, 60, 46, 180, 330, 12),
+                          arcPoints(x + 110, y + h - 64, 20, 16, 330, 150, 8),
+                          {{x + w - 14, y + h - 40}, {x + w - 14, y + h - 14}}}));
     g.beginFill(0xFFFFFF);
     for (int i = 0; i < 4; ++i) g.drawCircle(x + 36 + i * 16, y + h - 80 - i * 6, 6);
     g.endFill();
@@ -198,7 +201,8 @@ void drawTeaCup(rt::Graphics& g) {
     g.drawEllipse(cx - 58, base - 14, 116, 28);
     g.lineStyle(4, kInk);
     g.beginFill(0x5E7F6E);
-    g.drawPolygon(joined({{{cx - 46, base - 120}, {cx + 46, base - 120}}, arcPoints(cx, base - 14, 40, 14, 0, 180, 10)}));
+    g.drawPolygon(
+        joined({{{cx - 46, base - 120}, {cx + 46, base - 120}}, arcPoints(cx, base - 14, 40, 14, 0, 180, 10)}));
     g.beginFill(0xA9C3B4);
     g.drawEllipse(cx - 46, base - 130, 92, 22);
     g.endFill();

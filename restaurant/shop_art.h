@@ -11,8 +11,8 @@
 // customer, a dragged piece) redraws only what it crosses, cut where it ends.
 namespace game::eat {
 
-inline constexpr double kCounterTop = 1150;   // view y of the counter's far edge
-inline constexpr double kCounterLip = 46;     // height of the edge rail drawn over the customers
+inline constexpr double kCounterTop = 1150;  // view y of the counter's far edge
+inline constexpr double kCounterLip = 46;    // height of the edge rail drawn over the customers
 
 // The wall and the counter as one picture (takes no input).
 rt::NodePtr makeShopRoom();

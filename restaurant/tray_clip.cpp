@@ -11,7 +11,8 @@ namespace game::eat {
 
 namespace {
 
-constexpr double kGarnishX = -330, kGarnishY = 72, kGarnishW = 234, kGarnishH = 90;  // as level 03's garnish page, smaller
+constexpr double kGarnishX = -330, kGarnishY = 72, kGarnishW = 234,
+                 kGarnishH = 90;  // as level 03's garnish page, smaller
 
 rt::NodePtr makeDot(const std::string& name, double x, double y) {
     auto n = rt::make<rt::Node>();
@@ -71,14 +72,15 @@ TrayClip::TrayClip()
               auto d = std::make_shared<rt::ClipDef>();
               d->frames(kSushiTypes);
               d->place("plate", factory([] {
-                  auto n = rt::make<rt::Node>();
-                  n->graphics.lineStyle(6, 0x37474F);
-                  n->graphics.beginFill(0xECEFF1);
-                  n->graphics.drawEllipse(-440, -110, 880, 240);
-                  n->graphics.endFill();
-                  n->mouseEnabled = false;
-                  return n;
-              }), 1, kSushiTypes);
+                           auto n = rt::make<rt::Node>();
+                           n->graphics.lineStyle(6, 0x37474F);
+                           n->graphics.beginFill(0xECEFF1);
+                           n->graphics.drawEllipse(-440, -110, 880, 240);
+                           n->graphics.endFill();
+                           n->mouseEnabled = false;
+                           return n;
+                       }),
+                       1, kSushiTypes);
               for (unsigned t = 1; t <= kSushiTypes; ++t) {
                   d->place("leaves", factory([t] { return makeLeaves(t); }), int(t), int(t),
                            rt::Keyframe{int(t), kGarnishX, kGarnishY});

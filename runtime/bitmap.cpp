@@ -14,7 +14,7 @@ namespace rt {
 
 namespace {
 
-constexpr int kMaxSide = 32767;  // cairo's limit for image surfaces
+constexpr int kMaxSide = 32767;                       // cairo's limit for image surfaces
 constexpr int64_t kMaxPixels = int64_t(4096) * 4096;  // 64 MB: far beyond any screen
 
 // Straight 0xAARRGGBB to Cairo's premultiplied form.
@@ -141,7 +141,9 @@ BitmapData::BitmapData(int width, int height, bool transparent, uint32_t fillArg
 
 void BitmapData::refuseOverCap(int width, int height) {
     if (int64_t(width_) * height_ <= kMaxPixels) return;
-    if (Runtime::exists()) debug("bitmap of " + std::to_string(width) + " x " + std::to_string(height) + " refused: over " + std::to_string(kMaxPixels) + " pixels; it stays empty");
+    if (Runtime::exists())
+        debug("bitmap of " + std::to_string(width) + " x " + std::to_string(height) + " refused: over " +
+              std::to_string(kMaxPixels) + " pixels; it stays empty");
     width_ = height_ = 0;
 }
 

@@ -15,9 +15,9 @@ class Node;
 
 // An offscreen 32-bit ARGB image. The pixel memory of a dropped large image is kept (up to a
 // bound) for the next one that fits, so that images made and dropped again and again (a cut's
-// piece and halves) reuse pages already mapped instead of faulting in fresh ones. Pixel values read and written here are straight
-// (not premultiplied) 0xAARRGGBB. An image of more than 4096 × 4096 pixels is refused with a
-// debug line and stays empty (0 × 0).
+// piece and halves) reuse pages already mapped instead of faulting in fresh ones. Pixel values read and written here
+// are straight (not premultiplied) 0xAARRGGBB. An image of more than 4096 × 4096 pixels is refused with a debug line
+// and stays empty (0 × 0).
 class BitmapData {
 public:
     BitmapData(int width, int height, bool transparent = true, uint32_t fillArgb = 0x00000000);

@@ -52,7 +52,10 @@ std::string Clip::currentLabel() const {
     std::string best;
     int bestFrame = 0;
     for (auto& [l, f] : def_->labels) {
-        if (f <= frame_ && f > bestFrame) { best = l; bestFrame = f; }
+        if (f <= frame_ && f > bestFrame) {
+            best = l;
+            bestFrame = f;
+        }
     }
     return best;
 }
@@ -82,13 +85,20 @@ void Clip::gotoAndPlay(int frame) {
 
 void Clip::gotoAndStop(const std::string& label) {
     int f = frameOf(label);
-    if (!f) { if (Runtime::exists()) debug(name + ": no frame label \"" + label + "\""); playing_ = false; return; }
+    if (!f) {
+        if (Runtime::exists()) debug(name + ": no frame label \"" + label + "\"");
+        playing_ = false;
+        return;
+    }
     gotoAndStop(f);
 }
 
 void Clip::gotoAndPlay(const std::string& label) {
     int f = frameOf(label);
-    if (!f) { if (Runtime::exists()) debug(name + ": no frame label \"" + label + "\""); return; }
+    if (!f) {
+        if (Runtime::exists()) debug(name + ": no frame label \"" + label + "\"");
+        return;
+    }
     gotoAndPlay(f);
 }
 
@@ -169,7 +179,8 @@ void runWaitingActions(Node& root) {
         runWaitingIn(root);
         if (g_actionsRun == before) return;
     }
-    if (Runtime::exists()) debug("frame actions keep adding clips with waiting actions; the rest wait for the next step");
+    if (Runtime::exists())
+        debug("frame actions keep adding clips with waiting actions; the rest wait for the next step");
 }
 
 void Clip::runPendingActions() {
@@ -200,10 +211,18 @@ void Clip::applyKeys(Node& n, const Track& t, int frame) const {
     const Keyframe* b = nullptr;
     for (auto& k : t.keys) {
         if (k.frame <= frame) a = &k;
-        else { b = &k; break; }
+        else {
+            b = &k;
+            break;
+        }
     }
     if (!b || b->frame == a->frame) {
-        n.x = a->x; n.y = a->y; n.scaleX = a->scaleX; n.scaleY = a->scaleY; n.rotation = a->rotation; n.alpha = a->alpha;
+        n.x = a->x;
+        n.y = a->y;
+        n.scaleX = a->scaleX;
+        n.scaleY = a->scaleY;
+        n.rotation = a->rotation;
+        n.alpha = a->alpha;
         return;
     }
     double u = double(frame - a->frame) / double(b->frame - a->frame);

@@ -33,8 +33,14 @@ struct ClipDef {
     std::vector<Track> tracks;
 
     // Building in code.
-    ClipDef& frames(int n) { totalFrames = n; return *this; }
-    ClipDef& label(const std::string& l, int frame) { labels[l] = frame; return *this; }
+    ClipDef& frames(int n) {
+        totalFrames = n;
+        return *this;
+    }
+    ClipDef& label(const std::string& l, int frame) {
+        labels[l] = frame;
+        return *this;
+    }
     // A child over [from, to] at a fixed layout.
     ClipDef& place(const std::string& name, std::function<NodePtr()> make, int from, int to, Keyframe at = {});
     // Adds a keyframe to the last placed track (motion between keyframes).
@@ -68,7 +74,7 @@ public:
 
     int currentFrame() const { return frame_; }
     int totalFrames() const { return std::max(1, def_->totalFrames); }
-    std::string currentLabel() const;  // the label of the latest labelled frame at or before the current one
+    std::string currentLabel() const;             // the label of the latest labelled frame at or before the current one
     int frameOf(const std::string& label) const;  // 0 when missing
     bool isPlaying() const { return playing_; }
 

@@ -19,14 +19,18 @@ Clock::Id Clock::delay(const Owner* owner, double ms, std::function<void()> fn) 
 }
 
 void Clock::cancel(Id id) {
-    for (auto& e : ticks_) if (e.id == id) e.cancelled = true;
-    for (auto& e : delays_) if (e.id == id) e.cancelled = true;
-    for (auto& e : due_) if (e.id == id) e.cancelled = true;
+    for (auto& e : ticks_)
+        if (e.id == id) e.cancelled = true;
+    for (auto& e : delays_)
+        if (e.id == id) e.cancelled = true;
+    for (auto& e : due_)
+        if (e.id == id) e.cancelled = true;
 }
 
 bool Clock::pending(Id id) const {
     for (auto* list : {&ticks_, &delays_, &due_}) {
-        for (auto& e : *list) if (e.id == id) return !e.cancelled && e.owner.alive();
+        for (auto& e : *list)
+            if (e.id == id) return !e.cancelled && e.owner.alive();
     }
     return false;
 }

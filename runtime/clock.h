@@ -53,8 +53,8 @@ class Random {
 public:
     explicit Random(uint64_t seed = 1) : gen_(seed) {}
     void seed(uint64_t s) { gen_.seed(s); }
-    double next();                 // [0, 1)
-    int between(int lo, int hi);   // inclusive
+    double next();                // [0, 1)
+    int between(int lo, int hi);  // inclusive
 private:
     std::mt19937_64 gen_;
 };

@@ -2,8 +2,8 @@
 
 #include <sys/stat.h>
 
-#include <charconv>
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <fstream>
@@ -28,8 +28,10 @@ std::vector<std::string> split(const std::string& s, char sep) {
     std::vector<std::string> out;
     std::string cur;
     for (char c : s) {
-        if (c == sep) { out.push_back(cur); cur.clear(); }
-        else cur += c;
+        if (c == sep) {
+            out.push_back(cur);
+            cur.clear();
+        } else cur += c;
     }
     out.push_back(cur);
     return out;
@@ -98,7 +100,8 @@ bool parseSeconds(const std::string& s, long& frames) {
 }
 
 std::string countError(const std::string& what, const std::string& unit) {
-    return "bad count \"" + what + "\" (want a whole number of " + unit + ", 0 to " + Trace::num(kMaxFramesPerCommand) + ")";
+    return "bad count \"" + what + "\" (want a whole number of " + unit + ", 0 to " + Trace::num(kMaxFramesPerCommand) +
+           ")";
 }
 
 std::string secondsError(const std::string& what) {
@@ -170,7 +173,8 @@ Node* findPath(Node& stage, const std::string& path) {
 std::string dumpField(const Node& n, const std::string& field) {
     if (field == "class") return n.className();
     if (field == "frame") {
-        if (auto* c = dynamic_cast<const Clip*>(&n)) return std::to_string(c->currentFrame()) + "/" + std::to_string(c->totalFrames());
+        if (auto* c = dynamic_cast<const Clip*>(&n))
+            return std::to_string(c->currentFrame()) + "/" + std::to_string(c->totalFrames());
         return "1/1";
     }
     if (field == "visible") return n.visible ? "1" : "0";
@@ -203,7 +207,7 @@ std::string dumpNode(const Node& n, const std::string& path) {
 }
 
 int ScriptDriver::runFile(const std::string& path) {
-    struct stat st{};
+    struct stat st {};
     std::string problem;
     std::ifstream in;
     if (::stat(path.c_str(), &st) != 0) problem = std::strerror(errno);
@@ -241,7 +245,8 @@ int ScriptDriver::run(std::istream& script) {
         LineRead got = readLine(script, line);
         if (got == LineRead::End) break;
         ++lineNo;
-        if (got == LineRead::TooLong) return fail(lineNo, "longer than " + std::to_string(kMaxLineLength) + " characters");
+        if (got == LineRead::TooLong)
+            return fail(lineNo, "longer than " + std::to_string(kMaxLineLength) + " characters");
         // A byte-order mark that an editor put before the first line.
         if (lineNo == 1 && line.rfind(kUtf8Bom, 0) == 0) line.erase(0, std::strlen(kUtf8Bom));
         auto hash = line.find('#');
@@ -278,14 +283,20 @@ bool ScriptDriver::tapPoint(Node& n, Point& p) const {
         if (!t) return false;
         return t == &n || (cont && cont->contains(t));
     };
-    if (takes(c)) { p = c; return true; }
+    if (takes(c)) {
+        p = c;
+        return true;
+    }
     const int N = 24;
     double best = INFINITY;
     for (int i = 0; i <= N; ++i) {
         for (int j = 0; j <= N; ++j) {
             Point q{b.x + b.width * i / N, b.y + b.height * j / N};
             double d = std::hypot(q.x - c.x, q.y - c.y);
-            if (d < best && takes(q)) { best = d; p = q; }
+            if (d < best && takes(q)) {
+                best = d;
+                p = q;
+            }
         }
     }
     return std::isfinite(best);
@@ -342,14 +353,17 @@ bool ScriptDriver::pointAt(const std::string& what, Point& p, std::string& error
 bool ScriptDriver::command(const std::vector<std::string>& w, std::string& error) {
     const std::string& c = w[0];
     auto need = [&](size_t n) {
-        if (w.size() < n + 1) { error = "\"" + c + "\" needs " + std::to_string(n) + " argument(s)"; return false; }
+        if (w.size() < n + 1) {
+            error = "\"" + c + "\" needs " + std::to_string(n) + " argument(s)";
+            return false;
+        }
         return true;
     };
     // Every command takes at most so many words after it; more are an error, not ignored.
     static const std::pair<const char*, size_t> kMostArgs[] = {
-        {"frames", 1}, {"seconds", 1}, {"tap", 1},  {"press", 1},      {"release", 1},  {"move", 1},
-        {"drag", 2},   {"swipe", 2},   {"moves", 2}, {"until", 3},     {"key", 1},      {"deactivate", 0},
-        {"activate", 0}, {"alert", 1}, {"dump", 1},  {"shot", 1},
+        {"frames", 1},   {"seconds", 1}, {"tap", 1},   {"press", 1}, {"release", 1}, {"move", 1},
+        {"drag", 2},     {"swipe", 2},   {"moves", 2}, {"until", 3}, {"key", 1},     {"deactivate", 0},
+        {"activate", 0}, {"alert", 1},   {"dump", 1},  {"shot", 1},
     };
     for (const auto& [name, most] : kMostArgs) {
         if (c != name || w.size() <= most + 1) continue;
@@ -369,8 +383,14 @@ bool ScriptDriver::command(const std::vector<std::string>& w, std::string& error
     if (c == "frames" || c == "seconds") {
         if (!need(1)) return false;
         long n = 0;
-        if (c == "frames" && !parseCount(w[1], kMaxFramesPerCommand, n)) { error = countError(w[1], "frames"); return false; }
-        if (c == "seconds" && !parseSeconds(w[1], n)) { error = secondsError(w[1]); return false; }
+        if (c == "frames" && !parseCount(w[1], kMaxFramesPerCommand, n)) {
+            error = countError(w[1], "frames");
+            return false;
+        }
+        if (c == "seconds" && !parseSeconds(w[1], n)) {
+            error = secondsError(w[1]);
+            return false;
+        }
         stepFrames(n);
         return true;
     }
@@ -444,7 +464,10 @@ bool ScriptDriver::command(const std::vector<std::string>& w, std::string& error
     if (c == "moves") {
         if (!need(2)) return false;
         long count;
-        if (!parseCount(w[2], kMaxFramesPerCommand, count)) { error = countError(w[2], "moves"); return false; }
+        if (!parseCount(w[2], kMaxFramesPerCommand, count)) {
+            error = countError(w[2], "moves");
+            return false;
+        }
         Node* n = node(w[1], false, error);
         if (!n) return false;
         Rect r = n->getBounds(nullptr);
@@ -459,10 +482,16 @@ bool ScriptDriver::command(const std::vector<std::string>& w, std::string& error
     if (c == "until") {
         if (!need(2)) return false;
         auto eq = w[2].find('=');
-        if (eq == std::string::npos) { error = "want FIELD=VALUE"; return false; }
+        if (eq == std::string::npos) {
+            error = "want FIELD=VALUE";
+            return false;
+        }
         std::string field = w[2].substr(0, eq), value = w[2].substr(eq + 1);
         long maxFrames = 10 * kFrameRate;
-        if (w.size() > 3 && !parseSeconds(w[3], maxFrames)) { error = secondsError(w[3]); return false; }
+        if (w.size() > 3 && !parseSeconds(w[3], maxFrames)) {
+            error = secondsError(w[3]);
+            return false;
+        }
         for (long i = 0;; ++i) {
             Node* n = findPath(rt_.stage(), w[1]);
             if (n && dumpField(*n, field) == value) return true;
@@ -477,7 +506,10 @@ bool ScriptDriver::command(const std::vector<std::string>& w, std::string& error
     }
     if (c == "key") {
         if (!need(1)) return false;
-        if (w[1] != "back") { error = "unknown key \"" + w[1] + "\""; return false; }
+        if (w[1] != "back") {
+            error = "unknown key \"" + w[1] + "\"";
+            return false;
+        }
         rt_.services().lifecycle->keyDown(key::Back);
         rt_.endOfInput();
         stepFrames(1);
@@ -493,8 +525,12 @@ bool ScriptDriver::command(const std::vector<std::string>& w, std::string& error
     if (c == "alert") {
         if (!need(1)) return false;
         long n;
-        if (!parseCount(w[1], kMaxAlertButton, n)) { error = "bad button \"" + w[1] + "\""; return false; }
-        if (!rt_.services().alert->press(static_cast<int>(n))) return absent(error, "no open alert with button " + w[1]);
+        if (!parseCount(w[1], kMaxAlertButton, n)) {
+            error = "bad button \"" + w[1] + "\"";
+            return false;
+        }
+        if (!rt_.services().alert->press(static_cast<int>(n)))
+            return absent(error, "no open alert with button " + w[1]);
         rt_.endOfInput();
         stepFrames(1);
         return true;
@@ -509,7 +545,10 @@ bool ScriptDriver::command(const std::vector<std::string>& w, std::string& error
     if (c == "shot") {
         if (!need(1)) return false;
         auto img = renderStage(rt_.stage(), rt_.stage().stageWidth, rt_.stage().stageHeight);
-        if (!img->writePng(w[1])) { error = "cannot write " + w[1]; return false; }
+        if (!img->writePng(w[1])) {
+            error = "cannot write " + w[1];
+            return false;
+        }
         return true;
     }
     error = "unknown command \"" + c + "\"";

@@ -47,9 +47,13 @@ struct Event {
     bool propagationStopped = false;
 
     Event() = default;
-    explicit Event(std::string t, bool b = false, std::any d = {}) : type(std::move(t)), bubbles(b), data(std::move(d)) {}
+    explicit Event(std::string t, bool b = false, std::any d = {})
+        : type(std::move(t)), bubbles(b), data(std::move(d)) {}
     void stopPropagation() { propagationStopped = true; }
-    template <class T> const T* dataAs() const { return std::any_cast<T>(&data); }
+    template <class T>
+    const T* dataAs() const {
+        return std::any_cast<T>(&data);
+    }
 };
 
 using Listener = std::function<void(Event&)>;
@@ -95,7 +99,8 @@ public:
         dispatchEvent(e);
     }
 
-    template <class M> static std::string methodKey(M m) {
+    template <class M>
+    static std::string methodKey(M m) {
         std::string k(typeid(M).name());
         k.push_back('#');
         k.append(reinterpret_cast<const char*>(&m), sizeof(m));

@@ -30,8 +30,8 @@ public:
     void setDrawing(std::string what) { drawing_ = std::move(what); }
     const std::vector<Frame>& frames() const { return frames_; }
     Summary summary(size_t slowest = 10) const;
-    // "profile frames=N (ms)" (and ", drawn " what setDrawing said), one line each for step, render and frame ("median= p95= max="),
-    // then "profile slowest" with "#frame total (step + render)" entries.
+    // "profile frames=N (ms)" (and ", drawn " what setDrawing said), one line each for step, render and frame ("median=
+    // p95= max="), then "profile slowest" with "#frame total (step + render)" entries.
     void print(std::ostream& out, const std::string& label = "") const;
 
     // Milliseconds of a steady clock, for timing.

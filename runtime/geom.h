@@ -43,8 +43,8 @@ struct Matrix {
     Point apply(Point p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     // This transform applied first, then `next`.
     Matrix then(const Matrix& n) const {
-        return {a * n.a + b * n.c, a * n.b + b * n.d, c * n.a + d * n.c, c * n.b + d * n.d,
-                tx * n.a + ty * n.c + n.tx, tx * n.b + ty * n.d + n.ty};
+        return {a * n.a + b * n.c, a * n.b + b * n.d,          c * n.a + d * n.c,
+                c * n.b + d * n.d, tx * n.a + ty * n.c + n.tx, tx * n.b + ty * n.d + n.ty};
     }
     double determinant() const { return a * d - b * c; }
     Matrix inverted() const {
@@ -55,9 +55,15 @@ struct Matrix {
     }
     // Axis-aligned bounds of a transformed rectangle.
     Rect applyRect(const Rect& r) const {
-        Point p[4] = {apply({r.x, r.y}), apply({r.right(), r.y}), apply({r.right(), r.bottom()}), apply({r.x, r.bottom()})};
+        Point p[4] = {apply({r.x, r.y}), apply({r.right(), r.y}), apply({r.right(), r.bottom()}),
+                      apply({r.x, r.bottom()})};
         double l = p[0].x, t = p[0].y, rr = p[0].x, bb = p[0].y;
-        for (auto& q : p) { l = std::min(l, q.x); t = std::min(t, q.y); rr = std::max(rr, q.x); bb = std::max(bb, q.y); }
+        for (auto& q : p) {
+            l = std::min(l, q.x);
+            t = std::min(t, q.y);
+            rr = std::max(rr, q.x);
+            bb = std::max(bb, q.y);
+        }
         return {l, t, rr - l, bb - t};
     }
 };

@@ -209,64 +209,64 @@ void Graphics::path(cairo_t* cr, const Shape& s) const {
         if (h < 0) y += h, h = -h;
     };
     switch (s.kind) {
-    case Kind::Rect: {
-        double x, y, w, h;
-        normRect(s, x, y, w, h);
-        cairo_rectangle(cr, x, y, w, h);
-        break;
-    }
-    case Kind::RoundRect: {
-        double x, y, w, h;
-        normRect(s, x, y, w, h);
-        double r = std::min({std::abs(s.pts[2].x), w / 2, h / 2});
-        if (r <= 0) {
+        case Kind::Rect: {
+            double x, y, w, h;
+            normRect(s, x, y, w, h);
             cairo_rectangle(cr, x, y, w, h);
             break;
         }
-        cairo_new_sub_path(cr);
-        cairo_arc(cr, x + w - r, y + r, r, -M_PI / 2, 0);
-        cairo_arc(cr, x + w - r, y + h - r, r, 0, M_PI / 2);
-        cairo_arc(cr, x + r, y + h - r, r, M_PI / 2, M_PI);
-        cairo_arc(cr, x + r, y + r, r, M_PI, 3 * M_PI / 2);
-        cairo_close_path(cr);
-        break;
-    }
-    case Kind::Ellipse: {
-        double x, y, w, h;
-        normRect(s, x, y, w, h);
-        // Drawn as a circle under a scale: one so small that the transform to the device
-        // cannot be inverted would put the context in an error state (drawing nothing more,
-        // answering no hit test), so such an ellipse is flat too.
-        cairo_matrix_t m;
-        cairo_get_matrix(cr, &m);
-        const double det = (m.xx * m.yy - m.yx * m.xy) * (w / 2) * (h / 2);
-        if (w <= 0 || h <= 0 || !std::isnormal(det)) {
-            // A flat ellipse is a line (it can still be stroked).
-            cairo_move_to(cr, x, y);
-            cairo_line_to(cr, x + w, y + h);
+        case Kind::RoundRect: {
+            double x, y, w, h;
+            normRect(s, x, y, w, h);
+            double r = std::min({std::abs(s.pts[2].x), w / 2, h / 2});
+            if (r <= 0) {
+                cairo_rectangle(cr, x, y, w, h);
+                break;
+            }
+            cairo_new_sub_path(cr);
+            cairo_arc(cr, x + w - r, y + r, r, -M_PI / 2, 0);
+            cairo_arc(cr, x + w - r, y + h - r, r, 0, M_PI / 2);
+            cairo_arc(cr, x + r, y + h - r, r, M_PI / 2, M_PI);
+            cairo_arc(cr, x + r, y + r, r, M_PI, 3 * M_PI / 2);
+            cairo_close_path(cr);
             break;
         }
-        cairo_save(cr);
-        cairo_translate(cr, x + w / 2, y + h / 2);
-        cairo_scale(cr, w / 2, h / 2);
-        cairo_new_sub_path(cr);
-        cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-        cairo_close_path(cr);
-        cairo_restore(cr);
-        break;
-    }
-    case Kind::Polygon:
-    case Kind::Polyline: {
-        bool reverse = s.kind == Kind::Polygon && signedArea(s.pts) < 0;
-        size_t n = s.pts.size();
-        for (size_t i = 0; i < n; ++i) {
-            const Point& p = s.pts[reverse ? n - 1 - i : i];
-            if (i == 0) cairo_move_to(cr, p.x, p.y);
-            else cairo_line_to(cr, p.x, p.y);
+        case Kind::Ellipse: {
+            double x, y, w, h;
+            normRect(s, x, y, w, h);
+            // Drawn as a circle under a scale: one so small that the transform to the device
+            // cannot be inverted would put the context in an error state (drawing nothing more,
+            // answering no hit test), so such an ellipse is flat too.
+            cairo_matrix_t m;
+            cairo_get_matrix(cr, &m);
+            const double det = (m.xx * m.yy - m.yx * m.xy) * (w / 2) * (h / 2);
+            if (w <= 0 || h <= 0 || !std::isnormal(det)) {
+                // A flat ellipse is a line (it can still be stroked).
+                cairo_move_to(cr, x, y);
+                cairo_line_to(cr, x + w, y + h);
+                break;
+            }
+            cairo_save(cr);
+            cairo_translate(cr, x + w / 2, y + h / 2);
+            cairo_scale(cr, w / 2, h / 2);
+            cairo_new_sub_path(cr);
+            cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+            cairo_close_path(cr);
+            cairo_restore(cr);
+            break;
         }
-        if (s.kind == Kind::Polygon) cairo_close_path(cr);
-        break;
-    }
+        case Kind::Polygon:
+        case Kind::Polyline: {
+            bool reverse = s.kind == Kind::Polygon && signedArea(s.pts) < 0;
+            size_t n = s.pts.size();
+            for (size_t i = 0; i < n; ++i) {
+                const Point& p = s.pts[reverse ? n - 1 - i : i];
+                if (i == 0) cairo_move_to(cr, p.x, p.y);
+                else cairo_line_to(cr, p.x, p.y);
+            }
+            if (s.kind == Kind::Polygon) cairo_close_path(cr);
+            break;
+        }
     }
 }
 

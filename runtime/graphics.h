@@ -86,7 +86,7 @@ private:
     size_t lines_ = 0;   // shapes with an outline
     bool penDown_ = false;
     Point pen_{};
-    uint64_t version_ = 0;  // 0: no shapes yet
+    uint64_t version_ = 0;                // 0: no shapes yet
     mutable uint64_t boundsVersion_ = 0;  // of boundsCache_
     mutable std::optional<Rect> boundsCache_;
 };

@@ -47,9 +47,7 @@ void ModuleLoader::build(Request& r) {
     try {
         r.root = Runtime::current().modules().create(r.name);
         if (!r.root) r.why = "no module named \"" + r.name + "\"";
-    } catch (const std::exception& e) {
-        r.why = "module \"" + r.name + "\" failed to load: " + e.what();
-    }
+    } catch (const std::exception& e) { r.why = "module \"" + r.name + "\" failed to load: " + e.what(); }
 }
 
 void ModuleLoader::load(const std::string& name, const Owner* owner, Done done, Fail fail) {

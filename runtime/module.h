@@ -18,16 +18,21 @@ public:
     explicit ModuleContext(std::string n) : name_(std::move(n)) {}
     const std::string& name() const { return name_; }
 
-    template <class T, class... A> T& singleton(A&&... args) {
+    template <class T, class... A>
+    T& singleton(A&&... args) {
         auto& slot = singletons_[std::type_index(typeid(T))];
         if (!slot) slot = std::make_shared<T>(std::forward<A>(args)...);
         return *std::static_pointer_cast<T>(slot);
     }
-    template <class T> T* find() const {
+    template <class T>
+    T* find() const {
         auto it = singletons_.find(std::type_index(typeid(T)));
         return it == singletons_.end() ? nullptr : static_cast<T*>(it->second.get());
     }
-    template <class T> void reset() { singletons_.erase(std::type_index(typeid(T))); }
+    template <class T>
+    void reset() {
+        singletons_.erase(std::type_index(typeid(T)));
+    }
 
 private:
     std::string name_;

@@ -14,7 +14,8 @@ std::atomic<uint64_t> g_instanceCounter{0};
 bool refusedWhileDrawing(const Node& n, const char* what) {
     if (!TreeDrawing::active()) return false;
     if (Runtime::exists())
-        debug(std::string(what) + " on " + n.name + " refused: the tree is being drawn (a drawing query must not change it)");
+        debug(std::string(what) + " on " + n.name +
+              " refused: the tree is being drawn (a drawing query must not change it)");
     return true;
 }
 }  // namespace
@@ -123,7 +124,8 @@ void Node::dispatchEvent(Event& e) {
         NodePtr held = p->weak_from_this().lock();
         if (!held) {
             if (Runtime::exists())
-                debug("event \"" + e.type + "\" not sent: " + p->name + " is not held by a shared pointer (make nodes with rt::make)");
+                debug("event \"" + e.type + "\" not sent: " + p->name +
+                      " is not held by a shared pointer (make nodes with rt::make)");
             return;
         }
         chain.push_back(std::move(held));
@@ -156,7 +158,8 @@ Node* Container::addChildAt(NodePtr child, size_t index) {
         return nullptr;
     }
     if (auto* c = dynamic_cast<Container*>(child.get()); c && c->contains(this)) {
-        if (Runtime::exists()) debug("addChild refused: " + child->name + " contains " + name + " (a node cannot hold its own container)");
+        if (Runtime::exists())
+            debug("addChild refused: " + child->name + " contains " + name + " (a node cannot hold its own container)");
         return nullptr;
     }
     if (child->parent_) {

@@ -21,7 +21,8 @@ class BitmapData;
 class ModuleContext;
 using NodePtr = std::shared_ptr<Node>;
 
-template <class T, class... A> std::shared_ptr<T> make(A&&... args) {
+template <class T, class... A>
+std::shared_ptr<T> make(A&&... args) {
     return std::make_shared<T>(std::forward<A>(args)...);
 }
 
@@ -165,7 +166,10 @@ public:
     size_t numChildren() const { return children_.size(); }
     Node* getChildAt(size_t i) const { return i < children_.size() ? children_[i].get() : nullptr; }
     Node* getChildByName(const std::string& n) const;
-    template <class T> T* child(const std::string& n) const { return dynamic_cast<T*>(getChildByName(n)); }
+    template <class T>
+    T* child(const std::string& n) const {
+        return dynamic_cast<T*>(getChildByName(n));
+    }
     std::optional<size_t> getChildIndex(const Node* c) const;
     void setChildIndex(Node* c, size_t index);
     bool contains(const Node* n) const;
@@ -197,10 +201,11 @@ public:
 class TextNode : public Node {
 public:
     TextNode() = default;
-    explicit TextNode(std::string t, double size = 36, uint32_t rgb = 0x000000) : text(std::move(t)), fontSize(size), color(rgb) {}
+    explicit TextNode(std::string t, double size = 36, uint32_t rgb = 0x000000)
+        : text(std::move(t)), fontSize(size), color(rgb) {}
     const char* className() const override { return "TextNode"; }
     std::string text;
-    double fontSize = 36;   // pixels
+    double fontSize = 36;  // pixels
     uint32_t color = 0x000000;
     bool bold = false;
     // 0: one line per paragraph, no wrapping. Alignment without a wrap width: Left starts at

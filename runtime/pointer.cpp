@@ -37,7 +37,10 @@ struct Pointer::InputCall {
 void Pointer::updateDrag() {
     auto n = drag_.node.lock();
     if (!n) return;
-    if (n->disposed()) { drag_.node.reset(); return; }
+    if (n->disposed()) {
+        drag_.node.reset();
+        return;
+    }
     Point p = n->parent() ? n->parent()->globalToLocal(pos_) : pos_;
     double nx = drag_.lockCenter ? p.x : p.x - drag_.grab.x;
     double ny = drag_.lockCenter ? p.y : p.y - drag_.grab.y;

@@ -20,8 +20,14 @@ public:
     void down();
     void up();
     // A touch moves the pointer to the touch point before it presses.
-    void touchDown(double x, double y) { move(x, y); down(); }
-    void touchUp(double x, double y) { move(x, y); up(); }
+    void touchDown(double x, double y) {
+        move(x, y);
+        down();
+    }
+    void touchUp(double x, double y) {
+        move(x, y);
+        up();
+    }
     // The node that would take a press at a stage point (nullptr: the stage itself).
     Node* targetAt(Point stagePt) const;
 
@@ -40,8 +46,8 @@ private:
     Point pos_{};
     bool pressed_ = false;
     bool pressedStage_ = false;
-    int depth_ = 0;        // input calls under way (listeners may call in again)
-    uint64_t moves_ = 0;   // moves so far: tells a move that a listener moved again
+    int depth_ = 0;       // input calls under way (listeners may call in again)
+    uint64_t moves_ = 0;  // moves so far: tells a move that a listener moved again
     std::weak_ptr<Node> pressTarget_, overTarget_;
     struct Drag {
         std::weak_ptr<Node> node;

@@ -99,9 +99,13 @@ std::vector<Point> withinReach(std::vector<Point> poly) {
     };
     for (double side : {-kClipReach, kClipReach}) {
         cut([side](Point p) { return side < 0 ? p.x >= side : p.x <= side; },
-            [side](Point p, Point q) { return Point{side, p.y + (q.y - p.y) * (side - p.x) / (q.x - p.x)}; });
+            [side](Point p, Point q) {
+                return Point{side, p.y + (q.y - p.y) * (side - p.x) / (q.x - p.x)};
+            });
         cut([side](Point p) { return side < 0 ? p.y >= side : p.y <= side; },
-            [side](Point p, Point q) { return Point{p.x + (q.x - p.x) * (side - p.y) / (q.y - p.y), side}; });
+            [side](Point p, Point q) {
+                return Point{p.x + (q.x - p.x) * (side - p.y) / (q.y - p.y), side};
+            });
     }
     return poly;
 }
@@ -125,7 +129,9 @@ void clipToRect(cairo_t* cr, const Rect& r) {
     cairo_identity_matrix(cr);
     if (m.xy == 0 && m.yx == 0) {
         // Each axis on its own (an infinite edge times a zero term would make NaN).
-        auto edge = [](double v) { return std::clamp(std::ceil(std::clamp(v, -kClipReach, kClipReach) - 0.5), -kClipReach, kClipReach); };
+        auto edge = [](double v) {
+            return std::clamp(std::ceil(std::clamp(v, -kClipReach, kClipReach) - 0.5), -kClipReach, kClipReach);
+        };
         const double ax = edge(m.xx * x0 + m.x0), bx = edge(m.xx * x1 + m.x0);
         const double ay = edge(m.yy * y0 + m.y0), by = edge(m.yy * y1 + m.y0);
         if (std::isnan(ax) || std::isnan(bx) || std::isnan(ay) || std::isnan(by)) {

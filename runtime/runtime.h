@@ -65,7 +65,9 @@ public:
     const RuntimeConfig& config() const { return cfg_; }
 
     void step();
-    void run(int frames) { for (int i = 0; i < frames; ++i) step(); }
+    void run(int frames) {
+        for (int i = 0; i < frames; ++i) step();
+    }
     void runSeconds(double s) { run(static_cast<int>(s * kFrameRate + 0.5)); }
 
     // Runs fn between frames on the main thread; safe to call from any thread. Dropped when
@@ -74,7 +76,9 @@ public:
     // Keeps a removed node's memory until the end of the current step.
     void deferRelease(NodePtr n);
     // Input handlers call this when they are done, so that nodes removed by them go.
-    void endOfInput() { if (stepDepth_ == 0) releaseDeferred(); }
+    void endOfInput() {
+        if (stepDepth_ == 0) releaseDeferred();
+    }
 
 private:
     void drainPosted();

@@ -81,7 +81,8 @@ void WebRequestService::loadText(const std::string& url, const Owner* owner, std
 void ScriptedWebRequests::doLoadText(const std::string& url, const Owner* owner, std::function<void(std::string)> done,
                                      std::function<void(std::string)> fail) {
     auto it = answers_.find(url);
-    std::pair<bool, std::string> a = it == answers_.end() ? std::make_pair(false, std::string("no answer")) : it->second;
+    std::pair<bool, std::string> a =
+        it == answers_.end() ? std::make_pair(false, std::string("no answer")) : it->second;
     runtime().post(
         [a, done = std::move(done), fail = std::move(fail)] {
             if (a.first) done(a.second);

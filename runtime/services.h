@@ -75,7 +75,8 @@ protected:
 // end notice between frames.
 class BasicSoundChannel : public SoundChannel {
 public:
-    BasicSoundChannel(std::string module, std::string id, double volume) : module_(std::move(module)), id_(std::move(id)), volume_(volume) {}
+    BasicSoundChannel(std::string module, std::string id, double volume)
+        : module_(std::move(module)), id_(std::move(id)), volume_(volume) {}
     void stop() override;
     void setVolume(double v) override;
     double volume() const override { return volume_; }
@@ -113,6 +114,7 @@ class ScriptedWebRequests : public WebRequestService {
 public:
     void answer(const std::string& url, std::string text) { answers_[url] = {true, std::move(text)}; }
     void fail(const std::string& url, std::string why) { answers_[url] = {false, std::move(why)}; }
+
 protected:
     void doLoadText(const std::string& url, const Owner* owner, std::function<void(std::string)> done,
                     std::function<void(std::string)> fail) override;
@@ -142,7 +144,9 @@ class RecordingWebView : public WebView {
 public:
     void setOnScreen(bool on) override { onScreen_ = on; }
     bool onScreen() const override { return onScreen_; }
-    void changeLocation(const std::string& url) { if (onLocationChanging) onLocationChanging(url); }
+    void changeLocation(const std::string& url) {
+        if (onLocationChanging) onLocationChanging(url);
+    }
     std::vector<std::string> loaded;
     std::optional<Rect> viewPort;  // the last one set
 

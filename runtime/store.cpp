@@ -9,7 +9,8 @@ namespace rt {
 // A store may be held past the runtime it was opened under (its service writes on then):
 // without a runtime there is no trace, and debug lines go to the standard error.
 void LocalStore::set(const std::string& field, Json value) {
-    if (Runtime::exists()) trace("storeWrite", {name_, field, value.dump(-1, ' ', false, Json::error_handler_t::replace)});
+    if (Runtime::exists())
+        trace("storeWrite", {name_, field, value.dump(-1, ' ', false, Json::error_handler_t::replace)});
     data_[field] = std::move(value);
 }
 

@@ -43,7 +43,8 @@ public:
 class MemoryStoreService : public StoreService {
 public:
     using Backing = std::map<std::string, Json>;
-    explicit MemoryStoreService(std::shared_ptr<Backing> backing = std::make_shared<Backing>()) : backing_(std::move(backing)) {}
+    explicit MemoryStoreService(std::shared_ptr<Backing> backing = std::make_shared<Backing>())
+        : backing_(std::move(backing)) {}
     std::shared_ptr<LocalStore> getLocal(const std::string& name) override;
     std::shared_ptr<Backing> backing() const { return backing_; }
 

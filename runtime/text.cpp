@@ -229,9 +229,7 @@ public:
     }
 
     void setEnabled(bool on) { enabled_ = on; }
-    render_detail::TextImageStats stats() const {
-        return {long(order_.size()), pixels_, hits_, misses_};
-    }
+    render_detail::TextImageStats stats() const { return {long(order_.size()), pixels_, hits_, misses_}; }
 
 private:
     struct Entry {
@@ -371,8 +369,8 @@ void BitmapNode::drawSelf(cairo_t* cr) const {
     cairo_surface_t* copy = nullptr;
     if (cairo_get_group_target(cr) == src) {
         // Drawing an image into itself: read from a snapshot.
-        copy = cairo_surface_create_similar_image(src, cairo_image_surface_get_format(src), data->width(),
-                                                  data->height());
+        copy =
+            cairo_surface_create_similar_image(src, cairo_image_surface_get_format(src), data->width(), data->height());
         cairo_t* c = cairo_create(copy);
         cairo_set_source_surface(c, src, 0, 0);
         cairo_set_operator(c, CAIRO_OPERATOR_SOURCE);

@@ -26,7 +26,8 @@ public:
 
     static std::string num(double v);
     static std::string boolean(bool b) { return b ? "true" : "false"; }
-    template <class T> static std::string list(const std::vector<T>& v) {
+    template <class T>
+    static std::string list(const std::vector<T>& v) {
         std::string s = "[";
         for (size_t i = 0; i < v.size(); ++i) {
             if (i) s += ",";

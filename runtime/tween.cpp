@@ -12,8 +12,14 @@ namespace {
 double bounceOut(double t) {
     const double n1 = 7.5625, d1 = 2.75;
     if (t < 1 / d1) return n1 * t * t;
-    if (t < 2 / d1) { t -= 1.5 / d1; return n1 * t * t + 0.75; }
-    if (t < 2.5 / d1) { t -= 2.25 / d1; return n1 * t * t + 0.9375; }
+    if (t < 2 / d1) {
+        t -= 1.5 / d1;
+        return n1 * t * t + 0.75;
+    }
+    if (t < 2.5 / d1) {
+        t -= 2.25 / d1;
+        return n1 * t * t + 0.9375;
+    }
     t -= 2.625 / d1;
     return n1 * t * t + 0.984375;
 }
@@ -25,7 +31,10 @@ double quintIn(double t) { return t * t * t * t * t; }
 double sineIn(double t) { return 1 - std::cos(t * M_PI / 2); }
 double expoIn(double t) { return t == 0 ? 0 : std::pow(2, 10 * t - 10); }
 double circIn(double t) { return 1 - std::sqrt(1 - t * t); }
-double backIn(double t) { const double s = 1.70158; return t * t * ((s + 1) * t - s); }
+double backIn(double t) {
+    const double s = 1.70158;
+    return t * t * ((s + 1) * t - s);
+}
 double elasticIn(double t) {
     if (t == 0 || t == 1) return t;
     return -std::pow(2, 10 * t - 10) * std::sin((t * 10 - 10.75) * (2 * M_PI / 3));
@@ -75,7 +84,8 @@ double applyEase(Ease e, double t) {
 Tweens::Id Tweens::to(Node& node, TweenSpec params) {
     if (node.weak_from_this().expired()) {
         // Its end could not be seen: the tween would write into freed memory.
-        if (Runtime::exists()) debug("tween refused: " + node.name + " is not held by a shared pointer (make nodes with rt::make)");
+        if (Runtime::exists())
+            debug("tween refused: " + node.name + " is not held by a shared pointer (make nodes with rt::make)");
         return 0;
     }
     killTweensOf(node);
@@ -108,7 +118,10 @@ void Tweens::advance(double dt) {
     for (auto& t : snapshot) {
         if (t->dead) continue;
         auto node = t->node.lock();
-        if (!node || node->disposed() || !t->owner.alive()) { t->dead = true; continue; }
+        if (!node || node->disposed() || !t->owner.alive()) {
+            t->dead = true;
+            continue;
+        }
         ++t->frames;
         double elapsed = t->frames * dt;
         const auto& s = t->params;

@@ -36,11 +36,10 @@ PermissionRequest& PermissionRequest::getInstance() {
 
 void PermissionRequest::resetInstance() { slot().reset(); }
 
-bool PermissionRequest::isSupport() {
-    return rt::services().device.manufacturer.find("Android") != std::string::npos;
-}
+bool PermissionRequest::isSupport() { return rt::services().device.manufacturer.find("Android") != std::string::npos; }
 
-PermissionRequest::PermissionRequest(std::shared_ptr<platform::ExtensionContext> context) : context_(std::move(context)) {
+PermissionRequest::PermissionRequest(std::shared_ptr<platform::ExtensionContext> context)
+    : context_(std::move(context)) {
     context_->addEventListener(platform::kStatusEvent, this, &PermissionRequest::onStatus);
 }
 
@@ -58,8 +57,8 @@ int PermissionRequest::checkPermission(const std::string& permission) {
     if (!isSupport()) return DENIED;
     auto answer = context_->call("checkPermission", {permission});
     if (answer && answer->is_number_integer()) return answer->get<int>();
-    rt::debug("permissions: checkPermission " + permission + " got " + (answer ? answer->dump() : std::string("no answer")) +
-              "; taken as denied");
+    rt::debug("permissions: checkPermission " + permission + " got " +
+              (answer ? answer->dump() : std::string("no answer")) + "; taken as denied");
     return DENIED;
 }
 

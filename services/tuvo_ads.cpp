@@ -31,9 +31,7 @@ TuvoAds& TuvoAds::getInstance() {
 
 void TuvoAds::resetInstance() { slot().reset(); }
 
-bool TuvoAds::isSupported() {
-    return rt::services().device.manufacturer.find("Android") != std::string::npos;
-}
+bool TuvoAds::isSupported() { return rt::services().device.manufacturer.find("Android") != std::string::npos; }
 
 TuvoAds::TuvoAds(std::shared_ptr<platform::ExtensionContext> context) : context_(std::move(context)) {
     context_->addEventListener(platform::kStatusEvent, this, &TuvoAds::onStatus);

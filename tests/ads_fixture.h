@@ -33,7 +33,9 @@ struct AdsWorld {
         return nullptr;
     }
     void postAds(const std::string& level) { ext().postStatus(platform::kAdsExtensionId, "call_as", level); }
-    void postPermissions(const std::string& level) { ext().postStatus(platform::kPermissionExtensionId, "Result", level); }
+    void postPermissions(const std::string& level) {
+        ext().postStatus(platform::kPermissionExtensionId, "Result", level);
+    }
     rt::Lifecycle& lifecycle() { return *rt::services().lifecycle; }
     rt::AlertService& alert() { return *rt::services().alert; }
 
@@ -44,7 +46,10 @@ struct AdsWorld {
 struct FakeHost : rt::Owner {
     int splashCalls = 0;
     game::TuvoAdsManager& ads() { return game::TuvoAdsManager::getInstance(); }
-    void initAd() { ads().init(true, [this] { ++splashCalls; }, this, "", false, kAdsUrl); }
+    void initAd() {
+        ads().init(
+            true, [this] { ++splashCalls; }, this, "", false, kAdsUrl);
+    }
     void startWithFirstOpen() {
         initAd();
         ads().continueInit();

@@ -63,14 +63,14 @@ TEST(AdsPolicyServed, AgreeRequestsTheFourPermissionsAndContinuesOnTheFourthAnsw
     EXPECT_EQ(w.adsCalls(), Names{"init"});
     ASSERT_EQ(w.permissionCalls(), Names{"requestPermission"});
     EXPECT_EQ(w.lastCall("requestPermission")->args,
-              std::vector<rt::Json>{rt::Json::array({"android.permission.READ_PHONE_STATE",
-                                                     "android.permission.ACCESS_FINE_LOCATION",
-                                                     "android.permission.WRITE_EXTERNAL_STORAGE",
-                                                     "android.permission.READ_EXTERNAL_STORAGE"})});
+              std::vector<rt::Json>{rt::Json::array(
+                  {"android.permission.READ_PHONE_STATE", "android.permission.ACCESS_FINE_LOCATION",
+                   "android.permission.WRITE_EXTERNAL_STORAGE", "android.permission.READ_EXTERNAL_STORAGE"})});
     auto& m = TuvoAdsManager::getInstance();
     // Three answers (one denied) in one report, then the fourth alone, then a fifth.
-    w.postPermissions("android.permission.READ_PHONE_STATE|0#android.permission.ACCESS_FINE_LOCATION|-1#"
-                      "android.permission.WRITE_EXTERNAL_STORAGE|0");
+    w.postPermissions(
+        "android.permission.READ_PHONE_STATE|0#android.permission.ACCESS_FINE_LOCATION|-1#"
+        "android.permission.WRITE_EXTERNAL_STORAGE|0");
     w.runtime->step();
     EXPECT_EQ(m.permissionAnswers(), 3);
     EXPECT_EQ(w.ext().countCalls(kAdsExtensionId, "continueInit"), 0u);
@@ -210,8 +210,9 @@ TEST(AdsPolicyServed, ThePlaceholderInterstitialSpeaksTheDeviceLanguage) {
         const char* language;
         std::vector<std::string> texts;
     };
-    for (const Case& c : {Case{"en", {"Ad", "Interstitial ad placeholder"}}, Case{"zh-Hans", {"Ad", "Interstitial ad placeholder"}},
-                          Case{"zh_Hans", {"广告", "插屏广告占位"}}}) {
+    for (const Case& c :
+         {Case{"en", {"Ad", "Interstitial ad placeholder"}}, Case{"zh-Hans", {"Ad", "Interstitial ad placeholder"}},
+          Case{"zh_Hans", {"广告", "插屏广告占位"}}}) {
         SCOPED_TRACE(c.language);
         AdsWorld w("Android", /*simulated=*/true, c.language);
         FakeHost host;

@@ -25,7 +25,8 @@ class AdsScript : public ::testing::TestWithParam<QuitDialog> {};
 
 TEST_P(AdsScript, StartConsentAndQuitOnAServedDevice) {
     const QuitDialog& d = GetParam();
-    const auto r = gamerun::playScript("ads_start_consent_quit.txt", std::string("--manufacturer Android --language ") + d.language);
+    const auto r = gamerun::playScript("ads_start_consent_quit.txt",
+                                       std::string("--manufacturer Android --language ") + d.language);
 
     ASSERT_EQ(r.exitCode, 0) << r.output;
     const auto ls = lines(r.output);
@@ -41,10 +42,11 @@ TEST_P(AdsScript, StartConsentAndQuitOnAServedDevice) {
     ASSERT_GE(asked, 0) << r.output;
     EXPECT_GE(findLine(ls, "storeWrite maki_pals.firstopened firstopen 1", asked), 0) << r.output;
     EXPECT_GE(findLine(ls, "call_as Splash", agreed), 0) << r.output;
-    const long answered = findLine(ls,
-                                   "Result android.permission.READ_PHONE_STATE|0#android.permission.ACCESS_FINE_LOCATION|0#"
-                                   "android.permission.WRITE_EXTERNAL_STORAGE|0#android.permission.READ_EXTERNAL_STORAGE|0",
-                                   asked);
+    const long answered =
+        findLine(ls,
+                 "Result android.permission.READ_PHONE_STATE|0#android.permission.ACCESS_FINE_LOCATION|0#"
+                 "android.permission.WRITE_EXTERNAL_STORAGE|0#android.permission.READ_EXTERNAL_STORAGE|0",
+                 asked);
     ASSERT_GE(answered, 0) << r.output;
     // The fourth permission answer continues the ads start.
     EXPECT_GE(findLine(ls, "continueInit", answered), 0) << r.output;
@@ -62,9 +64,10 @@ TEST_P(AdsScript, StartConsentAndQuitOnAServedDevice) {
     EXPECT_GT(findLine(ls, "exit "), leave) << r.output;
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, AdsScript,
-                         ::testing::Values(QuitDialog{"en", "Quit?|Are you sure you want to quit the game?|Yes|No", "No", "Yes"},
-                                           QuitDialog{"zh-CN", "退出?|你确定要退出游戏吗？|是的|不", "不", "是的"}),
-                         [](const auto& info) { return std::string(info.param.language[0] == 'e' ? "English" : "Chinese"); });
+INSTANTIATE_TEST_SUITE_P(
+    Languages, AdsScript,
+    ::testing::Values(QuitDialog{"en", "Quit?|Are you sure you want to quit the game?|Yes|No", "No", "Yes"},
+                      QuitDialog{"zh-CN", "退出?|你确定要退出游戏吗？|是的|不", "不", "是的"}),
+    [](const auto& info) { return std::string(info.param.language[0] == 'e' ? "English" : "Chinese"); });
 
 }  // namespace

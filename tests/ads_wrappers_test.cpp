@@ -45,7 +45,8 @@ TEST(AdsStatusParsing, MapsReportsToEvents) {
         {"", "Splash", std::nullopt},
         {"CALL_AS", "Splash", std::nullopt},
     };
-    for (const auto& c : cases) EXPECT_EQ(TuvoAds::eventForStatus(c.code, c.level), c.event) << c.code << " / " << c.level;
+    for (const auto& c : cases)
+        EXPECT_EQ(TuvoAds::eventForStatus(c.code, c.level), c.event) << c.code << " / " << c.level;
 }
 
 TEST(PermissionResultSplitting, SplitsItemsAndCodes) {
@@ -115,7 +116,7 @@ TEST(AdsWrapper, OnlyABooleanTrueAnswerCountsAsTrue) {
         bool expected;
     };
     const std::vector<Case> cases = {
-        {rt::Json(true), true}, {rt::Json(false), false}, {rt::Json("true"), false}, {rt::Json(1), false},
+        {rt::Json(true), true},     {rt::Json(false), false},    {rt::Json("true"), false}, {rt::Json(1), false},
         {rt::Json(nullptr), false}, {rt::Json::object(), false}, {std::nullopt, false},
     };
     AdsWorld w("Android");
@@ -147,8 +148,11 @@ TEST(AdsWrapper, UnservedDeviceMakesOnlyTheContinueCall) {
 }
 
 TEST(AdsWrapper, ServedWhereTheManufacturerSaysAndroid) {
-    for (const auto& [m, served] : std::vector<std::pair<std::string, bool>>{
-             {"Android", true}, {"Android Linux", true}, {"Google Android 13", true}, {"android", false}, {"", false}}) {
+    for (const auto& [m, served] : std::vector<std::pair<std::string, bool>>{{"Android", true},
+                                                                             {"Android Linux", true},
+                                                                             {"Google Android 13", true},
+                                                                             {"android", false},
+                                                                             {"", false}}) {
         AdsWorld w(m);
         EXPECT_EQ(TuvoAds::isSupported(), served) << m;
         EXPECT_EQ(PermissionRequest::isSupport(), served) << m;
@@ -188,8 +192,8 @@ TEST(PermissionWrapper, CheckPermissionAnswers) {
         int expected;
     };
     const std::vector<Case> cases = {
-        {rt::Json(0), PermissionRequest::GRANTED}, {rt::Json(-1), PermissionRequest::DENIED},
-        {std::nullopt, PermissionRequest::DENIED},  {rt::Json("0"), PermissionRequest::DENIED},
+        {rt::Json(0), PermissionRequest::GRANTED},      {rt::Json(-1), PermissionRequest::DENIED},
+        {std::nullopt, PermissionRequest::DENIED},      {rt::Json("0"), PermissionRequest::DENIED},
         {rt::Json(nullptr), PermissionRequest::DENIED}, {rt::Json(true), PermissionRequest::DENIED},
     };
     AdsWorld w("Android");
@@ -197,7 +201,8 @@ TEST(PermissionWrapper, CheckPermissionAnswers) {
     for (const auto& c : cases) {
         if (c.answer) w.ext().answer(kPermissionExtensionId, "checkPermission", *c.answer);
         else w.ext().noAnswer(kPermissionExtensionId, "checkPermission");
-        EXPECT_EQ(perm.checkPermission(PermissionRequest::RECORD_AUDIO), c.expected) << (c.answer ? c.answer->dump() : "none");
+        EXPECT_EQ(perm.checkPermission(PermissionRequest::RECORD_AUDIO), c.expected)
+            << (c.answer ? c.answer->dump() : "none");
     }
     EXPECT_EQ(w.lastCall("checkPermission")->args, std::vector<rt::Json>{"android.permission.RECORD_AUDIO"});
 }
@@ -215,12 +220,10 @@ TEST(PermissionWrapper, OneResultReportGivesOneEventPerItemInOrder) {
     auto& perm = PermissionRequest::getInstance();
     std::vector<Permission> got;
     std::vector<platform::StatusReport> others;
-    perm.addListener(PermissionResultEvent::PERMISSION_RESULT, nullptr, "", [&](rt::Event& e) {
-        got.push_back(*PermissionResultEvent::permissionOf(e));
-    });
-    perm.addListener(platform::kStatusEvent, nullptr, "", [&](rt::Event& e) {
-        others.push_back(*e.dataAs<platform::StatusReport>());
-    });
+    perm.addListener(PermissionResultEvent::PERMISSION_RESULT, nullptr, "",
+                     [&](rt::Event& e) { got.push_back(*PermissionResultEvent::permissionOf(e)); });
+    perm.addListener(platform::kStatusEvent, nullptr, "",
+                     [&](rt::Event& e) { others.push_back(*e.dataAs<platform::StatusReport>()); });
     perm.requestPermission({"a", "b"});
     EXPECT_EQ(w.lastCall("requestPermission")->args, std::vector<rt::Json>{rt::Json::array({"a", "b"})});
     w.postPermissions("a|0#b|-1#c|1#d|0");
@@ -236,9 +239,8 @@ TEST(ExtensionStandIn, SimulatedServiceGrantsWhatIsAsked) {
     AdsWorld w("Android", /*simulated=*/true);
     auto& perm = PermissionRequest::getInstance();
     std::vector<Permission> got;
-    perm.addListener(PermissionResultEvent::PERMISSION_RESULT, nullptr, "", [&](rt::Event& e) {
-        got.push_back(*PermissionResultEvent::permissionOf(e));
-    });
+    perm.addListener(PermissionResultEvent::PERMISSION_RESULT, nullptr, "",
+                     [&](rt::Event& e) { got.push_back(*PermissionResultEvent::permissionOf(e)); });
     EXPECT_EQ(perm.checkPermission("a"), PermissionRequest::GRANTED);
     perm.requestPermission({"a", "b"});
     w.runtime->runSeconds(1);

@@ -34,9 +34,7 @@ struct BoxPress : ::testing::Test {
         return found;
     }
     // Plays the drop of the frame: the container's contents onto the mould.
-    void dropOnMould(int tool) {
-        w.drag(w.centre("tool" + std::to_string(tool)), w.centre("hezi"));
-    }
+    void dropOnMould(int tool) { w.drag(w.centre("tool" + std::to_string(tool)), w.centre("hezi")); }
     void toTheLid() {
         const int drops[5][2] = {{3, 1}, {6, 2}, {9, 1}, {12, 3}, {15, 4}};
         for (auto [frame, tool] : drops) {

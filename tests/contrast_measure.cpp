@@ -53,12 +53,15 @@ std::unique_ptr<rt::BitmapData> drawWithout(rt::Stage& stage, rt::Node& node, co
 }
 
 double channel(uint32_t rgb, int shift) { return static_cast<double>((rgb >> shift) & 0xFF); }
-int maxChannel(uint32_t rgb) { return static_cast<int>(std::max({channel(rgb, 16), channel(rgb, 8), channel(rgb, 0)})); }
+int maxChannel(uint32_t rgb) {
+    return static_cast<int>(std::max({channel(rgb, 16), channel(rgb, 8), channel(rgb, 0)}));
+}
 // The channel (its shift) in which two colours differ most.
 int farthestChannel(uint32_t a, uint32_t b) {
     int best = 16;
     for (int shift : {8, 0})
-        if (std::abs(channel(a, shift) - channel(b, shift)) > std::abs(channel(a, best) - channel(b, best))) best = shift;
+        if (std::abs(channel(a, shift) - channel(b, shift)) > std::abs(channel(a, best) - channel(b, best)))
+            best = shift;
     return best;
 }
 
@@ -224,7 +227,8 @@ std::optional<Reading> art(rt::Stage& stage, rt::Node& node, double share) {
             double best = 1;
             for (int dy = -kBand; dy <= kBand; ++dy)
                 for (int dx = -kBand; dx <= kBand; ++dx)
-                    if (isSeen(x + dx, y + dy)) best = std::max(best, ratio(drawn->getPixel32(x + dx, y + dy) & 0xFFFFFF, b));
+                    if (isSeen(x + dx, y + dy))
+                        best = std::max(best, ratio(drawn->getPixel32(x + dx, y + dy) & 0xFFFFFF, b));
             ratios.push_back(best);
         }
     if (ratios.empty()) return std::nullopt;

@@ -99,7 +99,8 @@ TEST_P(Contrast, EveryTextAndCueCanBeRead) {
             if (ratio < w.ratio) w = {ratio, std::string(language) + ", " + where};
         };
         auto lookAtTexts = [&](rt::Runtime& rt, const std::string& where) {
-            for (const auto& r : contrast::texts(rt.stage())) note(r.module, r.text, r.ratio, contrast::kTextMinimum, where);
+            for (const auto& r : contrast::texts(rt.stage()))
+                note(r.module, r.text, r.ratio, contrast::kTextMinimum, where);
         };
         auto lookAtCues = [&](rt::Runtime& rt, const std::string& where) {
             std::vector<rt::Node*> cues;
@@ -107,7 +108,8 @@ TEST_P(Contrast, EveryTextAndCueCanBeRead) {
                 if (cueName(n.name)) cues.push_back(&n);
             });
             for (rt::Node* c : cues)
-                if (auto r = contrast::art(rt.stage(), *c)) note(r->module, "cue " + c->name, r->ratio, contrast::kCueMinimum, where);
+                if (auto r = contrast::art(rt.stage(), *c))
+                    note(r->module, "cue " + c->name, r->ratio, contrast::kCueMinimum, where);
         };
         int frame = 0;
         steprun::Hooks hooks;
@@ -137,8 +139,8 @@ TEST_P(Contrast, EveryTextAndCueCanBeRead) {
         const Known* k = known(name, module, what);
         if (!reads && !k)
             ADD_FAILURE() << w.where << ": \"" << what << "\" (" << module << ") reads at " << w.ratio << " : 1, below "
-                          << minimum[key] << " : 1\n  as a known failure: {\"" << name << "\", \"" << module << "\", \"" << what
-                          << "\", " << rounded(w.ratio) << ", \"owner\"},";
+                          << minimum[key] << " : 1\n  as a known failure: {\"" << name << "\", \"" << module << "\", \""
+                          << what << "\", " << rounded(w.ratio) << ", \"owner\"},";
         if (reads && k)
             ADD_FAILURE() << "\"" << what << "\" (" << module << ") reads at " << w.ratio << " : 1 now; take its row ("
                           << k->owner << ") out of the known failures";

@@ -13,9 +13,15 @@ namespace {
 struct Cover : ::testing::Test {
     Rig rig;
     void SetUp() override { rig.realCover = true; }
-    void boot() { rig.start(1080, 1920); rig.rt->step(); }
+    void boot() {
+        rig.start(1080, 1920);
+        rig.rt->step();
+    }
     rt::Node* find(const std::string& path) { return rt::findPath(rig.rt->stage(), path); }
-    template <class T> T* findAs(const std::string& path) { return dynamic_cast<T*>(find(path)); }
+    template <class T>
+    T* findAs(const std::string& path) {
+        return dynamic_cast<T*>(find(path));
+    }
     void tap(rt::Node* n) {
         ASSERT_NE(n, nullptr);
         rt::Point c = n->getBounds(nullptr).center();

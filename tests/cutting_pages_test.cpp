@@ -4,10 +4,10 @@
 
 #include "levels/common/board_cutting_page.h"
 #include "levels/common/ingredient_cutting_page.h"
-#include "levels/recipes/recipes.h"
 #include "levels/common/rice_mixing_page.h"
 #include "levels/common/swipe_cut_clip.h"
 #include "levels/level01/level01.h"
+#include "levels/recipes/recipes.h"
 #include "page_test_support.h"
 
 namespace pages_test {
@@ -23,7 +23,14 @@ void cutFive(World& w, double x, double y) {
         ASSERT_TRUE(w.until([&] { return clip->canCut; }, 30)) << "cut " << c;
         double cx = x - 160 + 80 * c;
         w.drag(w.at(cx, y - 140), w.at(cx + 4, y + 140), 3);
-        if (clip->canCut) { for (auto& it : clip->contro->items()) { auto r = it->view->getBounds(nullptr); std::cerr << r.x << "," << r.y << " " << r.width << "x" << r.height << " vis " << it->view->visible << "\n"; } std::cerr << "swipe stage " << w.at(cx, y-140).x << "," << w.at(cx,y-140).y << "\n"; }
+        if (clip->canCut) {
+            for (auto& it : clip->contro->items()) {
+                auto r = it->view->getBounds(nullptr);
+                std::cerr << r.x << "," << r.y << " " << r.width << "x" << r.height << " vis " << it->view->visible
+                          << "\n";
+            }
+            std::cerr << "swipe stage " << w.at(cx, y - 140).x << "," << w.at(cx, y - 140).y << "\n";
+        }
         ASSERT_FALSE(clip->canCut) << "cut " << c << " was not valid";
     }
 }

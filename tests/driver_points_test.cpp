@@ -40,7 +40,8 @@ struct PointsFixture : ::testing::Test {
             auto label = make<TextNode>("say \"hi\" \\ now\nnext");
             label->name = "label";
             root->addChild(label);
-            for (auto* n : {root->getChildByName("btn"), root->getChildByName("cover"), root->getChildByName("target")}) {
+            for (auto* n :
+                 {root->getChildByName("btn"), root->getChildByName("cover"), root->getChildByName("target")}) {
                 for (const char* type : {ev::MouseDown, ev::MouseUp}) {
                     n->addListener(type, n, "", [n, type](Event& e) {
                         trace(type, {n->name, Trace::num(e.stageX), Trace::num(e.stageY)});
@@ -49,7 +50,8 @@ struct PointsFixture : ::testing::Test {
             }
             return root;
         });
-        rt.loader().load("T", nullptr, [&](NodePtr r) { rt.stage().addChild(r); }, nullptr);
+        rt.loader().load(
+            "T", nullptr, [&](NodePtr r) { rt.stage().addChild(r); }, nullptr);
         rt.step();
     }
 
@@ -105,8 +107,9 @@ TEST_F(PointsFixture, BadPointsStopTheScriptNamingTheLine) {
 
 TEST_F(PointsFixture, DumpOfATextNodeEndsWithItsEscapedText) {
     ASSERT_EQ(play("dump T/label\ndump T/btn\nuntil T/label text=x 0\n"), 2);
-    EXPECT_TRUE(has("T/label class=TextNode frame=1/1 visible=1 x=0 y=0 alpha=1 scaleX=1 scaleY=1 "
-                    "text=\"say \\\"hi\\\" \\\\ now\\nnext\"\n"))
+    EXPECT_TRUE(
+        has("T/label class=TextNode frame=1/1 visible=1 x=0 y=0 alpha=1 scaleX=1 scaleY=1 "
+            "text=\"say \\\"hi\\\" \\\\ now\\nnext\"\n"))
         << out.str();
     EXPECT_TRUE(has("T/btn class=Node frame=1/1 visible=1 x=200 y=300 alpha=1 scaleX=1 scaleY=1\n"));
     EXPECT_TRUE(has("(it is \"say \\\"hi\\\" \\\\ now\\nnext\")\n"));  // still one line

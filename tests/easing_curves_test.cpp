@@ -77,9 +77,7 @@ TEST_P(EasingCurves, PlainCurvesNeverMoveBackwardsOrLeaveTheirEnds) {
             highest = std::max(highest, v);
             before = v;
         }
-        if (f.monotone) {
-            EXPECT_FALSE(backwards);
-        }
+        if (f.monotone) { EXPECT_FALSE(backwards); }
         if (f.staysInside) {
             EXPECT_GE(lowest, -kTolerance);
             EXPECT_LE(highest, 1 + kTolerance);

@@ -37,7 +37,8 @@ TEST(FrameProfile, ALevelTurnProfiledOnAnotherScreen) {
     // A landscape screen: what is timed is the portrait stage that is drawn.
     auto whole = gamerun::playScript("host_start.txt", "--screen 1920x1080 --profile --full-redraw");
     ASSERT_EQ(whole.exitCode, 0) << whole.output;
-    for (const char* line : lines) EXPECT_NE(whole.output.find(line), std::string::npos) << line << "\n" << whole.output;
+    for (const char* line : lines)
+        EXPECT_NE(whole.output.find(line), std::string::npos) << line << "\n" << whole.output;
     EXPECT_NE(whole.output.find(" (ms), drawn 1080x1920 whole\n"), std::string::npos) << whole.output;
     auto bad = gamerun::runGame("--headless --profile");
     EXPECT_EQ(bad.exitCode, 2);

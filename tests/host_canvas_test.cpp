@@ -105,8 +105,7 @@ void expectBandsTakeNoPress(Game& g, const std::string& phase) {
     for (rt::Point p : bandPoints(g)) {
         rt::Node* t = g.rt->pointer().targetAt(p);
         EXPECT_TRUE(t == nullptr || t->moduleContext() == nullptr)
-            << "a press at " << p.x << "," << p.y << " reaches " << t->name << " of "
-            << t->moduleContext()->name();
+            << "a press at " << p.x << "," << p.y << " reaches " << t->name << " of " << t->moduleContext()->name();
         int hits = 0;
         std::string first;
         for (rt::Node* root : g.moduleRoots()) {

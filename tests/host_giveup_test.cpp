@@ -69,10 +69,9 @@ TEST(HostGiveUp, GivingUpOrdersTheNextTypeForTheSameCustomerWithoutSavingIt) {
         level->dispatch("exitCook");
         size_t m = rig.mark();
         ASSERT_TRUE(rig.alert().press(2));
-        EXPECT_EQ(rig.trace(m), (std::vector<std::string>{
-                                    "alertAnswer Give up", "setIsFromStart true",
-                                    "setInfo " + std::to_string(c.role) + " " + std::to_string(c.next) +
-                                        " [] [] 1 false android"}));
+        EXPECT_EQ(rig.trace(m), (std::vector<std::string>{"alertAnswer Give up", "setIsFromStart true",
+                                                          "setInfo " + std::to_string(c.role) + " " +
+                                                              std::to_string(c.next) + " [] [] 1 false android"}));
         EXPECT_TRUE(RiceCrafterNew::isParked(*level));
         EXPECT_EQ(level->listenerCount("exitCook"), 0u);
         EXPECT_TRUE(rig.eat().visible);

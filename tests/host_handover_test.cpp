@@ -40,8 +40,8 @@ TEST_F(HandOver, FirstOrderLoadsTheLevelAndLaterOrdersShowItAgainAndRestartIt) {
     rig.rt->run(2);
     FakeLevel* level = rig.level(3);
     ASSERT_NE(level, nullptr);
-    EXPECT_EQ(rig.trace(m), (std::vector<std::string>{"beginCook 1 3", "playBgSound 3", "loadLevel 03",
-                                                       "load 03", "loaded 03", "setDevice false"}));
+    EXPECT_EQ(rig.trace(m), (std::vector<std::string>{"beginCook 1 3", "playBgSound 3", "loadLevel 03", "load 03",
+                                                      "loaded 03", "setDevice false"}));
     EXPECT_EQ(level->calls, (std::vector<std::string>{"setDevice false"}));  // no restart on a fresh load
     EXPECT_EQ(rig.host->currentGame(), level);
     EXPECT_EQ(rig.host->getChildAt(rig.host->numChildren() - 1), level);  // on top
@@ -54,13 +54,14 @@ TEST_F(HandOver, FirstOrderLoadsTheLevelAndLaterOrdersShowItAgainAndRestartIt) {
     m = rig.mark();
     level->sendSushiData(jiang, pi, 2);
     EXPECT_EQ(rig.trace(m), (std::vector<std::string>{"receiveSushiData [1,2,3] [4,5,6] 2", "setIsFromStart false",
-                                                       "setInfo 1 3 [1,2,3] [4,5,6] 2 false android"}));
+                                                      "setInfo 1 3 [1,2,3] [4,5,6] 2 false android"}));
     EXPECT_EQ(rig.eat().lastJiang, jiang);
     EXPECT_EQ(rig.eat().lastPi, pi);
     EXPECT_TRUE(RiceCrafterNew::isParked(*level));
     EXPECT_TRUE(rig.eat().visible);
     EXPECT_EQ(rig.host->currentGame(), rig.host->eatRoot());
-    for (const char* ev : {"exitCook", "clickMore", "rating", "showGameCenter"}) EXPECT_EQ(level->listenerCount(ev), 0u) << ev;
+    for (const char* ev : {"exitCook", "clickMore", "rating", "showGameCenter"})
+        EXPECT_EQ(level->listenerCount(ev), 0u) << ev;
 
     // Ordered again: shown at once within the call, rescaled, restarted; no new load.
     level->scaleX = level->scaleY = 3;

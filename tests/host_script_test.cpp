@@ -70,8 +70,9 @@ TEST(HostScript, StartScriptThroughTheGameBinary) {
 
 // The server options of the command line reach the cover and the host.
 TEST(HostScript, TheGameBinaryUsesTheServersOfItsCommandLine) {
-    const auto r = gamerun::playScript("host_start.txt", "--manufacturer Android --privacy-server http://127.0.0.1:1/ "
-                                                          "--ads-server https://ads.example/");
+    const auto r = gamerun::playScript("host_start.txt",
+                                       "--manufacturer Android --privacy-server http://127.0.0.1:1/ "
+                                       "--ads-server https://ads.example/");
     ASSERT_EQ(r.exitCode, 0) << r.output;
     checkStartTrace(kinds(r.output));
     EXPECT_GE(indexOf(kinds(r.output), "webRequest http://127.0.0.1:1/app/privacy.txt"), 0) << r.output;

@@ -14,11 +14,15 @@ struct ScreenCase {
 
 TEST(HostScreen, FitsTheDesignCanvasToEveryScreen) {
     const ScreenCase cases[] = {
-        {1080, 1920, 1, 0, 0, false},      {540, 960, 0.5, 0, 0, false},
-        {450, 975, 450.0 / 1080, 0, 87.5, false}, {600, 960, 0.5, 30, 0, false},
-        {720, 960, 0.5, 90, 0, true},      {960, 960, 0.5, 210, 0, true},
+        {1080, 1920, 1, 0, 0, false},
+        {540, 960, 0.5, 0, 0, false},
+        {450, 975, 450.0 / 1080, 0, 87.5, false},
+        {600, 960, 0.5, 30, 0, false},
+        {720, 960, 0.5, 90, 0, true},
+        {960, 960, 0.5, 210, 0, true},
         // Reported in landscape: the same screens.
-        {960, 540, 0.5, 0, 0, false},      {975, 450, 450.0 / 1080, 0, 87.5, false},
+        {960, 540, 0.5, 0, 0, false},
+        {975, 450, 450.0 / 1080, 0, 87.5, false},
         {960, 720, 0.5, 90, 0, true},
     };
     for (const auto& c : cases) {
@@ -77,8 +81,8 @@ TEST(HostStart, StartHandsTheRestaurantTheSavedTypeAndTheEmptyRecord) {
     size_t m = rig.mark();
     rig.tapStart();
     EXPECT_TRUE(game::RiceCrafterNew::isParked(rig.cover()));
-    EXPECT_EQ(rig.trace(m), (std::vector<std::string>{"startGame Main", "setIsFromStart true",
-                                                       "setInfo 0 1 [] [] 1 true android"}));
+    EXPECT_EQ(rig.trace(m),
+              (std::vector<std::string>{"startGame Main", "setIsFromStart true", "setInfo 0 1 [] [] 1 true android"}));
     EXPECT_EQ(rig.eat().calls.back(), "setInfo 0 1 [] [] 1 true android");
     EXPECT_TRUE(rig.ads.calls.empty());  // no interstitial at the start
 }
@@ -92,8 +96,8 @@ TEST(HostStart, StartTappedBeforeTheRestaurantArrivesIsCarriedOutWhenItDoes) {
     rig.tapStart();
     EXPECT_TRUE(game::RiceCrafterNew::isParked(rig.cover()));
     rig.rt->run(2);
-    EXPECT_EQ(rig.eat().calls, (std::vector<std::string>{"playBgSound 1", "setIsFromStart true",
-                                                          "setInfo 0 1 [] [] 1 true android"}));
+    EXPECT_EQ(rig.eat().calls,
+              (std::vector<std::string>{"playBgSound 1", "setIsFromStart true", "setInfo 0 1 [] [] 1 true android"}));
 }
 
 TEST(HostStart, SavedSushiTypeReadsAsOneUnlessItIsOneToEleven) {

@@ -43,8 +43,14 @@ struct RecordingAds : game::AdsPolicy {
         test = t;
         server = srv;
     }
-    void continueInit() override { calls.push_back("continueInit"); fail("continueInit"); }
-    void requestPermission() override { calls.push_back("requestPermission"); fail("requestPermission"); }
+    void continueInit() override {
+        calls.push_back("continueInit");
+        fail("continueInit");
+    }
+    void requestPermission() override {
+        calls.push_back("requestPermission");
+        fail("requestPermission");
+    }
     void showInterstitial(std::function<void()> cb, const rt::Owner* recv) override {
         calls.push_back(cb ? "showInterstitial+callback" : "showInterstitial");
         fail("showInterstitial");
@@ -59,9 +65,9 @@ public:
     void setIsFromStart(bool f) override { calls.push_back(std::string("setIsFromStart ") + (f ? "true" : "false")); }
     void setInfo(unsigned role, unsigned type, game::IntList j, game::IntList p, unsigned leaves, bool skipAd,
                  const std::string& platformName) override {
-        calls.push_back("setInfo " + std::to_string(role) + " " + std::to_string(type) + " " +
-                        rt::Trace::list(*j) + " " + rt::Trace::list(*p) + " " + std::to_string(leaves) + " " +
-                        (skipAd ? "true" : "false") + " " + platformName);
+        calls.push_back("setInfo " + std::to_string(role) + " " + std::to_string(type) + " " + rt::Trace::list(*j) +
+                        " " + rt::Trace::list(*p) + " " + std::to_string(leaves) + " " + (skipAd ? "true" : "false") +
+                        " " + platformName);
         lastJiang = j;
         lastPi = p;
     }
@@ -98,7 +104,7 @@ struct Rig {
     std::set<std::string> missingLevels;  // level modules that cannot be loaded
     bool realCover = false;
     std::string privacyServer, gameListServer, adsServer = "https://ads.example";
-    std::string contactAddress;  // the contact card's (a build setting)
+    std::string contactAddress;   // the contact card's (a build setting)
     std::string language = "en";  // the device's
 
     // A fresh app on the same device storage: a new runtime and a new host.

@@ -159,8 +159,14 @@ TEST_F(Cutter, NothingToCut) {
         const char* what;
         std::function<std::optional<kit::CutResult>()> cut;
     } cases[] = {
-        {"NaN end", [&] { return piece->doCut({NAN, 330}, b); }},
-        {"infinite end", [&] { return piece->doCut(a, {INFINITY, 330}); }},
+        {"NaN end",
+         [&] {
+             return piece->doCut({NAN, 330}, b);
+         }},
+        {"infinite end",
+         [&] {
+             return piece->doCut(a, {INFINITY, 330});
+         }},
         {"view without a container",
          [&] {
              auto loose = CutItem::parseItem(makePiece());
@@ -282,7 +288,7 @@ TEST_F(Controller, ThreePiecesOneSwipe) {
     std::vector<rt::Node*> order;
     for (auto& c : board->children()) order.push_back(c.get());
     EXPECT_EQ(order, (std::vector<rt::Node*>{views[1].get(), trail.get(), items[0]->view.get(), items[1]->view.get(),
-                                            items[3]->view.get(), items[4]->view.get()}));
+                                             items[3]->view.get(), items[4]->view.get()}));
     EXPECT_NEAR(items[0]->view->y, 90, 1e-9);
     EXPECT_NEAR(items[1]->view->y, 110, 1e-9);
     EXPECT_NEAR(items[3]->view->x, 300, 1e-9);

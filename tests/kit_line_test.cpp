@@ -15,13 +15,10 @@ TEST(LineVo, VerticalRuleUsesWidthOneAndFirstEnd) {
         bool vertical;
         double k, b0;
     } cases[] = {
-        {{0, 0}, {0.9, 50}, true, NAN, 0},
-        {{0, 0}, {1, 50}, false, 50, 0},
-        {{7, 3}, {7.6, -20}, true, NAN, 7},   // b is pt1's x, not the mean
-        {{7.6, -20}, {7, 3}, true, NAN, 7.6},
-        {{5, 5}, {5, 5}, true, NAN, 5},       // coinciding ends
-        {{0, 10}, {100, 10}, false, 0, 10},
-        {{2, 4}, {6, 12}, false, 2, 0},
+        {{0, 0}, {0.9, 50}, true, NAN, 0},    {{0, 0}, {1, 50}, false, 50, 0},
+        {{7, 3}, {7.6, -20}, true, NAN, 7},                                    // b is pt1's x, not the mean
+        {{7.6, -20}, {7, 3}, true, NAN, 7.6}, {{5, 5}, {5, 5}, true, NAN, 5},  // coinciding ends
+        {{0, 10}, {100, 10}, false, 0, 10},   {{2, 4}, {6, 12}, false, 2, 0},
     };
     for (const auto& c : cases) {
         LineVo l(c.a, c.b);
@@ -54,7 +51,11 @@ TEST(LineVo, CrossPoints) {
         {"cut ending twice the tolerance short", LineVo({50, 0}, {50, 10 - 0.002}), edge, false, {}},
         {"cut past the edge's end", LineVo({120, 0}, {120, 30}), edge, false, {}},
         {"two horizontal segments overlapping", LineVo({-10, 10}, {200, 10}), edge, false, {}},
-        {"slopes closer than 0.001 count as parallel", LineVo({0, 0}, {100, 10}), LineVo({0, 0.02}, {100, 9.97}), false, {}},
+        {"slopes closer than 0.001 count as parallel",
+         LineVo({0, 0}, {100, 10}),
+         LineVo({0, 0.02}, {100, 9.97}),
+         false,
+         {}},
         {"slopes further apart", LineVo({0, 0}, {100, 10}), LineVo({0, 0.2}, {100, 9.8}), true, {50, 5}},
         {"two vertical segments overlapping", LineVo({5, 0}, {5, 100}), LineVo({5, 20}, {5.5, 50}), false, {}},
         {"slanted lines", LineVo({0, 0}, {100, 100}), LineVo({0, 100}, {100, 0}), true, {50, 50}},

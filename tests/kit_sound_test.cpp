@@ -41,9 +41,18 @@ TEST_F(LevelSounds, EffectTable) {
         int id;
         std::string sound;  // empty: silence
     } cases[] = {
-        {s3, 1, "03 ClickSound"}, {s3, 8, "03 CutSound"}, {s3, 9, "03 CutSound2"},
-        {s1, 1, "01 btnSound"},   {s1, 8, "01 CutSound"}, {s1, 9, "01 CutSound2"},
-        {s3, 0, ""},  {s3, 2, ""},  {s3, 7, ""}, {s3, 10, ""}, {s3, -1, ""}, {s1, 100, ""},
+        {s3, 1, "03 ClickSound"},
+        {s3, 8, "03 CutSound"},
+        {s3, 9, "03 CutSound2"},
+        {s1, 1, "01 btnSound"},
+        {s1, 8, "01 CutSound"},
+        {s1, 9, "01 CutSound2"},
+        {s3, 0, ""},
+        {s3, 2, ""},
+        {s3, 7, ""},
+        {s3, 10, ""},
+        {s3, -1, ""},
+        {s1, 100, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.id);
@@ -64,7 +73,9 @@ TEST_F(LevelSounds, QuickRepeatsOverlap) {
     sm.playEffectSound(8);
     EXPECT_EQ(played("03 CutSound"), 2u);
     const auto& lines = rt_.trace().lines();
-    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.find("soundStop") != std::string::npos; }), 0);
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& l) { return l.find("soundStop") != std::string::npos; }),
+              0);
 }
 
 TEST_F(LevelSounds, OneInstancePerModuleMadeOnce) {

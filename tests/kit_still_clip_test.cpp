@@ -34,7 +34,9 @@ TEST(StillClip, RestsWhereSentAndPlaysOnWhenPlayed) {
     EXPECT_EQ(shown, (std::vector<int>{3, 4, 1, 2}));
 
     struct OneShot : kit::StillClip {
-        OneShot() : kit::StillClip(fourFrames()) { addFrameScript(totalFrames(), [this] { gotoAndStop(1); }); }
+        OneShot() : kit::StillClip(fourFrames()) {
+            addFrameScript(totalFrames(), [this] { gotoAndStop(1); });
+        }
     };
     auto shot = rt::make<OneShot>();
     rt.stage().addChild(shot);

@@ -14,8 +14,8 @@ namespace {
 
 TEST(Language, OnlyTheTwoExactCodesAreChinese) {
     const std::pair<const char*, bool> cases[] = {
-        {"zh-CN", true}, {"zh_Hans", true}, {"zh_CN", false}, {"zh-Hans", false}, {"zh", false},
-        {"zh-TW", false}, {"ZH-CN", false}, {"en", false},    {"", false},        {"de-DE", false}};
+        {"zh-CN", true},  {"zh_Hans", true}, {"zh_CN", false}, {"zh-Hans", false}, {"zh", false},
+        {"zh-TW", false}, {"ZH-CN", false},  {"en", false},    {"", false},        {"de-DE", false}};
     for (auto [code, chinese] : cases) {
         EXPECT_EQ(kit::Language::chinese(code), chinese) << code;
         rt::Services s = rt::Services::inMemory();
@@ -68,16 +68,17 @@ TEST_P(TurnTexts, EveryShownTextIsInTheDeviceLanguage) {
             });
         };
         ASSERT_EQ(steprun::play(GetParam(), language, hooks), 0) << language;
-        for (auto& [text, module] : wrong) ADD_FAILURE() << language << " run, module '" << module << "': \"" << text << "\"";
+        for (auto& [text, module] : wrong)
+            ADD_FAILURE() << language << " run, module '" << module << "': \"" << text << "\"";
         EXPECT_TRUE(modules.count("Main") && modules.count("eat")) << language;
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Scripts, TurnTexts, ::testing::ValuesIn(steprun::turnScripts()),
-                         [](const auto& info) {
-                             std::string n = info.param.substr(0, info.param.find('.'));
-                             for (char& c : n) if (c == '-') c = '_';
-                             return n;
-                         });
+INSTANTIATE_TEST_SUITE_P(Scripts, TurnTexts, ::testing::ValuesIn(steprun::turnScripts()), [](const auto& info) {
+    std::string n = info.param.substr(0, info.param.find('.'));
+    for (char& c : n)
+        if (c == '-') c = '_';
+    return n;
+});
 
 }  // namespace

@@ -5,8 +5,8 @@
 #include "levels/assembly/layered_roll_page.h"
 #include "levels/assembly/roll_assembly_page.h"
 #include "levels/assembly/triple_roll_page.h"
-#include "levels/recipes/recipes.h"
 #include "levels/common/slicing_pages.h"
+#include "levels/recipes/recipes.h"
 #include "page_test_support.h"
 
 namespace pages_test {

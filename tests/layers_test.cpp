@@ -105,7 +105,8 @@ LayerList readLayerList(const std::string& readme) {
             }
         }
         if (!read) {
-            list.faults.push_back(where + "cannot read \"" + text + "\" (- `folder` " + kArrow + " `folder`, … or nothing)");
+            list.faults.push_back(where + "cannot read \"" + text + "\" (- `folder` " + kArrow +
+                                  " `folder`, … or nothing)");
             continue;
         }
         if (inToMend) {
@@ -122,14 +123,16 @@ LayerList readLayerList(const std::string& readme) {
     if (!seen) list.faults.push_back(std::string("README.md has no \"") + kLayersHeading + "\" section");
     for (const auto& [folder, deps] : list.mayInclude) {
         for (const auto& d : deps) {
-            if (!list.mayInclude.count(d)) list.faults.push_back(folder + " " + kArrow + " " + d + ": " + d + " has no line of its own");
+            if (!list.mayInclude.count(d))
+                list.faults.push_back(folder + " " + kArrow + " " + d + ": " + d + " has no line of its own");
         }
     }
     for (const auto& e : list.toMend) {
         for (const auto& names : {e.from, e.to}) {
             for (const auto& n : names) {
                 if (!list.mayInclude.count(folderOf(n)))
-                    list.faults.push_back("README.md:" + std::to_string(e.line) + ": " + n + " is in no folder of the list");
+                    list.faults.push_back("README.md:" + std::to_string(e.line) + ": " + n +
+                                          " is in no folder of the list");
             }
         }
     }
@@ -204,7 +207,8 @@ std::vector<Include> includesOf(const fs::path& root, const std::string& file) {
         if (!std::regex_search(text, m, kInclude)) continue;
         std::string target = m[2].str();
         const bool quoted = m[1].str() == "\"";
-        if (target.rfind("./", 0) == 0 || target.rfind("../", 0) == 0 || (quoted && target.find('/') == std::string::npos))
+        if (target.rfind("./", 0) == 0 || target.rfind("../", 0) == 0 ||
+            (quoted && target.find('/') == std::string::npos))
             target = (fs::path(folderOf(file)) / target).lexically_normal().generic_string();
         const std::string top = target.substr(0, target.find('/'));
         if (target.find('/') == std::string::npos || !fs::is_directory(root / top)) continue;
@@ -243,7 +247,10 @@ std::vector<std::string> includeFaults(const fs::path& root, const LayerList& li
                 continue;
             }
             faults.push_back(file + ":" + std::to_string(inc.line) + ": includes " + inc.target + ", but " + folder +
-                             " may include " + (layer->second.empty() ? "nothing of the other folders" : "only " + joined({layer->second.begin(), layer->second.end()}, ", ")) +
+                             " may include " +
+                             (layer->second.empty()
+                                  ? "nothing of the other folders"
+                                  : "only " + joined({layer->second.begin(), layer->second.end()}, ", ")) +
                              " (README.md, Layers)");
         }
     }
@@ -254,7 +261,8 @@ std::vector<std::string> includeFaults(const fs::path& root, const LayerList& li
                 const std::string where = "README.md:" + std::to_string(e.line) + ": ";
                 auto layer = list.mayInclude.find(folderOf(f));
                 if (layer != list.mayInclude.end() && layer->second.count(folderOf(t)))
-                    faults.push_back(where + f + " " + kArrow + " " + t + " is allowed by the arrows: take it off the list still to mend");
+                    faults.push_back(where + f + " " + kArrow + " " + t +
+                                     " is allowed by the arrows: take it off the list still to mend");
                 else if (!used.count({f, t}))
                     faults.push_back(where + f + " no longer includes " + t + ": take it off the list still to mend");
             }
@@ -334,8 +342,9 @@ std::vector<std::string> circleFaults(const fs::path& root, const LayerList& lis
         std::vector<std::string> steps;
         for (size_t i = 0; i < way.size(); ++i) steps.push_back(needs[way[i]][way[(i + 1) % way.size()]]);
         way.push_back(v);
-        faults.push_back(folder + "/ has a circle of " + std::to_string(component.size()) + " units (" + joined({component.begin(), component.end()}, ", ") +
-                         "), for one " + joined(way, std::string(" ") + kArrow + " ") + ": " + joined(steps, "; "));
+        faults.push_back(folder + "/ has a circle of " + std::to_string(component.size()) + " units (" +
+                         joined({component.begin(), component.end()}, ", ") + "), for one " +
+                         joined(way, std::string(" ") + kArrow + " ") + ": " + joined(steps, "; "));
     };
     for (const auto& [unit, deps] : needs) {
         if (!index.count(unit)) connect(unit);
@@ -379,8 +388,8 @@ std::vector<std::string> linkFaults(const std::string& links, const LayerList& l
         auto a = actual.find(folder);
         if (a == actual.end()) faults.push_back(folder + ": no library of the build");
         else if (a->second != libs)
-            faults.push_back(folder + ": its library links " + joined({a->second.begin(), a->second.end()}, ", ") + "; the list says " +
-                             joined({libs.begin(), libs.end()}, ", "));
+            faults.push_back(folder + ": its library links " + joined({a->second.begin(), a->second.end()}, ", ") +
+                             "; the list says " + joined({libs.begin(), libs.end()}, ", "));
     }
     for (const auto& [folder, libs] : actual) {
         if (!expected.count(folder)) faults.push_back(folder + ": a library of the build that the list does not name");
@@ -457,13 +466,16 @@ bool mentions(const std::vector<std::string>& faults, const std::string& a, cons
 }
 
 TEST_F(LayersTree, AnIncludeAgainstTheArrowsIsNamedWithItsFileAndLine) {
-    readme("- `levels/common/sauce.cpp` → `levels/assembly/topping.h`: the sauce page draws the topping\n"
-           "- `levels/common/old.cpp` → `levels/assembly/topping.h`: mended since\n");
+    readme(
+        "- `levels/common/sauce.cpp` → `levels/assembly/topping.h`: the sauce page draws the topping\n"
+        "- `levels/common/old.cpp` → `levels/assembly/topping.h`: mended since\n");
     file("runtime/node.h", "#pragma once\n#include <vector>\n");
     file("runtime/node.cpp", "#include \"runtime/node.h\"\n#include \"app/game.h\"\n");
     file("app/game.h", "#pragma once\n#include \"levels/common/page.h\"\n#include <cairo.h>\n");
     file("levels/common/page.h", "#pragma once\n#include \"runtime/node.h\"\n");
-    file("levels/common/page.cpp", "#include \"levels/common/page.h\"\n\n  #  include \"levels/assembly/roll.h\"\n#include \"../assembly/roll.h\"\n");
+    file("levels/common/page.cpp",
+         "#include \"levels/common/page.h\"\n\n  #  include \"levels/assembly/roll.h\"\n#include "
+         "\"../assembly/roll.h\"\n");
     file("levels/common/sauce.cpp", "#include \"levels/assembly/topping.h\"\n#include \"page.h\"\n");
     file("levels/common/old.cpp", "#include \"levels/common/page.h\"\n");
     file("levels/assembly/roll.h", "#pragma once\n#include \"levels/common/page.h\"\n");
@@ -473,19 +485,25 @@ TEST_F(LayersTree, AnIncludeAgainstTheArrowsIsNamedWithItsFileAndLine) {
     auto l = list();
     ASSERT_TRUE(l.faults.empty()) << lines(l.faults);
     auto faults = includeFaults(root_, l);
-    EXPECT_TRUE(mentions(faults, "levels/common/page.cpp:3: includes levels/assembly/roll.h, but levels/common may include only runtime"))
+    EXPECT_TRUE(mentions(
+        faults,
+        "levels/common/page.cpp:3: includes levels/assembly/roll.h, but levels/common may include only runtime"))
         << lines(faults);
     EXPECT_TRUE(mentions(faults, "levels/common/page.cpp:4: includes levels/assembly/roll.h")) << lines(faults);
-    EXPECT_TRUE(mentions(faults, "runtime/node.cpp:2: includes app/game.h", "nothing of the other folders")) << lines(faults);
+    EXPECT_TRUE(mentions(faults, "runtime/node.cpp:2: includes app/game.h", "nothing of the other folders"))
+        << lines(faults);
     EXPECT_TRUE(mentions(faults, "levels/extra.cpp", "no layer")) << lines(faults);
-    EXPECT_TRUE(mentions(faults, "README.md:", "old.cpp no longer includes levels/assembly/topping.h")) << lines(faults);
+    EXPECT_TRUE(mentions(faults, "README.md:", "old.cpp no longer includes levels/assembly/topping.h"))
+        << lines(faults);
     // The include still to mend, neighbours, system headers and the tests are not faults.
     EXPECT_EQ(faults.size(), 5u) << lines(faults);
 
-    auto links = linkFaults("runtime=PkgConfig::CAIRO\napp=sushi_levels_common;sushi_runtime\nlevels/common=sushi_runtime\n"
-                            "levels/assembly=sushi_levels_common;sushi_runtime\nkit=sushi_runtime\n",
-                            l);
-    EXPECT_TRUE(mentions(links, "levels/common: its library links sushi_runtime", "sushi_levels_assembly")) << lines(links);
+    auto links = linkFaults(
+        "runtime=PkgConfig::CAIRO\napp=sushi_levels_common;sushi_runtime\nlevels/common=sushi_runtime\n"
+        "levels/assembly=sushi_levels_common;sushi_runtime\nkit=sushi_runtime\n",
+        l);
+    EXPECT_TRUE(mentions(links, "levels/common: its library links sushi_runtime", "sushi_levels_assembly"))
+        << lines(links);
     EXPECT_TRUE(mentions(links, "kit: a library of the build that the list does not name")) << lines(links);
     EXPECT_EQ(links.size(), 2u) << lines(links);
 }
@@ -502,7 +520,9 @@ TEST_F(LayersTree, ACircleOfFilesIsNamedWithTheIncludesThatMakeIt) {
     auto faults = circleFaults(root_, list(), "runtime");
     ASSERT_EQ(faults.size(), 1u) << lines(faults);
     EXPECT_TRUE(mentions({faults[0]}, "runtime/ has a circle of 2 units (runtime/node, runtime/tween)")) << faults[0];
-    EXPECT_TRUE(mentions({faults[0]}, "runtime/node.cpp:3 includes runtime/tween.h", "runtime/tween.h:2 includes runtime/node.h")) << faults[0];
+    EXPECT_TRUE(mentions({faults[0]}, "runtime/node.cpp:3 includes runtime/tween.h",
+                         "runtime/tween.h:2 includes runtime/node.h"))
+        << faults[0];
 
     // Mended: the entry still to mend is then a fault of its own.
     file("runtime/node.cpp", "#include \"runtime/node.h\"\n");
@@ -513,8 +533,9 @@ TEST_F(LayersTree, ACircleOfFilesIsNamedWithTheIncludesThatMakeIt) {
 }
 
 TEST_F(LayersTree, AListThatGoesRoundOrCannotBeReadIsAFault) {
-    file("README.md", "## Layers\n\n- `runtime` → nothing\n- `kit` → `runtime`, `app`\n- `app` → `kit`\n- `levels` -> `kit`\n"
-                      "- `shared` → `games`\n");
+    file("README.md",
+         "## Layers\n\n- `runtime` → nothing\n- `kit` → `runtime`, `app`\n- `app` → `kit`\n- `levels` -> `kit`\n"
+         "- `shared` → `games`\n");
     auto l = list();
     EXPECT_TRUE(mentions(l.faults, "the arrows go round", "kit")) << lines(l.faults);
     EXPECT_TRUE(mentions(l.faults, "README.md:6: cannot read")) << lines(l.faults);

@@ -245,7 +245,7 @@ TEST(Level01Pages, TrayInStartsBelowAndMovesThePageOnlyWhenTheSlideEnds) {
     World w;
     w.start();
     rt::Node* tray = w.child("aa_mc");
-    EXPECT_EQ(tray->y, 1300);  // the rinse page's own start
+    EXPECT_EQ(tray->y, 1300);                                   // the rinse page's own start
     ASSERT_TRUE(w.until([&] { return tray->y == 1200; }, 30));  // the tray-in clip's frame 20
     const uint64_t slideStart = w.rt.clock().frame();
     ASSERT_TRUE(w.untilFrame(2, 60));

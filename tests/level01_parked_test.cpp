@@ -78,13 +78,12 @@ TEST_P(Level01Parked, GesturesInTheRestaurantNeitherSoundNorActInTheParkedLevel)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Steps, Level01Parked,
-    ::testing::Values(
-        // During the knife strokes, after two of the seven.
-        Case{"KnifeStrokes", "drag 01@420,600"},
-        // On the sauce step with a sauce in hand.
-        Case{"SauceInHand", "tap 01/p/p2"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Steps, Level01Parked,
+                         ::testing::Values(
+                             // During the knife strokes, after two of the seven.
+                             Case{"KnifeStrokes", "drag 01@420,600"},
+                             // On the sauce step with a sauce in hand.
+                             Case{"SauceInHand", "tap 01/p/p2"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

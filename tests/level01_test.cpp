@@ -2,8 +2,8 @@
 // and the serving plate, and the hand-over of the finished sushi.
 #include <gtest/gtest.h>
 
-#include "levels/common/board_cutting_page.h"
 #include "level01_test_support.h"
+#include "levels/common/board_cutting_page.h"
 
 namespace level01_test {
 namespace {
@@ -15,30 +15,38 @@ using namespace levels::l01;
     w.tap("xmn_mc");
     if (!w.untilFrame(6, 200)) return ::testing::AssertionFailure() << "rinse: no sway, frame " << w.frame();
     // Sway: always to the side the hint points at.
-    bool swayed = w.until([&] {
-        if (w.frame() != 6) return true;
-        auto* hint = w.child<rt::Clip>("pp2");
-        rt::Node* side = w.child(hint && hint->currentFrame() < 41 ? "hit_mc1" : "hit_mc2");
-        if (side) w.move(World::centre(*side));
-        return false;
-    }, 400);
+    bool swayed = w.until(
+        [&] {
+            if (w.frame() != 6) return true;
+            auto* hint = w.child<rt::Clip>("pp2");
+            rt::Node* side = w.child(hint && hint->currentFrame() < 41 ? "hit_mc1" : "hit_mc2");
+            if (side) w.move(World::centre(*side));
+            return false;
+        },
+        400);
     if (!swayed || w.frame() != 7) return ::testing::AssertionFailure() << "rinse: sway did not end";
     rt::Node* bowl = w.child("p1");
     for (int i = 0; i < 400 && w.frame() == 7; ++i) w.stirOver(*bowl, 1);
-    if (!w.untilPage(2, 200)) return ::testing::AssertionFailure() << "rinse: no page 2; frame " << w.frame() << " page " << w.pageNumber() << " stage " << w.root->numCartoon << " zc " << w.root->transition()->currentFrame();
+    if (!w.untilPage(2, 200))
+        return ::testing::AssertionFailure()
+               << "rinse: no page 2; frame " << w.frame() << " page " << w.pageNumber() << " stage "
+               << w.root->numCartoon << " zc " << w.root->transition()->currentFrame();
     return ::testing::AssertionSuccess();
 }
 
 ::testing::AssertionResult playClaw(World& w) {
     for (int catchNo = 1; catchNo <= 7; ++catchNo) {
-        bool caught = w.until([&] {
-            if (w.frame() > catchNo) return true;
-            auto* claw = w.child<rt::Clip>("wwj_mc");
-            rt::Node* target = w.child("p" + std::to_string(w.root->okFlag));
-            if (claw && target && claw->currentFrame() == 1 && target->visible && target->x > -250 && target->x < 350)
-                w.tap(*target);
-            return false;
-        }, 1500);
+        bool caught = w.until(
+            [&] {
+                if (w.frame() > catchNo) return true;
+                auto* claw = w.child<rt::Clip>("wwj_mc");
+                rt::Node* target = w.child("p" + std::to_string(w.root->okFlag));
+                if (claw && target && claw->currentFrame() == 1 && target->visible && target->x > -250 &&
+                    target->x < 350)
+                    w.tap(*target);
+                return false;
+            },
+            1500);
         if (!caught) return ::testing::AssertionFailure() << "claw: catch " << catchNo << " never made";
     }
     if (!w.untilPage(3, 200)) return ::testing::AssertionFailure() << "claw: no page 3";
@@ -92,7 +100,8 @@ using namespace levels::l01;
             w.drag({x, r.top() - 30}, {x + 12, r.bottom() + 30}, 4);
             w.rt.run(12);
         }
-        if (!w.untilFrame(P::cutFrame(k) + 1, 120)) return ::testing::AssertionFailure() << "board: cutting " << k << " not done";
+        if (!w.untilFrame(P::cutFrame(k) + 1, 120))
+            return ::testing::AssertionFailure() << "board: cutting " << k << " not done";
     }
     if (!w.untilPage(6, 200)) return ::testing::AssertionFailure() << "board: no page 6";
     return ::testing::AssertionSuccess();

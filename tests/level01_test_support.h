@@ -43,11 +43,17 @@ struct World {
     }
 
     rt::Clip* page() const { return root->page(); }
-    template <class T> T* page() const { return dynamic_cast<T*>(root->page()); }
+    template <class T>
+    T* page() const {
+        return dynamic_cast<T*>(root->page());
+    }
     int frame() const { return page() ? page()->currentFrame() : 0; }
     int pageNumber() const { return root->gameMc() ? root->gameMc()->currentFrame() : 0; }
     rt::Node* child(const std::string& name) const { return page() ? page()->getChildByName(name) : nullptr; }
-    template <class T> T* child(const std::string& name) const { return dynamic_cast<T*>(child(name)); }
+    template <class T>
+    T* child(const std::string& name) const {
+        return dynamic_cast<T*>(child(name));
+    }
 
     static rt::Point centre(const rt::Node& n) { return n.getBounds(nullptr).center(); }
     // A page point on the stage.
@@ -84,8 +90,12 @@ struct World {
         }
         return test();
     }
-    bool untilFrame(int f, int limit = 300) { return until([&] { return frame() == f; }, limit); }
-    bool untilPage(int p, int limit = 300) { return until([&] { return pageNumber() == p && frame() >= 1; }, limit); }
+    bool untilFrame(int f, int limit = 300) {
+        return until([&] { return frame() == f; }, limit);
+    }
+    bool untilPage(int p, int limit = 300) {
+        return until([&] { return pageNumber() == p && frame() >= 1; }, limit);
+    }
 
     // Sways or stirs: the pointer back and forth over a node, one move a frame.
     void stirOver(const rt::Node& zone, int moves) {

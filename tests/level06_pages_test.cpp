@@ -8,21 +8,21 @@
 #include "levels/assembly/rice_spread_clip.h"
 #include "levels/common/clips.h"
 #include "levels/common/ingredient_cutting_page.h"
-#include "levels/recipes/recipes.h"
 #include "levels/common/sauce_page.h"
 #include "levels/common/slicing_pages.h"
 #include "levels/common/swipe_cut_clip.h"
 #include "levels/level01/level01.h"
+#include "levels/recipes/recipes.h"
 #include "page_test_support.h"
 
 namespace level06_test {
 
-using pages_test::World;
-using pages_test::playSauces;
-using pages_test::playSlicing;
 using levels::IngredientCuttingPage;
 using levels::InsideOutRollPage;
 using levels::SwipeCutClip;
+using pages_test::playSauces;
+using pages_test::playSlicing;
+using pages_test::World;
 
 SwipeCutClip* cutClip(World& w) { return w.child<SwipeCutClip>("cai"); }
 
@@ -399,32 +399,43 @@ struct PaintWorld {
     explicit PaintWorld(const levels::RiceSpreadMember& m) {
         auto def = std::make_shared<rt::ClipDef>();
         def->frames(3);
-        def->place("spread", [m] {
-            auto d = std::make_shared<rt::ClipDef>();
-            d->place("mo2_mc", [] {
-                auto holder = rt::make<rt::Container>();
-                auto match = rt::make<rt::Container>();
-                match->name = "match_mc";
-                match->graphics.beginFill(0x000000);
-                match->graphics.drawRect(0, 0, 100, 100);
-                match->graphics.endFill();
-                holder->addChild(match);
-                auto layer = rt::make<rt::Container>();
-                layer->name = "draw_mc";
-                holder->addChild(layer);
-                auto mo = rt::make<rt::Clip>();
-                mo->name = "mo_mc";
-                holder->addChild(mo);
-                return holder;
-            }, 1, 1);
-            if (m.sparkle) d->place("shan", [] { return rt::make<levels::BigSparkleClip>(); }, 1, 1);
-            if (m.ownHand) d->place("hand", [] { return rt::make<rt::Clip>(); }, 1, 1);
-            return rt::make<levels::RiceSpreadClip>(d, m);
-        }, 2, 2);
+        def->place(
+            "spread",
+            [m] {
+                auto d = std::make_shared<rt::ClipDef>();
+                d->place(
+                    "mo2_mc",
+                    [] {
+                        auto holder = rt::make<rt::Container>();
+                        auto match = rt::make<rt::Container>();
+                        match->name = "match_mc";
+                        match->graphics.beginFill(0x000000);
+                        match->graphics.drawRect(0, 0, 100, 100);
+                        match->graphics.endFill();
+                        holder->addChild(match);
+                        auto layer = rt::make<rt::Container>();
+                        layer->name = "draw_mc";
+                        holder->addChild(layer);
+                        auto mo = rt::make<rt::Clip>();
+                        mo->name = "mo_mc";
+                        holder->addChild(mo);
+                        return holder;
+                    },
+                    1, 1);
+                if (m.sparkle)
+                    d->place(
+                        "shan", [] { return rt::make<levels::BigSparkleClip>(); }, 1, 1);
+                if (m.ownHand)
+                    d->place(
+                        "hand", [] { return rt::make<rt::Clip>(); }, 1, 1);
+                return rt::make<levels::RiceSpreadClip>(d, m);
+            },
+            2, 2);
         def->place("chanzi", [] { return rt::make<rt::Node>(); }, 1, 3, {1, 2000, 0, 1, 1, 0, 1});
         auto bar = std::make_shared<rt::ClipDef>();
         bar->frames(100);
-        def->place("jdt_mc", [bar] { return rt::make<rt::Clip>(bar); }, 1, 3);
+        def->place(
+            "jdt_mc", [bar] { return rt::make<rt::Clip>(bar); }, 1, 3);
         page = rt::make<rt::Clip>(def);
         page->addFrameScript(1, [p = page.get()] { p->stop(); });
         page->x = 300;
@@ -451,7 +462,6 @@ struct PaintWorld {
     }
     int barFrame() const { return dynamic_cast<rt::Clip*>(page->getChildByName("jdt_mc"))->currentFrame(); }
 };
-
 
 TEST(RiceSpread, CoverageCountsPixelsWithAlpha16OrMore) {
     rt::Runtime rt;

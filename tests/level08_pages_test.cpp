@@ -4,11 +4,11 @@
 
 #include "kit/ex_cutter_controller.h"
 #include "levels/assembly/roll_assembly_page.h"
-#include "levels/recipes/recipes.h"
 #include "levels/common/rice_mixing_page.h"
 #include "levels/common/sauce_page.h"
 #include "levels/common/slicing_pages.h"
 #include "levels/common/swipe_cutting_page.h"
+#include "levels/recipes/recipes.h"
 #include "page_test_support.h"
 
 namespace pages_test {
@@ -18,7 +18,8 @@ void playRiceMixing(World& w) {
     auto* page = w.page<levels::RiceMixingPage>();
     ASSERT_TRUE(page);
     for (int t = 0; t < page->containers(); ++t) {
-        ASSERT_TRUE(w.untilFrame(4 * t + 2)) << "container " << t << " frame " << w.frame() << " log " << (w.rt.log().lines().empty() ? "" : w.rt.log().lines().back());
+        ASSERT_TRUE(w.untilFrame(4 * t + 2)) << "container " << t << " frame " << w.frame() << " log "
+                                             << (w.rt.log().lines().empty() ? "" : w.rt.log().lines().back());
         w.steps(1);
         std::string tool = t == 3 && page->containers() == 5 ? "tool6" : "tool" + std::to_string(t == 4 ? 4 : t + 1);
         w.drag(w.centre(tool), w.centre("wan"));
@@ -37,8 +38,11 @@ void playSwipeCutting(World& w) {
     ASSERT_TRUE(page);
     for (int k = 1; k <= page->member().ingredients; ++k) {
         for (int cut = 0; cut < 6; ++cut) {
-            ASSERT_TRUE(w.until([&] { return page->canCut && static_cast<int>(page->caiNum) == k && !rt::tweens().isTweening(*w.child("cai" + std::to_string(k))); }))
-                << "ingredient " << k << " cut " << cut;
+            ASSERT_TRUE(w.until([&] {
+                return page->canCut && static_cast<int>(page->caiNum) == k &&
+                       !rt::tweens().isTweening(*w.child("cai" + std::to_string(k)));
+            })) << "ingredient "
+                << k << " cut " << cut;
             double x = -200 + cut * 80;
             w.drag(w.at(x - 10, -400), w.at(x + 10, -100), 4);
             ASSERT_FALSE(page->canCut) << "cut " << cut << " of ingredient " << k;

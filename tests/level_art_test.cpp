@@ -29,9 +29,7 @@ using pages_test::World;
 struct Rgb {
     double r, g, b;
 };
-Rgb rgbOf(uint32_t argb) {
-    return {double((argb >> 16) & 0xFF), double((argb >> 8) & 0xFF), double(argb & 0xFF)};
-}
+Rgb rgbOf(uint32_t argb) { return {double((argb >> 16) & 0xFF), double((argb >> 8) & 0xFF), double(argb & 0xFF)}; }
 double luminance(uint32_t argb) {
     auto lin = [](double c) {
         c /= 255.0;
@@ -242,7 +240,8 @@ TEST_P(NamedChoices, EveryToppingAndWrapperOnAStripIsNamed) {
         ASSERT_TRUE(icon) << c.prefix << k;
         const std::string name = kit::Language::name(c.wrappers ? kit::wrapperLook(k) : kit::toppingLook(k));
         const auto texts = textsUnder(*icon);
-        EXPECT_NE(std::find(texts.begin(), texts.end(), name), texts.end()) << c.module << " " << c.prefix << k << " " << name;
+        EXPECT_NE(std::find(texts.begin(), texts.end(), name), texts.end())
+            << c.module << " " << c.prefix << k << " " << name;
     }
 }
 

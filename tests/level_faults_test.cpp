@@ -7,15 +7,15 @@
 
 #include "kit/look_table.h"
 #include "kit/sushi_drawing.h"
+#include "level01_test_support.h"
 #include "levels/assembly/inside_out_roll_page.h"
 #include "levels/assembly/mixed_rice_page.h"
 #include "levels/assembly/rice_scoop_clip.h"
-#include "levels/recipes/recipes.h"
 #include "levels/common/page_parts.h"
 #include "levels/common/placement.h"
 #include "levels/common/wrapper_slicing_page.h"
-#include "level01_test_support.h"
 #include "levels/level01/art01.h"
+#include "levels/recipes/recipes.h"
 #include "page_test_support.h"
 #include "runtime/bitmap.h"
 #include "runtime/renderer.h"
@@ -225,7 +225,9 @@ TEST(LevelFaults, Level01PourChecklistCountsPoursMade) {
         std::string marks;
         for (int k = 0; k < 4; ++k) {
             rt::Point p = ck->localToGlobal({-240 + 160.0 * k + 40, -50});
-            marks += (img->getPixel32(static_cast<int>(p.x), static_cast<int>(p.y)) & 0xFFFFFF) == l01::art01::kTick ? 'x' : '.';
+            marks += (img->getPixel32(static_cast<int>(p.x), static_cast<int>(p.y)) & 0xFFFFFF) == l01::art01::kTick
+                         ? 'x'
+                         : '.';
         }
         return marks;
     };

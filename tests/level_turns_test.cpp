@@ -98,7 +98,8 @@ void checkTurn(const Turn& t, const Trace& ls, const std::string& all) {
     EXPECT_TRUE(lineIs(ls, done, "sushiComplete " + next)) << all;
     // Every piece eaten, each with its reaction, before the plate is done; then both coins.
     EXPECT_EQ(countBetween(ls, "sound eat EatSound ", info, done), t.pieces) << all;
-    EXPECT_EQ(countBetween(ls, "sound eat WinSound ", info, done) + countBetween(ls, "sound eat FireSound ", info, done) +
+    EXPECT_EQ(countBetween(ls, "sound eat WinSound ", info, done) +
+                  countBetween(ls, "sound eat FireSound ", info, done) +
                   countBetween(ls, "sound eat UnWinSound ", info, done),
               t.pieces)
         << all;
@@ -137,6 +138,8 @@ TEST_P(LevelTurn, TheGameBinaryPlaysTheScript) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, LevelTurn, ::testing::ValuesIn(turns()),
-                         [](const ::testing::TestParamInfo<Turn>& info) { return std::string("Level") + info.param.module; });
+                         [](const ::testing::TestParamInfo<Turn>& info) {
+                             return std::string("Level") + info.param.module;
+                         });
 
 }  // namespace

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "levels/common/plate_parts.h"
 #include "levels/common/garnish_page.h"
+#include "levels/common/plate_parts.h"
 #include "levels/common/sauce_page.h"
 #include "levels/common/three_zone_place_and_slice_page.h"
 #include "levels/common/wrapper_slicing_page.h"
@@ -14,9 +14,9 @@
 namespace pages_test {
 namespace {
 
+using levels::SaucePage;
 using levels::first::GarnishPage;
 using levels::first::ThreeZonePlaceAndSlicePage;
-using levels::SaucePage;
 using levels::first::WrapperSlicingPage;
 
 // Starts a level on frame 1, lets the test set the root's data, then shows `frame`.
@@ -152,10 +152,12 @@ TEST_P(ChosenLookSauce, EveryPieceSaucedBeforeOkThenTheLastSauceCounts) {
     World w;
     const int frame = c.frame;
     const levels::SaucePageSettings* settings = c.settings;
-    startOn(w, c.module, frame, [settings] { return levels::makeSaucePage(*settings); }, [](levels::LevelRoot& r) {
-        r.piArr = game::makeList({4, 2, 6});
-        r.piNum = 5;
-    });
+    startOn(
+        w, c.module, frame, [settings] { return levels::makeSaucePage(*settings); },
+        [](levels::LevelRoot& r) {
+            r.piArr = game::makeList({4, 2, 6});
+            r.piNum = 5;
+        });
     auto* page = w.page<SaucePage>();
     ASSERT_TRUE(page);
     EXPECT_STREQ(page->className(), "SaucePage");
@@ -164,15 +166,9 @@ TEST_P(ChosenLookSauce, EveryPieceSaucedBeforeOkThenTheLastSauceCounts) {
     auto* group = w.child<rt::Container>("sushi");
     auto piece = [&](int k) { return dynamic_cast<rt::Clip*>(group->getChildByName("ss" + std::to_string(k))); };
     // Looks: level 03 the piece's own frame, level 05 its topping layer, level 04 the wrapper.
-    if (c.settings == &levels::kSaucePage03) {
-        EXPECT_EQ(piece(1)->currentFrame(), 4);
-    }
-    if (c.settings == &levels::kSaucePage05) {
-        EXPECT_EQ(piece(3)->child<rt::Clip>("cai")->currentFrame(), 6);
-    }
-    if (c.settings == &levels::kSaucePage04) {
-        EXPECT_EQ(piece(7)->currentFrame(), 5);
-    }
+    if (c.settings == &levels::kSaucePage03) { EXPECT_EQ(piece(1)->currentFrame(), 4); }
+    if (c.settings == &levels::kSaucePage05) { EXPECT_EQ(piece(3)->child<rt::Clip>("cai")->currentFrame(), 6); }
+    if (c.settings == &levels::kSaucePage04) { EXPECT_EQ(piece(7)->currentFrame(), 5); }
     w.steps(35);  // the plate has slid in
 
     // A tap on a piece before a bottle is picked does nothing and is silent.
@@ -185,7 +181,7 @@ TEST_P(ChosenLookSauce, EveryPieceSaucedBeforeOkThenTheLastSauceCounts) {
     EXPECT_EQ(page->num, 1u);
     EXPECT_FALSE(ping->getChildByName("p1")->visible);
     const int rootClicks = w.traced("ClickSound ");  // the bottles stand below the click line
-    double below = -1e9;  // the plate below the pieces: nothing, no sound
+    double below = -1e9;                             // the plate below the pieces: nothing, no sound
     for (int k = 1; k <= c.pieces; ++k) below = std::max(below, piece(k)->getBounds(page).bottom());
     w.tap(w.at(0, below + 12));
     EXPECT_EQ(w.traced("ClickSound "), rootClicks);

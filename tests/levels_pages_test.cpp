@@ -19,12 +19,16 @@ std::shared_ptr<rt::ClipDef> fiveFrames() {
 TEST_F(Pages, WaitingFrameEndsWhenAChildClipStepsTheNearestPage) {
     // Frame 2 waits on a pour clip inside a group; frame 3 waits on a small sparkle.
     auto extra = [](rt::ClipDef& d) {
-        d.place("group", [] {
-            auto g = rt::make<rt::Clip>();
-            g->addChild(rt::make<PourClip>(fiveFrames()));
-            return g;
-        }, 2, 2);
-        d.place("shan", [] { return rt::make<SmallSparkleClip>(); }, 3, 4);
+        d.place(
+            "group",
+            [] {
+                auto g = rt::make<rt::Clip>();
+                g->addChild(rt::make<PourClip>(fiveFrames()));
+                return g;
+            },
+            2, 2);
+        d.place(
+            "shan", [] { return rt::make<SmallSparkleClip>(); }, 3, 4);
     };
     auto root = addLevel(rootWithPages(testTable(2), {pageFactory(5, {}, extra), pageFactory(3)}));
     TestPage* p = page(*root);
@@ -100,7 +104,8 @@ public:
 };
 
 TEST_F(Pages, SlideCompletionsArePerPage) {
-    auto root = addLevel(rootWithPages(testTable(1), {[] { return rt::make<AsidePage>(standardPageDef(3), nullptr); }}));
+    auto root =
+        addLevel(rootWithPages(testTable(1), {[] { return rt::make<AsidePage>(standardPageDef(3), nullptr); }}));
     TestPage* p = page(*root);
     p->wpMoveFun2(*p->get("tool1"), -1600);
     rt.runSeconds(1.1);
@@ -110,17 +115,20 @@ TEST_F(Pages, SlideCompletionsArePerPage) {
 
 TEST_F(Pages, ToolDragMissesAnyNumberOfTimesThenHits) {
     int hits = 0, misses = 0;
-    auto root = addLevel(rootWithPages(testTable(1), {pageFactory(3, [&](TestPage& p, int f) {
-        if (f != 1) return;
-        DragOptions o;
-        o.hint = p.get("tip_drag");
-        o.onMiss = [&] { ++misses; };
-        p.armToolDrag(*p.get("tool1"), [&p] { return overlapTest(*p.get("tool1"), *p.get("wan")); },
-                      [&p, &hits] {
-                          ++hits;
-                          p.okFun();
-                      }, o);
-    })}));
+    auto root =
+        addLevel(rootWithPages(testTable(1), {pageFactory(3, [&](TestPage& p, int f) {
+                                   if (f != 1) return;
+                                   DragOptions o;
+                                   o.hint = p.get("tip_drag");
+                                   o.onMiss = [&] { ++misses; };
+                                   p.armToolDrag(
+                                       *p.get("tool1"), [&p] { return overlapTest(*p.get("tool1"), *p.get("wan")); },
+                                       [&p, &hits] {
+                                           ++hits;
+                                           p.okFun();
+                                       },
+                                       o);
+                               })}));
     TestPage* p = page(*root);
     rt::Node* tool = p->get("tool1");
     rt::Node* hint = p->get("tip_drag");
@@ -177,9 +185,11 @@ TEST_F(Pages, BoxesThatOverlapWhereTheShapesDoNotStillHit) {
 TEST_F(Pages, LiftExactlyAtTheLineMisses) {
     int hits = 0;
     auto root = addLevel(rootWithPages(testTable(1), {pageFactory(3, [&](TestPage& p, int f) {
-        if (f != 1) return;
-        p.armToolDrag(*p.get("tool1"), [&p] { return liftTest(*p.get("tool1"), p, 270); }, [&] { ++hits; });
-    })}));
+                                           if (f != 1) return;
+                                           p.armToolDrag(
+                                               *p.get("tool1"), [&p] { return liftTest(*p.get("tool1"), p, 270); },
+                                               [&] { ++hits; });
+                                       })}));
     TestPage* p = page(*root);
     rt::Node* tool = p->get("tool1");
     press(kTool1X, kTool1Y);
@@ -197,16 +207,18 @@ TEST_F(Pages, LiftExactlyAtTheLineMisses) {
 TEST_F(Pages, CursorDragShowsTheContentsAgainOnAMiss) {
     int hits = 0;
     auto root = addLevel(rootWithPages(testTable(1), {pageFactory(3, [&](TestPage& p, int f) {
-        if (f != 1) return;
-        DragOptions o;
-        o.hint = p.get("tip_drag");
-        p.armCursorDrag(*p.as<rt::Container>("tool1"), *p.as<rt::Clip>("cai_mouse"), 2,
-                        [&p] { return overlapTest(*p.get("cai_mouse"), *p.get("wan")); },
-                        [&p, &hits] {
-                            ++hits;
-                            p.okFun();
-                        }, o, 2);
-    })}));
+                                           if (f != 1) return;
+                                           DragOptions o;
+                                           o.hint = p.get("tip_drag");
+                                           p.armCursorDrag(
+                                               *p.as<rt::Container>("tool1"), *p.as<rt::Clip>("cai_mouse"), 2,
+                                               [&p] { return overlapTest(*p.get("cai_mouse"), *p.get("wan")); },
+                                               [&p, &hits] {
+                                                   ++hits;
+                                                   p.okFun();
+                                               },
+                                               o, 2);
+                                       })}));
     TestPage* p = page(*root);
     auto* cursor = p->as<rt::Clip>("cai_mouse");
     rt::Node* mc = p->as<rt::Container>("tool1")->getChildByName("mc");
@@ -236,14 +248,14 @@ TEST_F(Pages, CursorDragShowsTheContentsAgainOnAMiss) {
 
 TEST_F(Pages, OkButtonPressedWhileComingInGoesBackFromWhereItStands) {
     auto root = addLevel(rootWithPages(testTable(1), {pageFactory(3, [](TestPage& p, int f) {
-        if (f != 1) return;
-        p.ok.attach(p, *p.get("okBtn"), OkSpec{-1400, -1350, 1.0, true, false});
-        p.ok.park();
-        p.ok.arm([&p] {
-            ++p.confirms;
-            p.okFun();
-        });
-    })}));
+                                           if (f != 1) return;
+                                           p.ok.attach(p, *p.get("okBtn"), OkSpec{-1400, -1350, 1.0, true, false});
+                                           p.ok.park();
+                                           p.ok.arm([&p] {
+                                               ++p.confirms;
+                                               p.okFun();
+                                           });
+                                       })}));
     TestPage* p = page(*root);
     rt::Node* ok = p->get("okBtn");
     EXPECT_EQ(ok->y, kOkParkY);
@@ -280,11 +292,11 @@ TEST_F(Pages, OkButtonPressedWhileComingInGoesBackFromWhereItStands) {
 
 TEST_F(Pages, OkButtonThatKeepsItsListener) {
     auto root = addLevel(rootWithPages(testTable(1), {pageFactory(3, [](TestPage& p, int f) {
-        if (f != 1) return;
-        p.ok.attach(p, *p.get("okBtn"), OkSpec{-1350, -1350, 0.8, false, true});
-        p.ok.park();
-        p.ok.arm([&p] { ++p.confirms; });
-    })}));
+                                           if (f != 1) return;
+                                           p.ok.attach(p, *p.get("okBtn"), OkSpec{-1350, -1350, 0.8, false, true});
+                                           p.ok.park();
+                                           p.ok.arm([&p] { ++p.confirms; });
+                                       })}));
     TestPage* p = page(*root);
     for (int i = 0; i < 2; ++i) {
         p->ok.show();
@@ -331,8 +343,11 @@ TEST_F(Pages, BigSparkleAnnouncesAtEachPassOfFrame35) {
 TEST_F(Pages, TapRunStepsOncePerPassingTap) {
     int done = 0;
     auto root = addLevel(rootWithPages(testTable(1), {pageFactory(6, [&](TestPage& p, int f) {
-        if (f == 1) p.armTapRun(*p.get("tool1"), 3, [](rt::Event& e) { return e.stageY > 1640; }, [&] { ++done; });
-    })}));
+                                           if (f == 1)
+                                               p.armTapRun(
+                                                   *p.get("tool1"), 3, [](rt::Event& e) { return e.stageY > 1640; },
+                                                   [&] { ++done; });
+                                       })}));
     TestPage* p = page(*root);
     tap(kTool1X, kTool1Y - 40);  // on the tool, but failing the page's test
     EXPECT_EQ(p->currentFrame(), 1);
@@ -343,9 +358,9 @@ TEST_F(Pages, TapRunStepsOncePerPassingTap) {
 
 TEST_F(Pages, StepOnPressAndDisarm) {
     auto root = addLevel(rootWithPages(testTable(1), {pageFactory(4, [](TestPage& p, int f) {
-        if (f == 1) p.armStepOnPress(*p.get("tool1"));
-        if (f == 2) p.disarmTool(*p.get("tool1"));
-    })}));
+                                           if (f == 1) p.armStepOnPress(*p.get("tool1"));
+                                           if (f == 2) p.disarmTool(*p.get("tool1"));
+                                       })}));
     TestPage* p = page(*root);
     tap(kTool1X, kTool1Y);
     tap(kTool1X, kTool1Y);
@@ -354,37 +369,44 @@ TEST_F(Pages, StepOnPressAndDisarm) {
 
 TEST_F(Pages, ScrollingStripMovesSidewaysWithinItsBounds) {
     auto extra = [](rt::ClipDef& d) {
-        d.place("tool3", [] {
-            auto holder = std::static_pointer_cast<rt::Container>(boxContainer(1000, 120, 0xDDDDDD));
-            auto icons = rt::make<rt::Container>();
-            icons->name = "icons";
-            for (int i = 1; i <= 8; ++i) {
-                auto icon = std::static_pointer_cast<rt::Container>(boxContainer(100, 100, 0x4466AA));
-                icon->name = "c" + std::to_string(i);
-                auto pic = boxNode(60, 60, 0xFFFFFF);
-                pic->name = "mc";
-                icon->addChild(pic);
-                icon->x = -450 + (i - 1) * 130;
-                icons->addChild(icon);
-            }
-            holder->addChild(icons);
-            return holder;
-        }, 1, 1, {1, 0, 600, 1, 1, 0, 1});
+        d.place("tool3",
+                [] {
+                    auto holder = std::static_pointer_cast<rt::Container>(boxContainer(1000, 120, 0xDDDDDD));
+                    auto icons = rt::make<rt::Container>();
+                    icons->name = "icons";
+                    for (int i = 1; i <= 8; ++i) {
+                        auto icon = std::static_pointer_cast<rt::Container>(boxContainer(100, 100, 0x4466AA));
+                        icon->name = "c" + std::to_string(i);
+                        auto pic = boxNode(60, 60, 0xFFFFFF);
+                        pic->name = "mc";
+                        icon->addChild(pic);
+                        icon->x = -450 + (i - 1) * 130;
+                        icons->addChild(icon);
+                    }
+                    holder->addChild(icons);
+                    return holder;
+                },
+                1, 1, {1, 0, 600, 1, 1, 0, 1});
     };
     rt::Node* released = nullptr;
     bool scrolled = true;
     int moves = 0;
-    auto root = addLevel(rootWithPages(testTable(1), {pageFactory(1, [&](TestPage& p, int) {
-        auto* holder = p.as<rt::Container>("tool3");
-        p.strip.attach(p, *holder, *static_cast<rt::Container*>(holder->getChildByName("icons")), -300);
-        StripHandlers h;
-        h.onMove = [&](rt::Event&) { ++moves; };
-        h.onRelease = [&](rt::Node* n, bool s) {
-            released = n;
-            scrolled = s;
-        };
-        p.strip.arm(h);
-    }, extra)}));
+    auto root = addLevel(rootWithPages(
+        testTable(1), {pageFactory(
+                          1,
+                          [&](TestPage& p, int) {
+                              auto* holder = p.as<rt::Container>("tool3");
+                              p.strip.attach(p, *holder, *static_cast<rt::Container*>(holder->getChildByName("icons")),
+                                             -300);
+                              StripHandlers h;
+                              h.onMove = [&](rt::Event&) { ++moves; };
+                              h.onRelease = [&](rt::Node* n, bool s) {
+                                  released = n;
+                                  scrolled = s;
+                              };
+                              p.strip.arm(h);
+                          },
+                          extra)}));
     TestPage* p = page(*root);
     auto* icons = static_cast<rt::Container*>(p->as<rt::Container>("tool3")->getChildByName("icons"));
     // Icon c2 stands at root x 540 - 320 = 220, y 1800. A tap without moving chooses it.
@@ -418,49 +440,56 @@ TEST_F(Pages, ScrollingStripMovesSidewaysWithinItsBounds) {
 
 TEST_F(Pages, PullingAnIconOutOfTheStripDragsTheCursor) {
     auto extra = [](rt::ClipDef& d) {
-        d.place("tool3", [] {
-            auto holder = std::static_pointer_cast<rt::Container>(boxContainer(1000, 120, 0xDDDDDD));
-            auto icons = rt::make<rt::Container>();
-            icons->name = "icons";
-            for (int i = 1; i <= 4; ++i) {
-                auto icon = boxContainer(100, 100, 0x4466AA);
-                icon->name = "c" + std::to_string(i);
-                icon->x = -450 + (i - 1) * 130;
-                icons->addChild(icon);
-            }
-            holder->addChild(icons);
-            return holder;
-        }, 1, 1, {1, 0, 600, 1, 1, 0, 1});
+        d.place("tool3",
+                [] {
+                    auto holder = std::static_pointer_cast<rt::Container>(boxContainer(1000, 120, 0xDDDDDD));
+                    auto icons = rt::make<rt::Container>();
+                    icons->name = "icons";
+                    for (int i = 1; i <= 4; ++i) {
+                        auto icon = boxContainer(100, 100, 0x4466AA);
+                        icon->name = "c" + std::to_string(i);
+                        icon->x = -450 + (i - 1) * 130;
+                        icons->addChild(icon);
+                    }
+                    holder->addChild(icons);
+                    return holder;
+                },
+                1, 1, {1, 0, 600, 1, 1, 0, 1});
     };
     std::vector<int> chosen;
-    auto root = addLevel(rootWithPages(testTable(1), {pageFactory(1, [&](TestPage& p, int) {
-        auto* holder = p.as<rt::Container>("tool3");
-        p.strip.attach(p, *holder, *static_cast<rt::Container*>(holder->getChildByName("icons")), -300);
-        auto pressed = std::make_shared<rt::Node*>(nullptr);
-        auto pulled = std::make_shared<bool>(false);
-        StripHandlers h;
-        h.onPress = [pressed, pulled](rt::Node* n) {
-            *pressed = n;
-            *pulled = false;
-        };
-        h.onMove = [&p, pressed, pulled](rt::Event&) {
-            if (*pulled || !pullTest(p.pointer().y, 520, *pressed, "c")) return;
-            *pulled = true;
-            p.strip.stopScrolling();
-            auto* cursor = p.as<rt::Clip>("cai_mouse");
-            showFrame(*cursor, *itemNumber((*pressed)->name, "c", 4));
-            followPointer(*cursor);
-        };
-        h.onRelease = [&p, &chosen, pulled](rt::Node* n, bool) {
-            auto* cursor = p.as<rt::Clip>("cai_mouse");
-            cursor->stopDrag();
-            bool hit = *pulled && overlapTest(*cursor, *p.get("wan"));
-            cursor->x = kCursorParkX;
-            if (!hit) return;
-            if (auto num = itemNumber(n->name, "c", 4)) chosen.push_back(*num);
-        };
-        p.strip.arm(h);
-    }, extra)}));
+    auto root = addLevel(rootWithPages(
+        testTable(1), {pageFactory(
+                          1,
+                          [&](TestPage& p, int) {
+                              auto* holder = p.as<rt::Container>("tool3");
+                              p.strip.attach(p, *holder, *static_cast<rt::Container*>(holder->getChildByName("icons")),
+                                             -300);
+                              auto pressed = std::make_shared<rt::Node*>(nullptr);
+                              auto pulled = std::make_shared<bool>(false);
+                              StripHandlers h;
+                              h.onPress = [pressed, pulled](rt::Node* n) {
+                                  *pressed = n;
+                                  *pulled = false;
+                              };
+                              h.onMove = [&p, pressed, pulled](rt::Event&) {
+                                  if (*pulled || !pullTest(p.pointer().y, 520, *pressed, "c")) return;
+                                  *pulled = true;
+                                  p.strip.stopScrolling();
+                                  auto* cursor = p.as<rt::Clip>("cai_mouse");
+                                  showFrame(*cursor, *itemNumber((*pressed)->name, "c", 4));
+                                  followPointer(*cursor);
+                              };
+                              h.onRelease = [&p, &chosen, pulled](rt::Node* n, bool) {
+                                  auto* cursor = p.as<rt::Clip>("cai_mouse");
+                                  cursor->stopDrag();
+                                  bool hit = *pulled && overlapTest(*cursor, *p.get("wan"));
+                                  cursor->x = kCursorParkX;
+                                  if (!hit) return;
+                                  if (auto num = itemNumber(n->name, "c", 4)) chosen.push_back(*num);
+                              };
+                              p.strip.arm(h);
+                          },
+                          extra)}));
     TestPage* p = page(*root);
     auto* icons = static_cast<rt::Container*>(p->as<rt::Container>("tool3")->getChildByName("icons"));
     // c3 stands at root x 540 - 190 = 350, y 1800. Pulled up past the line, then sideways:
@@ -491,12 +520,23 @@ TEST(PageNames, ItemNumberOnlyForThePrefixFollowedByDigitsInRange) {
         int max;
         std::optional<int> n;
     } cases[] = {
-        {"p1", "p", 3, 1},         {"p3", "p", 3, 3},        {"p4", "p", 3, std::nullopt},
-        {"p0", "p", 3, std::nullopt}, {"p", "p", 3, std::nullopt}, {"p-1", "p", 3, std::nullopt},
-        {"p+1", "p", 3, std::nullopt}, {"p2x", "p", 3, std::nullopt}, {"px2", "p", 3, std::nullopt},
-        {"ss12", "ss", 12, 12},    {"ss1", "s", 12, std::nullopt}, {"instance12", "p", 99, std::nullopt},
-        {"c007", "c", 9, 7},       {"c99999999999999", "c", 1000, std::nullopt}, {"P1", "p", 3, std::nullopt},
-        {" p1", "p", 3, std::nullopt}, {"p1 ", "p", 3, std::nullopt},
+        {"p1", "p", 3, 1},
+        {"p3", "p", 3, 3},
+        {"p4", "p", 3, std::nullopt},
+        {"p0", "p", 3, std::nullopt},
+        {"p", "p", 3, std::nullopt},
+        {"p-1", "p", 3, std::nullopt},
+        {"p+1", "p", 3, std::nullopt},
+        {"p2x", "p", 3, std::nullopt},
+        {"px2", "p", 3, std::nullopt},
+        {"ss12", "ss", 12, 12},
+        {"ss1", "s", 12, std::nullopt},
+        {"instance12", "p", 99, std::nullopt},
+        {"c007", "c", 9, 7},
+        {"c99999999999999", "c", 1000, std::nullopt},
+        {"P1", "p", 3, std::nullopt},
+        {" p1", "p", 3, std::nullopt},
+        {"p1 ", "p", 3, std::nullopt},
     };
     for (const auto& c : cases) EXPECT_EQ(itemNumber(c.name, c.prefix, c.max), c.n) << c.name;
 }
@@ -515,13 +555,17 @@ TEST_F(Pages, FrameFieldsAreClampedIntoTheClip) {
 
 TEST_F(Pages, PageThatLeavesItsRootKeepsNoListenersOrTweens) {
     int releases = 0, completions = 0;
-    auto root = addLevel(rootWithPages(testTable(2), {pageFactory(3, [&](TestPage& p, int f) {
-        if (f != 1) return;
-        p.armToolDrag(*p.get("tool1"), [] { return false; }, {});
-        p.wpMoveFun1(*p.get("wan"), 300);
-        displayRoot().addListener(rt::ev::MouseUp, &p, "", [&](rt::Event&) { ++releases; });
-        rt::clock().delay(&p, 100, [&] { ++completions; });
-    }), pageFactory(3)}));
+    auto root = addLevel(
+        rootWithPages(testTable(2), {pageFactory(3,
+                                                 [&](TestPage& p, int f) {
+                                                     if (f != 1) return;
+                                                     p.armToolDrag(*p.get("tool1"), [] { return false; }, {});
+                                                     p.wpMoveFun1(*p.get("wan"), 300);
+                                                     displayRoot().addListener(rt::ev::MouseUp, &p, "",
+                                                                               [&](rt::Event&) { ++releases; });
+                                                     rt::clock().delay(&p, 100, [&] { ++completions; });
+                                                 }),
+                                     pageFactory(3)}));
     TestPage* first = page(*root);
     // The page leaves while its tool is being dragged: the release touches nothing of it.
     press(kTool1X, kTool1Y);

@@ -89,9 +89,7 @@ TEST_P(RecordsOfEveryLevel, HandsOverAsTheLevelSendsIt) {
         EXPECT_GE(s, 1);
         EXPECT_LE(s, 3);
     }
-    if (m == "02") {
-        EXPECT_EQ(*got.jiangNumArray, std::vector<int>{3});
-    }
+    if (m == "02") { EXPECT_EQ(*got.jiangNumArray, std::vector<int>{3}); }
     EXPECT_EQ(*got.piArr, c.looks);
     EXPECT_EQ(got.leavesType, c.leaves);
     // The root stays on its last frame.
@@ -118,17 +116,17 @@ TEST_P(RecordsOfEveryLevel, HandsOverAsTheLevelSendsIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     Levels, RecordsOfEveryLevel,
-    ::testing::Values(
-        RecordCase{"02", 1, false, true, {1}, 1, {}, {1}},
-        RecordCase{"03", 3, true, true, {4, 5, 6}, 2, {1, 1, 1}, {1, 2, 3}},
-        RecordCase{"04", 7, true, false, {4, 4, 4, 4, 4, 4, 4}, 1, {0, 0, 0, 0, 0, 0, 0}, {}},
-        RecordCase{"05", 3, true, true, {4, 5, 6}, 1, {0, 0, 0}, {1, 2, 3}},
-        RecordCase{"06", 7, true, true, {1, 1, 1, 1, 1, 1, 1}, 1, {0, 0, 0, 0, 0, 0, 0}, {1, 1, 1, 1, 1, 1, 1}},
-        RecordCase{"07", 3, true, false, {1, 1, 1}, 1, {0, 0, 0}, {}},
-        RecordCase{"08", 5, true, false, {1, 1, 1, 1, 1}, 1, {0, 0, 0, 0, 0}, {}},
-        RecordCase{"09", 3, true, true, {1, 1, 1}, 1, {0, 0, 0}, {1, 1, 1}},
-        RecordCase{"10", 3, true, true, {1, 1, 1}, 1, {0, 0, 0}, {1, 1, 1}},
-        RecordCase{"11", 4, true, true, {4, 5, 6, 7}, 1, {0, 0, 0, 0}, {1, 1, 1, 1}}),
+    ::testing::Values(RecordCase{"02", 1, false, true, {1}, 1, {}, {1}},
+                      RecordCase{"03", 3, true, true, {4, 5, 6}, 2, {1, 1, 1}, {1, 2, 3}},
+                      RecordCase{"04", 7, true, false, {4, 4, 4, 4, 4, 4, 4}, 1, {0, 0, 0, 0, 0, 0, 0}, {}},
+                      RecordCase{"05", 3, true, true, {4, 5, 6}, 1, {0, 0, 0}, {1, 2, 3}},
+                      RecordCase{
+                          "06", 7, true, true, {1, 1, 1, 1, 1, 1, 1}, 1, {0, 0, 0, 0, 0, 0, 0}, {1, 1, 1, 1, 1, 1, 1}},
+                      RecordCase{"07", 3, true, false, {1, 1, 1}, 1, {0, 0, 0}, {}},
+                      RecordCase{"08", 5, true, false, {1, 1, 1, 1, 1}, 1, {0, 0, 0, 0, 0}, {}},
+                      RecordCase{"09", 3, true, true, {1, 1, 1}, 1, {0, 0, 0}, {1, 1, 1}},
+                      RecordCase{"10", 3, true, true, {1, 1, 1}, 1, {0, 0, 0}, {1, 1, 1}},
+                      RecordCase{"11", 4, true, true, {4, 5, 6, 7}, 1, {0, 0, 0, 0}, {1, 1, 1, 1}}),
     [](const auto& info) { return std::string("level") + info.param.module; });
 
 TEST_F(Roots, TablesCoverTheLevelsAndTheirRootFrames) {
@@ -138,10 +136,9 @@ TEST_F(Roots, TablesCoverTheLevelsAndTheirRootFrames) {
     EXPECT_EQ(recipe("01"), nullptr);
     EXPECT_EQ(recipe("12"), nullptr);
     // Fades: 02 to 06 only. "addAd" frames, as each level's root sends them.
-    std::map<std::string, std::vector<int>> ads = {{"02", {2, 3, 4}}, {"03", {2, 3, 4}}, {"04", {2, 3, 4}},
-                                                   {"05", {2, 3}},    {"06", {2, 3, 4}}, {"07", {3, 5}},
-                                                   {"08", {3}},       {"09", {3}},       {"10", {3}},
-                                                   {"11", {3}}};
+    std::map<std::string, std::vector<int>> ads = {
+        {"02", {2, 3, 4}}, {"03", {2, 3, 4}}, {"04", {2, 3, 4}}, {"05", {2, 3}}, {"06", {2, 3, 4}},
+        {"07", {3, 5}},    {"08", {3}},       {"09", {3}},       {"10", {3}},    {"11", {3}}};
     for (const auto& t : recipes()) {
         EXPECT_EQ(t.fadeOnRestart, t.module <= "06") << t.module;
         auto root = rootWithPages(t, simplePages(t.frames()));
@@ -256,14 +253,12 @@ TEST_F(Roots, ClickSoundsForNamedPressesBelowTheLine) {
         double x, y;
         int clicks;
     } cases[] = {
-        {240, 1364, 0},   // on the line: no click
-        {240, 1365, 1},   // below it, on a named node
-        {240, 1383, 1},
-        {240, 1350, 0},   // above it
-        {840, 1365, 0},   // below it, on a node placed without a name
-        {840, 1380, 0},
-        {kExitButtonX, kExitButtonY, 0},
-        {700, 1800, 0},   // on nothing
+        {240, 1364, 0},                  // on the line: no click
+        {240, 1365, 1},                  // below it, on a named node
+        {240, 1383, 1}, {240, 1350, 0},  // above it
+        {840, 1365, 0},                  // below it, on a node placed without a name
+        {840, 1380, 0}, {kExitButtonX, kExitButtonY, 0},
+        {700, 1800, 0},  // on nothing
     };
     for (const auto& c : cases) {
         int before = soundCount("ClickSound");
@@ -279,10 +274,11 @@ TEST_F(Roots, ClickSoundsForNamedPressesBelowTheLine) {
 }
 
 TEST_F(Roots, ExitButtonSendsOneExitCookPerClickAlsoDuringASlide) {
-    auto root = addLevel(rootWithPages(testTable(3), {pageFactory(3, [](TestPage& p, int f) {
-                                                           if (f == 1) p.wpMoveFun1(*p.get("tool1"), 100);
-                                                       }),
-                                                       pageFactory(3), pageFactory(3)}));
+    auto root = addLevel(rootWithPages(testTable(3), {pageFactory(3,
+                                                                  [](TestPage& p, int f) {
+                                                                      if (f == 1) p.wpMoveFun1(*p.get("tool1"), 100);
+                                                                  }),
+                                                      pageFactory(3), pageFactory(3)}));
     int exits = 0;
     root->addListener(kExitCook, nullptr, "", [&](rt::Event& e) {
         EXPECT_FALSE(e.bubbles);

@@ -56,13 +56,15 @@ inline rt::NodePtr framesClip(int frames, double size) {
 inline std::shared_ptr<rt::ClipDef> standardPageDef(int frames) {
     auto d = std::make_shared<rt::ClipDef>();
     d->frames(frames);
-    d->place("tool1", [] {
-        auto c = boxContainer(100, 100, 0x3366AA);
-        auto mc = boxNode(80, 80, 0xAA6633);
-        mc->name = "mc";
-        std::static_pointer_cast<rt::Container>(c)->addChild(mc);
-        return c;
-    }, 1, frames, {1, -200, 450, 1, 1, 0, 1});
+    d->place("tool1",
+             [] {
+                 auto c = boxContainer(100, 100, 0x3366AA);
+                 auto mc = boxNode(80, 80, 0xAA6633);
+                 mc->name = "mc";
+                 std::static_pointer_cast<rt::Container>(c)->addChild(mc);
+                 return c;
+             },
+             1, frames, {1, -200, 450, 1, 1, 0, 1});
     d->place("wan", [] { return boxNode(200, 200, 0x999999); }, 1, frames, {1, 0, -300, 1, 1, 0, 1});
     d->place("okBtn", [] { return boxContainer(200, 100, 0x33AA33); }, 1, frames, {1, 300, -1400, 1, 1, 0, 1});
     d->place("cai_mouse", [] { return framesClip(3, 60); }, 1, frames, {1, 2000, 0, 1, 1, 0, 1});
@@ -90,7 +92,10 @@ public:
         return n;
     }
     rt::Node* get(const std::string& n) const { return getChildByName(n); }
-    template <class T> T* as(const std::string& n) const { return dynamic_cast<T*>(getChildByName(n)); }
+    template <class T>
+    T* as(const std::string& n) const {
+        return dynamic_cast<T*>(getChildByName(n));
+    }
 
     Action action;
     std::vector<int> entered;
@@ -153,7 +158,10 @@ protected:
     void press(double x, double y) { rt.pointer().touchDown(x, y); }
     void moveTo(double x, double y) { rt.pointer().move(x, y); }
     void release(double x, double y) { rt.pointer().touchUp(x, y); }
-    void tap(double x, double y) { press(x, y); release(x, y); }
+    void tap(double x, double y) {
+        press(x, y);
+        release(x, y);
+    }
     void tapNode(const rt::Node& n) {
         rt::Point p = n.localToGlobal({0, 0});
         tap(p.x, p.y);

@@ -24,14 +24,15 @@ TEST(LoadAhead, ABuiltRootIsHandedOverOnTheFrameTheLoadCompletes) {
         return make<Clip>();
     });
     NodePtr got;
-    rt.loader().load("A", nullptr, [&](NodePtr r) { got = r; }, nullptr);
+    rt.loader().load(
+        "A", nullptr, [&](NodePtr r) { got = r; }, nullptr);
     std::vector<NodePtr> built = rt.loader().buildRequested();
     ASSERT_EQ(built.size(), 1u);
     EXPECT_EQ(made, 1);
     ASSERT_NE(built[0]->moduleContext(), nullptr);
     EXPECT_EQ(built[0]->moduleContext()->name(), "A");
     EXPECT_TRUE(rt.loader().buildRequested().empty());  // built once
-    EXPECT_FALSE(got);  // still completes on the next frame, not inside the call
+    EXPECT_FALSE(got);                                  // still completes on the next frame, not inside the call
     EXPECT_EQ(rt.trace().lines(), (std::vector<std::string>{"0 load A"}));
     rt.step();
     EXPECT_EQ(got, built[0]);
@@ -40,7 +41,8 @@ TEST(LoadAhead, ABuiltRootIsHandedOverOnTheFrameTheLoadCompletes) {
 
     // A load asked for afterwards builds its own root when it completes.
     NodePtr again;
-    rt.loader().load("A", nullptr, [&](NodePtr r) { again = r; }, nullptr);
+    rt.loader().load(
+        "A", nullptr, [&](NodePtr r) { again = r; }, nullptr);
     rt.step();
     ASSERT_TRUE(again);
     EXPECT_NE(again, got);
@@ -59,8 +61,8 @@ TEST(LoadAhead, AFailureToBuildAheadIsReportedWhenTheLoadCompletes) {
     EXPECT_NE(bad.find("broken art"), std::string::npos);
     EXPECT_NE(missing.find("no module named \"Missing\""), std::string::npos);
     EXPECT_TRUE(rt.log().contains("broken art"));
-    EXPECT_EQ(rt.trace().lines(), (std::vector<std::string>{"0 load Bad", "0 load Missing", "1 loadError Bad",
-                                                             "1 loadError Missing"}));
+    EXPECT_EQ(rt.trace().lines(),
+              (std::vector<std::string>{"0 load Bad", "0 load Missing", "1 loadError Bad", "1 loadError Missing"}));
 }
 
 // What a root asks for while it is made starts when it is made: a load it asks for ahead
@@ -74,7 +76,8 @@ TEST(LoadAhead, ALoadAskedForWhileBuildingAheadIsNotBuiltInsideTheCall) {
         return make<Clip>();
     });
     rt.modules().add("Outer", [&] {
-        runtime().loader().load("Inner", nullptr, [&](NodePtr r) { inner = r; }, nullptr);
+        runtime().loader().load(
+            "Inner", nullptr, [&](NodePtr r) { inner = r; }, nullptr);
         return make<Clip>();
     });
     rt.loader().load("Outer", nullptr, nullptr, nullptr);
@@ -83,8 +86,8 @@ TEST(LoadAhead, ALoadAskedForWhileBuildingAheadIsNotBuiltInsideTheCall) {
     rt.step();
     EXPECT_TRUE(inner);
     EXPECT_EQ(made, 1);
-    EXPECT_EQ(rt.trace().lines(), (std::vector<std::string>{"0 load Outer", "0 load Inner", "1 loaded Outer",
-                                                             "1 loaded Inner"}));
+    EXPECT_EQ(rt.trace().lines(),
+              (std::vector<std::string>{"0 load Outer", "0 load Inner", "1 loaded Outer", "1 loaded Inner"}));
 }
 
 TEST(LoadAhead, ALoadWhoseOwnerEndedDropsTheRootBuiltAhead) {
@@ -94,7 +97,8 @@ TEST(LoadAhead, ALoadWhoseOwnerEndedDropsTheRootBuiltAhead) {
     std::weak_ptr<Node> built;
     {
         auto owner = make<Container>();
-        rt.loader().load("A", owner.get(), [&](NodePtr) { done = true; }, nullptr);
+        rt.loader().load(
+            "A", owner.get(), [&](NodePtr) { done = true; }, nullptr);
         built = rt.loader().buildRequested().at(0);
         owner->dispose();
     }

@@ -58,21 +58,26 @@ struct World {
         }
     }
     // A level root whose every frame holds the same page kind (made by `page`).
-    static std::shared_ptr<levels::LevelRoot> rootWith(const std::string& module, int frame,
-                                                       levels::PageFactory page) {
+    static std::shared_ptr<levels::LevelRoot> rootWith(const std::string& module, int frame, levels::PageFactory page) {
         levels::Recipe r = *levels::recipe(module);
         for (auto& p : r.pages) p.make = [] { return rt::make<rt::Clip>(); };
         r.pages[static_cast<size_t>(frame - 1)].make = std::move(page);
         return levels::buildLevelRoot(r);
     }
 
-    template <class T> T* page() const { return dynamic_cast<T*>(root->page()); }
+    template <class T>
+    T* page() const {
+        return dynamic_cast<T*>(root->page());
+    }
     levels::MakePage* page() const { return root->page(); }
     rt::Node* child(const std::string& name) const {
         auto* p = page();
         return p ? p->getChildByName(name) : nullptr;
     }
-    template <class T> T* child(const std::string& name) const { return dynamic_cast<T*>(child(name)); }
+    template <class T>
+    T* child(const std::string& name) const {
+        return dynamic_cast<T*>(child(name));
+    }
     int frame() const { return page() ? page()->currentFrame() : 0; }
 
     // Stage points.

@@ -30,7 +30,9 @@ struct ParkCase {
     const char* first = "";  // a part of the step played before giving up
 };
 
-std::ostream& operator<<(std::ostream& o, const ParkCase& c) { return o << c.script << " line " << c.parkBefore << " (" << c.step << ")"; }
+std::ostream& operator<<(std::ostream& o, const ParkCase& c) {
+    return o << c.script << " line " << c.parkBefore << " (" << c.step << ")";
+}
 
 // Every level page that listens on the display root, in the middle of its step.
 const ParkCase kCases[] = {
@@ -57,13 +59,31 @@ const ParkCase kCases[] = {
 // next order taken and the same in the next level.
 const char* const kElsewhere[] = {
     "seconds 1.5",
-    "tap @60,160", "tap @270,160", "tap @480,160", "tap @60,480", "tap @270,480", "tap @480,480",
-    "tap @60,800", "tap @270,800", "tap @480,800",
-    "drag @40,300 @500,700", "drag @500,200 @40,900", "moves eat 40",
+    "tap @60,160",
+    "tap @270,160",
+    "tap @480,160",
+    "tap @60,480",
+    "tap @270,480",
+    "tap @480,480",
+    "tap @60,800",
+    "tap @270,800",
+    "tap @480,800",
+    "drag @40,300 @500,700",
+    "drag @500,200 @40,900",
+    "moves eat 40",
     "seconds 4",
-    "try tap eat/**/order_mc", "seconds 0.6", "try tap eat/**/cookBtn", "seconds 2.5",
-    "tap @60,480", "tap @270,480", "tap @480,480", "tap @270,800",
-    "drag @40,300 @500,700", "drag @270,200 @270,900", "moves eat 40", "seconds 1",
+    "try tap eat/**/order_mc",
+    "seconds 0.6",
+    "try tap eat/**/cookBtn",
+    "seconds 2.5",
+    "tap @60,480",
+    "tap @270,480",
+    "tap @480,480",
+    "tap @270,800",
+    "drag @40,300 @500,700",
+    "drag @270,200 @270,900",
+    "moves eat 40",
+    "seconds 1",
 };
 
 struct Game {
@@ -92,9 +112,7 @@ struct Game {
         std::string line;
         for (int number = 1; number < c.parkBefore && std::getline(in, line); ++number)
             ASSERT_EQ(command(line), 0) << c << ": line " << number << ": " << line << "\n" << out.str();
-        if (*c.first) {
-            ASSERT_EQ(command(c.first), 0) << c;
-        }
+        if (*c.first) { ASSERT_EQ(command(c.first), 0) << c; }
     }
     // There, gives the level up through its exit button and the dialog.
     void parkAt(const ParkCase& c, const std::string& level) {
@@ -107,7 +125,11 @@ struct Game {
 };
 
 // A node's name, without the running number of the names the runtime makes up.
-std::string stableName(const rt::Node& n) { return n.name.rfind("instance", 0) == 0 && n.name.size() > 8 && std::isdigit(static_cast<unsigned char>(n.name[8])) ? "instance" : n.name; }
+std::string stableName(const rt::Node& n) {
+    return n.name.rfind("instance", 0) == 0 && n.name.size() > 8 && std::isdigit(static_cast<unsigned char>(n.name[8]))
+               ? "instance"
+               : n.name;
+}
 
 // The parked level as it stands: every node's placement, frame and text, and its pixels.
 std::vector<std::string> snapshot(rt::Runtime& rt, const std::string& level) {
@@ -117,8 +139,8 @@ std::vector<std::string> snapshot(rt::Runtime& rt, const std::string& level) {
     std::function<void(const rt::Node&, const std::string&)> walk = [&](const rt::Node& n, const std::string& path) {
         std::ostringstream s;
         auto r = [](double v) { return std::round(v * 1000) / 1000; };
-        s << path << " " << n.className() << " x=" << r(n.x) << " y=" << r(n.y) << " s=" << r(n.scaleX) << "," << r(n.scaleY)
-          << " rot=" << r(n.rotation) << " a=" << r(n.alpha) << " v=" << n.visible;
+        s << path << " " << n.className() << " x=" << r(n.x) << " y=" << r(n.y) << " s=" << r(n.scaleX) << ","
+          << r(n.scaleY) << " rot=" << r(n.rotation) << " a=" << r(n.alpha) << " v=" << n.visible;
         if (auto* c = dynamic_cast<const rt::Clip*>(&n)) s << " frame=" << c->currentFrame();
         if (auto* t = dynamic_cast<const rt::TextNode*>(&n)) s << " text=" << t->text;
         out.push_back(s.str());
@@ -169,7 +191,8 @@ TEST_P(ParkedLevel, PressesElsewhereNeitherSoundNorChangeAnything) {
     ASSERT_EQ(afterPresses.size(), untouched.size()) << c << ": the parked level's tree changed";
     for (size_t i = 0; i < untouched.size(); ++i)
         if (afterPresses[i] != untouched[i])
-            ADD_FAILURE() << c << ": after the presses elsewhere\n  " << afterPresses[i] << "\n  instead of\n  " << untouched[i];
+            ADD_FAILURE() << c << ": after the presses elsewhere\n  " << afterPresses[i] << "\n  instead of\n  "
+                          << untouched[i];
 }
 
 std::string caseName(const ::testing::TestParamInfo<ParkCase>& info) { return info.param.name; }

@@ -121,7 +121,8 @@ TEST_F(PlatformAlert, EmptyLabelsLeaveButtonsOutButOneAlwaysCloses) {
 
 // Every character of the alert texts has a glyph, Chinese ones from the Chinese font.
 TEST_F(PlatformAlert, ChineseAndLatinTextsHaveGlyphs) {
-    rt::services().alert->show({"Quit? 退出", "你确定要放弃本次制作吗？ Are you sure?", "继续", "放弃", nullptr, nullptr});
+    rt::services().alert->show(
+        {"Quit? 退出", "你确定要放弃本次制作吗？ Are you sure?", "继续", "放弃", nullptr, nullptr});
     std::vector<const rt::TextNode*> texts;
     std::function<void(const rt::Node&)> collect = [&](const rt::Node& n) {
         if (auto* t = dynamic_cast<const rt::TextNode*>(&n)) texts.push_back(t);

@@ -21,7 +21,8 @@ struct AppRun {
     std::string out, err;
 };
 
-template <class Boot> AppRun runApp(std::vector<std::string> args, const Boot& boot) {
+template <class Boot>
+AppRun runApp(std::vector<std::string> args, const Boot& boot) {
     args.insert(args.begin(), "sushi");
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
@@ -68,9 +69,9 @@ TEST(PlatformFrontend, HeadlessScriptRunsAgainstTheDesktopServices) {
         rt.services().alert->show({"", "你确定要放弃本次制作吗？", "继续", "放弃", nullptr, [&] { ++answered; }});
     };
     AppRun r = runApp({"--headless", "--script", script.string(), "--screen", "600x800", "--language", "zh-CN",
-                    "--manufacturer", "Android", "--data-dir", (tmp.path / "data").string(), "--seed", "9",
-                    "--privacy-server", "http://127.0.0.1:1", "--ads-server=https://ads.example"},
-                   boot);
+                       "--manufacturer", "Android", "--data-dir", (tmp.path / "data").string(), "--seed", "9",
+                       "--privacy-server", "http://127.0.0.1:1", "--ads-server=https://ads.example"},
+                      boot);
     EXPECT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(answered, 1);
     EXPECT_NE(r.out.find("alertAnswer 放弃"), std::string::npos) << r.out;
@@ -123,7 +124,8 @@ TEST(PlatformFrontend, BadCommandLinesAndFailedScriptsExitWithTwo) {
     AppRun r = runApp({"--headless", "--script", script.string(), "--data-dir", tmp.path.string()}, boot);
     EXPECT_EQ(r.code, 2);
     EXPECT_TRUE(booted);
-    AppRun missing = runApp({"--headless", "--script", (tmp.path / "none.txt").string(), "--data-dir", tmp.path.string()}, boot);
+    AppRun missing =
+        runApp({"--headless", "--script", (tmp.path / "none.txt").string(), "--data-dir", tmp.path.string()}, boot);
     EXPECT_EQ(missing.code, 2);
 }
 
@@ -163,7 +165,8 @@ TEST(PlatformFrontend, ADataFolderThatCannotBeWrittenStopsAHeadlessRun) {
         EXPECT_EQ(r.code, 2) << what;
         EXPECT_FALSE(booted) << what;
         EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << what << ": " << r.err;
-        EXPECT_NE(r.err.find("data folder " + dir + " cannot be written ("), std::string::npos) << what << ": " << r.err;
+        EXPECT_NE(r.err.find("data folder " + dir + " cannot be written ("), std::string::npos)
+            << what << ": " << r.err;
         EXPECT_NE(r.err.find("; nothing will be saved"), std::string::npos) << what << ": " << r.err;
     }
     fs::permissions(readOnly, fs::perms::owner_all);

@@ -18,8 +18,8 @@ TEST(PlatformOptions, DefaultsAndEveryOption) {
     EXPECT_FALSE(r.options.language.has_value());
 
     r = parseOptions({"--headless", "--script", "a.txt", "--screen", "720x1280", "--language=zh-CN", "--manufacturer",
-                      "Android Inc", "--data-dir", "/tmp/x", "--seed", "42", "--privacy-server", "http://127.0.0.1:8080",
-                      "--gamelist-server=https://example.org", "--ads-server", ""});
+                      "Android Inc", "--data-dir", "/tmp/x", "--seed", "42", "--privacy-server",
+                      "http://127.0.0.1:8080", "--gamelist-server=https://example.org", "--ads-server", ""});
     ASSERT_TRUE(r.ok()) << r.error;
     const auto& o = r.options;
     EXPECT_TRUE(o.headless);
@@ -68,8 +68,9 @@ TEST(PlatformOptions, HelpListsEveryOption) {
     EXPECT_TRUE(parseOptions({"--help"}).options.help);
     EXPECT_TRUE(parseOptions({"-h"}).options.help);
     std::string text = platform::usage("sushi");
-    for (const char* o : {"--help", "--headless", "--script", "--screen", "--language", "--manufacturer", "--data-dir",
-                          "--seed", "--privacy-server", "--gamelist-server", "--ads-server", "--screenshot", "--frames"})
+    for (const char* o :
+         {"--help", "--headless", "--script", "--screen", "--language", "--manufacturer", "--data-dir", "--seed",
+          "--privacy-server", "--gamelist-server", "--ads-server", "--screenshot", "--frames"})
         EXPECT_NE(text.find(o), std::string::npos) << o;
 }
 
@@ -88,10 +89,20 @@ TEST(PlatformUrl, OnlyHttpAndHttpsWithAHost) {
 
 TEST(PlatformDevice, LanguageFromLocale) {
     const std::pair<const char*, const char*> cases[] = {
-        {"zh_CN.UTF-8", "zh-CN"}, {"zh_TW.UTF-8", "zh-TW"}, {"zh_HK", "zh-TW"}, {"zh", "zh-CN"},
-        {"en_US", "en"},          {"en_GB.UTF-8", "en"},    {"de_DE@euro", "de"}, {"ja_JP.eucJP", "ja"},
-        {"C", "en"},              {"POSIX", "en"},          {"", "en"},          {"C.UTF-8", "en"},
-        {"fr", "fr"},             {"12_34", "en"},
+        {"zh_CN.UTF-8", "zh-CN"},
+        {"zh_TW.UTF-8", "zh-TW"},
+        {"zh_HK", "zh-TW"},
+        {"zh", "zh-CN"},
+        {"en_US", "en"},
+        {"en_GB.UTF-8", "en"},
+        {"de_DE@euro", "de"},
+        {"ja_JP.eucJP", "ja"},
+        {"C", "en"},
+        {"POSIX", "en"},
+        {"", "en"},
+        {"C.UTF-8", "en"},
+        {"fr", "fr"},
+        {"12_34", "en"},
     };
     for (auto [locale, lang] : cases) EXPECT_EQ(platform::languageFromLocale(locale), lang) << locale;
 }

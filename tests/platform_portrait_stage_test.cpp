@@ -31,8 +31,8 @@ TEST(PlatformPortraitStage, ALandscapeScreenGivesAPortraitStage) {
         device = rt.services().device;
         game::bootGame(rt);
     };
-    std::vector<std::string> args{"sushi", "--headless", "--screen", "960x540", "--script", script.string(),
-                                  "--data-dir", (dir / "data").string()};
+    std::vector<std::string> args{"sushi",    "--headless",    "--screen",   "960x540",
+                                  "--script", script.string(), "--data-dir", (dir / "data").string()};
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);

@@ -64,7 +64,8 @@ TEST(PlatformTone, EveryWaveSoundsAndNoiseRepeatsWithItsSeed) {
 }
 
 // Runs frames until `done`, giving the audio thread real time.
-template <class F> bool stepUntil(rt::Runtime& rt, F done, std::chrono::milliseconds limit = 5s) {
+template <class F>
+bool stepUntil(rt::Runtime& rt, F done, std::chrono::milliseconds limit = 5s) {
     auto end = std::chrono::steady_clock::now() + limit;
     while (std::chrono::steady_clock::now() < end) {
         rt.step();

@@ -86,8 +86,8 @@ TEST(PlatformStore, NamesNeverLeaveTheFolderAndStayDistinct) {
     rt::Runtime rt;
     platform::FileStoreService stores(dir.string());
     std::set<std::string> files;
-    for (const std::string& name : {std::string("../escape"), std::string("/abs/path"), std::string(".."), std::string("."),
-                                    std::string("a\nb"), longA, longB}) {
+    for (const std::string& name : {std::string("../escape"), std::string("/abs/path"), std::string(".."),
+                                    std::string("."), std::string("a\nb"), longA, longB}) {
         auto s = stores.getLocal(name);
         s->set("v", name);
         ASSERT_TRUE(s->flush()) << name;

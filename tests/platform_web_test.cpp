@@ -1,5 +1,5 @@
-#include <gtest/gtest.h>
 #include <arpa/inet.h>
+#include <gtest/gtest.h>
 #include <httplib.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -33,8 +33,10 @@ public:
             res.status = 500;
             res.set_content("oops", "text/plain");
         });
-        srv_.Get("/moved", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/app/privacy.txt"); });
-        srv_.Get("/to-file", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("file:///etc/passwd"); });
+        srv_.Get("/moved",
+                 [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/app/privacy.txt"); });
+        srv_.Get("/to-file",
+                 [](const httplib::Request&, httplib::Response& res) { res.set_redirect("file:///etc/passwd"); });
         srv_.Get("/big", [](const httplib::Request&, httplib::Response& res) {
             res.set_content(std::string(64 * 1024, 'z'), "text/plain");
         });

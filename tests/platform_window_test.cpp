@@ -30,12 +30,10 @@ TEST(PlatformWindow, StageFitsTheWindowWithBars) {
         platform::Viewport v;
     };
     const Case cases[] = {
-        {540, 960, 540, 960, {0, 0, 540, 960}},
-        {540, 960, 405, 720, {0, 0, 405, 720}},   // scaled down, same shape
-        {540, 960, 1000, 960, {230, 0, 540, 960}}, // bars left and right
-        {540, 960, 540, 1200, {0, 120, 540, 960}}, // bars above and below
-        {540, 960, 270, 1000, {0, 260, 270, 480}},
-        {540, 960, 0, 100, {0, 0, 0, 0}},
+        {540, 960, 540, 960, {0, 0, 540, 960}},    {540, 960, 405, 720, {0, 0, 405, 720}},  // scaled down, same shape
+        {540, 960, 1000, 960, {230, 0, 540, 960}},                                          // bars left and right
+        {540, 960, 540, 1200, {0, 120, 540, 960}},                                          // bars above and below
+        {540, 960, 270, 1000, {0, 260, 270, 480}}, {540, 960, 0, 100, {0, 0, 0, 0}},
     };
     for (const auto& c : cases) EXPECT_EQ(platform::fitStage(c.sw, c.sh, c.ow, c.oh), c.v) << c.ow << "x" << c.oh;
 
@@ -186,8 +184,9 @@ TEST(PlatformWindow, ScreenshotThroughTheRealWindowShowsTheScaledStage) {
     if (x.display().empty()) GTEST_SKIP() << "Xvfb is not installed";
     TempDir tmp;
     fs::path shot = tmp.path / "shot.png";
-    auto r = runAppInChild(x.display(), {"--screenshot", shot.string(), "--frames", "3", "--data-dir", tmp.path.string()},
-                           drawingBoot, tmp.path / "err.txt");
+    auto r =
+        runAppInChild(x.display(), {"--screenshot", shot.string(), "--frames", "3", "--data-dir", tmp.path.string()},
+                      drawingBoot, tmp.path / "err.txt");
     ASSERT_EQ(r.code, 0) << r.err;
     Png png = loadPng(shot);
     // 1024x768 desktop: the 540x960 stage is scaled by 0.75 to fit below a title bar.
@@ -273,12 +272,13 @@ TEST(PlatformWindow, ProfilingInTheWindowTimesThePortraitStageAsAsked) {
     const fs::path script = tmp.path / "frames.txt";
     std::ofstream(script) << "frames 5\n";
     for (bool whole : {false, true}) {
-        std::vector<std::string> args = {"--screen", "960x540", "--script", script.string(), "--profile",
-                                         "--data-dir", tmp.path.string()};
+        std::vector<std::string> args = {"--screen",  "960x540",    "--script",       script.string(),
+                                         "--profile", "--data-dir", tmp.path.string()};
         if (whole) args.push_back("--full-redraw");
         auto r = runAppInChild(x.display(), args, drawingBoot, tmp.path / "out.txt");
         ASSERT_EQ(r.code, 0) << r.err;
-        const std::string line = std::string("profile frames=5 (ms), drawn 540x960 ") + (whole ? "whole" : "in changed parts");
+        const std::string line =
+            std::string("profile frames=5 (ms), drawn 540x960 ") + (whole ? "whole" : "in changed parts");
         EXPECT_NE(r.err.find(line), std::string::npos) << r.err;
     }
 }
@@ -288,18 +288,16 @@ TEST(PlatformWindow, ALandscapeScreenOpensAPortraitWindow) {
     if (x.display().empty()) GTEST_SKIP() << "Xvfb is not installed";
     TempDir tmp;
     fs::path shot = tmp.path / "shot.png";
-    auto r = runAppInChild(x.display(),
-                           {"--screen", "960x540", "--screenshot", shot.string(), "--frames", "3", "--data-dir",
-                            tmp.path.string()},
-                           drawingBoot, tmp.path / "err.txt");
+    auto r = runAppInChild(
+        x.display(),
+        {"--screen", "960x540", "--screenshot", shot.string(), "--frames", "3", "--data-dir", tmp.path.string()},
+        drawingBoot, tmp.path / "err.txt");
     ASSERT_EQ(r.code, 0) << r.err;
     Png png = loadPng(shot);
     // The same window as for 540 x 960, with the same drawing in it.
     EXPECT_EQ(png.w, 405);
     EXPECT_EQ(png.h, 720);
-    if (png.w == 405 && png.h == 720) {
-        EXPECT_TRUE(near(png.at(202, 525), 0x2244DD)) << std::hex << png.at(202, 525);
-    }
+    if (png.w == 405 && png.h == 720) { EXPECT_TRUE(near(png.at(202, 525), 0x2244DD)) << std::hex << png.at(202, 525); }
 }
 
 TEST(PlatformWindow, GameExitEndsTheWindowLoop) {
@@ -333,7 +331,8 @@ TEST(PlatformWindow, WindowEventsBecomeStageInputAndLifecycle) {
             });
         }
         auto& life = *rt.services().lifecycle;
-        life.addListener(rt::ev::KeyDown, nullptr, "", [note](rt::Event& e) { note("key " + std::to_string(e.keyCode)); });
+        life.addListener(rt::ev::KeyDown, nullptr, "",
+                         [note](rt::Event& e) { note("key " + std::to_string(e.keyCode)); });
         life.addListener(rt::ev::Deactivate, nullptr, "", [note](rt::Event&) { note("deactivate"); });
         life.addListener(rt::ev::Activate, nullptr, "", [note](rt::Event&) { note("activate"); });
         life.addListener(rt::ev::Exiting, nullptr, "", [note, lines, log](rt::Event&) {
@@ -405,10 +404,9 @@ TEST(PlatformWindow, WindowEventsBecomeStageInputAndLifecycle) {
         lines.push_back(l);
     }
     const std::vector<std::string> want = {
-        "mouseMove 100 100", "mouseMove 200 400", "mouseDown 200 400", "mouseUp 200 400",
-        "mouseMove 270 240", "mouseDown 270 240", "mouseMove 270 480", "mouseUp 270 480",
-        "key 16777238",      "key 16777238",      "deactivate",        "activate",
-        "exiting",
+        "mouseMove 100 100", "mouseMove 200 400", "mouseDown 200 400", "mouseUp 200 400", "mouseMove 270 240",
+        "mouseDown 270 240", "mouseMove 270 480", "mouseUp 270 480",   "key 16777238",    "key 16777238",
+        "deactivate",        "activate",          "exiting",
     };
     EXPECT_EQ(lines, want) << r.err;
 }
@@ -434,7 +432,8 @@ TEST(PlatformWindow, GameBinaryOpensItsWindow) {
         while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) help.append(buf, n);
         ::pclose(p);
     }
-    if (help.find("--screenshot") == std::string::npos) GTEST_SKIP() << "the game binary does not run the front end yet";
+    if (help.find("--screenshot") == std::string::npos)
+        GTEST_SKIP() << "the game binary does not run the front end yet";
     Xvfb x;
     if (x.display().empty()) GTEST_SKIP() << "Xvfb is not installed";
     TempDir tmp;
@@ -461,7 +460,8 @@ TEST(PlatformWindow, AScriptPlaysInTheWindow) {
     const fs::path script = tmp.path / "play.txt", out = tmp.path / "out.txt", errFile = tmp.path / "err.txt";
     std::ofstream(script) << "until Main/**/readBtn visible=1 3\ntap Main/**/readBtn\nframes 20\ndump Main\n";
     std::string cmd = "DISPLAY=" + x.display() + " " + SUSHI_BINARY + " --script " + script.string() +
-                      " --seed 1 --data-dir " + (tmp.path / "data").string() + " >" + out.string() + " 2>" + errFile.string();
+                      " --seed 1 --data-dir " + (tmp.path / "data").string() + " >" + out.string() + " 2>" +
+                      errFile.string();
     int status = std::system(cmd.c_str());
     std::ifstream errIn(errFile), outIn(out);
     std::string err((std::istreambuf_iterator<char>(errIn)), std::istreambuf_iterator<char>());
@@ -485,8 +485,9 @@ TEST(PlatformWindow, AWindowPlaysOnWithADataFolderThatCannotBeWritten) {
         s->flush();
     };
     fs::path shot = tmp.path / "shot.png";
-    auto r = runAppInChild(x.display(), {"--screenshot", shot.string(), "--frames", "3", "--seed", "1", "--data-dir", "/dev/null"}, boot,
-                           tmp.path / "err.txt");
+    auto r = runAppInChild(x.display(),
+                           {"--screenshot", shot.string(), "--frames", "3", "--seed", "1", "--data-dir", "/dev/null"},
+                           boot, tmp.path / "err.txt");
     EXPECT_EQ(r.code, 0) << r.err;
     // One line of the stores (beside those of a missing sound device).
     size_t lines = 0;

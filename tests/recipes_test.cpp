@@ -43,8 +43,7 @@ TEST(Recipes, EachLevelMakesItsModulesTypeAndItsListsFitThePiecesOfThatType) {
             EXPECT_TRUE(list->empty() || list->size() == pieces) << recipe.module;
         // A level that keeps no sauce list sends its single sauce, one that keeps no look list
         // makes one.
-        EXPECT_EQ(recipe.jiangNumArray.empty(), recipe.sauceSent == levels::SauceSent::WrapJiangNum)
-            << recipe.module;
+        EXPECT_EQ(recipe.jiangNumArray.empty(), recipe.sauceSent == levels::SauceSent::WrapJiangNum) << recipe.module;
         EXPECT_EQ(recipe.piArr.empty(), recipe.looksSent != levels::LooksSent::PiArr) << recipe.module;
     }
 }

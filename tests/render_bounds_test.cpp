@@ -120,8 +120,8 @@ TEST_P(OwnDrawingBounds, EveryNodeOfTheTurnDrawsWithinItsBounds) {
 
 INSTANTIATE_TEST_SUITE_P(Turns, OwnDrawingBounds,
                          testing::Values("level01_turn", "level02_turn", "level03_turn", "level04_turn", "level05_turn",
-                                         "level06_turn", "level07_turn", "level08_turn", "level09_turn",
-                                         "level10_turn", "level11_turn"),
+                                         "level06_turn", "level07_turn", "level08_turn", "level09_turn", "level10_turn",
+                                         "level11_turn"),
                          [](const testing::TestParamInfo<const char*>& i) { return std::string(i.param); });
 
 // The check itself: a class whose drawing overhangs the bounds it reports is found.
@@ -143,7 +143,8 @@ TEST(OwnDrawingBounds, ADrawingOutsideItsBoundsIsFound) {
     rt.stage().addChild(n);
     InkCheck ink;
     ink.checkTree(rt.stage(), 1);
-    EXPECT_NE(ink.fault().find("roll:Node at frame 1 draws outside its bounds 0,0 40x40: ink from 6,-6 to 14,46"), std::string::npos)
+    EXPECT_NE(ink.fault().find("roll:Node at frame 1 draws outside its bounds 0,0 40x40: ink from 6,-6 to 14,46"),
+              std::string::npos)
         << ink.fault();
     EXPECT_EQ(ink.ownDrawingsChecked(), 1u);
 }

@@ -68,20 +68,29 @@ TEST(RenderDamage, EveryKindOfChangeDrawsWhatAWholeRedrawDraws) {
         {"hide", [](Scene& s) { s.label->visible = false; }},
         {"alpha of a shape", [](Scene& s) { s.box->alpha = 0.4; }},
         {"alpha of a group", [](Scene& s) { s.group->alpha = 0.8; }},
-        {"redraw the shapes", [](Scene& s) {
+        {"redraw the shapes",
+         [](Scene& s) {
              s.box->graphics.clear();
              s.box->graphics.beginFill(0x8E24AA);
              s.box->graphics.drawEllipse(0, 0, 50, 20);
          }},
         {"new text", [](Scene& s) { s.label->text = "Rice!"; }},
         {"text colour", [](Scene& s) { s.label->color = 0xFF0000; }},
-        {"bitmap pixels", [](Scene& s) { s.pixels->fillRect({5, 5, 10, 10}, 0xFFFFEB3B); }},
-        {"another bitmap", [](Scene& s) { s.bitmap->data = std::make_shared<rt::BitmapData>(20, 20, true, 0x8000FF00); }},
+        {"bitmap pixels",
+         [](Scene& s) {
+             s.pixels->fillRect({5, 5, 10, 10}, 0xFFFFEB3B);
+         }},
+        {"another bitmap",
+         [](Scene& s) { s.bitmap->data = std::make_shared<rt::BitmapData>(20, 20, true, 0x8000FF00); }},
         {"reorder", [](Scene& s) { s.group->setChildIndex(s.groupB.get(), 0); }},
         {"mask moves", [](Scene& s) { s.mask->x = 12; }},
-        {"clip rectangle", [](Scene& s) { s.group->clipRect = rt::Rect{-10, -30, 25, 60}; }},
+        {"clip rectangle",
+         [](Scene& s) {
+             s.group->clipRect = rt::Rect{-10, -30, 25, 60};
+         }},
         {"remove", [](Scene& s) { s.rt.stage().removeChild(s.box.get()); }},
-        {"add over", [](Scene& s) {
+        {"add over",
+         [](Scene& s) {
              auto n = rt::make<rt::Node>();
              n->graphics.beginFill(0x000000, 0.3);
              n->graphics.drawRect(0, 0, 120, 60);
@@ -205,7 +214,8 @@ TEST(RenderDamage, ANodeMovedToAnotherContainerIsDrawnInItsNewPlaceInTheOrder) {
         {"a shape into the container below", [&] { low->addChild(over); }},
         {"and back above", [&] { high->addChild(over); }},
         {"a container with its children below", [&] { low->addChildAt(group, 0); }},
-        {"removed, then added under another container in the same frame", [&] {
+        {"removed, then added under another container in the same frame",
+         [&] {
              high->removeChild(under.get());
              low->addChild(under);
          }},
@@ -346,7 +356,8 @@ TEST(RenderDamage, ANearlySingularPlacementDrawsNothingAndLosesNothingAfterIt) {
         std::function<void(rt::Container& stage)> add;
     };
     const Case cases[] = {
-        {"a mask through a container scaled to nothing", [](rt::Container& stage) {
+        {"a mask through a container scaled to nothing",
+         [](rt::Container& stage) {
              auto squashed = rt::make<rt::Container>();
              squashed->scaleX = 0, squashed->scaleY = 0.5;
              squashed->rotation = 45;
@@ -368,7 +379,8 @@ TEST(RenderDamage, ANearlySingularPlacementDrawsNothingAndLosesNothingAfterIt) {
              masked->setMask(shape);
              stage.addChild(masked);
          }},
-        {"tiny scales that multiply to nothing", [](rt::Container& stage) {
+        {"tiny scales that multiply to nothing",
+         [](rt::Container& stage) {
              auto tiny = rt::make<rt::Container>();
              tiny->scaleX = tiny->scaleY = 1e-160;
              auto inner = rt::make<rt::Node>();
@@ -447,9 +459,9 @@ std::vector<TurnCase> turnCases() {
     const std::pair<int, int> screens[] = {{540, 960}, {1080, 1920}, {777, 1333}};
 #endif
     for (auto [w, h] : screens)
-        for (const char* turn : {"level01_turn", "level02_turn", "level03_turn", "level04_turn", "level05_turn",
-                                 "level06_turn", "level07_turn", "level08_turn", "level09_turn", "level10_turn",
-                                 "level11_turn"})
+        for (const char* turn :
+             {"level01_turn", "level02_turn", "level03_turn", "level04_turn", "level05_turn", "level06_turn",
+              "level07_turn", "level08_turn", "level09_turn", "level10_turn", "level11_turn"})
             out.push_back({turn, w, h});
     out.push_back({"level01_turn", 960, 960});
     out.push_back({"level09_turn", 540, 1200});

@@ -94,16 +94,19 @@ private:
     }
 
     std::shared_ptr<rt::BitmapData> pixels() {
-        auto data = std::make_shared<rt::BitmapData>(10 + pick(120), 10 + pick(120), pick(2) != 0, 0xFF000000u | colour());
+        auto data =
+            std::make_shared<rt::BitmapData>(10 + pick(120), 10 + pick(120), pick(2) != 0, 0xFF000000u | colour());
         for (int k = pick(4); k > 0; --k)
-            data->fillRect({real(0, 80), real(0, 80), real(4, 40), real(4, 40)}, (pick(2) ? 0xFF000000u : 0x80000000u) | colour());
+            data->fillRect({real(0, 80), real(0, 80), real(4, 40), real(4, 40)},
+                           (pick(2) ? 0xFF000000u : 0x80000000u) | colour());
         return data;
     }
 
     rt::NodePtr fresh() {
         rt::NodePtr n;
         switch (pick(8)) {
-            case 0: case 1: n = rt::make<rt::Container>(); break;
+            case 0:
+            case 1: n = rt::make<rt::Container>(); break;
             case 2: {
                 auto t = rt::make<rt::TextNode>(pick(2) ? "Sushi" : "\u5bff\u53f8 rice", real(16, 60), colour());
                 t->bold = pick(2) != 0;
@@ -112,7 +115,10 @@ private:
             }
             case 3: n = rt::make<rt::BitmapNode>(pixels(), pick(2) != 0); break;
             case 4: n = rt::make<Gauge>(pick(2) != 0); break;
-            default: n = rt::make<rt::Node>(); drawShape(n->graphics); break;
+            default:
+                n = rt::make<rt::Node>();
+                drawShape(n->graphics);
+                break;
         }
         n->x = real(-100, 900);
         n->y = real(-100, 1700);
@@ -135,24 +141,37 @@ private:
         rt::NodePtr n = any();
         if (!n) return;
         switch (pick(22)) {
-            case 0: case 1: container()->addChildAt(fresh(), size_t(pick(8))); break;
-            case 2: case 3: if (n->parent()) n->parent()->removeChild(n.get()); break;
-            case 4: case 5: case 6: container()->addChildAt(n, size_t(pick(8))); break;  // reparent or re-add
+            case 0:
+            case 1: container()->addChildAt(fresh(), size_t(pick(8))); break;
+            case 2:
+            case 3:
+                if (n->parent()) n->parent()->removeChild(n.get());
+                break;
+            case 4:
+            case 5:
+            case 6: container()->addChildAt(n, size_t(pick(8))); break;  // reparent or re-add
             case 7:
                 if (auto p = n->parent()) p->setChildIndex(n.get(), size_t(pick(int(p->numChildren()) + 1)));
                 break;
-            case 8: case 9: n->x += real(-40, 40), n->y += real(-40, 40); break;
-            case 10: n->rotation = pick(2) ? 0 : real(-180, 180); n->scaleX = real(0.3, 2), n->scaleY = real(0.3, 2); break;
+            case 8:
+            case 9: n->x += real(-40, 40), n->y += real(-40, 40); break;
+            case 10:
+                n->rotation = pick(2) ? 0 : real(-180, 180);
+                n->scaleX = real(0.3, 2), n->scaleY = real(0.3, 2);
+                break;
             case 11: n->alpha = pick(3) ? 1.0 : real(0, 1); break;
             case 12: n->visible = !n->visible; break;
             case 13: drawShape(n->graphics); break;
             case 14:
-                if (auto t = std::dynamic_pointer_cast<rt::TextNode>(n)) t->text = pick(2) ? "Wasabi" : "\u918b\u996d " + std::to_string(pick(100));
+                if (auto t = std::dynamic_pointer_cast<rt::TextNode>(n))
+                    t->text = pick(2) ? "Wasabi" : "\u918b\u996d " + std::to_string(pick(100));
                 if (auto b = std::dynamic_pointer_cast<rt::BitmapNode>(n))
-                    pick(2) ? b->data->fillRect({real(0, 40), real(0, 40), 12, 9}, 0xFF000000u | colour()) : void(b->data = pixels());
+                    pick(2) ? b->data->fillRect({real(0, 40), real(0, 40), 12, 9}, 0xFF000000u | colour())
+                            : void(b->data = pixels());
                 if (auto g = std::dynamic_pointer_cast<Gauge>(n)) pick(2) ? g->set(pick(9)) : g->setQuietly(pick(9));
                 break;
-            case 15: case 16:
+            case 15:
+            case 16:
                 if (pick(3) == 0) n->clipRect.reset();
                 else n->clipRect = rt::Rect{real(-50, 100), real(-50, 100), real(10, 250), real(10, 250)};
                 break;

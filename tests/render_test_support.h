@@ -36,7 +36,8 @@ inline std::string difference(const rt::BitmapData& got, const rt::Node& stage,
             int d = 0;
             for (int k = 0; k < 32; k += 8) d = std::max(d, std::abs(int((g >> k) & 255) - int((w >> k) & 255)));
             worst = std::max(worst, d);
-            if (count++ < 6) s << "pixel " << x << "," << y << " is " << std::hex << g << " whole " << w << std::dec << "; ";
+            if (count++ < 6)
+                s << "pixel " << x << "," << y << " is " << std::hex << g << " whole " << w << std::dec << "; ";
         }
     }
     if (!count) return "";

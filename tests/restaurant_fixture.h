@@ -100,7 +100,8 @@ protected:
         root->setIsFromStart(true);
         root->setInfo(roleId, type, game::makeList(), game::makeList(), 1, skipAd, "android");
     }
-    void servingTurn(unsigned roleId, unsigned type, std::vector<int> sauces, std::vector<int> looks, unsigned leaves = 1) {
+    void servingTurn(unsigned roleId, unsigned type, std::vector<int> sauces, std::vector<int> looks,
+                     unsigned leaves = 1) {
         root->setIsFromStart(false);
         root->setInfo(roleId, type, game::makeList(std::move(sauces)), game::makeList(std::move(looks)), leaves, false,
                       "android");

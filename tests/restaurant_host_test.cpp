@@ -2,7 +2,6 @@
 // its record, the serving turn with the player's drags, the coins and the next order.
 #include <algorithm>
 
-#include "tests/host_test_support.h"
 #include "restaurant/coin_pair_clip.h"
 #include "restaurant/customer_clip.h"
 #include "restaurant/menu_panel.h"
@@ -10,6 +9,7 @@
 #include "restaurant/restaurant_root.h"
 #include "restaurant/restaurant_scene.h"
 #include "restaurant/tray_clip.h"
+#include "tests/host_test_support.h"
 
 namespace {
 

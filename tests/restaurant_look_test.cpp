@@ -20,7 +20,9 @@ rt::Rect intersection(const rt::Rect& a, const rt::Rect& b) {
     double r = std::min(a.right(), b.right()), bt = std::min(a.bottom(), b.bottom());
     return {l, t, std::max(0.0, r - l), std::max(0.0, bt - t)};
 }
-bool overlap(const rt::Rect& a, const rt::Rect& b) { return intersection(a, b).width > 0 && intersection(a, b).height > 0; }
+bool overlap(const rt::Rect& a, const rt::Rect& b) {
+    return intersection(a, b).width > 0 && intersection(a, b).height > 0;
+}
 std::string str(const rt::Rect& r) {
     return std::to_string(int(r.x)) + "," + std::to_string(int(r.y)) + " " + std::to_string(int(r.width)) + "x" +
            std::to_string(int(r.height));
@@ -246,7 +248,8 @@ TEST_F(RestaurantLook, TheDragCueCoversNoPieceAndItsWordsStandOnOneLine) {
                 const rt::Rect r = part.getBounds(nullptr);
                 for (int i = 1; i <= n; ++i)
                     EXPECT_FALSE(overlap(r, piece(i)->getBounds(nullptr)))
-                        << str(r) << " covers piece " << i << " " << str(piece(i)->getBounds(nullptr)) << " at frame " << f;
+                        << str(r) << " covers piece " << i << " " << str(piece(i)->getBounds(nullptr)) << " at frame "
+                        << f;
             });
             frames(1);
         }

@@ -19,7 +19,8 @@ protected:
 
 TEST_F(MenuFixture, PagesListTheElevenTypesTwoToAPage) {
     const std::vector<unsigned> expected[] = {{1, 2}, {3, 4}, {5, 6}, {7, 8}, {9, 10}, {11}};
-    for (int f = MenuPanel::kFirstPage; f <= MenuPanel::kLastPage; ++f) EXPECT_EQ(MenuPanel::itemsOf(f), expected[f - 2]);
+    for (int f = MenuPanel::kFirstPage; f <= MenuPanel::kLastPage; ++f)
+        EXPECT_EQ(MenuPanel::itemsOf(f), expected[f - 2]);
     EXPECT_TRUE(MenuPanel::itemsOf(MenuPanel::kCardFrame).empty());
 }
 

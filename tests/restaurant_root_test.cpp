@@ -51,8 +51,9 @@ TEST_F(RestaurantFixture, DeactivateStopsTheMusicAndActivatePlaysTheRootsType) {
 
 TEST_F(RestaurantFixture, EffectTableAndTheBlockOfIdThree) {
     auto& sm = RestaurantSounds::GetInstance(root->context());
-    const std::pair<int, const char*> table[] = {{1, "ClickSound"}, {2, "CustomerSound"}, {4, "MoneySound"}, {5, "FireSound"},
-                                                 {6, "WinSound"},   {7, "UnWinSound"},    {8, "FanShu"},     {10, "EatSound"}};
+    const std::pair<int, const char*> table[] = {{1, "ClickSound"}, {2, "CustomerSound"}, {4, "MoneySound"},
+                                                 {5, "FireSound"},  {6, "WinSound"},      {7, "UnWinSound"},
+                                                 {8, "FanShu"},     {10, "EatSound"}};
     for (auto [id, sound] : table) EXPECT_EQ(RestaurantSounds::soundOf(id), sound);
     for (int id : {0, 3, 9, 11, -1}) EXPECT_EQ(RestaurantSounds::soundOf(id), "");
 

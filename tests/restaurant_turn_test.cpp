@@ -277,9 +277,9 @@ TEST_F(RestaurantFixture, ReactionAnimationsEndByThemselvesOnTheirLastFrame) {
         const char* cls;
         int lastFrame;
     };
-    const Case cases[] = {{1, 2, "Customer1LaughClip", 14}, {1, 3, "Customer1ChiliClip", 32},
+    const Case cases[] = {{1, 2, "Customer1LaughClip", 14},  {1, 3, "Customer1ChiliClip", 32},
                           {1, 4, "Customer1WasabiClip", 53}, {2, 4, "Customer2WasabiClip", 51},
-                          {3, 4, "Customer3WasabiClip", 50},  {4, 4, "Customer4WasabiClip", 46}};
+                          {3, 4, "Customer3WasabiClip", 50}, {4, 4, "Customer4WasabiClip", 46}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.cls);
         role().gotoAndStop(c.customer);

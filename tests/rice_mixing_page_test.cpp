@@ -2,8 +2,8 @@
 // stirring bar, for the four-container and the five-container (level 08) members.
 #include <gtest/gtest.h>
 
-#include "levels/recipes/recipes.h"
 #include "levels/common/rice_mixing_page.h"
+#include "levels/recipes/recipes.h"
 #include "page_test_support.h"
 
 namespace pages_test {

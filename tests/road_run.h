@@ -13,11 +13,11 @@
 namespace gamerun {
 
 struct RoadRun {
-    bool opened = false;            // whether the script file could be read
-    int code = -1;                  // the driver's result
-    std::vector<std::string> lines; // the runtime's trace
-    std::string out;                // the driver's own output
-    std::string all;                // trace and output together, for failure messages
+    bool opened = false;             // whether the script file could be read
+    int code = -1;                   // the driver's result
+    std::vector<std::string> lines;  // the runtime's trace
+    std::string out;                 // the driver's own output
+    std::string all;                 // trace and output together, for failure messages
 };
 
 // Boots the game on a 540 x 960 stage over `services` and plays the script at `path`; the

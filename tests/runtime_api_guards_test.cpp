@@ -34,7 +34,10 @@ TEST(ApiGuards, ListenHandsTheNodeToItsListenerWithoutKeepingItAlive) {
     int taps = 0;
     {
         auto b = box(10, 10, "b");
-        b->listen<Node>(ev::MouseDown, [&](Node& self, Event&) { self.x += 1; ++taps; });
+        b->listen<Node>(ev::MouseDown, [&](Node& self, Event&) {
+            self.x += 1;
+            ++taps;
+        });
         rt.stage().addChild(b);
         rt.pointer().touchDown(5, 5);
         EXPECT_EQ(b->x, 1);
@@ -73,14 +76,19 @@ TEST(ApiGuards, HugeAndBrokenShapesAreRefusedAndOthersStillTakePresses) {
         {"drawRect", [](Graphics& g) { g.drawRect(NAN, 0, 10, 10); }},
         {"drawRect", [](Graphics& g) { g.drawRect(0, -2e7, 10, 10); }},
         {"drawRoundRect", [](Graphics& g) { g.drawRoundRect(0, 0, 10, 10, INFINITY); }},
-        {"drawPolygon", [](Graphics& g) { g.drawPolygon({{0, 0}, {1e8, 0}, {0, 5}}); }},
-        {"lineStyle", [](Graphics& g) {
+        {"drawPolygon",
+         [](Graphics& g) {
+             g.drawPolygon({{0, 0}, {1e8, 0}, {0, 5}});
+         }},
+        {"lineStyle",
+         [](Graphics& g) {
              g.endFill();
              g.lineStyle(1e14, 0xFF0000);
              g.moveTo(0, 0);
              g.lineTo(100, 100);
          }},
-        {"moveTo", [](Graphics& g) {
+        {"moveTo",
+         [](Graphics& g) {
              g.endFill();
              g.lineStyle(2, 0xFF0000);
              g.moveTo(1e30, 0);
@@ -120,7 +128,8 @@ TEST(ApiGuards, HugeAndBrokenShapesAreRefusedAndOthersStillTakePresses) {
 
 // A rectangle reaching however far beyond an image fills the part inside it.
 TEST(ApiGuards, FillRectFarBeyondTheImageFillsItsPartInside) {
-    const Rect rects[] = {{-2e9, 2, 4e9, 3}, {-1e300, -1e300, INFINITY, 1e300}, {3, -5e9, 2, 1e10}, {-1e12, 2, 1e12 + 5.4, 3}};
+    const Rect rects[] = {
+        {-2e9, 2, 4e9, 3}, {-1e300, -1e300, INFINITY, 1e300}, {3, -5e9, 2, 1e10}, {-1e12, 2, 1e12 + 5.4, 3}};
     for (const Rect& r : rects) {
         BitmapData img(10, 10, true, 0);
         img.fillRect(r, 0xFF112233);

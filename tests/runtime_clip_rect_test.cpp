@@ -35,15 +35,15 @@ TEST(RuntimeClipRect, WhatTheClipCutsAwayIsNeitherDrawnNorHit) {
         rt::Point at;
         bool inside;
     };
-    const Probe probes[] = {{{75, 75}, true},  {{51, 51}, true},   {{99, 99}, true},    {{49, 75}, false},
+    const Probe probes[] = {{{75, 75}, true},  {{51, 51}, true},   {{99, 99}, true},   {{49, 75}, false},
                             {{75, 40}, false}, {{101, 75}, false}, {{75, 101}, false}, {{10, 10}, false}};
     for (const Probe& p : probes) {
         SCOPED_TRACE(std::to_string(p.at.x) + "," + std::to_string(p.at.y));
         uint32_t px = img->getPixel32(static_cast<int>(p.at.x), static_cast<int>(p.at.y));
         EXPECT_EQ(px, p.inside ? 0xFFFF0000u : 0xFFFFFFFFu);
         EXPECT_EQ(rt.pointer().targetAt(p.at), p.inside ? red.get() : nullptr);
-        for (const rt::Node* n : {static_cast<rt::Node*>(holder.get()), static_cast<rt::Node*>(inner.get()),
-                                  red.get()}) {
+        for (const rt::Node* n :
+             {static_cast<rt::Node*>(holder.get()), static_cast<rt::Node*>(inner.get()), red.get()}) {
             EXPECT_EQ(n->hitTestPoint(p.at.x, p.at.y, true), p.inside) << n->className();
             EXPECT_EQ(n->hitTestPoint(p.at.x, p.at.y, false), p.inside) << n->className();
         }
@@ -62,7 +62,7 @@ TEST(RuntimeClipRect, HugeInfiniteAndBrokenClipsDrawWhatPressesReach) {
     const double inf = std::numeric_limits<double>::infinity(), nan = std::nan("");
     struct Case {
         const char* what;
-        rt::Rect clip;  // in the holder's space: its origin at stage 50,50, half size
+        rt::Rect clip;                 // in the holder's space: its origin at stage 50,50, half size
         bool upLeft, downRight, near;  // shown and pressed at stage 10,10, 150,150 and 60,60
     };
     const Case cases[] = {
@@ -97,7 +97,8 @@ TEST(RuntimeClipRect, HugeInfiniteAndBrokenClipsDrawWhatPressesReach) {
 
             auto img = rt::renderStage(rt.stage(), 200, 200);
             EXPECT_EQ(img->getPixel32(195, 5), 0xFF0000FFu);
-            const std::pair<rt::Point, bool> probes[] = {{{10, 10}, c.upLeft}, {{150, 150}, c.downRight}, {{60, 60}, c.near}};
+            const std::pair<rt::Point, bool> probes[] = {
+                {{10, 10}, c.upLeft}, {{150, 150}, c.downRight}, {{60, 60}, c.near}};
             for (const auto& [at, inside] : probes) {
                 SCOPED_TRACE(std::to_string(at.x) + "," + std::to_string(at.y));
                 EXPECT_EQ(img->getPixel32(int(at.x), int(at.y)), inside ? 0xFFFF0000u : 0xFFFFFFFFu);

@@ -23,7 +23,8 @@ class LoggingClip : public Clip {
 public:
     LoggingClip(std::shared_ptr<const ClipDef> def, std::string tag, std::vector<std::string>* log)
         : Clip(std::move(def)), tag_(std::move(tag)), log_(log) {
-        for (int f = 1; f <= totalFrames(); ++f) addFrameScript(f, [this, f] { log_->push_back(tag_ + ":" + std::to_string(f)); });
+        for (int f = 1; f <= totalFrames(); ++f)
+            addFrameScript(f, [this, f] { log_->push_back(tag_ + ":" + std::to_string(f)); });
     }
 
 private:
@@ -59,7 +60,9 @@ TEST(Timeline, SpansCreateFreshChildrenAndKeepThemInside) {
 TEST(Timeline, KeyframesInterpolate) {
     Runtime rt;
     auto def = std::make_shared<ClipDef>();
-    def->frames(5).place("m", [] { return box(1, 1); }, 1, 5, {.x = 0, .alpha = 0}).key({.frame = 5, .x = 100, .alpha = 1});
+    def->frames(5)
+        .place("m", [] { return box(1, 1); }, 1, 5, {.x = 0, .alpha = 0})
+        .key({.frame = 5, .x = 100, .alpha = 1});
     auto clip = make<Clip>(def);
     rt.stage().addChild(clip);
     clip->gotoAndStop(3);
@@ -73,7 +76,8 @@ TEST(Timeline, FrameActionsRunParentFirstAndNotAgainForTheShownFrame) {
     auto childDef = std::make_shared<ClipDef>();
     childDef->frames(2);
     auto def = std::make_shared<ClipDef>();
-    def->frames(3).place("kid", [&] { return make<LoggingClip>(childDef, "kid", &log); }, 2, 3);
+    def->frames(3).place(
+        "kid", [&] { return make<LoggingClip>(childDef, "kid", &log); }, 2, 3);
     auto clip = make<LoggingClip>(def, "parent", &log);
     rt.stage().addChild(clip);
     rt.step();  // waiting frame 1 action runs
@@ -128,7 +132,8 @@ TEST(Timeline, ClipThatStopsItselfInAnAction) {
 TEST(Lifetime, RemovingYourOwnClipInsideItsActionIsSafeAndEndsItsRegistrations) {
     Runtime rt;
     auto def = std::make_shared<ClipDef>();
-    def->frames(2).place("page", [] { return make<Clip>(); }, 1, 1);
+    def->frames(2).place(
+        "page", [] { return make<Clip>(); }, 1, 1);
     auto root = make<Clip>(def);
     root->stop();
     rt.stage().addChild(root);
@@ -142,7 +147,7 @@ TEST(Lifetime, RemovingYourOwnClipInsideItsActionIsSafeAndEndsItsRegistrations) 
     rt.stage().addChild(other);
     rt.tweens().to(*other, {.seconds = 1, .to = {.x = 100}, .onComplete = [&] { ++completions; }, .owner = page});
     page->addListener("go", page, "", [&](Event&) {
-        root->nextFrame();  // leaves the page's span: the page goes
+        root->nextFrame();           // leaves the page's span: the page goes
         page->name = "still-valid";  // its memory stays until the end of the step
     });
     rt.step();
@@ -169,7 +174,10 @@ TEST(Events, SameListenerTwiceIsOneAndRemovalDuringDispatchIsSafe) {
     d.addEventListener("x", &l, &L::on);
     d.addEventListener("x", &l, &L::on);
     int second = 0;
-    d.addListener("x", &l, "k", [&](Event&) { ++second; d.removeEventListener("x", &l, &L::on); });
+    d.addListener("x", &l, "k", [&](Event&) {
+        ++second;
+        d.removeEventListener("x", &l, &L::on);
+    });
     d.addListener("x", &l, "k2", [&](Event&) { d.removeListener("x", &l, "k"); });
     d.dispatch("x");
     EXPECT_EQ(l.n, 1);
@@ -192,7 +200,8 @@ TEST(Pointer, BubblesFromTheInnermostTargetAndHonoursBothSwitches) {
     std::vector<std::string> heard;
     for (Node* n : {static_cast<Node*>(outer.get()), static_cast<Node*>(inner.get()), leaf.get(),
                     static_cast<Node*>(&rt.stage())}) {
-        n->addListener(ev::MouseDown, n, "", [&heard, n](Event& e) { heard.push_back(n->name + "<" + e.target->name); });
+        n->addListener(ev::MouseDown, n, "",
+                       [&heard, n](Event& e) { heard.push_back(n->name + "<" + e.target->name); });
     }
     rt.pointer().touchDown(50, 50);
     EXPECT_EQ(heard, (std::vector<std::string>{"leaf<leaf", "inner<leaf", "outer<leaf", "stage<leaf"}));
@@ -373,11 +382,14 @@ TEST(Tweens, DurationIsExactInFrames) {
 
 TEST(Modules, LoadCompletesOnALaterFrameWithItsOwnContext) {
     Runtime rt;
-    struct Counter { int n = 0; };
+    struct Counter {
+        int n = 0;
+    };
     rt.modules().add("A", [] { return make<Clip>(); });
     NodePtr got;
     std::string err;
-    rt.loader().load("A", nullptr, [&](NodePtr r) { got = r; }, [&](const std::string& e) { err = e; });
+    rt.loader().load(
+        "A", nullptr, [&](NodePtr r) { got = r; }, [&](const std::string& e) { err = e; });
     EXPECT_FALSE(got);
     rt.step();
     ASSERT_TRUE(got);
@@ -385,7 +397,8 @@ TEST(Modules, LoadCompletesOnALaterFrameWithItsOwnContext) {
     EXPECT_EQ(got->moduleContext()->name(), "A");
     got->moduleContext()->singleton<Counter>().n = 3;
     NodePtr other;
-    rt.loader().load("A", nullptr, [&](NodePtr r) { other = r; }, nullptr);
+    rt.loader().load(
+        "A", nullptr, [&](NodePtr r) { other = r; }, nullptr);
     rt.step();
     EXPECT_EQ(other->moduleContext()->singleton<Counter>().n, 0);  // never one process-wide static
     rt.loader().load("missing", nullptr, nullptr, [&](const std::string& e) { err = e; });
@@ -407,7 +420,8 @@ TEST(Driver, ScriptTapsThroughRealHitTestingAndTraces) {
         });
         return root;
     });
-    rt.loader().load("T", nullptr, [&](NodePtr r) { rt.stage().addChild(r); }, nullptr);
+    rt.loader().load(
+        "T", nullptr, [&](NodePtr r) { rt.stage().addChild(r); }, nullptr);
     std::istringstream script(
         "# comment\n"
         "frames 2\n"
@@ -419,7 +433,8 @@ TEST(Driver, ScriptTapsThroughRealHitTestingAndTraces) {
     ScriptDriver d(rt, out);
     EXPECT_EQ(d.run(script), 2);
     EXPECT_NE(out.str().find("1 loaded T"), std::string::npos);
-    EXPECT_NE(out.str().find("T/**/btn class=Node frame=1/1 visible=1 x=200 y=300 alpha=1 scaleX=1 scaleY=1"), std::string::npos);
+    EXPECT_NE(out.str().find("T/**/btn class=Node frame=1/1 visible=1 x=200 y=300 alpha=1 scaleX=1 scaleY=1"),
+              std::string::npos);
     EXPECT_NE(out.str().find("2 pressed btn"), std::string::npos);
     EXPECT_NE(out.str().find("script line 6: node \"T/btn\" is hidden"), std::string::npos);
 }

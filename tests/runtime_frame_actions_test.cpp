@@ -21,7 +21,8 @@ std::shared_ptr<ClipDef> frames(int n) {
 std::shared_ptr<Clip> logging(std::shared_ptr<const ClipDef> def, const std::string& tag, Log* log) {
     auto c = make<Clip>(std::move(def));
     c->name = tag;
-    for (int f = 1; f <= c->totalFrames(); ++f) c->addFrameScript(f, [log, tag, f] { log->push_back(tag + ":" + std::to_string(f)); });
+    for (int f = 1; f <= c->totalFrames(); ++f)
+        c->addFrameScript(f, [log, tag, f] { log->push_back(tag + ":" + std::to_string(f)); });
     return c;
 }
 
@@ -78,7 +79,8 @@ TEST(FrameActions, AGotoOnANewChildRunsTheFrameItWasMadeOnFirst) {
     Runtime rt;
     Log log;
     auto def = std::make_shared<ClipDef>();
-    def->frames(2).place("kid", [&] { return logging(frames(5), "kid", &log); }, 1, 2);
+    def->frames(2).place(
+        "kid", [&] { return logging(frames(5), "kid", &log); }, 1, 2);
     auto parent = logging(def, "parent", &log);
     parent->addFrameScript(1, [&] {
         log.push_back("parent:1");
@@ -129,7 +131,10 @@ TEST(FrameActions, ClipsAddedDuringAStepRunTheirFirstActionInThatStep) {
         // The action hides the frame's art; drawing it before the action shows it.
         auto art = box(50, 50);
         clip->addChild(art);
-        clip->addFrameScript(1, [&, a = art.get()] { log.push_back("new:1"); a->visible = false; });
+        clip->addFrameScript(1, [&, a = art.get()] {
+            log.push_back("new:1");
+            a->visible = false;
+        });
         k.add(rt, clip);
         rt.step();
         EXPECT_EQ(log, (Log{"new:1"})) << k.what;
@@ -141,7 +146,8 @@ TEST(FrameActions, ClipsAddedDuringAStepRunTheirFirstActionInThatStep) {
 TEST(FrameActions, ATimelineChildTakenByCodeIsNotEndedByItsOldClip) {
     Runtime rt;
     auto def = std::make_shared<ClipDef>();
-    def->frames(3).place("part", [] { return box(10, 10); }, 1, 2);
+    def->frames(3).place(
+        "part", [] { return box(10, 10); }, 1, 2);
     auto clip = make<Clip>(def);
     clip->stop();
     auto other = make<Container>();

@@ -70,7 +70,9 @@ private:
     std::shared_ptr<Clip> makeClip() {
         auto def = std::make_shared<ClipDef>();
         def->frames(pick(6));  // zero frames too
-        if (pick(2)) def->place("part", [this] { return trackChild(); }, 1 + pick(3), 2 + pick(4), {.x = 3}).key({.frame = 5, .x = 40});
+        if (pick(2))
+            def->place("part", [this] { return trackChild(); }, 1 + pick(3), 2 + pick(4), {.x = 3})
+                .key({.frame = 5, .x = 40});
         auto clip = make<Clip>(def);
         for (int f = 1; f <= 5; ++f)
             if (pick(3) == 0) clip->addFrameScript(f, [this] { nested(); });
@@ -92,13 +94,27 @@ private:
 
     void op() {
         switch (pick(24)) {
-            case 0: case 1: anyContainer()->addChild(fresh()); break;
-            case 2: if (auto n = anyNode()) anyContainer()->addChild(n); break;
-            case 3: if (auto n = anyNode()) anyContainer()->addChildAt(n, size_t(pick(4))); break;
-            case 4: if (auto n = anyNode(); n && n->parent()) n->parent()->removeChild(n.get()); break;
-            case 5: if (auto n = anyNode(); n && n != rt_.stagePtr()) n->destroy(); break;
-            case 6: if (auto c = anyContainer(); c->numChildren()) c->setChildIndex(c->getChildAt(pick(int(c->numChildren()))), size_t(pick(5))); break;
-            case 7: if (auto n = anyNode()) n->setMask(pick(3) ? anyNode() : nullptr); break;
+            case 0:
+            case 1: anyContainer()->addChild(fresh()); break;
+            case 2:
+                if (auto n = anyNode()) anyContainer()->addChild(n);
+                break;
+            case 3:
+                if (auto n = anyNode()) anyContainer()->addChildAt(n, size_t(pick(4)));
+                break;
+            case 4:
+                if (auto n = anyNode(); n && n->parent()) n->parent()->removeChild(n.get());
+                break;
+            case 5:
+                if (auto n = anyNode(); n && n != rt_.stagePtr()) n->destroy();
+                break;
+            case 6:
+                if (auto c = anyContainer(); c->numChildren())
+                    c->setChildIndex(c->getChildAt(pick(int(c->numChildren()))), size_t(pick(5)));
+                break;
+            case 7:
+                if (auto n = anyNode()) n->setMask(pick(3) ? anyNode() : nullptr);
+                break;
             case 8:
                 if (auto n = anyNode()) {
                     n->rotation = pick(4) ? coord() : NAN;
@@ -106,20 +122,56 @@ private:
                     if (pick(3) == 0) n->clipRect = pick(2) ? std::optional<Rect>(Rect{0, 0, 30, 30}) : std::nullopt;
                 }
                 break;
-            case 9: if (auto c = anyClip()) c->gotoAndPlay(pick(7)); break;
-            case 10: if (auto c = anyClip()) c->gotoAndStop(pick(7)); break;
-            case 11: if (auto c = anyClip()) { pick(2) ? c->nextFrame() : c->prevFrame(); } break;
-            case 12: if (auto c = anyClip()) c->restartFrame1(); break;
-            case 13: if (auto n = anyNode(); n && n != rt_.stagePtr()) rt_.tweens().to(*n, {.seconds = pick(3) * 0.1, .to = {.x = coord()}, .onComplete = [this] { nested(); }}); break;
-            case 14: rt_.clock().delay(pick(2) ? anyNode().get() : nullptr, pick(3) * 30.0, [this] { nested(); }); break;
-            case 15: if (ticks_ < 6) { ++ticks_; rt_.clock().addTick(anyNode().get(), [this] { if (pick(4) == 0) nested(); }); } break;
-            case 16: if (auto n = anyNode()) n->addListener(pick(2) ? ev::MouseOut : ev::MouseDown, nullptr, "", [this](Event&) { nested(); }); break;
-            case 17: if (auto n = anyNode()) n->addListener(pick(2) ? ev::MouseOver : ev::MouseMove, n.get(), "", [this](Event&) { nested(); }); break;
+            case 9:
+                if (auto c = anyClip()) c->gotoAndPlay(pick(7));
+                break;
+            case 10:
+                if (auto c = anyClip()) c->gotoAndStop(pick(7));
+                break;
+            case 11:
+                if (auto c = anyClip()) { pick(2) ? c->nextFrame() : c->prevFrame(); }
+                break;
+            case 12:
+                if (auto c = anyClip()) c->restartFrame1();
+                break;
+            case 13:
+                if (auto n = anyNode(); n && n != rt_.stagePtr())
+                    rt_.tweens().to(
+                        *n, {.seconds = pick(3) * 0.1, .to = {.x = coord()}, .onComplete = [this] { nested(); }});
+                break;
+            case 14:
+                rt_.clock().delay(pick(2) ? anyNode().get() : nullptr, pick(3) * 30.0, [this] { nested(); });
+                break;
+            case 15:
+                if (ticks_ < 6) {
+                    ++ticks_;
+                    rt_.clock().addTick(anyNode().get(), [this] {
+                        if (pick(4) == 0) nested();
+                    });
+                }
+                break;
+            case 16:
+                if (auto n = anyNode())
+                    n->addListener(pick(2) ? ev::MouseOut : ev::MouseDown, nullptr, "", [this](Event&) { nested(); });
+                break;
+            case 17:
+                if (auto n = anyNode())
+                    n->addListener(pick(2) ? ev::MouseOver : ev::MouseMove, n.get(), "", [this](Event&) { nested(); });
+                break;
             case 18: rt_.pointer().move(coord(), coord()); break;
             case 19: pick(2) ? rt_.pointer().down() : rt_.pointer().up(); break;
-            case 20: if (auto n = anyNode()) { pick(2) ? n->startDrag(pick(2) != 0, Rect{0, 0, 50, 50}) : n->stopDrag(); } break;
-            case 21: if (!held_.empty()) held_.erase(held_.begin() + pick(int(held_.size()))); break;
-            case 22: if (auto n = anyNode()) { n->hitTestPoint(coord(), coord(), pick(2) != 0); n->getBounds(anyNode().get()); } break;
+            case 20:
+                if (auto n = anyNode()) { pick(2) ? n->startDrag(pick(2) != 0, Rect{0, 0, 50, 50}) : n->stopDrag(); }
+                break;
+            case 21:
+                if (!held_.empty()) held_.erase(held_.begin() + pick(int(held_.size())));
+                break;
+            case 22:
+                if (auto n = anyNode()) {
+                    n->hitTestPoint(coord(), coord(), pick(2) != 0);
+                    n->getBounds(anyNode().get());
+                }
+                break;
             case 23:
                 if (depth_ == 0) {  // steps and drawing only from the top
                     rt_.step();

@@ -119,9 +119,7 @@ TEST(HitTest, PressesReachExactlyWhatIsDrawn) {
         }
         EXPECT_EQ(wrongPress, 0) << s.what << first.str();
         EXPECT_EQ(wrongShape, 0) << s.what << first.str();
-        if (std::string(s.what) == "a plain box") {
-            EXPECT_GT(drawnCount, 0);
-        }
+        if (std::string(s.what) == "a plain box") { EXPECT_GT(drawnCount, 0); }
     }
 }
 

@@ -26,7 +26,7 @@ TEST(PointerSafety, OutListenerThatRemovesTheNextTargetAndMovesAgain) {
     });
     rt.pointer().move(25, 5);
     EXPECT_EQ(bMove, 1);
-    EXPECT_EQ(bOver, 0);  // the pointer left before it could be over
+    EXPECT_EQ(bOver, 0);           // the pointer left before it could be over
     EXPECT_TRUE(bWeak.expired());  // released once the outer move was done
     EXPECT_EQ(rt.pointer().position(), (Point{100, 100}));
 }
@@ -43,7 +43,7 @@ TEST(PointerSafety, PressAndReleaseListenersThatDestroyTheirTarget) {
     };
     Node* btn = make_button();
     btn->addListener(ev::MouseDown, btn, "", [&](Event&) {
-        page->destroy();  // the whole page goes while its button is pressed
+        page->destroy();    // the whole page goes while its button is pressed
         rt.pointer().up();  // and the release arrives inside the press
     });
     btn->addListener(ev::Click, btn, "", [&](Event&) { ++clicks; });

@@ -49,11 +49,9 @@ TEST(BitmapData, FillValuesAndPixelRoundTrip) {
         int tolerance;
     };
     const Case cases[] = {
-        {true, 0xFF336699, 0xFF336699, 0},
-        {true, 0x80FF0000, 0x80FF0000, 0},
-        {true, 0x80336699, 0x80336699, 2},
-        {true, 0x00FFFFFF, 0x00000000, 0},  // fully transparent keeps no colour
-        {false, 0x00336699, 0xFF336699, 0},  // an opaque image is always opaque
+        {true, 0xFF336699, 0xFF336699, 0},  {true, 0x80FF0000, 0x80FF0000, 0},
+        {true, 0x80336699, 0x80336699, 2},  {true, 0x00FFFFFF, 0x00000000, 0},  // fully transparent keeps no colour
+        {false, 0x00336699, 0xFF336699, 0},                                     // an opaque image is always opaque
         {false, 0x80FFFFFF, 0xFFFFFFFF, 0},
     };
     for (const Case& c : cases) {
@@ -78,7 +76,7 @@ TEST(BitmapData, FillValuesAndPixelRoundTrip) {
 
 TEST(BitmapData, FillRectReplacesAndClips) {
     BitmapData img(10, 10, true, 0xFFFFFFFF);
-    img.fillRect({-5, 8, 8, 10}, 0x40000000);  // clipped to x 0..3, y 8..9
+    img.fillRect({-5, 8, 8, 10}, 0x40000000);      // clipped to x 0..3, y 8..9
     EXPECT_EQ(img.getPixel32(2, 9), 0x40000000u);  // replaced, not blended
     EXPECT_EQ(img.getPixel32(3, 9), 0xFFFFFFFFu);
     EXPECT_EQ(img.getPixel32(2, 7), 0xFFFFFFFFu);
@@ -131,9 +129,9 @@ TEST(BitmapData, CopyPixelsToPointClipsToBothImagesAndKeepsAlpha) {
     BitmapData dst(10, 10, true, 0xFFFFFFFF);
     // Source rectangle starts outside the source at (-2, -2): the part inside lands at (8, 8) + 2.
     dst.copyPixels(src, {-2, -2, 6, 6}, {6, 6});
-    EXPECT_EQ(dst.getPixel32(8, 8), 0xFF000000u);            // source (0, 0)
-    EXPECT_EQ(dst.getPixel32(9, 9), 0xFF010100u);            // source (1, 1); (2, 2) on is clipped
-    EXPECT_EQ(dst.getPixel32(7, 7), 0xFFFFFFFFu);            // from outside the source: untouched
+    EXPECT_EQ(dst.getPixel32(8, 8), 0xFF000000u);  // source (0, 0)
+    EXPECT_EQ(dst.getPixel32(9, 9), 0xFF010100u);  // source (1, 1); (2, 2) on is clipped
+    EXPECT_EQ(dst.getPixel32(7, 7), 0xFFFFFFFFu);  // from outside the source: untouched
     EXPECT_EQ(dst.getPixel32(7, 9), 0xFFFFFFFFu);
 
     // Alpha is copied as it is, not blended over the destination.
@@ -170,16 +168,59 @@ TEST(Graphics, BoundsIncludeStrokeHalfWidths) {
         Rect bounds;
     };
     const Case cases[] = {
-        {"filled rect", [](rt::Graphics& g) { g.beginFill(0); g.drawRect(1, 2, 3, 4); }, {1, 2, 3, 4}},
-        {"stroked rect", [](rt::Graphics& g) { g.lineStyle(4); g.drawRect(0, 0, 10, 10); }, {-2, -2, 14, 14}},
-        {"negative size", [](rt::Graphics& g) { g.beginFill(0); g.drawRect(10, 10, -4, -6); }, {6, 4, 4, 6}},
-        {"circle", [](rt::Graphics& g) { g.lineStyle(2); g.drawCircle(5, 5, 5); }, {-1, -1, 12, 12}},
-        {"round rect", [](rt::Graphics& g) { g.beginFill(0); g.drawRoundRect(0, 0, 8, 6, 3); }, {0, 0, 8, 6}},
-        {"polygon", [](rt::Graphics& g) { g.beginFill(0); g.drawPolygon({{0, 0}, {10, 2}, {4, 8}}); }, {0, 0, 10, 8}},
-        {"line", [](rt::Graphics& g) { g.lineStyle(20); g.moveTo(10, 50); g.lineTo(90, 50); }, {0, 40, 100, 20}},
-        {"fill and line", [](rt::Graphics& g) {
-             g.beginFill(0); g.drawRect(0, 0, 5, 5); g.endFill(); g.lineStyle(2); g.moveTo(20, 20); g.lineTo(30, 20);
-         }, {0, 0, 31, 21}},
+        {"filled rect",
+         [](rt::Graphics& g) {
+             g.beginFill(0);
+             g.drawRect(1, 2, 3, 4);
+         },
+         {1, 2, 3, 4}},
+        {"stroked rect",
+         [](rt::Graphics& g) {
+             g.lineStyle(4);
+             g.drawRect(0, 0, 10, 10);
+         },
+         {-2, -2, 14, 14}},
+        {"negative size",
+         [](rt::Graphics& g) {
+             g.beginFill(0);
+             g.drawRect(10, 10, -4, -6);
+         },
+         {6, 4, 4, 6}},
+        {"circle",
+         [](rt::Graphics& g) {
+             g.lineStyle(2);
+             g.drawCircle(5, 5, 5);
+         },
+         {-1, -1, 12, 12}},
+        {"round rect",
+         [](rt::Graphics& g) {
+             g.beginFill(0);
+             g.drawRoundRect(0, 0, 8, 6, 3);
+         },
+         {0, 0, 8, 6}},
+        {"polygon",
+         [](rt::Graphics& g) {
+             g.beginFill(0);
+             g.drawPolygon({{0, 0}, {10, 2}, {4, 8}});
+         },
+         {0, 0, 10, 8}},
+        {"line",
+         [](rt::Graphics& g) {
+             g.lineStyle(20);
+             g.moveTo(10, 50);
+             g.lineTo(90, 50);
+         },
+         {0, 40, 100, 20}},
+        {"fill and line",
+         [](rt::Graphics& g) {
+             g.beginFill(0);
+             g.drawRect(0, 0, 5, 5);
+             g.endFill();
+             g.lineStyle(2);
+             g.moveTo(20, 20);
+             g.lineTo(30, 20);
+         },
+         {0, 0, 31, 21}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -226,11 +267,10 @@ TEST(Graphics, HitsFillsStrokesAndTransparentFills) {
         bool hit;
     };
     const Case cases[] = {
-        {&clearFill, {5, 5}, true},   {&clearFill, {11, 5}, false},
-        {&ring, {70, 50}, true},      {&ring, {50, 31}, true},    {&ring, {50, 50}, false}, {&ring, {50, 25}, false},
-        {&line, {50, 4}, true},       {&line, {50, 6}, false},    {&line, {103, 103}, true},  // round cap
-        {&line, {-4, 0}, true},       {&line, {50, 50}, false},
-        {&tri, {10, 90}, true},       {&tri, {90, 10}, false},
+        {&clearFill, {5, 5}, true}, {&clearFill, {11, 5}, false}, {&ring, {70, 50}, true}, {&ring, {50, 31}, true},
+        {&ring, {50, 50}, false},   {&ring, {50, 25}, false},     {&line, {50, 4}, true},  {&line, {50, 6}, false},
+        {&line, {103, 103}, true},  // round cap
+        {&line, {-4, 0}, true},     {&line, {50, 50}, false},     {&tri, {10, 90}, true},  {&tri, {90, 10}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.p.x << "," << c.p.y);
@@ -245,8 +285,8 @@ TEST(Graphics, ThickLineHasRoundCapsAndJoins) {
     n->graphics.lineTo(90, 50);
     n->graphics.lineTo(90, 90);
     auto img = drawn(*n, 120, 120);
-    EXPECT_EQ(img->getPixel32(3, 50), 0xFF0000FFu);   // beyond the start, within the cap radius
-    EXPECT_EQ(alphaOf(img->getPixel32(1, 41)), 0u);   // a square cap would cover this corner
+    EXPECT_EQ(img->getPixel32(3, 50), 0xFF0000FFu);  // beyond the start, within the cap radius
+    EXPECT_EQ(alphaOf(img->getPixel32(1, 41)), 0u);  // a square cap would cover this corner
     EXPECT_EQ(img->getPixel32(50, 58), 0xFF0000FFu);
     EXPECT_EQ(alphaOf(img->getPixel32(50, 62)), 0u);
     EXPECT_EQ(img->getPixel32(97, 45), 0xFF0000FFu);  // round join at the corner
@@ -273,9 +313,7 @@ TEST(Render, HitMatchesDrawingUnderRotationAndScale) {
                 EXPECT_TRUE(n->hitSelf(local)) << x << "," << y;
                 ++checked;
             }
-            if (a == 0) {
-                EXPECT_FALSE(n->hitSelf(local)) << x << "," << y;
-            }
+            if (a == 0) { EXPECT_FALSE(n->hitSelf(local)) << x << "," << y; }
         }
     EXPECT_GT(checked, 20);
 }
@@ -317,7 +355,7 @@ TEST(Render, MaskShowsContentOnlyInsideItsShape) {
     image->setMask(shape);
 
     auto img = drawn(*piece, 100, 70);
-    EXPECT_EQ(img->getPixel32(25, 5), 0xFF00FF00u);   // inside the triangle
+    EXPECT_EQ(img->getPixel32(25, 5), 0xFF00FF00u);  // inside the triangle
     EXPECT_EQ(img->getPixel32(30, 40), 0xFF00FF00u);
     EXPECT_EQ(alphaOf(img->getPixel32(40, 50)), 0u);  // inside the image, outside the mask
     EXPECT_EQ(alphaOf(img->getPixel32(10, 5)), 0u);   // outside the image

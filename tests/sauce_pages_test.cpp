@@ -2,8 +2,8 @@
 // a sauce, the single hand-over, the looks shown, and presses that name no bottle or piece.
 #include <gtest/gtest.h>
 
-#include "levels/recipes/recipes.h"
 #include "levels/common/sauce_page.h"
+#include "levels/recipes/recipes.h"
 #include "page_test_support.h"
 
 namespace pages_test {
@@ -21,7 +21,8 @@ struct SauceWorld : World {
     levels::SaucePage* sauce() { return page<levels::SaucePage>(); }
     rt::Node* bottle(int k) { return child<rt::Container>("ping")->getChildByName("p" + std::to_string(k)); }
     levels::SushiPieceClip* piece(int k) {
-        return dynamic_cast<levels::SushiPieceClip*>(child<rt::Container>("sushi")->getChildByName("ss" + std::to_string(k)));
+        return dynamic_cast<levels::SushiPieceClip*>(
+            child<rt::Container>("sushi")->getChildByName("ss" + std::to_string(k)));
     }
     rt::Clip* layer(int k) { return dynamic_cast<rt::Clip*>(piece(k)->getChildByName("jiang")); }
     void pick(int k) { tap(centre(*bottle(k))); }

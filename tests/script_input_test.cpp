@@ -31,16 +31,17 @@ TEST(ScriptInput, UnreadableFilesFailNamingTheFile) {
         EXPECT_EQ(rt.clock().frame(), 0u) << path;
     }
     // The program's exit code is the driver's.
-    auto r = gamerun::runGame("--headless --script \"" + dir.path.string() + "\" --data-dir \"" + dir.path.string() + "\"");
+    auto r =
+        gamerun::runGame("--headless --script \"" + dir.path.string() + "\" --data-dir \"" + dir.path.string() + "\"");
     EXPECT_EQ(r.exitCode, 2) << r.output;
     EXPECT_NE(r.output.find(dir.path.string() + ": is a folder"), std::string::npos) << r.output;
 }
 
 TEST(ScriptInput, CountsAndTimesOutOfRangeFailTheirLine) {
     const char* bad[] = {
-        "frames 1e10",          "frames 2147483648",   "frames -1",       "frames 1.5",  "frames 10000001",
-        "moves stage 3e9",      "moves stage 0.5",     "seconds 1e300",   "seconds -0.1", "seconds 333334",
-        "until stage x=1 1e300", "alert 1e300",        "alert -1",        "frames NaN",  "frames inf",
+        "frames 1e10",           "frames 2147483648", "frames -1",     "frames 1.5",   "frames 10000001",
+        "moves stage 3e9",       "moves stage 0.5",   "seconds 1e300", "seconds -0.1", "seconds 333334",
+        "until stage x=1 1e300", "alert 1e300",       "alert -1",      "frames NaN",   "frames inf",
     };
     for (const char* line : bad) {
         rt::Runtime rt;
@@ -60,7 +61,8 @@ TEST(ScriptInput, LinesHaveALengthLimitAndCountsTheirRange) {
     std::ostringstream out;
     rt::ScriptDriver d(rt, out);
     // 4096 characters is still a line; the limits themselves are still counts.
-    std::istringstream good("frames 2" + std::string(4088, ' ') + "\nseconds 0.1\nmoves stage 2\nuntil stage x=0 0\nframes 0");
+    std::istringstream good("frames 2" + std::string(4088, ' ') +
+                            "\nseconds 0.1\nmoves stage 2\nuntil stage x=0 0\nframes 0");
     EXPECT_EQ(d.run(good), 0) << out.str();
     EXPECT_EQ(rt.clock().frame(), 7u);
     std::istringstream longLine("frames 1\n# " + std::string(4095, 'x') + "\nframes 1\n");
@@ -115,10 +117,14 @@ TEST(ScriptInput, AByteOrderMarkBeforeTheFirstLineIsSkipped) {
     rt::Runtime rt;
     std::ostringstream out;
     rt::ScriptDriver d(rt, out);
-    std::istringstream marked("\xEF\xBB\xBF" "frames 3\n");
+    std::istringstream marked(
+        "\xEF\xBB\xBF"
+        "frames 3\n");
     EXPECT_EQ(d.run(marked), 0) << out.str();
     EXPECT_EQ(rt.clock().frame(), 3u);
-    std::istringstream later("frames 1\n\xEF\xBB\xBF" "frames 1\n");
+    std::istringstream later(
+        "frames 1\n\xEF\xBB\xBF"
+        "frames 1\n");
     testing::internal::CaptureStderr();
     EXPECT_EQ(d.run(later), 2);
     EXPECT_EQ(testing::internal::GetCapturedStderr().rfind("script line 2: unknown command", 0), 0u);

@@ -82,24 +82,17 @@ TEST(SharedLookRiceMixing, FourContainersPourInOrderThenStirringAndTheSparkleMov
     ASSERT_TRUE(w.untilFrame(Page::dragFrame(1), 90));
     EXPECT_DOUBLE_EQ(w.child("tool1")->x, 35);
     EXPECT_TRUE(w.child("tip_drag")->visible);
-    const std::map<int, std::vector<const char*>> groups = {
-        {1, {"ricePour"}}, {2, {"oilPour"}}, {4, {"saltPour"}}};
+    const std::map<int, std::vector<const char*>> groups = {{1, {"ricePour"}}, {2, {"oilPour"}}, {4, {"saltPour"}}};
     const double targets[5] = {0, 35, -10, 70, -10};
     for (int k = 1; k <= 4; ++k) {
         ASSERT_TRUE(w.untilFrame(Page::dragFrame(k), 120));
         EXPECT_DOUBLE_EQ(w.child("tool" + std::to_string(k))->x, targets[k]);
-        if (k == 2) {
-            EXPECT_EQ(lookOf(w, {"tool2", "aa"}), look);
-        }
-        if (k == 4) {
-            EXPECT_EQ(lookOf(w, {"tool4", "box"}), look);
-        }
+        if (k == 2) { EXPECT_EQ(lookOf(w, {"tool2", "aa"}), look); }
+        if (k == 4) { EXPECT_EQ(lookOf(w, {"tool4", "box"}), look); }
         w.pour(k);
         EXPECT_FALSE(w.child("tool" + std::to_string(k))->visible) << "hidden while it pours";
         EXPECT_EQ(w.clip("rice")->currentFrame(), k + 1);
-        if (auto g = groups.find(k); g != groups.end()) {
-            EXPECT_EQ(lookOf(w, {g->second[0]}), look);
-        }
+        if (auto g = groups.find(k); g != groups.end()) { EXPECT_EQ(lookOf(w, {g->second[0]}), look); }
         // The pour moves the page on exactly once.
         ASSERT_TRUE(w.untilFrame(Page::outFrame(k), 80));
         auto* tool = w.child<rt::Container>("tool" + std::to_string(k));

@@ -2,8 +2,8 @@
 // their closes, and the lift of level 09's item.
 #include <gtest/gtest.h>
 
-#include "levels/recipes/recipes.h"
 #include "levels/common/slicing_pages.h"
+#include "levels/recipes/recipes.h"
 #include "page_test_support.h"
 
 namespace pages_test {

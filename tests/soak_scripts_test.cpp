@@ -15,7 +15,8 @@ using testfiles::readFile;
 
 // Runs the generator into a file; its exit code.
 int generate(const std::string& args, const std::filesystem::path& out) {
-    const std::string cmd = std::string("\"") + SUSHI_SOAK_GEN + "\" " + args + " > \"" + out.string() + "\" 2>/dev/null";
+    const std::string cmd =
+        std::string("\"") + SUSHI_SOAK_GEN + "\" " + args + " > \"" + out.string() + "\" 2>/dev/null";
     const int status = std::system(cmd.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
@@ -41,7 +42,8 @@ TEST(SoakScripts, SeededScriptsAreRepeatableAndPlayToTheirEnd) {
         std::filesystem::create_directories(data);
         auto play = gamerun::runGame("--headless --script \"" + script.string() + "\" --data-dir \"" + data.string() +
                                      "\" " + header(text, "args"));
-        EXPECT_EQ(play.exitCode, 0) << "seed " << seed << ": " << play.output.substr(play.output.size() > 2000 ? play.output.size() - 2000 : 0);
+        EXPECT_EQ(play.exitCode, 0) << "seed " << seed << ": "
+                                    << play.output.substr(play.output.size() > 2000 ? play.output.size() - 2000 : 0);
         EXPECT_EQ(play.output.find("script line"), std::string::npos) << "seed " << seed;
     }
     EXPECT_NE(generate("1 0", dir.path / "none.txt"), 0);

@@ -114,7 +114,7 @@ Look lookAtLevel(rt::Runtime& rt) {
         look.inLevel = true;
         if (auto* c = dynamic_cast<kit::GestureCue*>(&n)) {
             Cue cue;
-            cue.kind = c->kind() == kit::GestureCue::Kind::Tap    ? Cue::Tap
+            cue.kind = c->kind() == kit::GestureCue::Kind::Tap     ? Cue::Tap
                        : c->kind() == kit::GestureCue::Kind::Glide ? Cue::Glide
                                                                    : Cue::Area;
             cue.from = c->localToGlobal(c->from());
@@ -217,8 +217,8 @@ bool pointOf(rt::Runtime& rt, const std::string& what, rt::Point& p, rt::Node** 
         if (!n) return false;
         *named = n;
         p = n->getBounds(nullptr).center();
-        if (rt::Node* t = rt.pointer().targetAt(p); !t || (t != n && !(dynamic_cast<rt::Container*>(n) &&
-                                                                      dynamic_cast<rt::Container*>(n)->contains(t)))) {
+        if (rt::Node* t = rt.pointer().targetAt(p);
+            !t || (t != n && !(dynamic_cast<rt::Container*>(n) && dynamic_cast<rt::Container*>(n)->contains(t)))) {
             // The driver presses the point of the node nearest its centre that reaches it.
             rt::Rect b = n->getBounds(nullptr);
             double best = INFINITY;
@@ -253,7 +253,8 @@ Gesture gestureOf(rt::Runtime& rt, const std::vector<std::string>& lines, int nu
     const auto w = words(lines[number - 1]);
     if (w.empty()) return g;
     const std::string& c = w[0];
-    g.ownCue = lines[number - 1].find("okBtn") != std::string::npos || lines[number - 1].find("exitBtn") != std::string::npos;
+    g.ownCue =
+        lines[number - 1].find("okBtn") != std::string::npos || lines[number - 1].find("exitBtn") != std::string::npos;
     rt::Node* named = nullptr;
     auto pressedAt = [&](rt::Point p, rt::Node* n) { return n ? n : rt.pointer().targetAt(p); };
     if ((c == "tap" || c == "press") && w.size() > 1) {
@@ -427,7 +428,8 @@ bool changesAChoice(rt::Runtime& rt, const Gesture& g) {
     };
     auto piece = [](const std::vector<rt::Node*>& chain) -> rt::Node* {
         for (rt::Node* n : chain)
-            if (n->name.size() > 2 && n->name.rfind("ss", 0) == 0 && std::isdigit(static_cast<unsigned char>(n->name[2])))
+            if (n->name.size() > 2 && n->name.rfind("ss", 0) == 0 &&
+                std::isdigit(static_cast<unsigned char>(n->name[2])))
                 return n;
         return nullptr;
     };
@@ -622,8 +624,8 @@ TEST_P(StepCues, EveryGestureShowsItsCaptionAndACueOnWhatItActsOn) {
         hooks.afterFrame = [&](rt::Runtime& rt) {
             ++frame;
             if (Look look = lookAtLevel(rt); look.captions.size() > 1)
-                faults.add(std::to_string(look.captions.size()) + " captions at once (\"" + look.captions[0]->text + "\", \"" +
-                               look.captions[1]->text + "\")",
+                faults.add(std::to_string(look.captions.size()) + " captions at once (\"" + look.captions[0]->text +
+                               "\", \"" + look.captions[1]->text + "\")",
                            "frame " + std::to_string(frame));
             steprun::eachShown(rt.stage(), [&](rt::Node& n) {
                 auto* c = dynamic_cast<kit::GestureCue*>(&n);
@@ -690,7 +692,8 @@ TEST(StepCueSteps, PaintedRiceStaysOnTheSheet) {
             Look look = lookAtLevel(rt);
             ASSERT_EQ(look.captions.size(), 1u) << script;
             int spoilt = 0;
-            EXPECT_TRUE(captionWhole(*look.captions[0], *after, spoilt)) << script << ": " << spoilt << " caption pixels";
+            EXPECT_TRUE(captionWhole(*look.captions[0], *after, spoilt))
+                << script << ": " << spoilt << " caption pixels";
         };
         ASSERT_EQ(steprun::play(script, "en", hooks), 0) << script;
         EXPECT_TRUE(painted) << script;
@@ -704,10 +707,10 @@ TEST(StepCueSteps, EachStepShowsItsOwnCaptionAndTapStepsTheirCueOnTheTarget) {
     namespace tx = levels::texts;
     struct Step {
         const char* script;
-        const char* line;         // the gesture, as the script has it (every time it comes)
+        const char* line;  // the gesture, as the script has it (every time it comes)
         const kit::Words* caption;
-        const char* target;       // a tap step: what its cue stands on (nullptr: not checked)
-        int only = 0;             // only the line's n-th time (0: every time)
+        const char* target;  // a tap step: what its cue stands on (nullptr: not checked)
+        int only = 0;        // only the line's n-th time (0: every time)
     };
     const Step steps[] = {
         {"level02_turn.txt", "tap 02/**/tool5", &tx::kTapPaddle, "02/**/tool5"},
@@ -816,7 +819,8 @@ TEST(StepCueSteps, MovingStepsShowTheirOwnCaption) {
                 if (line != step.line || !seen.insert(line).second) continue;
                 Look look = lookAtLevel(rt);
                 ASSERT_EQ(look.captions.size(), 1u) << line;
-                EXPECT_EQ(look.captions[0]->text, kit::Language::chinese(language) ? step.caption.zh : step.caption.en) << line;
+                EXPECT_EQ(look.captions[0]->text, kit::Language::chinese(language) ? step.caption.zh : step.caption.en)
+                    << line;
             }
         };
         ASSERT_EQ(steprun::play("level01_turn.txt", language, hooks), 0);

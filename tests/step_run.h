@@ -18,10 +18,10 @@ namespace steprun {
 
 // Every driver script that plays whole turns, from the cover to the next order.
 inline const std::vector<std::string>& turnScripts() {
-    static const std::vector<std::string> s = {
-        "restaurant_order.txt", "level01_turn.txt", "level02_turn.txt", "level03_turn.txt",
-        "level04_turn.txt",     "level05_turn.txt", "level06_turn.txt", "level07_turn.txt",
-        "level08_turn.txt",     "level09_turn.txt", "level10_turn.txt", "level11_turn.txt"};
+    static const std::vector<std::string> s = {"restaurant_order.txt", "level01_turn.txt", "level02_turn.txt",
+                                               "level03_turn.txt",     "level04_turn.txt", "level05_turn.txt",
+                                               "level06_turn.txt",     "level07_turn.txt", "level08_turn.txt",
+                                               "level09_turn.txt",     "level10_turn.txt", "level11_turn.txt"};
     return s;
 }
 
@@ -55,7 +55,8 @@ inline std::vector<char32_t> codePoints(const std::string& s) {
         unsigned char c = static_cast<unsigned char>(s[i]);
         int len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : 4;
         char32_t cp = len == 1 ? c : c & (0x7F >> len);
-        for (int k = 1; k < len && i + k < s.size(); ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+        for (int k = 1; k < len && i + k < s.size(); ++k)
+            cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
         out.push_back(cp);
         i += static_cast<size_t>(len);
     }

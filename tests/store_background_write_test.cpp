@@ -138,7 +138,8 @@ TEST(StoreBackgroundWrite, TheServicesEndWaitsForQueuedWrites) {
             ASSERT_TRUE(s->flush());
         }
     }
-    for (auto& name : names) EXPECT_EQ(readFile(dir.path / platform::storeFileName(name)), "{\"v\":\"" + name + "\"}\n");
+    for (auto& name : names)
+        EXPECT_EQ(readFile(dir.path / platform::storeFileName(name)), "{\"v\":\"" + name + "\"}\n");
     // A store held past its service still writes, on its caller's thread.
     std::shared_ptr<rt::LocalStore> kept;
     {
@@ -177,30 +178,28 @@ TEST(StoreBackgroundWrite, AFailedWriteReachesTheDebugLog) {
             s->set("a", 1);
             EXPECT_TRUE(s->flush());  // queued
             switch (heard) {
-            case Heard::Wait:
-                EXPECT_FALSE(stores.waitForWrites());
-                EXPECT_EQ(failureLines(), 1u);
-                EXPECT_TRUE(stores.waitForWrites());  // nothing failed since
-                break;
-            case Heard::FrameStep:
-                for (int i = 0; i < 5000 && failureLines() == 0; ++i) {
-                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-                    rt.step();
-                }
-                EXPECT_EQ(failureLines(), 1u);
-                break;
-            case Heard::NextFlush:
-                // No step and no wait: the next flushes report what failed before them.
-                for (int i = 0; i < 5000 && failureLines() == 0; ++i) {
-                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-                    s->flush();
-                    ++flushes;
-                }
-                EXPECT_GE(failureLines(), 1u);
-                break;
-            case Heard::ServiceEnd:
-                EXPECT_EQ(failureLines(), 0u);
-                break;
+                case Heard::Wait:
+                    EXPECT_FALSE(stores.waitForWrites());
+                    EXPECT_EQ(failureLines(), 1u);
+                    EXPECT_TRUE(stores.waitForWrites());  // nothing failed since
+                    break;
+                case Heard::FrameStep:
+                    for (int i = 0; i < 5000 && failureLines() == 0; ++i) {
+                        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                        rt.step();
+                    }
+                    EXPECT_EQ(failureLines(), 1u);
+                    break;
+                case Heard::NextFlush:
+                    // No step and no wait: the next flushes report what failed before them.
+                    for (int i = 0; i < 5000 && failureLines() == 0; ++i) {
+                        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                        s->flush();
+                        ++flushes;
+                    }
+                    EXPECT_GE(failureLines(), 1u);
+                    break;
+                case Heard::ServiceEnd: EXPECT_EQ(failureLines(), 0u); break;
             }
         }
         EXPECT_GE(failureLines(), 1u);
@@ -220,7 +219,8 @@ TEST(StoreBackgroundWrite, AFailureReachesTheNextRuntimesLog) {
     }
     rt::Runtime rt;
     auto heard = [&](const std::string& name) {
-        return rt.log().contains("store " + name + ": " + (blocker / "sub").string() + "/" + name + ".json could not be written");
+        return rt.log().contains("store " + name + ": " + (blocker / "sub").string() + "/" + name +
+                                 ".json could not be written");
     };
     for (int i = 0; i < 5000 && !(heard("x") && heard("y")); ++i) {
         if (i == 0) stores.getLocal("y")->flush();
@@ -264,7 +264,8 @@ TEST(StoreBackgroundWrite, AFailedWriteIsTriedAgainAtTheNextFlushAndAtTheEnd) {
         }
         err = testing::internal::GetCapturedStderr();
         if (then == Then::StillFailing) {
-            EXPECT_NE(err.find("store maki_pals.buy_succ: " + path + " could not be written"), std::string::npos) << err;
+            EXPECT_NE(err.find("store maki_pals.buy_succ: " + path + " could not be written"), std::string::npos)
+                << err;
             EXPECT_NE(err.find("it is not saved"), std::string::npos) << err;
         } else {
             EXPECT_EQ(readFile(path), "{\"sushiType\":4}\n");
@@ -289,9 +290,7 @@ TEST(StoreBackgroundWrite, AStoreUsedAfterTheRuntimeEndedStillWrites) {
         bool flushed = false;
         EXPECT_NO_THROW(flushed = kept->flush());
         EXPECT_TRUE(flushed);
-        if (stores) {
-            EXPECT_TRUE(stores->waitForWrites());
-        }
+        if (stores) { EXPECT_TRUE(stores->waitForWrites()); }
         EXPECT_EQ(readFile(dir.path / "late.json"), "{\"v\":1}\n");
     }
 }
@@ -319,7 +318,8 @@ TEST(StoreBackgroundWrite, AHeadlessRunStoppedByASignalLandsWhatWasFlushed) {
             ::dup2(fd, 2);
             auto boot = [&](rt::Runtime& rt) {
                 auto stores = std::dynamic_pointer_cast<platform::FileStoreService>(rt.services().stores);
-                stores->setBeforeWrite([](const std::string&) { std::this_thread::sleep_for(std::chrono::milliseconds(500)); });
+                stores->setBeforeWrite(
+                    [](const std::string&) { std::this_thread::sleep_for(std::chrono::milliseconds(500)); });
                 for (auto& name : names) {
                     auto s = rt.services().stores->getLocal(name);
                     s->set("v", name);
@@ -327,12 +327,14 @@ TEST(StoreBackgroundWrite, AHeadlessRunStoppedByASignalLandsWhatWasFlushed) {
                 }
                 (void)!::write(ready[1], "x", 1);
             };
-            std::vector<std::string> args = {"sushi", "--headless", "--script", script.string(), "--data-dir", data.string()};
+            std::vector<std::string> args = {"sushi",         "--headless", "--script",
+                                             script.string(), "--data-dir", data.string()};
             std::vector<char*> argv;
             for (auto& a : args) argv.push_back(a.data());
             argv.push_back(nullptr);
-            int code = platform::runApp(static_cast<int>(args.size()), argv.data(), platform::Boot(
-                [&](rt::Runtime& rt, const platform::AppOptions&) { boot(rt); }));
+            int code =
+                platform::runApp(static_cast<int>(args.size()), argv.data(),
+                                 platform::Boot([&](rt::Runtime& rt, const platform::AppOptions&) { boot(rt); }));
             std::fflush(nullptr);
             ::_exit(code);
         }

@@ -11,8 +11,8 @@
 #include "platform/file_store.h"
 #include "runtime/runtime.h"
 #include "runtime/store.h"
-#include "tests/test_files.h"
 #include "tests/game_run.h"
+#include "tests/test_files.h"
 
 namespace fs = std::filesystem;
 
@@ -48,16 +48,23 @@ TEST(StoreCorrupt, AFieldTooDeepToReadIsLeftOutAndTheOthersAreRead) {
         const char* line;
     };
     const Case cases[] = {
-        {"the saved type beside a field 100 arrays deep", "{\"sushiType\": 4, \"x\": " + nested(100) + "}",
-         {{"sushiType", 4}}, "field \"x\" nests deeper than 64 levels"},
-        {"65 levels with the record", "{\"a\": " + nested(64) + ", \"b\": " + nested(63) + "}",
-         {{"b", rt::Json::parse(nested(63))}}, "field \"a\" nests"},
+        {"the saved type beside a field 100 arrays deep",
+         "{\"sushiType\": 4, \"x\": " + nested(100) + "}",
+         {{"sushiType", 4}},
+         "field \"x\" nests deeper than 64 levels"},
+        {"65 levels with the record",
+         "{\"a\": " + nested(64) + ", \"b\": " + nested(63) + "}",
+         {{"b", rt::Json::parse(nested(63))}},
+         "field \"a\" nests"},
         {"objects, strings with brackets and two deep fields",
-         "{\"x\": {\"y\": " + nested(30000) + "}, \"sushiType\": 4, \"list\": [1, {\"a\": [2, \"]]\"]}], "
-         "\"s\": \"[[{\", \"z\": [" + nested(70, "{\"k\": 1}") + ", 2]}",
+         "{\"x\": {\"y\": " + nested(30000) +
+             "}, \"sushiType\": 4, \"list\": [1, {\"a\": [2, \"]]\"]}], "
+             "\"s\": \"[[{\", \"z\": [" +
+             nested(70, "{\"k\": 1}") + ", 2]}",
          {{"sushiType", 4}, {"list", rt::Json::parse("[1, {\"a\": [2, \"]]\"]}]")}, {"s", "[[{"}},
          "fields \"x\" and 1 more nest"},
-        {"the only field, 150000 deep", "{\"sushiType\": " + nested(150000) + "}", rt::Json::object(), "field \"sushiType\""},
+        {"the only field, 150000 deep", "{\"sushiType\": " + nested(150000) + "}", rt::Json::object(),
+         "field \"sushiType\""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -106,8 +113,8 @@ TEST(StoreCorrupt, GameStartsOverADeepSavedTypeAndConsentField) {
     const fs::path script = dir.path / "start.txt";
     writeFile(script, "frames 30\n");
     for (int run = 0; run < 2; ++run) {
-        auto r = gamerun::runGame("--headless --script \"" + script.string() + "\" --data-dir \"" +
-                                  dir.path.string() + "\"");
+        auto r = gamerun::runGame("--headless --script \"" + script.string() + "\" --data-dir \"" + dir.path.string() +
+                                  "\"");
         ASSERT_EQ(r.exitCode, 0) << r.output;
         EXPECT_EQ(r.output.find("corrupt") != std::string::npos, run == 0) << r.output;
     }

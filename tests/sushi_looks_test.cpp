@@ -33,7 +33,9 @@ struct Picture {
     std::shared_ptr<rt::BitmapData> image;
     rt::Rect bounds;  // the piece's bounds in its own space
     double scale = 1;
-    rt::Point pixel(rt::Point local) const { return {(local.x - bounds.x) * scale + 4, (local.y - bounds.y) * scale + 4}; }
+    rt::Point pixel(rt::Point local) const {
+        return {(local.x - bounds.x) * scale + 4, (local.y - bounds.y) * scale + 4};
+    }
     uint32_t rgbAt(rt::Point local) const {
         rt::Point p = pixel(local);
         return image->getPixel32(int(p.x), int(p.y)) & 0xFFFFFF;
@@ -45,7 +47,8 @@ Picture draw(const rt::Node& piece, double width = 320) {
     pic.bounds = piece.getBounds(&piece);
     pic.scale = width / pic.bounds.width;
     pic.image = std::make_shared<rt::BitmapData>(int(width) + 8, int(pic.bounds.height * pic.scale) + 8, true, 0);
-    rt::Matrix m = rt::Matrix::transform(4 - pic.bounds.x * pic.scale, 4 - pic.bounds.y * pic.scale, pic.scale, pic.scale, 0);
+    rt::Matrix m =
+        rt::Matrix::transform(4 - pic.bounds.x * pic.scale, 4 - pic.bounds.y * pic.scale, pic.scale, pic.scale, 0);
     pic.image->draw(piece, m);
     return pic;
 }
@@ -55,7 +58,8 @@ std::vector<bool> silhouette(const rt::BitmapData& img, int n = 96) {
     int l = img.width(), t = img.height(), r = -1, b = -1;
     for (int y = 0; y < img.height(); ++y)
         for (int x = 0; x < img.width(); ++x)
-            if ((img.getPixel32(x, y) >> 24) > 128) l = std::min(l, x), r = std::max(r, x), t = std::min(t, y), b = std::max(b, y);
+            if ((img.getPixel32(x, y) >> 24) > 128)
+                l = std::min(l, x), r = std::max(r, x), t = std::min(t, y), b = std::max(b, y);
     std::vector<bool> cells(size_t(n) * n, false);
     if (r < l) return cells;
     for (int j = 0; j < n; ++j)
@@ -181,10 +185,13 @@ TEST_P(ServedAsMade, TheTrayShowsThePieceAsItsSaucePageShowedIt) {
 
     const kit::SushiDrawing::Frame f = kit::SushiDrawing::frame(c.type);
     auto at = [](rt::Point p, double s) { return rt::Point{p.x * s, p.y * s}; };
-    const uint32_t pageSauce = onPage.rgbAt(at(f.sauceAt, pageScale)), traySauce = onTray.rgbAt(at(f.sauceAt, trayScale));
+    const uint32_t pageSauce = onPage.rgbAt(at(f.sauceAt, pageScale)),
+                   traySauce = onTray.rgbAt(at(f.sauceAt, trayScale));
     EXPECT_TRUE(near(pageSauce, kit::sauceLook(kSauce).rgb, 8)) << std::hex << pageSauce;
-    EXPECT_TRUE(near(pageSauce, traySauce, 4)) << std::hex << pageSauce << " on the page, " << traySauce << " on the tray";
-    const uint32_t pageTop = onPage.rgbAt(at(f.toppingSpot, pageScale)), trayTop = onTray.rgbAt(at(f.toppingSpot, trayScale));
+    EXPECT_TRUE(near(pageSauce, traySauce, 4))
+        << std::hex << pageSauce << " on the page, " << traySauce << " on the tray";
+    const uint32_t pageTop = onPage.rgbAt(at(f.toppingSpot, pageScale)),
+                   trayTop = onTray.rgbAt(at(f.toppingSpot, trayScale));
     EXPECT_TRUE(near(pageTop, trayTop, 4)) << std::hex << pageTop << " on the page, " << trayTop << " on the tray";
     EXPECT_FALSE(near(pageTop, pageSauce, 8)) << "the spot shows the topping, not the sauce";
     if (kit::sushiForm(c.type).look == kit::LookMeans::Topping) {
@@ -277,7 +284,8 @@ TEST_F(RestaurantFixture, TheTrayGarnishIsTheOneTheLevelShowed) {
             long r = 0, g = 0, n = 0;
             for (int y = 0; y < p.image->height(); ++y)
                 for (int x = 0; x < p.image->width(); ++x)
-                    if (uint32_t px = p.image->getPixel32(x, y); (px >> 24) > 200) r += (px >> 16) & 0xFF, g += (px >> 8) & 0xFF, ++n;
+                    if (uint32_t px = p.image->getPixel32(x, y); (px >> 24) > 200)
+                        r += (px >> 16) & 0xFF, g += (px >> 8) & 0xFF, ++n;
             return n ? std::pair<long, long>{r / n, g / n} : std::pair<long, long>{0, 0};
         };
         auto [pr, pg] = main(page);
@@ -316,7 +324,8 @@ TEST_P(NamedNotNumbered, TheBubbleAndTheCardNameEveryType) {
             clip->gotoAndStop(int(t));
             std::vector<std::string> texts;
             textsOf(*clip, texts);
-            EXPECT_NE(std::find(texts.begin(), texts.end(), name), texts.end()) << clip->className() << " of type " << t;
+            EXPECT_NE(std::find(texts.begin(), texts.end(), name), texts.end())
+                << clip->className() << " of type " << t;
             for (const std::string& text : texts)
                 EXPECT_FALSE(!text.empty() && std::all_of(text.begin(), text.end(), ::isdigit))
                     << clip->className() << " of type " << t << " shows the number " << text;

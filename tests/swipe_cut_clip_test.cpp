@@ -31,7 +31,9 @@ public:
 };
 
 struct CutWorld : World {
-    CutWorld() { start(rootWith("02", 2, [] { return rt::make<CutTestPage>(); }), false, 2); }
+    CutWorld() {
+        start(rootWith("02", 2, [] { return rt::make<CutTestPage>(); }), false, 2);
+    }
     levels::SwipeCutClip* clip() const { return child<levels::SwipeCutClip>("cai"); }
     int cuts() { return traced("sound 02 CutSound "); }
     // A swipe in page coordinates, released, then the trail left to run out.

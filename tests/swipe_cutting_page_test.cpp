@@ -5,8 +5,8 @@
 #include <cmath>
 #include <limits>
 
-#include "levels/recipes/recipes.h"
 #include "levels/common/swipe_cutting_page.h"
+#include "levels/recipes/recipes.h"
 #include "page_test_support.h"
 
 namespace pages_test {
@@ -42,7 +42,7 @@ TEST(SwipeCuttingPage, CutLineOfASwipe) {
         {{100, 50}, {0, 0}, true, {300, 150}, {-200, -100}},
         {{100, 100}, {100, 300}, true, {100, -100}, {100, 500}},  // vertical: along y
         {{100, 300}, {100, 100}, true, {100, 500}, {100, -100}},
-        {{70, 70}, {70, 70}, false, {}, {}},                       // a tap
+        {{70, 70}, {70, 70}, false, {}, {}},  // a tap
         {{nan, 0}, {10, 10}, false, {}, {}},
         {{0, 0}, {inf, 10}, false, {}, {}},
     };

@@ -23,12 +23,14 @@ int worstDifference(const rt::BitmapData& a, const rt::BitmapData& b) {
     for (int y = 0; y < a.height(); ++y)
         for (int x = 0; x < a.width(); ++x) {
             uint32_t p = a.getPixel32(x, y), q = b.getPixel32(x, y);
-            for (int k = 0; k < 32; k += 8) worst = std::max(worst, std::abs(int((p >> k) & 255) - int((q >> k) & 255)));
+            for (int k = 0; k < 32; k += 8)
+                worst = std::max(worst, std::abs(int((p >> k) & 255) - int((q >> k) & 255)));
         }
     return worst;
 }
 
-std::shared_ptr<rt::TextNode> label(rt::Container& parent, const std::string& text, double x, double y, double size = 28) {
+std::shared_ptr<rt::TextNode> label(rt::Container& parent, const std::string& text, double x, double y,
+                                    double size = 28) {
     auto t = rt::make<rt::TextNode>(text, size, 0x3A2A1A);
     t->x = x, t->y = y;
     parent.addChild(t);

@@ -48,7 +48,8 @@ TEST(TraceKeeping, TheProgramKeepsNoLinesButPrintsThemAll) {
     auto boot = [&](rt::Runtime& rt) {
         rt::trace("booted");
         rt::debug("boot debug line");
-        rt.services().alert->show({"", "m", "a", "b", [&] {
+        rt.services().alert->show({"", "m", "a", "b",
+                                   [&] {
                                        rt::trace("answered");
                                        keptTrace = rt.trace().lines().size();
                                        keptLog = rt.log().lines().size();

@@ -115,21 +115,23 @@ std::shared_ptr<const rt::ClipDef> lidDef() {
     static const std::shared_ptr<const rt::ClipDef> shared = [] {
         auto def = std::make_shared<rt::ClipDef>();
         def->frames(LidPressClip::kStopFrame);
-        def->place("instanceLid", [] {
-            // The wooden lid that presses the layers, with its grip.
-            return parts::deco([](rt::Graphics& g) {
-                g.lineStyle(5, art::palette::kInk);
-                g.beginFill(kHinoki);
-                g.drawRect(kBoxLeft + 24, -60, kBoxW - 48, 60);
-                g.drawRoundRect(kBoxLeft + kBoxW / 2 - 60, -140, 120, 84, 22);
-                g.endFill();
-                g.noLine();
-                g.beginFill(kHinokiShade);
-                g.drawRect(kBoxLeft + 30, -18, kBoxW - 60, 10);
-                g.drawRoundRect(kBoxLeft + kBoxW / 2 - 44, -128, 88, 14, 7);
-                g.endFill();
-            });
-        }, 1, LidPressClip::kStopFrame, {1, 0, kBoxTop - 40, 1, 1, 0, 1});
+        def->place("instanceLid",
+                   [] {
+                       // The wooden lid that presses the layers, with its grip.
+                       return parts::deco([](rt::Graphics& g) {
+                           g.lineStyle(5, art::palette::kInk);
+                           g.beginFill(kHinoki);
+                           g.drawRect(kBoxLeft + 24, -60, kBoxW - 48, 60);
+                           g.drawRoundRect(kBoxLeft + kBoxW / 2 - 60, -140, 120, 84, 22);
+                           g.endFill();
+                           g.noLine();
+                           g.beginFill(kHinokiShade);
+                           g.drawRect(kBoxLeft + 30, -18, kBoxW - 60, 10);
+                           g.drawRoundRect(kBoxLeft + kBoxW / 2 - 44, -128, 88, 14, 7);
+                           g.endFill();
+                       });
+                   },
+                   1, LidPressClip::kStopFrame, {1, 0, kBoxTop - 40, 1, 1, 0, 1});
         // Down into the mould and back up.
         def->key({12, 0, kBoxTop + 70, 1, 1, 0, 1});
         def->key({16, 0, kBoxTop + 70, 1, 1, 0, 1});
@@ -154,14 +156,17 @@ std::shared_ptr<const rt::ClipDef> pageDef() {
         parts::stepCaption(*def, 7, texts::kBoxDone, 21, N);
         def->place("hezi", [] { return mould(); }, 1, N, {1, BoxPressPage::kMouldStartX, kMouldY, 1, 1, 0, 1});
         def->place("hefan", [] { return mouldContents(); }, 1, N, {1, BoxPressPage::kMouldX, kMouldY, 1, 1, 0, 1});
-        def->place("gaizi", [] {
-            auto lid = rt::make<LidPressClip>();
-            lid->mouseEnabled = false;
-            lid->mouseChildren = false;
-            return lid;
-        }, 17, 19, {17, BoxPressPage::kLidStartX, kMouldY, 1, 1, 0, 1});
+        def->place("gaizi",
+                   [] {
+                       auto lid = rt::make<LidPressClip>();
+                       lid->mouseEnabled = false;
+                       lid->mouseChildren = false;
+                       return lid;
+                   },
+                   17, 19, {17, BoxPressPage::kLidStartX, kMouldY, 1, 1, 0, 1});
         def->place("fan", [] { return block(); }, 20, N, {20, BoxPressPage::kMouldX, kMouldY, 1, 1, 0, 1});
-        def->place("tool1", [] { return assembly_art::riceTool(); }, 1, N, {1, BoxPressPage::kToolStartX, kToolY, 1, 1, 0, 1});
+        def->place("tool1", [] { return assembly_art::riceTool(); }, 1, N,
+                   {1, BoxPressPage::kToolStartX, kToolY, 1, 1, 0, 1});
         for (int k = 0; k < 3; ++k) {
             const int look = kFillings[static_cast<size_t>(k)];
             def->place("tool" + std::to_string(k + 2), [look] { return assembly_art::fillingTool(look); }, 1, N,
@@ -172,7 +177,8 @@ std::shared_ptr<const rt::ClipDef> pageDef() {
                    {1, kCursorParkX, BoxPressPage::kScoopY, 1, 1, 0, 1});
         def->place("cai_mouse", [] { return fillingCursor(); }, 1, N, {1, kCursorParkX, kMouldY, 1, 1, 0, 1});
         def->place("tip_drag", [] { return parts::dragHint(); }, 1, N, {1, 0, 330, 1, 1, 0, 1}).hidden();
-        def->place("shan", [] { return rt::make<BigSparkleClip>(); }, 1, N, {1, BoxPressPage::kMouldX, kMouldY, 1, 1, 0, 1});
+        def->place("shan", [] { return rt::make<BigSparkleClip>(); }, 1, N,
+                   {1, BoxPressPage::kMouldX, kMouldY, 1, 1, 0, 1});
         return std::shared_ptr<const rt::ClipDef>(def);
     }();
     return shared;
@@ -252,9 +258,7 @@ BoxPressPage::BoxPressPage() : MakePage(pageDef()) {
             showTapCue(*m);
         }
     });
-    addFrameScript(21, [this] {
-        playSparkleThen(1, [this] { okFun(); });
-    });
+    addFrameScript(21, [this] { playSparkleThen(1, [this] { okFun(); }); });
     addFrameScript(22, [this] { slideOut("fan", kOutX); });
     addFrameScript(23, [this] { stepRoot(); });
 }
@@ -277,7 +281,8 @@ void BoxPressPage::scoopDrop() {
     opts.toward = target;
     // Played at its fixed spot; its stop frame moves the page on, whose next frame adds
     // the rice layer.
-    armCursorDrag(*tool, *scoop, 1, parts::overlapping(*scoop, *target), playScoopAt(*scoop, rt::Point{kScoopX, kScoopY}), opts, 1);
+    armCursorDrag(*tool, *scoop, 1, parts::overlapping(*scoop, *target),
+                  playScoopAt(*scoop, rt::Point{kScoopX, kScoopY}), opts, 1);
 }
 
 void BoxPressPage::fillingDrop(int tool, int cursorFrame) {
@@ -288,10 +293,13 @@ void BoxPressPage::fillingDrop(int tool, int cursorFrame) {
     DragOptions opts;
     opts.hint = at("tip_drag");
     opts.toward = target;
-    armCursorDrag(*t, *cursor, cursorFrame, parts::overlapping(*cursor, *target), [this] {
-        addLayer();
-        okFun();
-    }, opts, 2);
+    armCursorDrag(
+        *t, *cursor, cursorFrame, parts::overlapping(*cursor, *target),
+        [this] {
+            addLayer();
+            okFun();
+        },
+        opts, 2);
 }
 
 void BoxPressPage::clickHandler(rt::Event&) {

@@ -7,16 +7,15 @@
 #include "levels/common/art.h"
 #include "levels/common/clips.h"
 #include "levels/common/food_art.h"
-#include "levels/common/tool_art.h"
 #include "levels/common/page_parts.h"
 #include "levels/common/placement.h"
 #include "levels/common/texts.h"
+#include "levels/common/tool_art.h"
 #include "runtime/runtime.h"
 
 namespace levels {
 
 namespace {
-
 
 constexpr double kToolStartX = kToolEntryX;
 constexpr double kToolY = kToolRowY;
@@ -49,9 +48,8 @@ rt::NodePtr wrapperTool() {
 }
 
 rt::NodePtr wrapperSheet() {
-    auto def = parts::framesDef(InsideOutRollPage::kWrappers, [](rt::Graphics& g, int f) {
-        art::wrapperSheet(g, f, kRiceW, kRiceH, 24);
-    });
+    auto def = parts::framesDef(InsideOutRollPage::kWrappers,
+                                [](rt::Graphics& g, int f) { art::wrapperSheet(g, f, kRiceW, kRiceH, 24); });
     auto c = rt::make<kit::StillClip>(def);
     c->mouseEnabled = false;
     c->mouseChildren = false;
@@ -62,9 +60,8 @@ std::shared_ptr<const rt::ClipDef> filmDef() {
     static const auto def = [] {
         auto d = std::make_shared<rt::ClipDef>();
         d->frames(WrapFilmClip::kStepFrame);
-        d->place("instanceFilm", [] {
-            return parts::deco([](rt::Graphics& g) { art::clingFilm(g, 720, 440); });
-        }, 1, WrapFilmClip::kStepFrame, {1, -360, 0, 0.05, 1, 0, 1});
+        d->place("instanceFilm", [] { return parts::deco([](rt::Graphics& g) { art::clingFilm(g, 720, 440); }); }, 1,
+                 WrapFilmClip::kStepFrame, {1, -360, 0, 0.05, 1, 0, 1});
         d->key({WrapFilmClip::kStepFrame, 0, 0, 1, 1, 0, 1});
         return std::shared_ptr<const rt::ClipDef>(d);
     }();
@@ -88,31 +85,36 @@ std::shared_ptr<const rt::ClipDef> pageDef() {
     def->place("film", [] { return rt::make<WrapFilmClip>(); }, 3, 3, {1, 0, kWorkY, 1, 1, 0, 1});
     // Where the film lands, while it waits to be lifted.
     def->place("instanceLanding", [] { return parts::landingMark(720, 440); }, 1, 2, {1, 0, kWorkY, 1, 1, 0, 1});
-    def->place("instanceFilmLaid", [] {
-        return parts::deco([](rt::Graphics& g) { art::clingFilm(g, 720, 440); });
-    }, 4, 20, {1, 0, kWorkY, 1, 1, 0, 1});
-    def->place("instanceRice", [] {
-        return parts::deco([](rt::Graphics& g) { art::riceBed(g, kRiceW + 40, kRiceH + 40, 40); });
-    }, 7, 20, {1, 0, kWorkY, 1, 1, 0, 1});
+    def->place("instanceFilmLaid", [] { return parts::deco([](rt::Graphics& g) { art::clingFilm(g, 720, 440); }); }, 4,
+               20, {1, 0, kWorkY, 1, 1, 0, 1});
+    def->place("instanceRice",
+               [] { return parts::deco([](rt::Graphics& g) { art::riceBed(g, kRiceW + 40, kRiceH + 40, 40); }); }, 7,
+               20, {1, 0, kWorkY, 1, 1, 0, 1});
     // The painting step stands at the page's origin, so its layer and the page share one space.
-    def->place("instanceSpread", [] {
-        static const auto d = riceSpreadDef(kRollRiceSpread, 0, kWorkY, kRiceW, kRiceH);
-        return rt::make<RiceSpreadClip>(d, kRollRiceSpread);
-    }, 6, 6);
+    def->place(
+        "instanceSpread",
+        [] {
+            static const auto d = riceSpreadDef(kRollRiceSpread, 0, kWorkY, kRiceW, kRiceH);
+            return rt::make<RiceSpreadClip>(d, kRollRiceSpread);
+        },
+        6, 6);
     // The wrapper over the rice, then the roll.
     def->place("zicai", [] { return wrapperSheet(); }, 9, last, {9, 0, kWorkY, 1, 1, 0, 1});
     def->key({21, 0, kWorkY, 1, 1, 0, 1});
     def->key({last - 1, 0, kWorkY, 1.05, 0.4, 0, 1});
     // Rolled inside out, the rice comes round the outside of the roll.
-    def->place("instanceRiceOutside", [] {
-        return parts::deco([](rt::Graphics& g) { art::riceBed(g, kRiceW + 8, kRiceH + 8, 40, 0, 0, 8); });
-    }, 21, last, {21, 0, kWorkY, 1, 1, 0, 0});
+    def->place(
+        "instanceRiceOutside",
+        [] { return parts::deco([](rt::Graphics& g) { art::riceBed(g, kRiceW + 8, kRiceH + 8, 40, 0, 0, 8); }); }, 21,
+        last, {21, 0, kWorkY, 1, 1, 0, 0});
     def->key({last - 1, 0, kWorkY, 1.05, 0.4, 0, 1});
-    def->place("instanceTarget", [] { return parts::deco(assembly_art::drawFillingTarget); }, 12, 18, {1, 0, kWorkY, 1, 1, 0, 1});
+    def->place("instanceTarget", [] { return parts::deco(assembly_art::drawFillingTarget); }, 12, 18,
+               {1, 0, kWorkY, 1, 1, 0, 1});
     for (int i = 0; i < 3; ++i) {
         int look = kFillings[static_cast<size_t>(i)];
         double dy = -30 + 30.0 * i;
-        def->place("instanceLaid" + std::to_string(4 + i), [look] { return assembly_art::laidFilling(look); }, 13 + 3 * i, 20, {1, 0, kWorkY + dy, 1, 1, 0, 1});
+        def->place("instanceLaid" + std::to_string(4 + i), [look] { return assembly_art::laidFilling(look); },
+                   13 + 3 * i, 20, {1, 0, kWorkY + dy, 1, 1, 0, 1});
     }
     // The tools.
     def->place("tool1", [] { return assembly_art::filmTool(); }, 1, 2, {1, kToolStartX, kToolY, 1, 1, 0, 1});
@@ -125,7 +127,8 @@ std::shared_ptr<const rt::ClipDef> pageDef() {
     }
     def->place("okBtn", [] { return parts::okButton(); }, 9, 10, {1, 0, kOkParkY, 1, 1, 0, 1});
     // Cursor clips parked, the hints.
-    def->place("cai_mouse", [] { return assembly_art::fillingCursor(kFillings); }, 1, last, {1, kCursorParkX, kWorkY, 1, 1, 0, 1});
+    def->place("cai_mouse", [] { return assembly_art::fillingCursor(kFillings); }, 1, last,
+               {1, kCursorParkX, kWorkY, 1, 1, 0, 1});
     def->place("chanzi", [] { return assembly_art::spatula(); }, 1, last, {1, kCursorParkX, kWorkY, 1, 1, 0, 1});
     def->place("hand", [] { return parts::handHint(); }, 6, 6, {1, 0, kWorkY + 40, 1, 1, 0, 1});
     def->place("tip_drag", [] { return parts::dragHint(); }, 1, last, {1, 0, 330, 1, 1, 0, 1}).hidden();
@@ -281,7 +284,8 @@ void InsideOutRollPage::fillingDrop(const std::string& tool, int cursorFrame) {
     DragOptions opts;
     opts.hint = at("tip_drag");
     opts.toward = goal;
-    armCursorDrag(*t, *cursor, cursorFrame, parts::overlapping(*cursor, *goal), [this] { okFun(); }, opts, 1);
+    armCursorDrag(
+        *t, *cursor, cursorFrame, parts::overlapping(*cursor, *goal), [this] { okFun(); }, opts, 1);
 }
 
 void InsideOutRollPage::aaHandler(rt::Event&) {

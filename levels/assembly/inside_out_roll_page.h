@@ -40,10 +40,10 @@ public:
     unsigned zicaiType = 0;
 
     // Handlers of the page.
-    void downHandler(rt::Event& e);      // the first press of the painting step hides `hand`
-    void toolHandler(rt::Event& e);      // a click on a wrapper icon of `tool3`
-    void continueHandler();              // OK
-    void aaHandler(rt::Event& e);        // the tap to roll
+    void downHandler(rt::Event& e);  // the first press of the painting step hides `hand`
+    void toolHandler(rt::Event& e);  // a click on a wrapper icon of `tool3`
+    void continueHandler();          // OK
+    void aaHandler(rt::Event& e);    // the tap to roll
 
 private:
     void slideIn(const std::string& tool, double x = kToolInX);

@@ -8,13 +8,13 @@
 #include "kit/still_clip.h"
 #include "levels/assembly/roll_parts.h"
 #include "levels/common/art.h"
-#include "levels/common/food_art.h"
-#include "levels/common/tool_art.h"
-#include "levels/common/swipe_cut_clip.h"
 #include "levels/common/clips.h"
+#include "levels/common/food_art.h"
 #include "levels/common/page_parts.h"
 #include "levels/common/placement.h"
+#include "levels/common/swipe_cut_clip.h"
 #include "levels/common/texts.h"
+#include "levels/common/tool_art.h"
 #include "runtime/runtime.h"
 
 namespace levels {
@@ -107,17 +107,19 @@ rt::NodePtr laidItems() {
 // The layers rolled up over the rolling frames: the sheet still flat above, the roll
 // gathering from its lower edge.
 rt::NodePtr rolling() {
-    return rt::make<parts::PageFrameArt>([](rt::Graphics& g, int frame) {
-        const double t = std::clamp((frame - kRollFrom) / double(kRollTo - kRollFrom), 0.0, 1.0);
-        const double h0 = 400, h1 = 140;
-        const double lh = h1 * (0.3 + 0.7 * t), logC = (h0 / 2 - lh / 2) * (1 - t);
-        const double top = -h0 / 2 + (h0 / 2 - h1 / 2) * t;
-        if (logC - top > 8) {
-            art::wrapperSheet(g, 1, 680, logC - top, 12, 0, (top + logC) / 2);
-            drawLayers(g, kRollFrom, top, logC - lh / 2, 560);
-        }
-        assembly_art::drawRollLog(g, {1, false, {}}, 680, lh, logC);
-    }, rt::Rect{-360, -210, 720, 420});
+    return rt::make<parts::PageFrameArt>(
+        [](rt::Graphics& g, int frame) {
+            const double t = std::clamp((frame - kRollFrom) / double(kRollTo - kRollFrom), 0.0, 1.0);
+            const double h0 = 400, h1 = 140;
+            const double lh = h1 * (0.3 + 0.7 * t), logC = (h0 / 2 - lh / 2) * (1 - t);
+            const double top = -h0 / 2 + (h0 / 2 - h1 / 2) * t;
+            if (logC - top > 8) {
+                art::wrapperSheet(g, 1, 680, logC - top, 12, 0, (top + logC) / 2);
+                drawLayers(g, kRollFrom, top, logC - lh / 2, 560);
+            }
+            assembly_art::drawRollLog(g, {1, false, {}}, 680, lh, logC);
+        },
+        rt::Rect{-360, -210, 720, 420});
 }
 
 // The roll, with its layers showing at its cut end.
@@ -260,7 +262,8 @@ void LayeredRollPage::openDrop(int tool, unsigned num) {
     opts.onMiss = [wmc] {
         if (auto m = wmc.lock()) m->visible = true;
     };
-    armCursorDrag(*t, *cursor, itemOf(tool), parts::overlapping(*cursor, *goal), [this] { okFun(); }, opts, 1);
+    armCursorDrag(
+        *t, *cursor, itemOf(tool), parts::overlapping(*cursor, *goal), [this] { okFun(); }, opts, 1);
 }
 
 void LayeredRollPage::aaHandler(rt::Event&) {

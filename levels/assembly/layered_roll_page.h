@@ -19,7 +19,7 @@ public:
     static constexpr int kFrames = 53;
     static constexpr double kToolInX = 0;
     static constexpr double kToolOutX = -1050;
-    static constexpr double kWaitX = 1080;   // where a tool that left waits to come in again
+    static constexpr double kWaitX = 1080;  // where a tool that left waits to come in again
     static constexpr double kJuanOutX = -1550;
 
     LayeredRollPage();

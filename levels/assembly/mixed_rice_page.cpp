@@ -9,10 +9,10 @@
 #include "levels/common/art.h"
 #include "levels/common/clips.h"
 #include "levels/common/food_art.h"
-#include "levels/common/tool_art.h"
 #include "levels/common/page_parts.h"
 #include "levels/common/placement.h"
 #include "levels/common/texts.h"
+#include "levels/common/tool_art.h"
 #include "runtime/runtime.h"
 
 namespace levels {
@@ -55,7 +55,8 @@ private:
 rt::NodePtr steppedClip(int frames, parts::FrameDraw draw, rt::Rect bounds) {
     auto def = std::make_shared<rt::ClipDef>();
     def->frames(frames);
-    def->place("instanceArt", [draw, bounds] { return rt::make<ClipFrameArt>(draw, bounds); }, 1, frames);
+    def->place(
+        "instanceArt", [draw, bounds] { return rt::make<ClipFrameArt>(draw, bounds); }, 1, frames);
     auto c = rt::make<kit::StillClip>(def);
     c->mouseEnabled = false;
     c->mouseChildren = false;
@@ -100,21 +101,25 @@ rt::NodePtr toppingBag(int k) {
 std::shared_ptr<const rt::ClipDef> pourDef(int k, int frames) {
     auto def = std::make_shared<rt::ClipDef>();
     def->frames(frames);
-    def->place("instanceBag", [k] {
-        auto bag = toppingBag(k);
-        bag->rotation = 0;
-        return bag;
-    }, 1, frames, {1, 0, 0, 1, 1, 0, 1});
+    def->place("instanceBag",
+               [k] {
+                   auto bag = toppingBag(k);
+                   bag->rotation = 0;
+                   return bag;
+               },
+               1, frames, {1, 0, 0, 1, 1, 0, 1});
     def->key({frames / 2, 0, 0, 1, 1, -35, 1});
     def->key({frames, 0, 0, 1, 1, -35, 1});
-    def->place("instanceFall", [k] {
-        // The topping falling in a loose column.
-        return parts::deco([k](rt::Graphics& g) {
-            if (k == 0) art::noriFlakes(g, 50, 220, 8, 0, 100, 7);
-            else if (k == 1) art::mushroomBits(g, 50, 220, 6, 0, 100, 7);
-            else art::sesameSeeds(g, 50, 220, 14, 0, 100, 7);
-        });
-    }, frames / 2, frames, {frames / 2, -30, 80, 1, 0.3, 0, 1});
+    def->place("instanceFall",
+               [k] {
+                   // The topping falling in a loose column.
+                   return parts::deco([k](rt::Graphics& g) {
+                       if (k == 0) art::noriFlakes(g, 50, 220, 8, 0, 100, 7);
+                       else if (k == 1) art::mushroomBits(g, 50, 220, 6, 0, 100, 7);
+                       else art::sesameSeeds(g, 50, 220, 14, 0, 100, 7);
+                   });
+               },
+               frames / 2, frames, {frames / 2, -30, 80, 1, 0.3, 0, 1});
     def->key({frames, -30, 120, 1, 1, 0, 0.4});
     return def;
 }
@@ -153,12 +158,14 @@ rt::NodePtr bowl() {
     g.drawEllipse(-268, -134, 536, 262);
     g.endFill();
     art::riceHeap(g, 510, 230, 0, -5, 17);
-    c->addChild(rt::make<parts::PageFrameArt>([](rt::Graphics& g, int frame) {
-        // Each topping shows in the bowl once its pour has ended, until the stirring takes over.
-        if (frame >= MixedRicePage::kStirFrame) return;
-        for (int k = 0; k < 3; ++k)
-            if (frame > 4 * (k + 1)) sprinkle(g, k, 110, 60 + static_cast<uint32_t>(k));
-    }, rt::Rect{-300, -160, 600, 320}));
+    c->addChild(rt::make<parts::PageFrameArt>(
+        [](rt::Graphics& g, int frame) {
+            // Each topping shows in the bowl once its pour has ended, until the stirring takes over.
+            if (frame >= MixedRicePage::kStirFrame) return;
+            for (int k = 0; k < 3; ++k)
+                if (frame > 4 * (k + 1)) sprinkle(g, k, 110, 60 + static_cast<uint32_t>(k));
+        },
+        rt::Rect{-300, -160, 600, 320}));
     return c;
 }
 
@@ -198,18 +205,18 @@ rt::NodePtr tofuSkin() {
     auto c = rt::make<rt::Container>();
     c->mouseEnabled = false;
     c->mouseChildren = false;
-    c->addChild(rt::make<parts::PageFrameArt>([](rt::Graphics& g, int frame) {
-        const bool cut = frame > MixedRicePage::kCutFrame;
-        const double gap = cut ? 14 : 0;
-        art::tofuSkin(g, 300, 240, -150 - gap, 0);
-        art::tofuSkin(g, 300, 240, 150 + gap, 0);
-    }, rt::Rect{-320, -125, 640, 250}));
+    c->addChild(rt::make<parts::PageFrameArt>(
+        [](rt::Graphics& g, int frame) {
+            const bool cut = frame > MixedRicePage::kCutFrame;
+            const double gap = cut ? 14 : 0;
+            art::tofuSkin(g, 300, 240, -150 - gap, 0);
+            art::tofuSkin(g, 300, 240, 150 + gap, 0);
+        },
+        rt::Rect{-320, -125, 640, 250}));
     return c;
 }
 
-rt::NodePtr cutZones() {
-    return parts::knifeCutZones(0, {-kZoneGap, kZoneGap});
-}
+rt::NodePtr cutZones() { return parts::knifeCutZones(0, {-kZoneGap, kZoneGap}); }
 
 std::shared_ptr<const rt::ClipDef> pageDef() {
     static const std::shared_ptr<const rt::ClipDef> shared = [] {
@@ -232,29 +239,42 @@ std::shared_ptr<const rt::ClipDef> pageDef() {
                        {1, MixedRicePage::kBowlX, kPourY, 1, 1, 0, 1});
         }
         // The stirring.
-        def->place("mifan_jiao", [] { return mixedOverlay(); }, stir, stir, {1, MixedRicePage::kBowlX, kBowlY, 1, 1, 0, 0});
+        def->place("mifan_jiao", [] { return mixedOverlay(); }, stir, stir,
+                   {1, MixedRicePage::kBowlX, kBowlY, 1, 1, 0, 0});
         constexpr int steps = MixedRicePage::kStirSteps;
         for (int k = 0; k < 3; ++k) {
-            def->place("jiao" + std::to_string(k + 1), [k] {
-                return steppedClip(steps, [k](rt::Graphics& g, int f) { sprinkle(g, k, 110, 60 + static_cast<uint32_t>(k + 3 * f)); },
-                                   rt::Rect{-260, -120, 520, 240});
-            }, stir, stir, {1, MixedRicePage::kBowlX, kBowlY, 1, 1, 0, 1});
+            def->place(
+                "jiao" + std::to_string(k + 1),
+                [k] {
+                    return steppedClip(
+                        steps,
+                        [k](rt::Graphics& g, int f) { sprinkle(g, k, 110, 60 + static_cast<uint32_t>(k + 3 * f)); },
+                        rt::Rect{-260, -120, 520, 240});
+                },
+                stir, stir, {1, MixedRicePage::kBowlX, kBowlY, 1, 1, 0, 1});
         }
-        def->place("shaozi", [] {
-            return steppedClip(steps, [](rt::Graphics& g, int f) {
-                double a = f * 0.5;
-                double x = std::cos(a) * 150, y = std::sin(a) * 60;
-                art::ricePaddle(g, x, y - 110);
-            }, rt::Rect{-230, -320, 460, 430});
-        }, stir, stir, {1, MixedRicePage::kBowlX, kBowlY, 1, 1, 0, 1});
+        def->place("shaozi",
+                   [] {
+                       return steppedClip(
+                           steps,
+                           [](rt::Graphics& g, int f) {
+                               double a = f * 0.5;
+                               double x = std::cos(a) * 150, y = std::sin(a) * 60;
+                               art::ricePaddle(g, x, y - 110);
+                           },
+                           rt::Rect{-230, -320, 460, 430});
+                   },
+                   stir, stir, {1, MixedRicePage::kBowlX, kBowlY, 1, 1, 0, 1});
         def->place("zhuan", [] { return turnHint(); }, stir, stir, {1, MixedRicePage::kBowlX, kBowlY, 1, 1, 0, 1});
         // The tofu skin and its cut.
         def->place("doupi", [] { return tofuSkin(); }, stir + 1, N, {1, kSkinStartX, kSkinY, 1, 1, 0, 1});
         def->place("hit_mc1", [] { return cutZones(); }, MixedRicePage::kCutFrame, MixedRicePage::kCutFrame,
                    {1, MixedRicePage::kSkinX, kSkinY, 1, 1, 0, 1});
-        def->place("sb", [] { return parts::knife(); }, MixedRicePage::kCutFrame, N, {1, 400, kSkinY - 260, 1, 1, 0, 1});
+        def->place("sb", [] { return parts::knife(); }, MixedRicePage::kCutFrame, N,
+                   {1, 400, kSkinY - 260, 1, 1, 0, 1});
         def->place("tip_drag", [] { return parts::dragHint(); }, 1, N, {1, 0, 330, 1, 1, 0, 1}).hidden();
-        def->place("shan", [] { return rt::make<BigSparkleClip>(); }, 1, N, {1, MixedRicePage::kBowlX, kBowlY, 1, 1, 0, 1});
+        def->place("shan", [] { return rt::make<BigSparkleClip>(); }, 1, N,
+                   {1, MixedRicePage::kBowlX, kBowlY, 1, 1, 0, 1});
         return std::shared_ptr<const rt::ClipDef>(def);
     }();
     return shared;
@@ -305,10 +325,13 @@ void MixedRicePage::toppingDrop(int k) {
     opts.hint = at("tip_drag");
     opts.toward = target;
     opts.hintHide = HintHide::OnPress;
-    Home home = armToolDrag(*tool, parts::overlapping(*tool, *target), [this, wt] {
-        if (auto t = wt.lock()) t->visible = false;
-        okFun();
-    }, opts, 1);
+    Home home = armToolDrag(
+        *tool, parts::overlapping(*tool, *target),
+        [this, wt] {
+            if (auto t = wt.lock()) t->visible = false;
+            okFun();
+        },
+        opts, 1);
     double* homes[3][2] = {{&tool1InitX, &tool1InitY}, {&tool2InitX, &tool2InitY}, {&tool3InitX, &tool3InitY}};
     *homes[k - 1][0] = home.x;
     *homes[k - 1][1] = home.y;

@@ -12,11 +12,11 @@
 #include "levels/common/art.h"
 #include "levels/common/clips.h"
 #include "levels/common/food_art.h"
-#include "levels/common/tool_art.h"
 #include "levels/common/level_root.h"
 #include "levels/common/page_parts.h"
 #include "levels/common/placement.h"
 #include "levels/common/texts.h"
+#include "levels/common/tool_art.h"
 #include "runtime/runtime.h"
 
 namespace levels {
@@ -100,23 +100,26 @@ rt::NodePtr toppingCursor(unsigned type) {
 std::shared_ptr<const rt::ClipDef> pageDef(unsigned type) {
     static std::map<unsigned, std::shared_ptr<const rt::ClipDef>> cache;
     auto& shared = cache[type];
-    if (!shared) shared = [type] {
-        constexpr int N = PieceToppingPage::kFrames;
-        auto def = std::make_shared<rt::ClipDef>();
-        def->frames(N);
-        parts::stepCaption(*def, 1, texts::kPieceTopping, 1, N);
-        def->place("shousi", [type] { return holder(type); }, 1, N, {1, PieceToppingPage::kHolderStartX, kHolderY, 1, 1, 0, 1});
-        def->place("tool1", [] { return stripHolder(); }, 1, N, {1, kStripStartX, kStripY, 1, 1, 0, 1});
-        // Aimed from the strip up to the next piece without a topping when the strip opens.
-        def->place("tip_drag", [] { return parts::dragHint(); }, 1, N, {1, 0, 380, 1, 1, 0, 1}).hidden();
-        // Along the strip, the way more toppings lie.
-        def->place("instanceScrollCue", [] { return parts::swipeHint(kScrollCueFrom, kScrollCueTo); }, 1, N,
-                   {1, 0, kStripY - 30, 1, 1, 0, 1}).hidden();
-        def->place("okBtn", [] { return parts::okButton(); }, 1, N, {1, 0, kOkParkY, 1, 1, 0, 1});
-        def->place("cai_mouse", [type] { return toppingCursor(type); }, 1, N, {1, kCursorParkX, 0, 1, 1, 0, 1});
-        def->place("shan", [] { return rt::make<BigSparkleClip>(); }, 1, N, {1, 0, kHolderY, 1, 1, 0, 1});
-        return std::shared_ptr<const rt::ClipDef>(def);
-    }();
+    if (!shared)
+        shared = [type] {
+            constexpr int N = PieceToppingPage::kFrames;
+            auto def = std::make_shared<rt::ClipDef>();
+            def->frames(N);
+            parts::stepCaption(*def, 1, texts::kPieceTopping, 1, N);
+            def->place("shousi", [type] { return holder(type); }, 1, N,
+                       {1, PieceToppingPage::kHolderStartX, kHolderY, 1, 1, 0, 1});
+            def->place("tool1", [] { return stripHolder(); }, 1, N, {1, kStripStartX, kStripY, 1, 1, 0, 1});
+            // Aimed from the strip up to the next piece without a topping when the strip opens.
+            def->place("tip_drag", [] { return parts::dragHint(); }, 1, N, {1, 0, 380, 1, 1, 0, 1}).hidden();
+            // Along the strip, the way more toppings lie.
+            def->place("instanceScrollCue", [] { return parts::swipeHint(kScrollCueFrom, kScrollCueTo); }, 1, N,
+                       {1, 0, kStripY - 30, 1, 1, 0, 1})
+                .hidden();
+            def->place("okBtn", [] { return parts::okButton(); }, 1, N, {1, 0, kOkParkY, 1, 1, 0, 1});
+            def->place("cai_mouse", [type] { return toppingCursor(type); }, 1, N, {1, kCursorParkX, 0, 1, 1, 0, 1});
+            def->place("shan", [] { return rt::make<BigSparkleClip>(); }, 1, N, {1, 0, kHolderY, 1, 1, 0, 1});
+            return std::shared_ptr<const rt::ClipDef>(def);
+        }();
     return shared;
 }
 

@@ -7,10 +7,10 @@
 #include "runtime/clip.h"
 
 // The piece topping page: the pieces cut from the pressed block (the level's sushi type, from
-// its record, gives their drawing and their number) slide in on their holder, a scrolling strip of topping icons slides in below them, and the player pulls
-// toppings out of the strip onto the pieces, in any order and as often as wished. Once every
-// piece has a topping, OK writes the toppings into the level root's piArr; a sparkle
-// closes the step and the level root moves on to the sauce page.
+// its record, gives their drawing and their number) slide in on their holder, a scrolling strip of topping icons slides
+// in below them, and the player pulls toppings out of the strip onto the pieces, in any order and as often as wished.
+// Once every piece has a topping, OK writes the toppings into the level root's piArr; a sparkle closes the step and the
+// level root moves on to the sauce page.
 
 namespace levels {
 

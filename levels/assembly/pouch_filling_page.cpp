@@ -5,10 +5,10 @@
 #include "levels/common/art.h"
 #include "levels/common/clips.h"
 #include "levels/common/food_art.h"
-#include "levels/common/tool_art.h"
 #include "levels/common/page_parts.h"
 #include "levels/common/placement.h"
 #include "levels/common/texts.h"
+#include "levels/common/tool_art.h"
 #include "runtime/runtime.h"
 
 namespace levels {
@@ -138,7 +138,8 @@ void PouchFillingPage::openScoopDrop() {
     opts.hint = at("tip_drag");
     opts.toward = target;
     // Played at its fixed spot; its stop frame moves the page on.
-    armCursorDrag(*tool, *scoop, 1, parts::overlapping(*scoop, *target), playScoopAt(*scoop, rt::Point{kScoopX, kScoopY}), opts, 1);
+    armCursorDrag(*tool, *scoop, 1, parts::overlapping(*scoop, *target),
+                  playScoopAt(*scoop, rt::Point{kScoopX, kScoopY}), opts, 1);
 }
 
 rt::NodePtr makePouchFillingPage() { return rt::make<PouchFillingPage>(); }

@@ -26,9 +26,8 @@ std::shared_ptr<const rt::ClipDef> scoopDef(int stop) {
     const int last = stop - 1;
     def->place("instanceSpoon", spoon(false), 2, last, {2, 0, -40, 1, 1, 0, 1});
     def->key({last, 0, -80, 1, 1, -70, 1});
-    def->place("instanceRice", [] {
-        return parts::deco([](rt::Graphics& g) { art::riceHeap(g, 140, 80, 0, 0, 12); });
-    }, 2, last, {2, 0, -60, 0.8, 0.8, 0, 1});
+    def->place("instanceRice", [] { return parts::deco([](rt::Graphics& g) { art::riceHeap(g, 140, 80, 0, 0, 12); }); },
+               2, last, {2, 0, -60, 0.8, 0.8, 0, 1});
     def->key({last, 0, 20, 1.2, 0.8, 0, 1});
     slot = def;
     return slot;

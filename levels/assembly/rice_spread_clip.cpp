@@ -49,41 +49,44 @@ Coverage measureCoverage(const rt::BitmapData& target, const rt::BitmapData& pai
 std::shared_ptr<const rt::ClipDef> riceSpreadDef(const RiceSpreadMember& m, double cx, double cy, double w, double h) {
     auto def = std::make_shared<rt::ClipDef>();
     def->frames(1);
-    def->place("mo2_mc", [cx, cy, w, h] {
-        auto holder = rt::make<rt::Container>();
-        holder->clipRect = rt::Rect{cx - w / 2, cy - h / 2, w, h};
-        // The target shape: where the rice has to go.
-        auto match = rt::make<rt::Container>();
-        match->name = "match_mc";
-        match->graphics.noLine();
-        match->graphics.beginFill(0x2E4A2E);
-        match->graphics.drawRoundRect(cx - w / 2, cy - h / 2, w, h, 24);
-        match->graphics.endFill();
-        holder->addChild(match);
-        // Its outline stays in view while the target itself is hidden.
-        auto outline = parts::deco([cx, cy, w, h](rt::Graphics& g) {
-            g.lineStyle(4, 0xE2574C, 0.7);
-            g.drawRoundRect(cx - w / 2, cy - h / 2, w, h, 24);
-            g.noLine();
-        });
-        holder->addChild(outline);
-        // The rice heap in the middle, shown on frame 1.
-        auto rice = parts::framesDef(2, [cx, cy](rt::Graphics& g, int f) {
-            g.noLine();
-            g.beginFill(0xFFFDF5);
-            double r = f == 1 ? 90 : 60;
-            g.drawEllipse(cx - r, cy - r * 0.6, 2 * r, 1.2 * r);
-            g.endFill();
-        });
-        auto mo = rt::make<kit::StillClip>(rice);
-        mo->name = "mo_mc";
-        holder->addChild(mo);
-        // The painting layer, on top.
-        auto layer = rt::make<rt::Container>();
-        layer->name = "draw_mc";
-        holder->addChild(layer);
-        return holder;
-    }, 1, 1);
+    def->place(
+        "mo2_mc",
+        [cx, cy, w, h] {
+            auto holder = rt::make<rt::Container>();
+            holder->clipRect = rt::Rect{cx - w / 2, cy - h / 2, w, h};
+            // The target shape: where the rice has to go.
+            auto match = rt::make<rt::Container>();
+            match->name = "match_mc";
+            match->graphics.noLine();
+            match->graphics.beginFill(0x2E4A2E);
+            match->graphics.drawRoundRect(cx - w / 2, cy - h / 2, w, h, 24);
+            match->graphics.endFill();
+            holder->addChild(match);
+            // Its outline stays in view while the target itself is hidden.
+            auto outline = parts::deco([cx, cy, w, h](rt::Graphics& g) {
+                g.lineStyle(4, 0xE2574C, 0.7);
+                g.drawRoundRect(cx - w / 2, cy - h / 2, w, h, 24);
+                g.noLine();
+            });
+            holder->addChild(outline);
+            // The rice heap in the middle, shown on frame 1.
+            auto rice = parts::framesDef(2, [cx, cy](rt::Graphics& g, int f) {
+                g.noLine();
+                g.beginFill(0xFFFDF5);
+                double r = f == 1 ? 90 : 60;
+                g.drawEllipse(cx - r, cy - r * 0.6, 2 * r, 1.2 * r);
+                g.endFill();
+            });
+            auto mo = rt::make<kit::StillClip>(rice);
+            mo->name = "mo_mc";
+            holder->addChild(mo);
+            // The painting layer, on top.
+            auto layer = rt::make<rt::Container>();
+            layer->name = "draw_mc";
+            holder->addChild(layer);
+            return holder;
+        },
+        1, 1);
     if (m.sparkle) def->place("shan", [] { return rt::make<BigSparkleClip>(); }, 1, 1, {1, cx, cy, 1, 1, 0, 1});
     return def;
 }

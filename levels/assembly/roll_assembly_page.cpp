@@ -7,10 +7,10 @@
 #include "levels/common/art.h"
 #include "levels/common/clips.h"
 #include "levels/common/food_art.h"
-#include "levels/common/tool_art.h"
 #include "levels/common/page_parts.h"
 #include "levels/common/placement.h"
 #include "levels/common/texts.h"
+#include "levels/common/tool_art.h"
 #include "runtime/runtime.h"
 
 namespace levels {
@@ -83,45 +83,53 @@ std::shared_ptr<const rt::ClipDef> pageDef(const RollMember& m) {
 
     // The rice surface; a sheet of nori lies on the mat that stands there from the start.
     const bool nori = m.noriOnMat;
-    if (nori) def->place("instanceMat", [] { return assembly_art::workMat(); }, 1, p.frames, {1, kWorkX, kWorkY, 1, 1, 0, 1});
-    def->place(p.scoopTarget, [nori] { return riceSurface(nori); }, p.targetFrom, p.targetTo, {1, kWorkX, kWorkY, 1, 1, 0, 1});
+    if (nori)
+        def->place("instanceMat", [] { return assembly_art::workMat(); }, 1, p.frames, {1, kWorkX, kWorkY, 1, 1, 0, 1});
+    def->place(p.scoopTarget, [nori] { return riceSurface(nori); }, p.targetFrom, p.targetTo,
+               {1, kWorkX, kWorkY, 1, 1, 0, 1});
     if (m.secondLift > 0) {
         // The film spreads over the mat; when it ends it moves the page on.
-        def->place("film", [] {
-            auto d = std::make_shared<rt::ClipDef>();
-            d->frames(20);
-            d->place("instanceFilm", [] {
-                return parts::deco([](rt::Graphics& g) { art::clingFilm(g, 720, 440); });
-            }, 1, 20, {1, 0, 0, 0.1, 1, 0, 1});
-            d->key({20, 0, 0, 1, 1, 0, 1});
-            auto c = rt::make<PourClip>(d);
-            c->mouseEnabled = false;
-            c->mouseChildren = false;
-            return c;
-        }, m.riceFrom - 1, m.riceFrom - 1, {1, kWorkX, kWorkY, 1, 1, 0, 1});
+        def->place("film",
+                   [] {
+                       auto d = std::make_shared<rt::ClipDef>();
+                       d->frames(20);
+                       d->place("instanceFilm",
+                                [] { return parts::deco([](rt::Graphics& g) { art::clingFilm(g, 720, 440); }); }, 1, 20,
+                                {1, 0, 0, 0.1, 1, 0, 1});
+                       d->key({20, 0, 0, 1, 1, 0, 1});
+                       auto c = rt::make<PourClip>(d);
+                       c->mouseEnabled = false;
+                       c->mouseChildren = false;
+                       return c;
+                   },
+                   m.riceFrom - 1, m.riceFrom - 1, {1, kWorkX, kWorkY, 1, 1, 0, 1});
         // The sheet laid by the second lift.
-        def->place("instanceSheet", [] {
-            return parts::deco([](rt::Graphics& g) { art::wrapperSheet(g, 1, kSheetW, kSheetH, 10); });
-        }, m.secondLift + 2, m.rollFrom, {1, kWorkX, kWorkY, 1, 1, 0, 1});
+        def->place("instanceSheet",
+                   [] { return parts::deco([](rt::Graphics& g) { art::wrapperSheet(g, 1, kSheetW, kSheetH, 10); }); },
+                   m.secondLift + 2, m.rollFrom, {1, kWorkX, kWorkY, 1, 1, 0, 1});
     }
     // The rice being spread; spread by a tap, it takes the click.
     const bool tapped = m.spreading == RiceSpreading::TapOnRice;
     const int spreadFrom = p.mifanFrom;
-    def->place(p.riceName, [tapped, spreadFrom] {
-        auto c = rt::make<rt::Container>();
-        c->mouseEnabled = tapped;
-        c->mouseChildren = false;
-        c->graphics.noLine();
-        c->graphics.beginFill(0xFFFFFF, 0.0);
-        c->graphics.drawRect(-260, -150, 520, 300);
-        c->graphics.endFill();
-        c->addChild(rt::make<parts::PageFrameArt>([spreadFrom](rt::Graphics& g, int frame) {
-            double grow = std::clamp((frame - spreadFrom) / 5.0, 0.0, 1.0);
-            double w = 160 + 360 * grow, h = 100 + 180 * grow;
-            art::riceBed(g, w, h, 30);
-        }, rt::Rect{-260, -150, 520, 300}));
-        return c;
-    }, p.mifanFrom, p.mifanTo, {1, kWorkX, kWorkY, 1, 1, 0, 1});
+    def->place(p.riceName,
+               [tapped, spreadFrom] {
+                   auto c = rt::make<rt::Container>();
+                   c->mouseEnabled = tapped;
+                   c->mouseChildren = false;
+                   c->graphics.noLine();
+                   c->graphics.beginFill(0xFFFFFF, 0.0);
+                   c->graphics.drawRect(-260, -150, 520, 300);
+                   c->graphics.endFill();
+                   c->addChild(rt::make<parts::PageFrameArt>(
+                       [spreadFrom](rt::Graphics& g, int frame) {
+                           double grow = std::clamp((frame - spreadFrom) / 5.0, 0.0, 1.0);
+                           double w = 160 + 360 * grow, h = 100 + 180 * grow;
+                           art::riceBed(g, w, h, 30);
+                       },
+                       rt::Rect{-260, -150, 520, 300}));
+                   return c;
+               },
+               p.mifanFrom, p.mifanTo, {1, kWorkX, kWorkY, 1, 1, 0, 1});
     // The fillings: the target and what has been laid.
     if (!p.fillings.empty()) {
         int from = p.fillings.front().second, to = p.fillings.back().second + 2;
@@ -130,7 +138,8 @@ std::shared_ptr<const rt::ClipDef> pageDef(const RollMember& m) {
         for (auto [tool, first] : p.fillings) {
             int look = kFillings[static_cast<size_t>(i % 3)];
             double dy = -30 + 30.0 * i;
-            def->place("instanceLaid" + std::to_string(tool), [look] { return assembly_art::laidFilling(look); }, first + 2, p.rollFrom, {1, kWorkX, kWorkY + dy, 1, 1, 0, 1});
+            def->place("instanceLaid" + std::to_string(tool), [look] { return assembly_art::laidFilling(look); },
+                       first + 2, p.rollFrom, {1, kWorkX, kWorkY + dy, 1, 1, 0, 1});
             ++i;
         }
     }
@@ -139,58 +148,69 @@ std::shared_ptr<const rt::ClipDef> pageDef(const RollMember& m) {
         const int rollFrom = p.rollFrom, rollTo = p.rollTo;
         const auto look = rollLook(m);
         const double w = rollWidth(m), h0 = sheetHeight(m);
-        def->place("shousi", [rollFrom, rollTo, look, w, h0] {
-            auto c = rt::make<rt::Container>();
-            c->mouseChildren = false;
-            c->graphics.noLine();
-            c->graphics.beginFill(0xFFFFFF, 0.0);
-            c->graphics.drawRect(-360, -160, 720, 320);
-            c->graphics.endFill();
-            // A roll on one frame shows whole; otherwise it rolls up over its rolling frames.
-            c->addChild(rt::make<parts::PageFrameArt>([rollFrom, rollTo, look, w, h0](rt::Graphics& g, int frame) {
-                if (rollTo <= rollFrom) {
-                    assembly_art::drawRollLog(g, look, 680, 240);
-                    return;
-                }
-                double t = std::clamp((frame - rollFrom) / double(rollTo - rollFrom), 0.0, 1.0);
-                assembly_art::drawRolling(g, look, t, w, h0, 140);
-            }, rt::Rect{-360, -180, 720, 360}));
-            return c;
-        }, p.rollFrom, p.rollTo, {1, kWorkX, kWorkY, 1, 1, 0, 1});
+        def->place("shousi",
+                   [rollFrom, rollTo, look, w, h0] {
+                       auto c = rt::make<rt::Container>();
+                       c->mouseChildren = false;
+                       c->graphics.noLine();
+                       c->graphics.beginFill(0xFFFFFF, 0.0);
+                       c->graphics.drawRect(-360, -160, 720, 320);
+                       c->graphics.endFill();
+                       // A roll on one frame shows whole; otherwise it rolls up over its rolling frames.
+                       c->addChild(rt::make<parts::PageFrameArt>(
+                           [rollFrom, rollTo, look, w, h0](rt::Graphics& g, int frame) {
+                               if (rollTo <= rollFrom) {
+                                   assembly_art::drawRollLog(g, look, 680, 240);
+                                   return;
+                               }
+                               double t = std::clamp((frame - rollFrom) / double(rollTo - rollFrom), 0.0, 1.0);
+                               assembly_art::drawRolling(g, look, t, w, h0, 140);
+                           },
+                           rt::Rect{-360, -180, 720, 360}));
+                       return c;
+                   },
+                   p.rollFrom, p.rollTo, {1, kWorkX, kWorkY, 1, 1, 0, 1});
     } else {
         int rollFrom = p.rollFrom;
         const double rolling = p.rollTo - p.rollFrom;
         const auto look = rollLook(m);
         const double w = rollWidth(m), h0 = sheetHeight(m);
-        def->place("instanceRolling", [rollFrom, rolling, look, w, h0] {
-            return rt::make<parts::PageFrameArt>([rollFrom, rolling, look, w, h0](rt::Graphics& g, int frame) {
-                double t = std::clamp((frame - rollFrom) / rolling, 0.0, 1.0);
-                assembly_art::drawRolling(g, look, t, w, h0, 140);
-            }, rt::Rect{-384, -244, 768, 488});
-        }, p.rollFrom + 1, p.rollTo, {1, kWorkX, kWorkY, 1, 1, 0, 1});
+        def->place("instanceRolling",
+                   [rollFrom, rolling, look, w, h0] {
+                       return rt::make<parts::PageFrameArt>(
+                           [rollFrom, rolling, look, w, h0](rt::Graphics& g, int frame) {
+                               double t = std::clamp((frame - rollFrom) / rolling, 0.0, 1.0);
+                               assembly_art::drawRolling(g, look, t, w, h0, 140);
+                           },
+                           rt::Rect{-384, -244, 768, 488});
+                   },
+                   p.rollFrom + 1, p.rollTo, {1, kWorkX, kWorkY, 1, 1, 0, 1});
     }
     if (m.ending == RollEnding::RollUp) {
         const auto look = rollLook(m);
         const double w = rollWidth(m);
-        def->place("juan", [look, w] {
-            auto c = rt::make<rt::Container>();
-            c->mouseEnabled = false;
-            c->mouseChildren = false;
-            assembly_art::drawRollLog(c->graphics, look, w, 140);
-            return c;
-        }, p.juanFrom, p.frames, {1, kWorkX, kWorkY, 1, 1, 0, 1});
+        def->place("juan",
+                   [look, w] {
+                       auto c = rt::make<rt::Container>();
+                       c->mouseEnabled = false;
+                       c->mouseChildren = false;
+                       assembly_art::drawRollLog(c->graphics, look, w, 140);
+                       return c;
+                   },
+                   p.juanFrom, p.frames, {1, kWorkX, kWorkY, 1, 1, 0, 1});
     }
     // Where a lifted tool lands, while it waits to be lifted.
     for (auto [first, mat] : landings(m)) {
         double w = mat ? kSurfaceW : kSheetW, h = mat ? kSurfaceH : kSheetH;
-        def->place("instanceLanding" + std::to_string(first), [w, h] { return parts::landingMark(w, h); }, first, first + 1,
-                   {1, kWorkX, kWorkY, 1, 1, 0, 1});
+        def->place("instanceLanding" + std::to_string(first), [w, h] { return parts::landingMark(w, h); }, first,
+                   first + 1, {1, kWorkX, kWorkY, 1, 1, 0, 1});
     }
     // The tools, each over its frames.
     for (auto [tool, first] : liftedTools(m)) {
         const bool mat = tool == 1 && !m.noriOnMat;
-        def->place("tool" + std::to_string(tool), [mat] { return mat ? assembly_art::matTool() : assembly_art::noriTool(); },
-                   first, first + 1, {1, kToolStartX, kToolY, 1, 1, 0, 1});
+        def->place("tool" + std::to_string(tool),
+                   [mat] { return mat ? assembly_art::matTool() : assembly_art::noriTool(); }, first, first + 1,
+                   {1, kToolStartX, kToolY, 1, 1, 0, 1});
     }
     def->place("tool2", [] { return assembly_art::riceTool(); }, p.riceFrom, p.riceFrom + 2,
                {1, kToolStartX, kToolY, 1, 1, 0, 1});
@@ -210,9 +230,11 @@ std::shared_ptr<const rt::ClipDef> pageDef(const RollMember& m) {
     int stop = p.scoopStop;
     def->place("shaozi", [stop] { return rt::make<RiceScoopClip>(stop); }, 1, p.frames,
                {1, kCursorParkX, kWorkY, 1, 1, 0, 1});
-    def->place("cai_mouse", [] { return assembly_art::fillingCursor(kFillings); }, 1, p.frames, {1, kCursorParkX, kWorkY, 1, 1, 0, 1});
+    def->place("cai_mouse", [] { return assembly_art::fillingCursor(kFillings); }, 1, p.frames,
+               {1, kCursorParkX, kWorkY, 1, 1, 0, 1});
     if (!tapped)
-        def->place("chanzi", [] { return assembly_art::spatula(true); }, 1, p.frames, {1, kCursorParkX, kWorkY, 1, 1, 0, 1});
+        def->place("chanzi", [] { return assembly_art::spatula(true); }, 1, p.frames,
+                   {1, kCursorParkX, kWorkY, 1, 1, 0, 1});
     def->place("tip_drag", [] { return parts::dragHint(); }, 1, p.frames, {1, 0, 330, 1, 1, 0, 1}).hidden();
     def->place("shan", [] { return rt::make<BigSparkleClip>(); }, 1, p.frames, {1, kWorkX, kWorkY, 1, 1, 0, 1});
     return def;
@@ -231,8 +253,9 @@ RollAssemblyPage::RollAssemblyPage(RollMember member) : MakePage(pageDef(member)
     // The spatula's taps end with the next tool's slide-in: the second lift's, or else the
     // first filling's.
     const bool closeBeforeFillings = m.spreading != RiceSpreading::TapOnRice && m.secondLift <= 0;
-    fillingFrames(m.fillings, m.fillingHintFrame, closeBeforeFillings ? std::function<void()>([this] { closeSpatulaTaps(); })
-                                                                      : std::function<void()>());
+    fillingFrames(
+        m.fillings, m.fillingHintFrame,
+        closeBeforeFillings ? std::function<void()>([this] { closeSpatulaTaps(); }) : std::function<void()>());
     endingFrames();
 }
 
@@ -309,7 +332,8 @@ void RollAssemblyPage::fillingDrop(const std::string& tool, int cursorFrame, int
     DragOptions opts;
     opts.hint = at("tip_drag");
     opts.toward = goal;
-    armCursorDrag(*t, *cursor, cursorFrame, parts::overlapping(*cursor, *goal), [this] { okFun(); }, opts, hintFrame);
+    armCursorDrag(
+        *t, *cursor, cursorFrame, parts::overlapping(*cursor, *goal), [this] { okFun(); }, opts, hintFrame);
 }
 
 void RollAssemblyPage::tapToRoll(bool anywhere, std::function<void()> then) {
@@ -452,9 +476,7 @@ void RollAssemblyPage::endingFrames() {
     const RollMember& m = member_;
     if (m.ending == RollEnding::FadeIn) {
         // The tap comes on the frame before the roll shows.
-        addFrameScript(m.rollFrom - 1, [this] {
-            tapToRoll(true, [this] { okFun(); });
-        });
+        addFrameScript(m.rollFrom - 1, [this] { tapToRoll(true, [this] { okFun(); }); });
         addFrameScript(m.rollFrom, [this] {
             rt::Node* roll = at("shousi");
             if (!roll) return;
@@ -469,9 +491,7 @@ void RollAssemblyPage::endingFrames() {
         });
         return;
     }
-    addFrameScript(m.rollFrom, [this] {
-        tapToRoll(false, [this] { play(); });
-    });
+    addFrameScript(m.rollFrom, [this] { tapToRoll(false, [this] { play(); }); });
     if (m.rollPause > 0) {
         addFrameScript(m.rollPause, [this] {
             stop();

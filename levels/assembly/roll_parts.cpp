@@ -90,9 +90,8 @@ void drawFilling(rt::Graphics& g, int look, double w, double h, double cx, doubl
 }
 
 rt::NodePtr fillingCursor(const Fillings& fillings) {
-    auto def = parts::framesDef(3, [fillings](rt::Graphics& g, int f) {
-        drawFilling(g, fillings[static_cast<size_t>((f - 1) % 3)], 300, 60);
-    });
+    auto def = parts::framesDef(
+        3, [fillings](rt::Graphics& g, int f) { drawFilling(g, fillings[static_cast<size_t>((f - 1) % 3)], 300, 60); });
     auto c = rt::make<kit::StillClip>(def);
     makeCursor(*c);
     return c;

@@ -8,11 +8,11 @@
 #include "levels/common/art.h"
 #include "levels/common/clips.h"
 #include "levels/common/food_art.h"
-#include "levels/common/tool_art.h"
 #include "levels/common/level_root.h"
 #include "levels/common/page_parts.h"
 #include "levels/common/placement.h"
 #include "levels/common/texts.h"
+#include "levels/common/tool_art.h"
 #include "runtime/runtime.h"
 
 namespace levels {
@@ -34,7 +34,9 @@ void riceLump(rt::Graphics& g, bool shaped) {
 }
 
 // The fish of the fish plate, one slice of it.
-void fishSlice(rt::Graphics& g, double w, double h, double cx = 0, double cy = 0) { art::ingredient(g, 5, w, h, cx, cy); }
+void fishSlice(rt::Graphics& g, double w, double h, double cx = 0, double cy = 0) {
+    art::ingredient(g, 5, w, h, cx, cy);
+}
 
 // The piece: frame 1 rice on the board, frame 2 shaped; with the fish plate frame 3 with the
 // plate item and the topping layer `cai`; without, frame N + 2 with topping N.
@@ -48,12 +50,14 @@ rt::NodePtr pieceClip(const ToppingMember& m) {
         if (!fish && f >= 3) kit::drawTopping(g, f - 2, 200, 56, 0, -22);
     });
     if (fish) {
-        def->place("cai", [n] {
-            auto d = parts::framesDef(n, [](rt::Graphics& g, int f) { kit::drawTopping(g, f, 200, 60); });
-            auto c = rt::make<kit::StillClip>(d);
-            c->mouseEnabled = false;
-            return c;
-        }, 1, frames, {1, 0, -40, 1, 1, 0, 1});
+        def->place("cai",
+                   [n] {
+                       auto d = parts::framesDef(n, [](rt::Graphics& g, int f) { kit::drawTopping(g, f, 200, 60); });
+                       auto c = rt::make<kit::StillClip>(d);
+                       c->mouseEnabled = false;
+                       return c;
+                   },
+                   1, frames, {1, 0, -40, 1, 1, 0, 1});
     }
     auto c = rt::make<kit::StillClip>(def);
     c->mouseChildren = false;
@@ -85,7 +89,8 @@ private:
             auto x = parts::framesDef(4, [](rt::Graphics& g, int f) {
                 for (int i = 0; i < 4 - f; ++i) fishSlice(g, 65, 44, -77 + i * 75, 0);
             });
-            x->place("instanceLabel", [] { return art::nameTag(texts::tr(texts::kFishSlice), 116, 28); }, 1, 4);
+            x->place(
+                "instanceLabel", [] { return art::nameTag(texts::tr(texts::kFishSlice), 116, 28); }, 1, 4);
             return std::shared_ptr<const rt::ClipDef>(x);
         }();
         return d;
@@ -149,13 +154,15 @@ std::shared_ptr<const rt::ClipDef> pageDef(const ToppingMember& m) {
         }
     }
     parts::stepCaption(*d, ++step, texts::kToppingRounds, frames, frames);
-    d->place("anban", [] {
-        auto c = rt::make<rt::Container>();
-        c->mouseEnabled = false;
-        c->mouseChildren = false;
-        art::cuttingBoard(c->graphics, 840, 400);
-        return c;
-    }, 1, frames, {1, -60, kWorkY, 1, 1, 0, 1});
+    d->place("anban",
+             [] {
+                 auto c = rt::make<rt::Container>();
+                 c->mouseEnabled = false;
+                 c->mouseChildren = false;
+                 art::cuttingBoard(c->graphics, 840, 400);
+                 return c;
+             },
+             1, frames, {1, -60, kWorkY, 1, 1, 0, 1});
     d->place("shousi", [m] { return pieceClip(m); }, 1, frames, {1, m.pieceX, kWorkY, 1, 1, 0, 1});
     d->place("tool1", [] { return riceTool(); }, 1, frames, {1, kToolStartX, kToolY, 1, 1, 0, 1});
     if (m.fishPlate)
@@ -303,14 +310,18 @@ void ToppingPage::openPlate() {
     opts.onMiss = [wp] {
         if (auto p = std::dynamic_pointer_cast<rt::Clip>(wp.lock())) p->prevFrame();
     };
-    armCursorDrag(*plate, *cursor, 1, [wc, wpiece] {
-        auto c = wc.lock();
-        auto p = wpiece.lock();
-        return c && p && overlapTest(*c, *p);
-    }, [this, wp, wpiece] {
-        if (auto p = std::dynamic_pointer_cast<rt::Clip>(wpiece.lock())) p->gotoAndStop(3);
-        if (auto p = wp.lock()) wpMoveFun2(*p, -900);
-    }, opts, 1);
+    armCursorDrag(
+        *plate, *cursor, 1,
+        [wc, wpiece] {
+            auto c = wc.lock();
+            auto p = wpiece.lock();
+            return c && p && overlapTest(*c, *p);
+        },
+        [this, wp, wpiece] {
+            if (auto p = std::dynamic_pointer_cast<rt::Clip>(wpiece.lock())) p->gotoAndStop(3);
+            if (auto p = wp.lock()) wpMoveFun2(*p, -900);
+        },
+        opts, 1);
 }
 
 void ToppingPage::openStrip(int piece) {

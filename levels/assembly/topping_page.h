@@ -64,12 +64,12 @@ public:
 
 private:
     void pieceFrames(int piece);
-    void pieceStart(int piece);             // b + 1
-    void openScoop();                       // b + 2
-    void showPiece(int piece, double x);    // b + 3
-    void armShaping();                      // b + 4
-    void openPlate();                       // with the fish plate, b + 6
-    void openStrip(int piece);              // the strip and OK
+    void pieceStart(int piece);           // b + 1
+    void openScoop();                     // b + 2
+    void showPiece(int piece, double x);  // b + 3
+    void armShaping();                    // b + 4
+    void openPlate();                     // with the fish plate, b + 6
+    void openStrip(int piece);            // the strip and OK
     void stripPress(rt::Node* pressed);
     void stripMove(rt::Event& e);
     void stripRelease(rt::Node* pressed, bool scrolled);

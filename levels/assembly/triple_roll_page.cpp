@@ -7,8 +7,8 @@
 #include "levels/assembly/rice_scoop_clip.h"
 #include "levels/assembly/roll_parts.h"
 #include "levels/common/art.h"
-#include "levels/common/food_art.h"
 #include "levels/common/clips.h"
+#include "levels/common/food_art.h"
 #include "levels/common/page_parts.h"
 #include "levels/common/placement.h"
 #include "levels/common/texts.h"
@@ -17,7 +17,6 @@
 namespace levels {
 
 namespace {
-
 
 // Placement (the page's art): the tools stand low at y 470 and, before their first visit,
 // wait where a tool that left waits (x 1050); the targets `mi1` (520 x 200), `zicai`
@@ -99,17 +98,19 @@ rt::NodePtr rice() {
 
 // What lies on the mat in the cycle shown: the sheet, the rice spread so far, the filling.
 rt::NodePtr laid() {
-    return rt::make<parts::PageFrameArt>([](rt::Graphics& g, int frame) {
-        int r = cycleFrame(frame);
-        if (r < kLaid || r >= kRollFrom) return;
-        art::wrapperSheet(g, 1, 600, 340, 8);
-        if (r >= kRiceFrom) {
-            double t = std::clamp((r - kTapsFrom) / 4.0, 0.0, 1.0);
-            double w = 160 + 360 * t, h = 100 + 180 * t;
-            art::riceBed(g, w, h, 30);
-        }
-        if (r >= kFillingOn) assembly_art::drawFilling(g, fillingOf(cycleOf(frame)), 460, 28);
-    }, rt::Rect{-310, -180, 620, 360});
+    return rt::make<parts::PageFrameArt>(
+        [](rt::Graphics& g, int frame) {
+            int r = cycleFrame(frame);
+            if (r < kLaid || r >= kRollFrom) return;
+            art::wrapperSheet(g, 1, 600, 340, 8);
+            if (r >= kRiceFrom) {
+                double t = std::clamp((r - kTapsFrom) / 4.0, 0.0, 1.0);
+                double w = 160 + 360 * t, h = 100 + 180 * t;
+                art::riceBed(g, w, h, 30);
+            }
+            if (r >= kFillingOn) assembly_art::drawFilling(g, fillingOf(cycleOf(frame)), 460, 28);
+        },
+        rt::Rect{-310, -180, 620, 360});
 }
 
 // The roll of the cycle: drawn from the rolling frames on.
@@ -117,12 +118,14 @@ rt::NodePtr roll() {
     auto c = rt::make<rt::Container>();
     c->mouseEnabled = false;
     c->mouseChildren = false;
-    c->addChild(rt::make<parts::PageFrameArt>([](rt::Graphics& g, int frame) {
-        int r = cycleFrame(frame);
-        if (r < kRollFrom || frame >= TripleRollPage::kFrames) return;
-        double t = std::clamp((r - kRollFrom) / double(kRollTo - kRollFrom), 0.0, 1.0);
-        assembly_art::drawRolling(g, {1, false, {fillingOf(cycleOf(frame))}}, t, 600, 300, 120);
-    }, rt::Rect{-320, -160, 640, 320}));
+    c->addChild(rt::make<parts::PageFrameArt>(
+        [](rt::Graphics& g, int frame) {
+            int r = cycleFrame(frame);
+            if (r < kRollFrom || frame >= TripleRollPage::kFrames) return;
+            double t = std::clamp((r - kRollFrom) / double(kRollTo - kRollFrom), 0.0, 1.0);
+            assembly_art::drawRolling(g, {1, false, {fillingOf(cycleOf(frame))}}, t, 600, 300, 120);
+        },
+        rt::Rect{-320, -160, 640, 320}));
     return c;
 }
 
@@ -254,11 +257,14 @@ void TripleRollPage::stackDrop() {
     opts.onMiss = [ws] {
         if (auto s = std::dynamic_pointer_cast<rt::Clip>(ws.lock())) s->prevFrame();
     };
-    armCursorDrag(*stackClip, *cursor, 1, [wc, wg] {
-        auto c = wc.lock();
-        auto g = wg.lock();
-        return c && g && overlapTest(*c, *g);
-    }, [this] { okFun(); }, opts, 2);
+    armCursorDrag(
+        *stackClip, *cursor, 1,
+        [wc, wg] {
+            auto c = wc.lock();
+            auto g = wg.lock();
+            return c && g && overlapTest(*c, *g);
+        },
+        [this] { okFun(); }, opts, 2);
 }
 
 void TripleRollPage::scoopDrop() {
@@ -323,7 +329,8 @@ void TripleRollPage::fillingDrop(int tool, int cursorFrame) {
     DragOptions opts;
     opts.hint = at("tip_drag");
     opts.toward = goal;
-    armCursorDrag(*t, *cursor, cursorFrame, parts::overlapping(*cursor, *goal), [this] { okFun(); }, opts, 1);
+    armCursorDrag(
+        *t, *cursor, cursorFrame, parts::overlapping(*cursor, *goal), [this] { okFun(); }, opts, 1);
 }
 
 void TripleRollPage::aaHandler(rt::Event&) {

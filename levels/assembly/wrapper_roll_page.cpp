@@ -8,17 +8,16 @@
 #include "levels/common/art.h"
 #include "levels/common/clips.h"
 #include "levels/common/food_art.h"
-#include "levels/common/plate_parts.h"
 #include "levels/common/level_root.h"
 #include "levels/common/page_parts.h"
 #include "levels/common/placement.h"
+#include "levels/common/plate_parts.h"
 #include "levels/common/texts.h"
 #include "runtime/runtime.h"
 
 namespace levels {
 
 namespace {
-
 
 constexpr int kFrames = 57;
 constexpr int kPaintFrame = 6;
@@ -76,29 +75,33 @@ std::shared_ptr<const rt::ClipDef> pageDef(const WrapperRollPage::PaintingFactor
     d->place("instanceMat", [] { return assembly_art::workMat(); }, 1, kRollFrame, {1, 0, kWorkY, 1, 1, 0, 1});
     d->place("zicai", [] { return wrapperClip(680, 400, 12, false); }, 1, kRollFrame, {1, 0, kWorkY, 1, 1, 0, 1});
     // The rice painted on frame 6 stays on the sheet until the roll.
-    d->place("instanceRice", [] {
-        return parts::deco([](rt::Graphics& g) { art::riceBed(g, 600, 340, 30); });
-    }, kPaintFrame + 1, kRollFrame, {1, 0, kWorkY, 1, 1, 0, 1});
+    d->place("instanceRice", [] { return parts::deco([](rt::Graphics& g) { art::riceBed(g, 600, 340, 30); }); },
+             kPaintFrame + 1, kRollFrame, {1, 0, kWorkY, 1, 1, 0, 1});
     if (painting) d->place("instanceSpread", painting, kPaintFrame, kPaintFrame, {1, 0, 0, 1, 1, 0, 1});
     d->place("match_mc", [] { return assembly_art::fillingTarget(); }, 8, kRollFrame - 1, {1, 0, kWorkY, 1, 1, 0, 1});
     for (int i = 0; i < 3; ++i) {
         int look = kFillings[static_cast<size_t>(i)];
-        d->place("instanceLaid" + std::to_string(i + 1), [look] { return assembly_art::laidFilling(look); }, 10 + 3 * i, kRollFrame, {1, 0, kWorkY - 30 + 30.0 * i, 1, 1, 0, 1});
+        d->place("instanceLaid" + std::to_string(i + 1), [look] { return assembly_art::laidFilling(look); }, 10 + 3 * i,
+                 kRollFrame, {1, 0, kWorkY - 30 + 30.0 * i, 1, 1, 0, 1});
     }
     // Rolling, frames 18 to 56: the sheet closes over the fillings; 57 shows the roll.
-    d->place("instanceRolling", [] {
-        // The rice and fillings still flat, gathered into the roll `juan` over it.
-        return rt::make<parts::PageFrameArt>([](rt::Graphics& g, int frame) {
-            double t = std::clamp((frame - 18) / 38.0, 0.0, 1.0);
-            double h = 340 * (1 - t);
-            if (h < 8) return;
-            art::riceBed(g, 600 - 120 * t, h, 30);
-            for (int i = 0; i < 3; ++i) {
-                const double y = (-30 + 30.0 * i) * (1 - t);
-                assembly_art::drawFilling(g, kFillings[static_cast<size_t>(i)], 460 - 120 * t, 24, 0, y);
-            }
-        }, rt::Rect{-360, -180, 720, 360});
-    }, 18, kFrames - 1, {1, 0, kWorkY, 1, 1, 0, 1});
+    d->place("instanceRolling",
+             [] {
+                 // The rice and fillings still flat, gathered into the roll `juan` over it.
+                 return rt::make<parts::PageFrameArt>(
+                     [](rt::Graphics& g, int frame) {
+                         double t = std::clamp((frame - 18) / 38.0, 0.0, 1.0);
+                         double h = 340 * (1 - t);
+                         if (h < 8) return;
+                         art::riceBed(g, 600 - 120 * t, h, 30);
+                         for (int i = 0; i < 3; ++i) {
+                             const double y = (-30 + 30.0 * i) * (1 - t);
+                             assembly_art::drawFilling(g, kFillings[static_cast<size_t>(i)], 460 - 120 * t, 24, 0, y);
+                         }
+                     },
+                     rt::Rect{-360, -180, 720, 360});
+             },
+             18, kFrames - 1, {1, 0, kWorkY, 1, 1, 0, 1});
     d->place("juan", [] { return wrapperClip(700, 150, 70, true); }, 18, kFrames, {1, 0, kWorkY, 1, 1, 0, 1});
     d->place("tool1", [] { return wrapperStrip(); }, 1, 3, {1, kToolStartX, 600, 1, 1, 0, 1});
     d->place("tool2", [] { return assembly_art::riceTool(); }, 4, 7, {1, kToolStartX, kToolY, 1, 1, 0, 1});
@@ -107,7 +110,8 @@ std::shared_ptr<const rt::ClipDef> pageDef(const WrapperRollPage::PaintingFactor
         d->place("tool" + std::to_string(3 + i), [look] { return assembly_art::fillingTool(look); }, 8 + 3 * i,
                  10 + 3 * i, {1, kToolStartX, kToolY, 1, 1, 0, 1});
     }
-    d->place("cai_mouse", [] { return assembly_art::fillingCursor(kFillings); }, 1, kFrames, {1, kCursorParkX, kWorkY, 1, 1, 0, 1});
+    d->place("cai_mouse", [] { return assembly_art::fillingCursor(kFillings); }, 1, kFrames,
+             {1, kCursorParkX, kWorkY, 1, 1, 0, 1});
     d->place("chanzi", [] { return assembly_art::spatula(); }, 1, kFrames, {1, kCursorParkX, kWorkY, 1, 1, 0, 1});
     d->place("hand", [] { return parts::handHint(); }, kPaintFrame, kPaintFrame, {1, 0, kWorkY, 1, 1, 0, 1});
     d->place("tip_drag", [] { return parts::dragHint(); }, 1, kFrames, {1, 0, 330, 1, 1, 0, 1}).hidden();
@@ -250,7 +254,8 @@ void WrapperRollPage::fillingDrop(const std::string& tool, int cursorFrame) {
     DragOptions opts;
     opts.hint = at("tip_drag");
     opts.toward = goal;
-    armCursorDrag(*t, *cursor, cursorFrame, parts::overlapping(*cursor, *goal), [this] { okFun(); }, opts, 2);
+    armCursorDrag(
+        *t, *cursor, cursorFrame, parts::overlapping(*cursor, *goal), [this] { okFun(); }, opts, 2);
 }
 
 rt::NodePtr makeWrapperRollPage(WrapperRollPage::PaintingFactory painting) {

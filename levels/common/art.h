@@ -14,25 +14,25 @@ namespace levels::art {
 
 // One palette for the make pages.
 namespace palette {
-inline constexpr uint32_t kInk = 0x4A3526;         // outlines of tools and food
-inline constexpr uint32_t kText = 0x3A2A1A;        // labels
-inline constexpr uint32_t kTag = 0xFFF8EA;         // the paper tag behind a name
+inline constexpr uint32_t kInk = 0x4A3526;   // outlines of tools and food
+inline constexpr uint32_t kText = 0x3A2A1A;  // labels
+inline constexpr uint32_t kTag = 0xFFF8EA;   // the paper tag behind a name
 inline constexpr uint32_t kTagEdge = 0xB89A70;
 // The worktop: pale hinoki, light enough that dark labels and the red of the cues both read
 // on it (every plank and grain shade keeps a relative luminance of 0.58 or more).
-inline constexpr uint32_t kWood = 0xE9CFA5;        // the worktop's planks
+inline constexpr uint32_t kWood = 0xE9CFA5;  // the worktop's planks
 inline constexpr uint32_t kWoodGrain = 0xE2C69C;
 inline constexpr uint32_t kWoodLight = 0xF2DDB8;
 inline constexpr uint32_t kWoodSeam = 0xCFAE80;
-inline constexpr uint32_t kTile = 0xF4ECDD;        // the wall tiles behind the worktop
+inline constexpr uint32_t kTile = 0xF4ECDD;  // the wall tiles behind the worktop
 inline constexpr uint32_t kGrout = 0xE2D5C0;
-inline constexpr uint32_t kEdge = 0xC29A68;        // the worktop's back edge
+inline constexpr uint32_t kEdge = 0xC29A68;  // the worktop's back edge
 inline constexpr uint32_t kSteel = 0xDCE2E6;
 inline constexpr uint32_t kSteelShade = 0x9EA8B0;
 inline constexpr uint32_t kHandle = 0x6E4A2C;
-inline constexpr uint32_t kPaleWood = 0xE8CB98;    // paddles, scoops, boards
+inline constexpr uint32_t kPaleWood = 0xE8CB98;  // paddles, scoops, boards
 inline constexpr uint32_t kPaleWoodShade = 0xCFAE78;
-inline constexpr uint32_t kHeld = 0xE2574C;        // the outline of a tool in hand
+inline constexpr uint32_t kHeld = 0xE2574C;  // the outline of a tool in hand
 }  // namespace palette
 
 // The worktop behind the make pages, over the design canvas (0, 0) ... (w, h) of the level

@@ -47,12 +47,14 @@ std::shared_ptr<const rt::ClipDef> pageDef(const BoardCuttingMember& m) {
     auto def = std::make_shared<rt::ClipDef>();
     def->frames(P::kFrames);
     parts::addInputSurface(*def, P::kFrames);
-    def->place("anban", [] {
-        auto board = rt::make<rt::Node>();
-        board->mouseEnabled = false;
-        art::cuttingBoard(board->graphics, 840, 480);
-        return board;
-    }, 1, P::kFrames, {1, P::kBoardX, P::kBoardY, 1, 1, 0, 1});
+    def->place("anban",
+               [] {
+                   auto board = rt::make<rt::Node>();
+                   board->mouseEnabled = false;
+                   art::cuttingBoard(board->graphics, 840, 480);
+                   return board;
+               },
+               1, P::kFrames, {1, P::kBoardX, P::kBoardY, 1, 1, 0, 1});
     for (int k = 1; k <= 3; ++k) {
         int look = m.looks[static_cast<size_t>(k - 1)];
         def->place("tool" + std::to_string(k), [look] { return makeTool(look); }, P::toolInFrame(k), P::toolOutFrame(k),
@@ -62,15 +64,18 @@ std::shared_ptr<const rt::ClipDef> pageDef(const BoardCuttingMember& m) {
     }
     def->place("handView", [] { return parts::cutHint(); }, P::cutFrame(1), P::kFrames,
                {1, P::kBoardX, P::kBoardY + 40, 1, 1, 0, 1});
-    def->place("tip_drag", [] { return parts::dragHint(); }, 1, P::kFrames, {1, 30, P::kToolY - 130, 1, 1, 0, 1}).hidden();
+    def->place("tip_drag", [] { return parts::dragHint(); }, 1, P::kFrames, {1, 30, P::kToolY - 130, 1, 1, 0, 1})
+        .hidden();
     def->place("shan", [] { return rt::make<SmallSparkleClip>(); }, 1, P::kFrames,
                {1, P::kBoardX, P::kBoardY, 1, 1, 0, 1});
     auto looks = m.looks;
-    def->place("cai_mouse", [looks] {
-        auto c = rt::make<kit::StillClip>(cursorDef(looks));
-        makeCursor(*c);
-        return c;
-    }, 1, P::kFrames, {1, kCursorParkX, 0, 1, 1, 0, 1});
+    def->place("cai_mouse",
+               [looks] {
+                   auto c = rt::make<kit::StillClip>(cursorDef(looks));
+                   makeCursor(*c);
+                   return c;
+               },
+               1, P::kFrames, {1, kCursorParkX, 0, 1, 1, 0, 1});
     // The last track: the page keeps its captions above everything, and a tool that comes in
     // later goes above the children of the tracks before its own, so a caption among those
     // would put the tool over the hints and the cursor.
@@ -115,7 +120,8 @@ void BoardCuttingPage::toolDrag(int k) {
     opts.toward = board;  // from the tool, wherever it stopped, to the board
     opts.hintHide = HintHide::OnPress;
     if (member_.onToolPress) opts.onPress = [this] { member_.onToolPress(*this); };
-    armCursorDrag(*tool, *cursor, k, parts::overlapping(*cursor, *board), [this] { okFun(); }, opts, 1);
+    armCursorDrag(
+        *tool, *cursor, k, parts::overlapping(*cursor, *board), [this] { okFun(); }, opts, 1);
 }
 
 void BoardCuttingPage::toolOut(int k) {

@@ -12,12 +12,14 @@ namespace {
 std::shared_ptr<const rt::ClipDef> sparkleDef(int frames, double size, uint32_t rgb) {
     auto def = std::make_shared<rt::ClipDef>();
     def->frames(frames);
-    def->place("star", [size, rgb] {
-        auto n = rt::make<rt::Node>();
-        art::star(n->graphics, size, size * 0.4, rgb, 8);
-        n->mouseEnabled = false;
-        return n;
-    }, 1, frames, {1, 0, 0, 0.2, 0.2, 0, 0});
+    def->place("star",
+               [size, rgb] {
+                   auto n = rt::make<rt::Node>();
+                   art::star(n->graphics, size, size * 0.4, rgb, 8);
+                   n->mouseEnabled = false;
+                   return n;
+               },
+               1, frames, {1, 0, 0, 0.2, 0.2, 0, 0});
     def->key({2, 0, 0, 0.3, 0.3, 0, 1});
     def->key({frames / 2, 0, 0, 1.4, 1.4, 90, 1});
     def->key({frames, 0, 0, 0.4, 0.4, 180, 0});
@@ -26,20 +28,22 @@ std::shared_ptr<const rt::ClipDef> sparkleDef(int frames, double size, uint32_t 
 
 }  // namespace
 
-BigSparkleClip::BigSparkleClip() : rt::Clip([] {
-      static const auto def = sparkleDef(kFrames, 260, 0xFFE35A);
-      return def;
-  }()) {
+BigSparkleClip::BigSparkleClip()
+    : rt::Clip([] {
+          static const auto def = sparkleDef(kFrames, 260, 0xFFE35A);
+          return def;
+      }()) {
     mouseEnabled = false;
     mouseChildren = false;
     addFrameScript(1, [this] { stop(); });
     addFrameScript(kAnnounceFrame, [this] { dispatch(kShanOver); });
 }
 
-SmallSparkleClip::SmallSparkleClip() : rt::Clip([] {
-      static const auto def = sparkleDef(kFrames, 160, 0xFFF3B0);
-      return def;
-  }()) {
+SmallSparkleClip::SmallSparkleClip()
+    : rt::Clip([] {
+          static const auto def = sparkleDef(kFrames, 160, 0xFFF3B0);
+          return def;
+      }()) {
     mouseEnabled = false;
     mouseChildren = false;
     addFrameScript(1, [this] { stop(); });

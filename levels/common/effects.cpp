@@ -6,10 +6,10 @@
 
 namespace levels {
 
-void playEffect(rt::Node& moduleNode, int effect) { kit::SoundManager::GetInstance(moduleNode).playEffectSound(effect); }
-
-void flashDark(rt::Node& moduleNode) {
-    kit::DarkScene::getInstanse(rt::runtime().stage(), moduleNode).dark();
+void playEffect(rt::Node& moduleNode, int effect) {
+    kit::SoundManager::GetInstance(moduleNode).playEffectSound(effect);
 }
+
+void flashDark(rt::Node& moduleNode) { kit::DarkScene::getInstanse(rt::runtime().stage(), moduleNode).dark(); }
 
 }  // namespace levels

@@ -134,11 +134,13 @@ void ingredient(rt::Graphics& g, int kind, double w, double h, double cx, double
             g.endFill();
             g.noLine();
             g.beginFill(0x5C9A3E);
-            for (int i = 0; i < 3; ++i) g.drawRoundRect(l + h * 0.4, t + h * (0.18 + 0.25 * i), w - h * 1.1, h * 0.1, h * 0.05);
+            for (int i = 0; i < 3; ++i)
+                g.drawRoundRect(l + h * 0.4, t + h * (0.18 + 0.25 * i), w - h * 1.1, h * 0.1, h * 0.05);
             g.endFill();
             g.beginFill(0x2C5E1E);
             Scatter s(17);
-            for (int i = 0; i < 10; ++i) g.drawCircle(s.between(l + h * 0.5, l + w - h), s.between(t + h * 0.2, t + h * 0.8), h * 0.04);
+            for (int i = 0; i < 10; ++i)
+                g.drawCircle(s.between(l + h * 0.5, l + w - h), s.between(t + h * 0.2, t + h * 0.8), h * 0.04);
             g.endFill();
             g.lineStyle(line * 0.7, 0x2C5E1E);
             g.beginFill(0xCFE6A3);
@@ -233,8 +235,12 @@ void ingredient(rt::Graphics& g, int kind, double w, double h, double cx, double
             g.drawPolygon({{l + h * 0.35, mid}, {l, mid - h * 0.42}, {l + h * 0.2, mid}, {l, mid + h * 0.42}});
             g.endFill();
             g.beginFill(0xF28A1E);
-            g.drawPolygon({{l + h * 0.25, t}, {l + w * 0.55, t + h * 0.08}, {l + w, mid - h * 0.06}, {l + w, mid + h * 0.06},
-                           {l + w * 0.55, t + h * 0.92}, {l + h * 0.25, t + h}});
+            g.drawPolygon({{l + h * 0.25, t},
+                           {l + w * 0.55, t + h * 0.08},
+                           {l + w, mid - h * 0.06},
+                           {l + w, mid + h * 0.06},
+                           {l + w * 0.55, t + h * 0.92},
+                           {l + h * 0.25, t + h}});
             g.endFill();
             g.lineStyle(std::max(1.5, line * 0.6), 0xC9680E);
             for (int i = 1; i <= 6; ++i) {

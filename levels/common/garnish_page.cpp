@@ -5,10 +5,10 @@
 #include "kit/still_clip.h"
 #include "kit/sushi_clips.h"
 #include "levels/common/clips.h"
-#include "levels/common/plate_parts.h"
 #include "levels/common/level_root.h"
 #include "levels/common/page_parts.h"
 #include "levels/common/placement.h"
+#include "levels/common/plate_parts.h"
 #include "levels/common/texts.h"
 #include "runtime/runtime.h"
 
@@ -30,23 +30,27 @@ std::shared_ptr<const rt::ClipDef> pageDef() {
         parts::addInputSurface(*d, 1);
         parts::stepCaption(*d, 1, texts::kGarnish, 1, 1);
         d->place("pan", [] { return plate(3 * kPieceGap + 380); }, 1, 1, {1, 0, kPlateY, 1, 1, 0, 1});
-        d->place("sushi", [] {
-            auto g = rt::make<rt::Container>();
-            g->mouseEnabled = false;
-            g->mouseChildren = false;
-            for (int k = 1; k <= 3; ++k) {
-                auto p = rt::make<SushiPieceClip>(kLookPiece, k, kPieceScale);
-                p->name = "ss" + std::to_string(k);
-                p->x = (k - 2) * kPieceGap + 110;
-                g->addChild(p);
-            }
-            return g;
-        }, 1, 1, {1, 0, kPlateY, 1, 1, 0, 1});
-        d->place("leaves", [] {
-            auto c = rt::make<kit::StillClip>(leavesDef());
-            c->mouseChildren = false;  // a tap anywhere on it is a tap on the garnish
-            return c;
-        }, 1, 1, {1, -330, kPlateY + 20, 1, 1, 0, 1});
+        d->place("sushi",
+                 [] {
+                     auto g = rt::make<rt::Container>();
+                     g->mouseEnabled = false;
+                     g->mouseChildren = false;
+                     for (int k = 1; k <= 3; ++k) {
+                         auto p = rt::make<SushiPieceClip>(kLookPiece, k, kPieceScale);
+                         p->name = "ss" + std::to_string(k);
+                         p->x = (k - 2) * kPieceGap + 110;
+                         g->addChild(p);
+                     }
+                     return g;
+                 },
+                 1, 1, {1, 0, kPlateY, 1, 1, 0, 1});
+        d->place("leaves",
+                 [] {
+                     auto c = rt::make<kit::StillClip>(leavesDef());
+                     c->mouseChildren = false;  // a tap anywhere on it is a tap on the garnish
+                     return c;
+                 },
+                 1, 1, {1, -330, kPlateY + 20, 1, 1, 0, 1});
         d->place("handView", [] { return pointingHand(); }, 1, 1, {1, -330, kPlateY - 20, 1, 1, 0, 1});
         d->place("okBtn", [] { return parts::okButton(); }, 1, 1, {1, 0, kOkParkYLow, 1, 1, 0, 1});
         d->place("shan", [] { return rt::make<BigSparkleClip>(); }, 1, 1, {1, 0, kPlateY, 1, 1, 0, 1});

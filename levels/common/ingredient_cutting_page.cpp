@@ -26,8 +26,11 @@ std::shared_ptr<const rt::ClipDef> pageDef(const IngredientCuttingMember& m) {
         const int to = 3 * k + m.offset;
         const int look = m.looks[static_cast<size_t>(k - 1)];
         const double pictureX = -m.targets[static_cast<size_t>(k - 1)];
-        def->place("cai", [look, pictureX] { return makeSwipeCutClip(look, {pictureX, 0}); }, from, to,
-                   {1, P::kInX, y, 1, 1, 0, 1});
+        def->place("cai",
+                   [look, pictureX] {
+                       return makeSwipeCutClip(look, {pictureX, 0});
+                   },
+                   from, to, {1, P::kInX, y, 1, 1, 0, 1});
     }
     def->place("handView", [] { return parts::cutHint(); }, 1, frames, {1, 0, y + 40, 1, 1, 0, 1});
     def->place("shan", [] { return rt::make<SmallSparkleClip>(); }, 1, frames, {1, 0, y, 1, 1, 0, 1});
@@ -35,7 +38,6 @@ std::shared_ptr<const rt::ClipDef> pageDef(const IngredientCuttingMember& m) {
 }
 
 }  // namespace
-
 
 IngredientCuttingPage::IngredientCuttingPage(IngredientCuttingMember member)
     : MakePage(pageDef(member)), member_(member) {

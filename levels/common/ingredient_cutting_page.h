@@ -20,11 +20,11 @@
 namespace levels {
 
 struct IngredientCuttingMember {
-    int offset = 0;                                    // 1: one leading frame
+    int offset = 0;                                   // 1: one leading frame
     std::array<double, 3> targets{-345, -345, -345};  // slide-in targets (x) of ingredients 1 ... 3
-    std::array<int, 3> looks{1, 2, 3};                 // the pictures of the ingredients (swipeCutArt)
-    double caiY = -300;                                // page y of the ingredients (their picture's middle)
-    bool firstOnLeadingFrame = false;                  // ingredient 1 stands already on the leading frame
+    std::array<int, 3> looks{1, 2, 3};                // the pictures of the ingredients (swipeCutArt)
+    double caiY = -300;                               // page y of the ingredients (their picture's middle)
+    bool firstOnLeadingFrame = false;                 // ingredient 1 stands already on the leading frame
     int frames() const { return 10 + offset; }
 };
 

@@ -22,11 +22,12 @@ std::shared_ptr<const rt::ClipDef> rootDef(const Recipe& recipe) {
         PageFactory f = k <= recipe.frames() ? recipe.pages[static_cast<size_t>(k - 1)].make : PageFactory();
         // Pages stand on the root without an instance name of their own: their names carry
         // "instance", so a press on a page's own art does not click.
-        def->place("instance_page" + std::to_string(k), [f]() -> rt::NodePtr { return f ? f() : rt::make<rt::Clip>(); }, k, k,
-                   {1, kPageX, kPageY, 1, 1, 0, 1});
+        def->place("instance_page" + std::to_string(k), [f]() -> rt::NodePtr { return f ? f() : rt::make<rt::Clip>(); },
+                   k, k, {1, kPageX, kPageY, 1, 1, 0, 1});
     }
     // Above the pages on every frame, so it answers at every moment.
-    def->place("exitBtn", [] { return rt::make<ExitButton>(); }, 1, frames, {1, kExitButtonX, kExitButtonY, 1, 1, 0, 1});
+    def->place("exitBtn", [] { return rt::make<ExitButton>(); }, 1, frames,
+               {1, kExitButtonX, kExitButtonY, 1, 1, 0, 1});
     return def;
 }
 
@@ -63,8 +64,8 @@ void LevelRoot::frame1() {
 
 SushiData LevelRoot::buildRecord() const {
     SushiData r;
-    r.jiangNumArray = recipe_.sauceSent == SauceSent::WrapJiangNum ? game::makeList({static_cast<int>(jiangNum)})
-                                                                   : jiangNumArray;
+    r.jiangNumArray =
+        recipe_.sauceSent == SauceSent::WrapJiangNum ? game::makeList({static_cast<int>(jiangNum)}) : jiangNumArray;
     switch (recipe_.looksSent) {
         case LooksSent::PiArr: r.piArr = piArr; break;
         case LooksSent::NewOnes: r.piArr = game::makeList(recipe_.everyPiece(1)); break;

@@ -44,12 +44,12 @@ public:
     const char* className() const override { return "LevelRoot"; }
 
     // ---- the level data, written by the pages and reset by frame 1
-    unsigned jiangNum = 1;                   // level 02: the sauce of its single roll
+    unsigned jiangNum = 1;  // level 02: the sauce of its single roll
     game::IntList jiangNumArray = game::makeList();
     game::IntList piArr = game::makeList();  // levels 02, 03, 05, 06, 09, 10, 11
     unsigned piNum = 2;                      // level 04: the wrapper of its roll
     unsigned leavesType = 1;
-    bool isIpad = false;                     // the host's tablet flag; nothing reads it
+    bool isIpad = false;  // the host's tablet flag; nothing reads it
 
     // The level's last page calls this once its closing sparkle has run: hands the record
     // to the host (the container), or restarts the level when the module runs alone.

@@ -76,7 +76,8 @@ int clampFrame(const rt::Clip& clip, long long value) {
 
 void showFrame(rt::Clip& clip, long long value) {
     int f = clampFrame(clip, value);
-    if (f != value) rt::debug("levels: frame " + std::to_string(value) + " of " + clip.name + " shown as " + std::to_string(f));
+    if (f != value)
+        rt::debug("levels: frame " + std::to_string(value) + " of " + clip.name + " shown as " + std::to_string(f));
     clip.gotoAndStop(f);
 }
 
@@ -437,30 +438,30 @@ void MakePage::armCursorDrag(rt::Container& tool, rt::Clip& cursor, int cursorFr
     std::weak_ptr<rt::Node> wc = cursor.ptr();
     tool.addListener(rt::ev::MouseDown, this, kToolKey,
                      [this, w, wc, cursorFrame, hint, test, onHit, opts](rt::Event&) {
-        auto t = std::dynamic_pointer_cast<rt::Container>(w.lock());
-        auto c = std::dynamic_pointer_cast<rt::Clip>(wc.lock());
-        if (!t || !c || dragging()) return;
-        if (opts.hintHide == HintHide::OnPress) hideHint(hint.lock().get());
-        if (opts.onPress) opts.onPress();
-        if (disposed()) return;
-        if (rt::Node* mc = t->getChildByName("mc")) mc->visible = false;
-        c->gotoAndStop(clampFrame(*c, cursorFrame));
-        followPointer(*c);
-        beginDrag(*t, *c, true, test, [this, w, wc, hint, onHit, opts](bool hit) {
-            auto t = std::dynamic_pointer_cast<rt::Container>(w.lock());
-            auto c = wc.lock();
-            if (!t) return;
-            if (opts.hintHide == HintHide::OnRelease) hideHint(hint.lock().get());
-            if (c) c->x = kCursorParkX;
-            if (hit) {
-                t->removeListener(rt::ev::MouseDown, this, kToolKey);
-                if (onHit) onHit();
-            } else {
-                if (rt::Node* mc = t->getChildByName("mc")) mc->visible = true;
-                if (opts.onMiss) opts.onMiss();
-            }
-        });
-    });
+                         auto t = std::dynamic_pointer_cast<rt::Container>(w.lock());
+                         auto c = std::dynamic_pointer_cast<rt::Clip>(wc.lock());
+                         if (!t || !c || dragging()) return;
+                         if (opts.hintHide == HintHide::OnPress) hideHint(hint.lock().get());
+                         if (opts.onPress) opts.onPress();
+                         if (disposed()) return;
+                         if (rt::Node* mc = t->getChildByName("mc")) mc->visible = false;
+                         c->gotoAndStop(clampFrame(*c, cursorFrame));
+                         followPointer(*c);
+                         beginDrag(*t, *c, true, test, [this, w, wc, hint, onHit, opts](bool hit) {
+                             auto t = std::dynamic_pointer_cast<rt::Container>(w.lock());
+                             auto c = wc.lock();
+                             if (!t) return;
+                             if (opts.hintHide == HintHide::OnRelease) hideHint(hint.lock().get());
+                             if (c) c->x = kCursorParkX;
+                             if (hit) {
+                                 t->removeListener(rt::ev::MouseDown, this, kToolKey);
+                                 if (onHit) onHit();
+                             } else {
+                                 if (rt::Node* mc = t->getChildByName("mc")) mc->visible = true;
+                                 if (opts.onMiss) opts.onMiss();
+                             }
+                         });
+                     });
 }
 
 void MakePage::disarmTool(rt::Node& tool) {

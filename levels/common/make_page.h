@@ -77,15 +77,15 @@ struct SlideVariant {
 enum class HintHide { OnPress, OnRelease };
 
 struct DragOptions {
-    rt::Node* hint = nullptr;             // the drag hint, hidden when the player handles the tool
+    rt::Node* hint = nullptr;  // the drag hint, hidden when the player handles the tool
     // Where the tool goes: a drag hint that is a glide cue is aimed from the tool to the
     // centre of `toward`, or else to `towardPoint` (page coordinates); with neither it keeps
     // its own way.
     rt::Node* toward = nullptr;
     std::optional<rt::Point> towardPoint;
     HintHide hintHide = HintHide::OnPress;
-    std::function<void()> onPress;        // the page's own reaction to the press (a held look)
-    std::function<void()> onMiss;         // after the tool is back at home and armed again
+    std::function<void()> onPress;  // the page's own reaction to the press (a held look)
+    std::function<void()> onMiss;   // after the tool is back at home and armed again
 };
 
 // The page's own position record of a dragged tool.
@@ -102,7 +102,10 @@ public:
 
     // The page's child of that instance name (nullptr when it is not there now).
     rt::Node* at(const std::string& n) const { return getChildByName(n); }
-    template <class T> T* as(const std::string& n) const { return dynamic_cast<T*>(getChildByName(n)); }
+    template <class T>
+    T* as(const std::string& n) const {
+        return dynamic_cast<T*>(getChildByName(n));
+    }
     // Whether a pointer event started on the named child or inside it (false without either):
     // a listener that a press arms is reached by that same press on its way up.
     bool startedOn(const rt::Event& e, const std::string& child) const;
@@ -123,8 +126,12 @@ public:
     // then slideOutDone.
     void wpMoveFun2(rt::Node& node, double x);
     // The same slides for a child named on the page; nothing when it is not there.
-    void wpMoveFun1(const std::string& child, double x) { if (rt::Node* n = at(child)) wpMoveFun1(*n, x); }
-    void wpMoveFun2(const std::string& child, double x) { if (rt::Node* n = at(child)) wpMoveFun2(*n, x); }
+    void wpMoveFun1(const std::string& child, double x) {
+        if (rt::Node* n = at(child)) wpMoveFun1(*n, x);
+    }
+    void wpMoveFun2(const std::string& child, double x) {
+        if (rt::Node* n = at(child)) wpMoveFun2(*n, x);
+    }
     // Completions of the slides; both call okFun() unless a page says otherwise.
     virtual void slideInDone(rt::Node& node);
     virtual void slideOutDone(rt::Node& node);
@@ -169,8 +176,8 @@ public:
     // shows the hint from `hintFrame`. A press drags the tool itself, keeping the grab
     // offset; the next release anywhere ends the drag and applies `test`. A hit stops the
     // presses on the tool and calls `onHit`; a miss puts the tool back home at once.
-    Home armToolDrag(rt::Node& tool, std::function<bool()> test, std::function<void()> onHit,
-                     DragOptions opts = {}, int hintFrame = 1);
+    Home armToolDrag(rt::Node& tool, std::function<bool()> test, std::function<void()> onHit, DragOptions opts = {},
+                     int hintFrame = 1);
     // Cursor drag: a press on the tool hides its contents `mc`, puts the cursor at the
     // pointer on `cursorFrame` (clamped) and drags it. At the release: a hit parks the
     // cursor at x 2000, leaves the contents hidden, stops the presses on the tool and calls
@@ -223,10 +230,10 @@ private:
 struct OkSpec {
     double parkY = kOkParkY;
     double returnY = kOkParkY;
-    double seconds = 1.0;      // 0.8 on the wrapper roll pages
-    bool sound = false;        // sound 1 at the press (sauce and wrapper roll pages)
-    bool keepListener = false; // the press does not end the listening
-    double showY = kOkShowY;   // where show() brings it
+    double seconds = 1.0;       // 0.8 on the wrapper roll pages
+    bool sound = false;         // sound 1 at the press (sauce and wrapper roll pages)
+    bool keepListener = false;  // the press does not end the listening
+    double showY = kOkShowY;    // where show() brings it
 };
 
 class OkButton {
@@ -264,8 +271,8 @@ private:
 // the strip sideways only, its x held between `bound` (negative) and 0 and its y where it
 // stands; moves and the release are heard on the display root until the release.
 struct StripHandlers {
-    std::function<void(rt::Node* pressed)> onPress;             // the node that took the press
-    std::function<void(rt::Event&)> onMove;                     // a pointer move during the press
+    std::function<void(rt::Node* pressed)> onPress;                   // the node that took the press
+    std::function<void(rt::Event&)> onMove;                           // a pointer move during the press
     std::function<void(rt::Node* pressed, bool scrolled)> onRelease;  // scrolled: the strip moved
 };
 

@@ -5,9 +5,9 @@
 #include "kit/gesture_cue.h"
 #include "kit/look_table.h"
 #include "levels/common/art.h"
-#include "levels/common/tool_art.h"
 #include "levels/common/make_page.h"
 #include "levels/common/placement.h"
+#include "levels/common/tool_art.h"
 
 namespace levels::parts {
 
@@ -42,9 +42,8 @@ std::shared_ptr<rt::ClipDef> framesDef(int frames, const FrameDraw& draw) {
     auto def = std::make_shared<rt::ClipDef>();
     def->frames(frames);
     for (int k = 1; k <= frames; ++k) {
-        def->place("instanceArt" + std::to_string(k), [draw, k] {
-            return deco([&](rt::Graphics& g) { draw(g, k); });
-        }, k, k);
+        def->place(
+            "instanceArt" + std::to_string(k), [draw, k] { return deco([&](rt::Graphics& g) { draw(g, k); }); }, k, k);
     }
     return def;
 }
@@ -58,22 +57,25 @@ EffectClip::EffectClip(std::shared_ptr<const rt::ClipDef> def) : rt::Clip(std::m
 std::shared_ptr<const rt::ClipDef> burstDef(int frames, double size, uint32_t rgb) {
     auto def = std::make_shared<rt::ClipDef>();
     def->frames(frames);
-    def->place("instanceBurst", [size, rgb] {
-        return deco([&](rt::Graphics& g) { art::star(g, size, size * 0.45, rgb, 6); });
-    }, 2, frames, {2, 0, 0, 0.3, 0.3, 0, 1});
+    def->place("instanceBurst",
+               [size, rgb] { return deco([&](rt::Graphics& g) { art::star(g, size, size * 0.45, rgb, 6); }); }, 2,
+               frames, {2, 0, 0, 0.3, 0.3, 0, 1});
     def->key({frames, 0, 0, 1.2, 1.2, 60, 0});
     return def;
 }
 
 void addInputSurface(rt::ClipDef& def, int frames) {
-    def.place("instanceSurface", [] {
-        return surface([](rt::Graphics& g) {
-            g.noLine();
-            g.beginFill(0xFFFFFF, 0.0);
-            g.drawRect(-kPageX, -kPageY, kit::kDesignWidth, kit::kDesignHeight);
-            g.endFill();
-        });
-    }, 1, frames);
+    def.place(
+        "instanceSurface",
+        [] {
+            return surface([](rt::Graphics& g) {
+                g.noLine();
+                g.beginFill(0xFFFFFF, 0.0);
+                g.drawRect(-kPageX, -kPageY, kit::kDesignWidth, kit::kDesignHeight);
+                g.endFill();
+            });
+        },
+        1, frames);
 }
 
 rt::NodePtr dragHint() { return kit::GestureCue::glide(kDragHintFrom, kDragHintTo); }
@@ -122,7 +124,8 @@ rt::NodePtr landingMark(double w, double h) {
         side({x, -y}, {x, y});
         side({x, y}, {-x, y});
         side({-x, y}, {-x, -y});
-        for (auto [colour, width] : {std::pair{kit::GestureCue::kEdge, 14.0}, std::pair{kit::GestureCue::kAccent, 7.0}}) {
+        for (auto [colour, width] :
+             {std::pair{kit::GestureCue::kEdge, 14.0}, std::pair{kit::GestureCue::kAccent, 7.0}}) {
             g.lineStyle(width, colour, 0.9);
             for (auto& [a, b] : dashes) {
                 g.moveTo(a.x, a.y);
@@ -134,8 +137,9 @@ rt::NodePtr landingMark(double w, double h) {
 }
 
 void stepCaption(rt::ClipDef& def, int step, const kit::Words& words, int from, int to, rt::Point at) {
-    def.place("instanceTitle" + std::to_string(step), [&words] { return stepCaptionNode(kit::Language::text(words), 0); },
-              from, to, {from, at.x, at.y, 1, 1, 0, 1});
+    def.place("instanceTitle" + std::to_string(step),
+              [&words] { return stepCaptionNode(kit::Language::text(words), 0); }, from, to,
+              {from, at.x, at.y, 1, 1, 0, 1});
 }
 
 void stepCue(rt::ClipDef& def, int step, std::function<rt::NodePtr()> cue, rt::Point at, int from, int to) {
@@ -220,13 +224,17 @@ std::function<bool()> overlapping(rt::Node& dragged, rt::Node& target) {
 
 Home armLiftAway(MakePage& page, rt::Node& tool, double line, DragOptions opts, int hintFrame) {
     std::weak_ptr<rt::Node> wt = tool.ptr();
-    return page.armToolDrag(tool, [&page, wt, line] {
-        auto n = wt.lock();
-        return n && liftTest(*n, page, line);
-    }, [&page, wt] {
-        if (auto n = wt.lock()) n->visible = false;
-        page.okFun();
-    }, std::move(opts), hintFrame);
+    return page.armToolDrag(
+        tool,
+        [&page, wt, line] {
+            auto n = wt.lock();
+            return n && liftTest(*n, page, line);
+        },
+        [&page, wt] {
+            if (auto n = wt.lock()) n->visible = false;
+            page.okFun();
+        },
+        std::move(opts), hintFrame);
 }
 
 rt::NodePtr knife() {

@@ -70,7 +70,9 @@ std::shared_ptr<const rt::ClipDef> lookDef(const std::function<rt::NodePtr(int v
     auto def = std::make_shared<rt::ClipDef>();
     // Look v (0 ... 2) on frame v + 1.
     def->frames(3);
-    for (int v = 0; v < 3; ++v) def->place("instanceLook" + std::to_string(v + 1), [make, v] { return make(v); }, v + 1, v + 1);
+    for (int v = 0; v < 3; ++v)
+        def->place(
+            "instanceLook" + std::to_string(v + 1), [make, v] { return make(v); }, v + 1, v + 1);
     return def;
 }
 
@@ -79,20 +81,24 @@ std::shared_ptr<const rt::ClipDef> toolDef(int tool) {
     auto def = art::containerDef(ing.label);
     if (tool == 1) {
         // The bowl, then the rice `mc` heaped over its rim.
-        art::placeContents(*def, "instanceBowl", [] {
-            return rt::make<VariantGroup>(lookDef([](int v) {
-                return parts::deco([v](rt::Graphics& g) { drawRiceBowl(g, v); });
-            }));
-        }, 0, 10);
-        art::placeContents(*def, "mc", [] {
-            return parts::deco([](rt::Graphics& g) { art::riceHeap(g, 170, 80, 0, 0, 4); });
-        }, 0, -42);
+        art::placeContents(
+            *def, "instanceBowl",
+            [] {
+                return rt::make<VariantGroup>(
+                    lookDef([](int v) { return parts::deco([v](rt::Graphics& g) { drawRiceBowl(g, v); }); }));
+            },
+            0, 10);
+        art::placeContents(
+            *def, "mc", [] { return parts::deco([](rt::Graphics& g) { art::riceHeap(g, 170, 80, 0, 0, 4); }); }, 0,
+            -42);
     } else {
-        art::placeContents(*def, "aa", [tool] {
-            return rt::make<OilBottleGroup>(lookDef([tool](int v) {
-                return parts::deco([tool, v](rt::Graphics& g) { drawContainer(g, tool, v); });
-            }));
-        }, 0, -10);
+        art::placeContents(
+            *def, "aa",
+            [tool] {
+                return rt::make<OilBottleGroup>(lookDef(
+                    [tool](int v) { return parts::deco([tool, v](rt::Graphics& g) { drawContainer(g, tool, v); }); }));
+            },
+            0, -10);
     }
     return def;
 }
@@ -124,9 +130,8 @@ class SakuraPowderPourClip : public PourClip {
 public:
     SakuraPowderPourClip()
         : PourClip(art::pourDef(36, art::PourFall::Powder, kSakura, [] {
-              return rt::make<VariantGroup>(lookDef([](int v) {
-                  return parts::deco([v](rt::Graphics& g) { drawContainer(g, 6, v); });
-              }));
+              return rt::make<VariantGroup>(
+                  lookDef([](int v) { return parts::deco([v](rt::Graphics& g) { drawContainer(g, 6, v); }); }));
           })) {
         mouseEnabled = false;
         mouseChildren = false;
@@ -140,9 +145,9 @@ std::shared_ptr<const rt::ClipDef> bowlDef() {
     def->frames(2);
     for (int f = 1; f <= 2; ++f) {
         uint32_t rgb = f == 1 ? 0x3F6E9E : 0x9E3F4C;
-        def->place("instanceBowl" + std::to_string(f), [rgb] {
-            return parts::deco([rgb](rt::Graphics& g) { art::bowlFromAbove(g, kBowlR, rgb); });
-        }, f, f);
+        def->place(
+            "instanceBowl" + std::to_string(f),
+            [rgb] { return parts::deco([rgb](rt::Graphics& g) { art::bowlFromAbove(g, kBowlR, rgb); }); }, f, f);
     }
     return def;
 }

@@ -39,14 +39,17 @@ uint32_t lookRgb(int look) { return kLookRgb[static_cast<size_t>(std::clamp(look
 std::shared_ptr<rt::ClipDef> looksDef(const std::function<rt::NodePtr(int look)>& make) {
     auto def = std::make_shared<rt::ClipDef>();
     def->frames(kLooks);
-    for (int k = 1; k <= kLooks; ++k) def->place("instanceLook" + std::to_string(k), [make, k] { return make(k); }, k, k);
+    for (int k = 1; k <= kLooks; ++k)
+        def->place(
+            "instanceLook" + std::to_string(k), [make, k] { return make(k); }, k, k);
     return def;
 }
 
 // A group that draws look k of the page with `draw(g, k)` (the page's look, wherever the
 // group stands).
 rt::NodePtr lookGroup(std::function<void(rt::Graphics&, int look)> draw) {
-    return rt::make<VariantGroup>(looksDef([draw](int k) { return parts::deco([draw, k](rt::Graphics& g) { draw(g, k); }); }));
+    return rt::make<VariantGroup>(
+        looksDef([draw](int k) { return parts::deco([draw, k](rt::Graphics& g) { draw(g, k); }); }));
 }
 void vinegarBottle(rt::Graphics& g, int look) { art::liquidBottle(g, kVinegar, lookRgb(look)); }
 void saltBox(rt::Graphics& g, int look) { art::saltBox(g, lookRgb(look)); }
@@ -55,7 +58,8 @@ void riceBowl(rt::Graphics& g, int look) { art::sideBowl(g, 200, 130, lookRgb(lo
 // A pour: the container (in the page's look) tips over the bowl and empties into it.
 std::shared_ptr<const rt::ClipDef> pourOf(int frames, art::PourFall fall, uint32_t rgb,
                                           std::function<void(rt::Graphics&, int look)> vessel) {
-    return art::pourDef(frames, fall, rgb, [vessel] { return lookGroup(vessel); }, -kPourY + kBowlY);
+    return art::pourDef(
+        frames, fall, rgb, [vessel] { return lookGroup(vessel); }, -kPourY + kBowlY);
 }
 
 // A clip that rests until it is set playing, and then plays on for good.
@@ -66,7 +70,8 @@ rt::NodePtr resting(std::shared_ptr<const rt::ClipDef> def) {
     return c;
 }
 
-template <class T> void quiet(T& clip) {
+template <class T>
+void quiet(T& clip) {
     clip.mouseEnabled = false;
     clip.mouseChildren = false;
 }
@@ -77,20 +82,22 @@ template <class T> void quiet(T& clip) {
 // Inside the rice container: the bowl's look, with the rice `mc` in it.
 class RiceBowlGroup : public VariantGroup {
 public:
-    RiceBowlGroup() : VariantGroup([] {
-          auto d = looksDef([](int k) { return parts::deco([k](rt::Graphics& g) { riceBowl(g, k); }); });
-          // The rice heaped in the bowl, over every look.
-          d->place("mc", [] {
-              return parts::deco([](rt::Graphics& g) { art::riceHeap(g, 170, 80, 0, -52, 4); });
-          }, 1, kLooks);
-          return std::shared_ptr<const rt::ClipDef>(d);
-      }()) {}
+    RiceBowlGroup()
+        : VariantGroup([] {
+              auto d = looksDef([](int k) { return parts::deco([k](rt::Graphics& g) { riceBowl(g, k); }); });
+              // The rice heaped in the bowl, over every look.
+              d->place(
+                  "mc", [] { return parts::deco([](rt::Graphics& g) { art::riceHeap(g, 170, 80, 0, -52, 4); }); }, 1,
+                  kLooks);
+              return std::shared_ptr<const rt::ClipDef>(d);
+          }()) {}
     const char* className() const override { return "RiceBowlGroup"; }
 };
 // Inside the salt container.
 class SaltBoxGroup : public VariantGroup {
 public:
-    SaltBoxGroup() : VariantGroup(looksDef([](int k) { return parts::deco([k](rt::Graphics& g) { saltBox(g, k); }); })) {}
+    SaltBoxGroup()
+        : VariantGroup(looksDef([](int k) { return parts::deco([k](rt::Graphics& g) { saltBox(g, k); }); })) {}
     const char* className() const override { return "SaltBoxGroup"; }
 };
 
@@ -115,7 +122,8 @@ public:
 class SugarPourClip : public PourClip {
 public:
     SugarPourClip()
-        : PourClip(pourOf(30, art::PourFall::Grains, 0xFFFFFF, [](rt::Graphics& g, int) { art::sugarJar(g, kSugarTrim); })) {
+        : PourClip(
+              pourOf(30, art::PourFall::Grains, 0xFFFFFF, [](rt::Graphics& g, int) { art::sugarJar(g, kSugarTrim); })) {
         quiet(*this);
     }
     const char* className() const override { return "SugarPourClip"; }
@@ -133,13 +141,14 @@ public:
 // On the salt's waiting frame; its looks hold the salt pours.
 class SaltPourGroup : public VariantGroup {
 public:
-    SaltPourGroup() : VariantGroup(looksDef([](int k) -> rt::NodePtr {
-          switch (k % 3) {
-              case 1: return rt::make<BoxPourClip>();
-              case 2: return rt::make<SeasoningPourClipA>();
-              default: return rt::make<SeasoningPourClipB>();
-          }
-      })) {}
+    SaltPourGroup()
+        : VariantGroup(looksDef([](int k) -> rt::NodePtr {
+              switch (k % 3) {
+                  case 1: return rt::make<BoxPourClip>();
+                  case 2: return rt::make<SeasoningPourClipA>();
+                  default: return rt::make<SeasoningPourClipB>();
+              }
+          })) {}
     const char* className() const override { return "SaltPourGroup"; }
 };
 
@@ -167,11 +176,13 @@ public:
 // The sugar spoon: its children take no pointer input; it does not stop itself.
 class SpoonClip : public rt::Clip {
 public:
-    SpoonClip() : rt::Clip([] {
-          auto d = std::make_shared<rt::ClipDef>();
-          d->place("instanceSpoon", [] { return parts::deco(art::spoon); }, 1, 1);
-          return std::shared_ptr<const rt::ClipDef>(d);
-      }()) {
+    SpoonClip()
+        : rt::Clip([] {
+              auto d = std::make_shared<rt::ClipDef>();
+              d->place(
+                  "instanceSpoon", [] { return parts::deco(art::spoon); }, 1, 1);
+              return std::shared_ptr<const rt::ClipDef>(d);
+          }()) {
         addFrameScript(1, [this] { mouseChildren = false; });
     }
     const char* className() const override { return "SpoonClip"; }
@@ -181,27 +192,33 @@ rt::NodePtr container(int tool) {
     switch (tool) {
         case 1: {
             auto d = art::containerDef(texts::kRice);
-            art::placeContents(*d, "wan", [] { return rt::make<RiceBowlGroup>(); }, 0, 10);
+            art::placeContents(
+                *d, "wan", [] { return rt::make<RiceBowlGroup>(); }, 0, 10);
             return rt::make<RiceTool>(d);
         }
         case 2: {
             auto d = art::containerDef(texts::kVinegar);
-            art::placeContents(*d, "aa", [] { return rt::make<OilBottleGroup>(looksDef([](int k) {
-                return parts::deco([k](rt::Graphics& g) { vinegarBottle(g, k); });
-            })); }, 0, -10);
+            art::placeContents(
+                *d, "aa",
+                [] {
+                    return rt::make<OilBottleGroup>(
+                        looksDef([](int k) { return parts::deco([k](rt::Graphics& g) { vinegarBottle(g, k); }); }));
+                },
+                0, -10);
             return rt::make<OilTool>(d);
         }
         case 3: {
             auto d = art::containerDef(texts::kSugar);
-            art::placeContents(*d, "instanceSugar", [] {
-                return parts::deco([](rt::Graphics& g) { art::sugarJar(g, kSugarTrim); });
-            }, 0, 20);
+            art::placeContents(
+                *d, "instanceSugar", [] { return parts::deco([](rt::Graphics& g) { art::sugarJar(g, kSugarTrim); }); },
+                0, 20);
             d->place("spoon", [] { return rt::make<SpoonClip>(); }, 1, 2, {1, 40, -40, 1, 1, 30, 1});
             return rt::make<SeasoningTool>(d);
         }
         default: {
             auto d = art::containerDef(texts::kSalt);
-            art::placeContents(*d, "box", [] { return rt::make<SaltBoxGroup>(); }, 0, -10);
+            art::placeContents(
+                *d, "box", [] { return rt::make<SaltBoxGroup>(); }, 0, -10);
             return rt::make<SeasoningTool>(d);
         }
     }
@@ -211,10 +228,11 @@ rt::NodePtr pour(int tool) {
     switch (tool) {
         case 1:
             return rt::make<RicePourGroup>(looksDef([](int) {
-                return rt::make<RicePourClip>(pourOf(31, art::PourFall::Lump, art::kRiceColour, [](rt::Graphics& g, int k) {
-                    riceBowl(g, k);
-                    art::riceHeap(g, 170, 80, 0, -52, 4);
-                }));
+                return rt::make<RicePourClip>(
+                    pourOf(31, art::PourFall::Lump, art::kRiceColour, [](rt::Graphics& g, int k) {
+                        riceBowl(g, k);
+                        art::riceHeap(g, 170, 80, 0, -52, 4);
+                    }));
             }));
         case 2:
             return rt::make<OilPourGroup>(looksDef([](int k) -> rt::NodePtr {
@@ -236,17 +254,19 @@ rt::NodePtr pour(int tool) {
 rt::NodePtr stirring() {
     auto d = std::make_shared<rt::ClipDef>();
     d->frames(12);
-    d->place("instanceSwirl", [] {
-        return parts::deco([](rt::Graphics& g) {
-            g.lineStyle(10, 0xD8CCB0, 0.9);
-            g.moveTo(-150, 0);
-            g.lineTo(-100, -60);
-            g.lineTo(0, -80);
-            g.lineTo(100, -60);
-            g.lineTo(150, 0);
-            g.noLine();
-        });
-    }, 2, 12, {2, 0, 0, 1, 1, 0, 1});
+    d->place("instanceSwirl",
+             [] {
+                 return parts::deco([](rt::Graphics& g) {
+                     g.lineStyle(10, 0xD8CCB0, 0.9);
+                     g.moveTo(-150, 0);
+                     g.lineTo(-100, -60);
+                     g.lineTo(0, -80);
+                     g.lineTo(100, -60);
+                     g.lineTo(150, 0);
+                     g.noLine();
+                 });
+             },
+             2, 12, {2, 0, 0, 1, 1, 0, 1});
     d->key({12, 0, 0, 1, 1, 330, 1});
     return resting(d);
 }
@@ -256,20 +276,22 @@ rt::NodePtr stirring() {
 const RiceLookArt& sharedRiceLook() {
     static const uint32_t burstRgb[6] = {0xFFD54A, 0xFFFFFF, 0xF4A7B9, 0xB3E5FC, 0xFFE082, 0xC5E1A5};
     static const RiceLookArt look{
-        .bowl = [] {
-            return rt::make<MixingBowl>(looksDef([](int k) {
-                uint32_t rgb = lookRgb(k);
-                return parts::deco([rgb](rt::Graphics& g) { art::bowlFromAbove(g, kBowlR, rgb); });
-            }));
-        },
+        .bowl =
+            [] {
+                return rt::make<MixingBowl>(looksDef([](int k) {
+                    uint32_t rgb = lookRgb(k);
+                    return parts::deco([rgb](rt::Graphics& g) { art::bowlFromAbove(g, kBowlR, rgb); });
+                }));
+            },
         .burst = [](int i) { return resting(parts::burstDef(18, 40, burstRgb[i])); },
         .burstAt = {{-200, -350}, {-100, -390}, {0, -400}, {100, -390}, {200, -350}, {0, -300}},
         .playBurst = [](rt::Clip& a) { a.play(); },
         .container = container,
-        .containerInX = [](int tool) {
-            static constexpr double inX[5] = {0, 35, -10, 70, -10};
-            return inX[std::clamp(tool, 1, 4)];
-        },
+        .containerInX =
+            [](int tool) {
+                static constexpr double inX[5] = {0, 35, -10, 70, -10};
+                return inX[std::clamp(tool, 1, 4)];
+            },
         .pourName = [](int tool) -> std::string {
             static const char* names[5] = {"", "ricePour", "oilPour", "sugarPour", "saltPour"};
             return names[std::clamp(tool, 1, 4)];

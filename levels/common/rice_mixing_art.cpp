@@ -77,23 +77,31 @@ rt::NodePtr stirredSheen(double r) {
 std::shared_ptr<rt::ClipDef> containerDef(const kit::Words& label, double w, double h) {
     auto def = std::make_shared<rt::ClipDef>();
     def->frames(2);
-    def->place("instanceRest", [w, h] {
-        return parts::deco([w, h](rt::Graphics& g) {
-            footprint(g, w, h);
-            shadow(g, 0, h / 2 - 78, w * 0.66, 30);
-        });
-    }, 1, 1);
-    def->place("instanceHeld", [w, h] {
-        return parts::deco([w, h](rt::Graphics& g) {
-            footprint(g, w, h);
-            shadow(g, 18, h / 2 - 56, w * 0.5, 24);
-        });
-    }, 2, 2);
-    def->place("instanceLabel", [label, h] { return nameTag(kit::tr(label), h / 2 - 22, 28); }, 1, 2);
+    def->place(
+        "instanceRest",
+        [w, h] {
+            return parts::deco([w, h](rt::Graphics& g) {
+                footprint(g, w, h);
+                shadow(g, 0, h / 2 - 78, w * 0.66, 30);
+            });
+        },
+        1, 1);
+    def->place(
+        "instanceHeld",
+        [w, h] {
+            return parts::deco([w, h](rt::Graphics& g) {
+                footprint(g, w, h);
+                shadow(g, 18, h / 2 - 56, w * 0.5, 24);
+            });
+        },
+        2, 2);
+    def->place(
+        "instanceLabel", [label, h] { return nameTag(kit::tr(label), h / 2 - 22, 28); }, 1, 2);
     return def;
 }
 
-void placeContents(rt::ClipDef& def, const std::string& name, std::function<rt::NodePtr()> contents, double x, double y) {
+void placeContents(rt::ClipDef& def, const std::string& name, std::function<rt::NodePtr()> contents, double x,
+                   double y) {
     def.place(name, std::move(contents), 1, 2, {1, x, y, 1, 1, 0, 1});
     def.key({2, x + 8, y - 18, 1, 1, -12, 1});
 }
@@ -112,32 +120,33 @@ std::shared_ptr<rt::ClipDef> pourDef(int frames, PourFall fall, uint32_t rgb, st
     def->key({end, 150, -100, 1, 1, -40, 0});
     // What falls: from the mouth (0, -36) down into the bowl.
     const double len = drop + 36;
-    def->place("instanceFall", [fall, rgb, len] {
-        return parts::deco([fall, rgb, len](rt::Graphics& g) {
-            switch (fall) {
-                case PourFall::Stream:
-                    g.noLine();
-                    g.beginFill(rgb, 0.9);
-                    g.drawRoundRect(-11, 0, 22, len, 11);
-                    g.endFill();
-                    g.beginFill(0xFFFFFF, 0.5);
-                    g.drawRect(-5, 6, 4, len - 20);
-                    g.endFill();
-                    break;
-                case PourFall::Lump: riceHeap(g, 150, 96, 0, 48, 9); break;
-                case PourFall::Grains:
-                    g.lineStyle(2, 0x9EA8B0);
-                    g.beginFill(rgb);
-                    for (int i = 0; i < 14; ++i) g.drawCircle(((i * 7) % 5 - 2) * 7.0, len * i / 14.0 + 6, 5);
-                    g.endFill();
-                    g.noLine();
-                    break;
-                case PourFall::Powder:
-                    flecks(g, rgb, 50, len, 40, 10, 0, len / 2, 3);
-                    break;
-            }
-        });
-    }, tipped, end, {tipped, 0, -36, 1, fall == PourFall::Lump ? 1 : 0.05, 0, 1});
+    def->place("instanceFall",
+               [fall, rgb, len] {
+                   return parts::deco([fall, rgb, len](rt::Graphics& g) {
+                       switch (fall) {
+                           case PourFall::Stream:
+                               g.noLine();
+                               g.beginFill(rgb, 0.9);
+                               g.drawRoundRect(-11, 0, 22, len, 11);
+                               g.endFill();
+                               g.beginFill(0xFFFFFF, 0.5);
+                               g.drawRect(-5, 6, 4, len - 20);
+                               g.endFill();
+                               break;
+                           case PourFall::Lump: riceHeap(g, 150, 96, 0, 48, 9); break;
+                           case PourFall::Grains:
+                               g.lineStyle(2, 0x9EA8B0);
+                               g.beginFill(rgb);
+                               for (int i = 0; i < 14; ++i)
+                                   g.drawCircle(((i * 7) % 5 - 2) * 7.0, len * i / 14.0 + 6, 5);
+                               g.endFill();
+                               g.noLine();
+                               break;
+                           case PourFall::Powder: flecks(g, rgb, 50, len, 40, 10, 0, len / 2, 3); break;
+                       }
+                   });
+               },
+               tipped, end, {tipped, 0, -36, 1, fall == PourFall::Lump ? 1 : 0.05, 0, 1});
     if (fall == PourFall::Lump) {
         def->key({full, 0, drop - 90, 1, 1, 0, 1});
         def->key({end, 0, drop - 70, 1, 0.8, 0, 0});

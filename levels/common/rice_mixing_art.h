@@ -32,7 +32,8 @@ rt::NodePtr stirredSheen(double r);
 // the page's (`tipWhenHeld` tips them on frame 2).
 std::shared_ptr<rt::ClipDef> containerDef(const kit::Words& label, double w = 240, double h = 300);
 // Places `contents` on both frames of a container at (x, y), tipped a little on frame 2.
-void placeContents(rt::ClipDef& def, const std::string& name, std::function<rt::NodePtr()> contents, double x, double y);
+void placeContents(rt::ClipDef& def, const std::string& name, std::function<rt::NodePtr()> contents, double x,
+                   double y);
 
 // What falls from a container into the bowl.
 enum class PourFall { Stream, Lump, Grains, Powder };

@@ -27,19 +27,19 @@ namespace levels {
 enum class RiceLook { PerContainer, Shared };
 
 struct RiceLookArt {
-    std::function<rt::NodePtr()> bowl;                    // `wan`, a MixingBowl
-    std::function<rt::NodePtr(int i)> burst;              // `a1` ... `a6`
+    std::function<rt::NodePtr()> bowl;        // `wan`, a MixingBowl
+    std::function<rt::NodePtr(int i)> burst;  // `a1` ... `a6`
     rt::Point burstAt[6];
-    std::function<void(rt::Clip&)> playBurst;             // at a bar step
-    std::function<rt::NodePtr(int tool)> container;       // `tool<n>`: rests on frame 1, held on 2
-    std::function<double(int tool)> containerInX;         // where it slides in to
-    std::function<std::string(int tool)> pourName;        // its pour on its waiting frame
+    std::function<void(rt::Clip&)> playBurst;        // at a bar step
+    std::function<rt::NodePtr(int tool)> container;  // `tool<n>`: rests on frame 1, held on 2
+    std::function<double(int tool)> containerInX;    // where it slides in to
+    std::function<std::string(int tool)> pourName;   // its pour on its waiting frame
     std::function<rt::NodePtr(int tool)> pour;
-    double pourY;                                         // where the pours stand
-    bool contentsTakePresses;                             // the bowl's contents `rice` are a press target
-    std::function<rt::NodePtr()> stirring;                // `jiaoban`, or none
-    bool stirToolsStay;                                   // `zhuan`, `dao5` stay to the last frame
-    double hintX;                                         // where the drag hint `tip_drag` stands
+    double pourY;                           // where the pours stand
+    bool contentsTakePresses;               // the bowl's contents `rice` are a press target
+    std::function<rt::NodePtr()> stirring;  // `jiaoban`, or none
+    bool stirToolsStay;                     // `zhuan`, `dao5` stay to the last frame
+    double hintX;                           // where the drag hint `tip_drag` stands
 };
 
 const RiceLookArt& riceLookArt(RiceLook look);

@@ -55,8 +55,11 @@ art::Seasoning seasoningOf(int tool) {
 // The paddle; on the rack (`named`) with its name below it, the stirring cursor without.
 std::shared_ptr<const rt::ClipDef> paddleDef(bool named) {
     auto def = std::make_shared<rt::ClipDef>();
-    def->place("instancePaddle", [] { return parts::deco([](rt::Graphics& g) { art::ricePaddle(g); }); }, 1, 1);
-    if (named) def->place("instanceLabel", [] { return art::nameTag(texts::tr(texts::kPaddle), 190); }, 1, 1);
+    def->place(
+        "instancePaddle", [] { return parts::deco([](rt::Graphics& g) { art::ricePaddle(g); }); }, 1, 1);
+    if (named)
+        def->place(
+            "instanceLabel", [] { return art::nameTag(texts::tr(texts::kPaddle), 190); }, 1, 1);
     return def;
 }
 
@@ -70,12 +73,14 @@ rt::NodePtr contents(const RiceMixingSettings& s, bool takesPresses) {
     d->frames(frames);
     for (int f = 2; f < frames; ++f) {
         const std::vector<art::Seasoning> upTo(added.begin(), added.begin() + (f - 2));
-        d->place("instanceLayer" + std::to_string(f), [upTo] {
-            return parts::deco([upTo](rt::Graphics& g) { art::seasonedRice(g, kRiceR, upTo); });
-        }, f, f);
+        d->place(
+            "instanceLayer" + std::to_string(f),
+            [upTo] { return parts::deco([upTo](rt::Graphics& g) { art::seasonedRice(g, kRiceR, upTo); }); }, f, f);
     }
-    d->place("rice", [] { return art::stirredRice(kRiceR); }, frames, frames);
-    d->place("rice_gai", [] { return art::stirredSheen(kRiceR); }, frames, frames);
+    d->place(
+        "rice", [] { return art::stirredRice(kRiceR); }, frames, frames);
+    d->place(
+        "rice_gai", [] { return art::stirredSheen(kRiceR); }, frames, frames);
     auto c = rt::make<kit::StillClip>(d);
     if (!takesPresses) c->mouseEnabled = false;
     return c;
@@ -110,19 +115,23 @@ std::shared_ptr<const rt::ClipDef> pageDef(const RiceMixingSettings& s) {
     // The paddle, the bar, the stirring animation, the hint and the stirring cursor.
     const int paddleIn = 4 * n + 1, stir = 4 * n + 3;
     const int stirTo = look.stirToolsStay ? frames : stir;
-    def->place("tool5", [] {
-        auto c = rt::make<kit::StillClip>(paddleDef(true));
-        c->mouseChildren = false;
-        return c;
-    }, paddleIn, paddleIn + 3, {1, kToolStartX, kToolY, 1, 1, 0, 1});
+    def->place("tool5",
+               [] {
+                   auto c = rt::make<kit::StillClip>(paddleDef(true));
+                   c->mouseChildren = false;
+                   return c;
+               },
+               paddleIn, paddleIn + 3, {1, kToolStartX, kToolY, 1, 1, 0, 1});
     def->place("jdt_mc", [] { return stirBar(); }, stir, frames, {1, 0, -700, 1, 1, 0, 1});
     if (look.stirring) def->place("jiaoban", look.stirring, stir, frames, {1, kBowlX, kBowlY - 30, 1, 1, 0, 1});
     def->place("zhuan", [] { return stirArrow(); }, stir, stirTo, {1, kBowlX, kBowlY, 1, 1, 0, 1});
-    def->place("dao5", [] {
-        auto c = rt::make<rt::Clip>(paddleDef(false));
-        makeCursor(*c);
-        return c;
-    }, stir, stirTo, {1, 200, -200, 1, 1, 0, 1});
+    def->place("dao5",
+               [] {
+                   auto c = rt::make<rt::Clip>(paddleDef(false));
+                   makeCursor(*c);
+                   return c;
+               },
+               stir, stirTo, {1, 200, -200, 1, 1, 0, 1});
     def->place("tip_drag", [] { return parts::dragHint(); }, 1, frames, {1, look.hintX, 300, 1, 1, 0, 1}).hidden();
     def->place("shan", [] { return rt::make<BigSparkleClip>(); }, 1, frames, {1, kBowlX, kBowlY, 1, 1, 0, 1});
     return def;
@@ -235,13 +244,16 @@ void RiceMixingPage::containerDrag(int turn) {
     };
     // The home is known only once armToolDrag has recorded it; the hit puts the container back.
     auto home = std::make_shared<Home>();
-    *home = armToolDrag(*t, parts::overlapping(*t, *bowl), [this, wt, home] {
-        if (auto c = wt.lock()) {
-            c->x = home->x;
-            c->y = home->y;
-        }
-        okFun();
-    }, opts, 1);
+    *home = armToolDrag(
+        *t, parts::overlapping(*t, *bowl),
+        [this, wt, home] {
+            if (auto c = wt.lock()) {
+                c->x = home->x;
+                c->y = home->y;
+            }
+            okFun();
+        },
+        opts, 1);
     setHome(tool(turn), home->x, home->y);
 }
 
@@ -256,7 +268,8 @@ void RiceMixingPage::containerOut(int turn) {
     t->visible = true;
     // The rice container leaves empty: its rice `mc`, in it or in its bowl `wan`.
     rt::Node* mc = t->getChildByName("mc");
-    if (auto* bowl = dynamic_cast<rt::Container*>(t->getChildByName("wan")); !mc && bowl) mc = bowl->getChildByName("mc");
+    if (auto* bowl = dynamic_cast<rt::Container*>(t->getChildByName("wan")); !mc && bowl)
+        mc = bowl->getChildByName("mc");
     if (mc) mc->visible = false;
     wpMoveFun2(*t, kToolOutX);
 }

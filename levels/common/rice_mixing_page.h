@@ -41,10 +41,10 @@ extern const RiceMixingSettings kRiceMixing02, kRiceMixing03, kRiceMixing04, kRi
 
 class RiceMixingPage : public MakePage {
 public:
-    static constexpr int kMovesPerStep = 20;  // pointer moves per bar step
-    static constexpr int kSteps = 20;         // bar steps of the whole stirring
+    static constexpr int kMovesPerStep = 20;    // pointer moves per bar step
+    static constexpr int kSteps = 20;           // bar steps of the whole stirring
     static constexpr unsigned kIdleTicks = 20;  // frames without a move before `jiaoban` rests
-    static constexpr int kSharedLooks = 6;    // the looks of the shared look
+    static constexpr int kSharedLooks = 6;      // the looks of the shared look
     static constexpr double kPaddleInX = -50;
     static constexpr double kToolOutX = -1200;
     static constexpr double kBowlRise = 200;

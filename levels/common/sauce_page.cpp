@@ -27,23 +27,36 @@ constexpr OkSpec okAt(double parkY, double returnY, bool sound = true, bool keep
 }  // namespace
 
 // Level 02: one big roll; the hint hands; a silent OK that goes on listening.
-const SaucePageSettings kSaucePage02{
-    .role = "SingleSaucePage", .caption = &texts::kSauceRoll, .piece = {.type = 2, .sauceNoneFirst = true},
-    .plate = SaucePlate::Pan, .panWidth = 860, .garnish = true,
-    .step = {.form = SauceForm::OneRoll, .pieces = 1, .pick = SaucePick::Press, .cue = SauceCue::Hands,
-             .slideBy = 150, .ok = okAt(kOkParkYLow, kOkParkYLow, false, true)}};
+const SaucePageSettings kSaucePage02{.role = "SingleSaucePage",
+                                     .caption = &texts::kSauceRoll,
+                                     .piece = {.type = 2, .sauceNoneFirst = true},
+                                     .plate = SaucePlate::Pan,
+                                     .panWidth = 860,
+                                     .garnish = true,
+                                     .step = {.form = SauceForm::OneRoll,
+                                              .pieces = 1,
+                                              .pick = SaucePick::Press,
+                                              .cue = SauceCue::Hands,
+                                              .slideBy = 150,
+                                              .ok = okAt(kOkParkYLow, kOkParkYLow, false, true)}};
 // Levels 03 to 05: the pieces show the looks chosen before; a press picks a bottle.
-const SaucePageSettings kSaucePage03{
-    .piece = first::kLookPiece, .plate = SaucePlate::Pan,
-    .step = {.pieces = 3, .looks = PieceLooks::PieceFrame, .pick = SaucePick::Press, .slideBy = 150,
-             .ok = okAt(kOkParkYLow, kOkParkYLow), .end = SauceEnd::NextFrame}};
+const SaucePageSettings kSaucePage03{.piece = first::kLookPiece,
+                                     .plate = SaucePlate::Pan,
+                                     .step = {.pieces = 3,
+                                              .looks = PieceLooks::PieceFrame,
+                                              .pick = SaucePick::Press,
+                                              .slideBy = 150,
+                                              .ok = okAt(kOkParkYLow, kOkParkYLow),
+                                              .end = SauceEnd::NextFrame}};
 const SaucePageSettings kSaucePage04{
-    .piece = first::kWrapperPiece,
-    .step = {.pieces = 7, .pick = SaucePick::Press, .ok = okAt(kOkParkY, kOkParkYLow)}};
-const SaucePageSettings kSaucePage05{
-    .piece = {.type = 5, .toppingLayer = true, .keepsHome = true}, .plate = SaucePlate::Pan,
-    .step = {.pieces = 3, .looks = PieceLooks::ToppingLayer, .pick = SaucePick::Press, .slideBy = 150,
-             .ok = okAt(kOkParkYLow, kOkParkYLow, true, true)}};
+    .piece = first::kWrapperPiece, .step = {.pieces = 7, .pick = SaucePick::Press, .ok = okAt(kOkParkY, kOkParkYLow)}};
+const SaucePageSettings kSaucePage05{.piece = {.type = 5, .toppingLayer = true, .keepsHome = true},
+                                     .plate = SaucePlate::Pan,
+                                     .step = {.pieces = 3,
+                                              .looks = PieceLooks::ToppingLayer,
+                                              .pick = SaucePick::Press,
+                                              .slideBy = 150,
+                                              .ok = okAt(kOkParkYLow, kOkParkYLow, true, true)}};
 // Levels 06 to 11: a click picks a bottle (level 06: moving over it).
 const SaucePageSettings kSaucePage06{.piece = {.type = 6, .keepsHome = true, .hidesSauce = true},
                                      .step = {.pieces = 7, .pick = SaucePick::MoveOrPress}};
@@ -88,14 +101,19 @@ std::shared_ptr<const rt::ClipDef> pageDef(const SaucePageSettings& s) {
         def->place("pan", [w] { return first::plate(w); }, 1, 1, {1, 0, kPlateY, 1, 1, 0, 1});
     }
     if (s.garnish)
-        def->place("hua", [type] {
-            return kit::SushiClips::art([type](kit::ArtPen& p) { kit::SushiDrawing::garnish(p, type, 1, 200, 90); });
-        }, 1, 1, {1, -300, kPlateY - 120, 1, 1, 0, 1});
-    def->place(s.step.plate, [s, row]() -> rt::NodePtr {
-        // Level 02's roll is one piece, the group itself.
-        if (s.step.form == SauceForm::OneRoll) return rt::make<SushiPieceClip>(s.piece, 1, row.scale);
-        return pieces(s, row);
-    }, 1, 1, {1, 0, kPlateY, 1, 1, 0, 1});
+        def->place("hua",
+                   [type] {
+                       return kit::SushiClips::art(
+                           [type](kit::ArtPen& p) { kit::SushiDrawing::garnish(p, type, 1, 200, 90); });
+                   },
+                   1, 1, {1, -300, kPlateY - 120, 1, 1, 0, 1});
+    def->place(s.step.plate,
+               [s, row]() -> rt::NodePtr {
+                   // Level 02's roll is one piece, the group itself.
+                   if (s.step.form == SauceForm::OneRoll) return rt::make<SushiPieceClip>(s.piece, 1, row.scale);
+                   return pieces(s, row);
+               },
+               1, 1, {1, 0, kPlateY, 1, 1, 0, 1});
     def->place("ping", [] { return parts::sauceBottles(); }, 1, 1, {1, 0, 430, 1, 1, 0, 1});
     if (s.step.cue != SauceCue::TapCue) {
         def->place("hand1", [] { return first::pointingHand(); }, 1, 1, {1, -250, 430, 1, 1, 0, 1});
@@ -124,12 +142,12 @@ rt::NodePtr makeSaucePage(const SaucePageSettings& settings) { return rt::make<S
 
 // ---------------------------------------------------------------- the cursor and the plate
 
-SauceCursorClip::SauceCursorClip() : rt::Clip([] {
-      static const auto def = parts::framesDef(kit::kSauceLooks, [](rt::Graphics& g, int f) {
-          art::squeezeBottlePouring(g, kit::sauceLook(f).rgb);
-      });
-      return std::shared_ptr<const rt::ClipDef>(def);
-  }()) {
+SauceCursorClip::SauceCursorClip()
+    : rt::Clip([] {
+          static const auto def = parts::framesDef(
+              kit::kSauceLooks, [](rt::Graphics& g, int f) { art::squeezeBottlePouring(g, kit::sauceLook(f).rgb); });
+          return std::shared_ptr<const rt::ClipDef>(def);
+      }()) {
     makeCursor(*this);
     addFrameScript(1, [this] { stop(); });
 }

@@ -31,14 +31,14 @@ struct SaucePageSettings {
     const kit::Words* caption = &texts::kSauce;  // the step's caption
     PieceSettings piece;                         // the pieces (for the roll: its type)
     SaucePlate plate = SaucePlate::WithGroup;
-    double panWidth = 0;                         // the width of `pan`; 0: as wide as the plate of the row
-    bool garnish = false;                        // the type's garnish `hua` beside the plate
+    double panWidth = 0;   // the width of `pan`; 0: as wide as the plate of the row
+    bool garnish = false;  // the type's garnish `hua` beside the plate
     SauceSettings step;
 };
 
 // The sauce page of each level.
-extern const SaucePageSettings kSaucePage02, kSaucePage03, kSaucePage04, kSaucePage05, kSaucePage06,
-    kSaucePage07, kSaucePage08, kSaucePage09, kSaucePage10, kSaucePage11;
+extern const SaucePageSettings kSaucePage02, kSaucePage03, kSaucePage04, kSaucePage05, kSaucePage06, kSaucePage07,
+    kSaucePage08, kSaucePage09, kSaucePage10, kSaucePage11;
 
 class SaucePage : public MakePage, public SauceStep {
 public:

@@ -26,7 +26,9 @@ rt::Node* childBelow(rt::Container& holder, rt::Node* node) {
 
 SauceStep::SauceStep(rt::Clip& holder, const SauceSettings& settings) : holder_(holder), settings_(settings) {}
 
-rt::Container* SauceStep::group(const char* name) const { return dynamic_cast<rt::Container*>(holder_.getChildByName(name)); }
+rt::Container* SauceStep::group(const char* name) const {
+    return dynamic_cast<rt::Container*>(holder_.getChildByName(name));
+}
 
 rt::Container* SauceStep::piece(int k) const {
     rt::Container* p = plate();
@@ -214,7 +216,9 @@ void SauceStep::clickHandler(rt::Event& e) {
     } else if (record.sauces && *record.sauces) {
         auto& list = **record.sauces;
         if (static_cast<size_t>(k - 1) < list.size()) list[static_cast<size_t>(k - 1)] = static_cast<int>(num);
-        else rt::debug(std::string("sauce step: piece ") + settings_.piecePrefix + std::to_string(k) + " has no entry in the sauce list");
+        else
+            rt::debug(std::string("sauce step: piece ") + settings_.piecePrefix + std::to_string(k) +
+                      " has no entry in the sauce list");
     }
     if (settings_.cue == SauceCue::TapCue) showCue(nextUnsauced(), &texts::kTapPieces);
     else if (settings_.cue == SauceCue::HandOnNextPiece) handOnNextPiece();

@@ -1,10 +1,10 @@
 #pragma once
 #include <optional>
 
-#include "shared/module_api.h"
 #include "kit/sauce_table.h"
 #include "levels/common/make_page.h"
 #include "runtime/clip.h"
+#include "shared/module_api.h"
 
 // The sauce step: the player picks one of the bottles p1 ... p3 of `ping` (sauces 1 ...
 // kit::kSauceLooks), taps the pieces to give each the sauce in hand, may change bottles and
@@ -49,8 +49,8 @@ enum class SauceEnd { HandOver, NextFrame };
 
 struct SauceSettings {
     SauceForm form = SauceForm::EachPiece;
-    int pieces = 5;                  // N: the pieces named piecePrefix + 1 ... N
-    const char* plate = "sushi";     // the group the pieces lie in (the roll itself for OneRoll)
+    int pieces = 5;               // N: the pieces named piecePrefix + 1 ... N
+    const char* plate = "sushi";  // the group the pieces lie in (the roll itself for OneRoll)
     const char* piecePrefix = "ss";
     PieceLooks looks = PieceLooks::None;
     SaucePick pick = SaucePick::Click;
@@ -95,9 +95,9 @@ protected:
 
     // The level's fields the step writes and reads (any may be missing).
     struct Record {
-        game::IntList* sauces = nullptr;      // jiangNumArray: entry k - 1 the sauce of piece k
-        unsigned* oneSauce = nullptr;         // jiangNum: the sauce of the one roll
-        const game::IntList* looks = nullptr; // piArr: entry k - 1 the look of piece k
+        game::IntList* sauces = nullptr;       // jiangNumArray: entry k - 1 the sauce of piece k
+        unsigned* oneSauce = nullptr;          // jiangNum: the sauce of the one roll
+        const game::IntList* looks = nullptr;  // piArr: entry k - 1 the look of piece k
     };
     virtual Record sauceRecord() = 0;
     // The click of a sauce tap and, where the settings say so, of the OK tap: sound effect 1

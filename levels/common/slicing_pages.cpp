@@ -36,10 +36,8 @@ void placeKnifeParts(rt::ClipDef& def, int firstCutFrame, int cuts, int frames, 
         def.place("hit_mc1", [j, cuts] { return zonesOfCut(j, cuts + 1); }, f, f, {1, 0, kWorkY, 1, 1, 0, 1});
     }
     def.place("sb", [] { return parts::knife(); }, 1, frames, {1, 420, kWorkY - 120, 1, 1, 0, 1});
-    if (small)
-        def.place("shan", [] { return rt::make<SmallSparkleClip>(); }, 1, frames, {1, 0, kWorkY, 1, 1, 0, 1});
-    else
-        def.place("shan", [] { return rt::make<BigSparkleClip>(); }, 1, frames, {1, 0, kWorkY, 1, 1, 0, 1});
+    if (small) def.place("shan", [] { return rt::make<SmallSparkleClip>(); }, 1, frames, {1, 0, kWorkY, 1, 1, 0, 1});
+    else def.place("shan", [] { return rt::make<BigSparkleClip>(); }, 1, frames, {1, 0, kWorkY, 1, 1, 0, 1});
 }
 
 std::shared_ptr<const rt::ClipDef> slicingDef(const SlicingMember& m) {
@@ -51,13 +49,15 @@ std::shared_ptr<const rt::ClipDef> slicingDef(const SlicingMember& m) {
     parts::stepCaption(*def, 1, texts::kSliceCircles, 1, frames);
     const int pieces = m.cuts + 1;
     const unsigned type = m.type;
-    def->place("sushi", [pieces, type] {
-        auto c = rt::make<rt::Container>();
-        c->mouseEnabled = false;
-        c->mouseChildren = false;
-        c->addChild(SlicedArt::cutFromFrame(type, 1, pieces, 1, 1.0));
-        return c;
-    }, 1, frames, {1, 0, kWorkY, 1, 1, 0, 1});
+    def->place("sushi",
+               [pieces, type] {
+                   auto c = rt::make<rt::Container>();
+                   c->mouseEnabled = false;
+                   c->mouseChildren = false;
+                   c->addChild(SlicedArt::cutFromFrame(type, 1, pieces, 1, 1.0));
+                   return c;
+               },
+               1, frames, {1, 0, kWorkY, 1, 1, 0, 1});
     placeKnifeParts(*def, 1, m.cuts, frames, m.smallSparkle);
     return def;
 }
@@ -70,23 +70,27 @@ std::shared_ptr<const rt::ClipDef> placeAndSliceDef(unsigned type) {
     parts::stepCaption(*def, 1, texts::kLiftAndSliceTwo, 1, frames);
     def->place("instanceMat", [] { return parts::workBoard(800, 280); }, 1, frames, {1, 0, kWorkY, 1, 1, 0, 1});
     // The cucumber roll: whole and named on the tool, cut on the board.
-    def->place("tool1", [type] {
-        auto c = rt::make<rt::Container>();
-        c->mouseChildren = false;
-        c->addChild(kit::SushiClips::art([type](kit::ArtPen& p) {
-            kit::ArtPen at = p.at(0, 0, kToolScale);
-            kit::SushiDrawing::sliced(at, type, 1, {3, 0});
-        }));
-        c->addChild(art::nameTag(texts::tr(texts::kCucumberRoll), 104, 30));
-        return c;
-    }, 1, 2, {1, 1050, 470, 1, 1, 0, 1});
-    def->place("sushi", [type] {
-        auto c = rt::make<rt::Container>();
-        c->mouseEnabled = false;
-        c->mouseChildren = false;
-        c->addChild(SlicedArt::cutFromFrame(type, 1, 3, 3, 1.0));
-        return c;
-    }, 3, frames, {1, 0, kWorkY, 1, 1, 0, 1});
+    def->place("tool1",
+               [type] {
+                   auto c = rt::make<rt::Container>();
+                   c->mouseChildren = false;
+                   c->addChild(kit::SushiClips::art([type](kit::ArtPen& p) {
+                       kit::ArtPen at = p.at(0, 0, kToolScale);
+                       kit::SushiDrawing::sliced(at, type, 1, {3, 0});
+                   }));
+                   c->addChild(art::nameTag(texts::tr(texts::kCucumberRoll), 104, 30));
+                   return c;
+               },
+               1, 2, {1, 1050, 470, 1, 1, 0, 1});
+    def->place("sushi",
+               [type] {
+                   auto c = rt::make<rt::Container>();
+                   c->mouseEnabled = false;
+                   c->mouseChildren = false;
+                   c->addChild(SlicedArt::cutFromFrame(type, 1, 3, 3, 1.0));
+                   return c;
+               },
+               3, frames, {1, 0, kWorkY, 1, 1, 0, 1});
     def->place("tip_drag", [] { return parts::dragHint(); }, 1, frames, {1, 0, 300, 1, 1, 0, 1}).hidden();
     placeKnifeParts(*def, 3, 2, frames, false);
     return def;
@@ -96,7 +100,8 @@ std::shared_ptr<const rt::ClipDef> placeAndSliceDef(unsigned type) {
 
 // ---------------------------------------------------------------- what is cut
 
-SlicedArt::SlicedArt(unsigned type, int look, double scale, int frames, std::function<kit::SushiDrawing::Cut(int)> cutAt)
+SlicedArt::SlicedArt(unsigned type, int look, double scale, int frames,
+                     std::function<kit::SushiDrawing::Cut(int)> cutAt)
     : drawing_([type, look, scale, cutAt](rt::Graphics& g, int frame) {
           kit::ArtPen pen(g, 0, 0, scale);
           kit::SushiDrawing::sliced(pen, type, look, cutAt(frame));
@@ -109,7 +114,8 @@ SlicedArt::SlicedArt(unsigned type, int look, double scale, int frames, std::fun
     bounds_ = {b.x * scale, b.y * scale, b.width * scale, b.height * scale};
 }
 
-std::shared_ptr<SlicedArt> SlicedArt::cutFromFrame(unsigned type, int look, int pieces, int firstCutFrame, double scale) {
+std::shared_ptr<SlicedArt> SlicedArt::cutFromFrame(unsigned type, int look, int pieces, int firstCutFrame,
+                                                   double scale) {
     const int frames = firstCutFrame + pieces;
     return rt::make<SlicedArt>(type, look, scale, frames, [pieces, firstCutFrame](int frame) {
         kit::SushiDrawing::Cut c;
@@ -204,12 +210,12 @@ void KnifeStrokePage::playBigSparkle() {
 }
 
 void KnifeStrokePage::shanOverHandler(rt::Event&) {
-    if (rt::Node* s = getChildByName("shan")) s->removeEventListener(kShanOver, this, &KnifeStrokePage::shanOverHandler);
+    if (rt::Node* s = getChildByName("shan"))
+        s->removeEventListener(kShanOver, this, &KnifeStrokePage::shanOverHandler);
     stepRoot();
 }
 
 // ---------------------------------------------------------------- SlicingPage
-
 
 SlicingPage::SlicingPage(SlicingMember member) : KnifeStrokePage(slicingDef(member), member.cuts + 1), member_(member) {
     addFrameScript(1, [this] {

@@ -22,9 +22,11 @@ namespace levels {
 // page's frame changes; its bounds hold it at every frame up to `frames`.
 class SlicedArt : public rt::Node {
 public:
-    SlicedArt(unsigned type, int look, double scale, int frames, std::function<kit::SushiDrawing::Cut(int frame)> cutAt);
+    SlicedArt(unsigned type, int look, double scale, int frames,
+              std::function<kit::SushiDrawing::Cut(int frame)> cutAt);
     // One cut more on each page frame from `firstCutFrame` on, `pieces` pieces in all.
-    static std::shared_ptr<SlicedArt> cutFromFrame(unsigned type, int look, int pieces, int firstCutFrame, double scale);
+    static std::shared_ptr<SlicedArt> cutFromFrame(unsigned type, int look, int pieces, int firstCutFrame,
+                                                   double scale);
     const char* className() const override { return "SlicedArt"; }
     std::optional<rt::Rect> selfBounds() const override { return bounds_; }
     bool hitSelf(rt::Point) const override { return false; }

@@ -7,8 +7,8 @@
 // (kit::SushiDrawing, through the shared timeline of kit::SushiClips::pieceDef, the timeline
 // the restaurant's tray shows too) at a scale, with its sauce layer `jiang` (frame k: sauce k,
 // shown; or frame 1 without sauce and frame k + 1 sauce k) and, where the piece lays its
-// topping on as a layer of its own, the topping layer `cai` (frame k: topping k). What differs between the levels' pieces is in PieceSettings:
-// how many looks it has on its own frames, and what it does on its first frame.
+// topping on as a layer of its own, the topping layer `cai` (frame k: topping k). What differs between the levels'
+// pieces is in PieceSettings: how many looks it has on its own frames, and what it does on its first frame.
 //
 // Limits: the piece reads its level root's wrapper number (`showsWrapper`) once, on its first
 // frame, and keeps that look; a piece that does not stop plays through its looks.
@@ -16,11 +16,11 @@
 namespace levels {
 
 struct PieceSettings {
-    unsigned type = 8;                       // the sushi type drawn
-    int looks = 1;                           // looks on its own frames: frame k shows look k
-    bool toppingLayer = false;               // a topping layer `cai` of its own
-    int toppingLooks = kit::kToppingLooks;   // frames of `cai`: one per topping a strip offers
-    bool sauceNoneFirst = false;             // the sauce layer shows no sauce on frame 1, sauce k on k + 1
+    unsigned type = 8;                      // the sushi type drawn
+    int looks = 1;                          // looks on its own frames: frame k shows look k
+    bool toppingLayer = false;              // a topping layer `cai` of its own
+    int toppingLooks = kit::kToppingLooks;  // frames of `cai`: one per topping a strip offers
+    bool sauceNoneFirst = false;            // the sauce layer shows no sauce on frame 1, sauce k on k + 1
     // On its first frame:
     bool whole = true;          // its children take no pointer input: a tap anywhere is on it
     bool stops = true;          // it stops

@@ -17,39 +17,40 @@ namespace levels {
 namespace {
 
 constexpr IngredientLook kLooks[8] = {
-    {1, texts::kCucumber, 560, 110, 0x3D7A2A, 0x1F4A14},
-    {2, texts::kEggRoll, 520, 140, 0xF7CF45, 0xC79A00},
-    {3, texts::kCrab, 540, 90, 0xE0452F, 0xA32A18},
-    {4, texts::kTuna, 500, 150, 0xB52436, 0x6E1420},
-    {5, texts::kSalmon, 500, 140, 0xF7844F, 0xBF5A3A},
-    {6, texts::kAvocado, 480, 130, 0x9EC25A, 0x4E6E24},
-    {7, texts::kCarrot, 560, 100, 0xF28A1E, 0xB26A00},
-    {8, texts::kEel, 520, 120, 0x7A4222, 0x4E2E1A},
+    {1, texts::kCucumber, 560, 110, 0x3D7A2A, 0x1F4A14}, {2, texts::kEggRoll, 520, 140, 0xF7CF45, 0xC79A00},
+    {3, texts::kCrab, 540, 90, 0xE0452F, 0xA32A18},      {4, texts::kTuna, 500, 150, 0xB52436, 0x6E1420},
+    {5, texts::kSalmon, 500, 140, 0xF7844F, 0xBF5A3A},   {6, texts::kAvocado, 480, 130, 0x9EC25A, 0x4E6E24},
+    {7, texts::kCarrot, 560, 100, 0xF28A1E, 0xB26A00},   {8, texts::kEel, 520, 120, 0x7A4222, 0x4E2E1A},
 };
 
 std::shared_ptr<const rt::ClipDef> clipDef(SwipeCutArt art, rt::Point at, std::function<rt::NodePtr()> name) {
     auto def = std::make_shared<rt::ClipDef>();
     def->frames(1);
-    def->place("cai", [art]() -> rt::NodePtr {
-        std::shared_ptr<rt::Container> c = art ? art() : nullptr;
-        if (!c) c = rt::make<rt::Container>();
-        return c;
-    }, 1, 1, {1, at.x, at.y, 1, 1, 0, 1});
+    def->place("cai",
+               [art]() -> rt::NodePtr {
+                   std::shared_ptr<rt::Container> c = art ? art() : nullptr;
+                   if (!c) c = rt::make<rt::Container>();
+                   return c;
+               },
+               1, 1, {1, at.x, at.y, 1, 1, 0, 1});
     if (name) def->place("instanceName", std::move(name), 1, 1, {1, at.x, at.y, 1, 1, 0, 1});
     // The trail lies along its own vertical axis.
-    def->place("aline", [] {
-        auto c = rt::make<rt::Container>();
-        c->mouseEnabled = false;
-        c->mouseChildren = false;
-        c->graphics.lineStyle(12, 0xFFFFFF, 0.9);
-        c->graphics.moveTo(0, -170);
-        c->graphics.lineTo(0, 170);
-        c->graphics.lineStyle(4, 0xB0BEC5, 0.9);
-        c->graphics.moveTo(0, -150);
-        c->graphics.lineTo(0, 150);
-        c->graphics.noLine();
-        return c;
-    }, 1, 1);
+    def->place(
+        "aline",
+        [] {
+            auto c = rt::make<rt::Container>();
+            c->mouseEnabled = false;
+            c->mouseChildren = false;
+            c->graphics.lineStyle(12, 0xFFFFFF, 0.9);
+            c->graphics.moveTo(0, -170);
+            c->graphics.lineTo(0, 170);
+            c->graphics.lineStyle(4, 0xB0BEC5, 0.9);
+            c->graphics.moveTo(0, -150);
+            c->graphics.lineTo(0, 150);
+            c->graphics.noLine();
+            return c;
+        },
+        1, 1);
     return def;
 }
 

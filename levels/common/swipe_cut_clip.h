@@ -44,8 +44,8 @@ public:
     explicit SwipeCutClip(SwipeCutArt art, rt::Point at = {}, std::function<rt::NodePtr()> name = {});
     const char* className() const override { return "SwipeCutClip"; }
 
-    unsigned cutTimes = 0;                   // valid cuts whose trail has ended
-    kit::CutItemPtr cuto;                    // the piece made from `cai`
+    unsigned cutTimes = 0;  // valid cuts whose trail has ended
+    kit::CutItemPtr cuto;   // the piece made from `cai`
     std::unique_ptr<kit::ExCutterController> contro;
     std::optional<rt::Point> point1, point2;  // last recorded press, last release (clip coordinates)
     bool canCut = false;

@@ -24,13 +24,15 @@ constexpr int kPageLooks = 3;
 std::shared_ptr<const rt::ClipDef> ingredientDef(int k, double pictureX) {
     auto def = std::make_shared<rt::ClipDef>();
     const IngredientLook look = ingredientLook(((k - 1) % kPageLooks + kPageLooks) % kPageLooks + 1);
-    def->place("cai", [look] {
-        auto c = rt::make<rt::Container>();
-        c->mouseEnabled = false;
-        c->mouseChildren = false;
-        drawIngredient(c->graphics, look);
-        return c;
-    }, 1, 1, {1, pictureX, 0, 1, 1, 0, 1});
+    def->place("cai",
+               [look] {
+                   auto c = rt::make<rt::Container>();
+                   c->mouseEnabled = false;
+                   c->mouseChildren = false;
+                   drawIngredient(c->graphics, look);
+                   return c;
+               },
+               1, 1, {1, pictureX, 0, 1, 1, 0, 1});
     def->place("instanceLabel", [look] { return ingredientName(look); }, 1, 1, {1, pictureX, 0, 1, 1, 0, 1});
     return def;
 }
@@ -56,16 +58,19 @@ std::shared_ptr<const rt::ClipDef> pageDef(const SwipeCuttingMember& m) {
         def->place("cai" + std::to_string(k), [k, pictureX] { return rt::make<IngredientClip>(k, pictureX); }, 1, 1,
                    {1, kWaitX, kCaiY, 1, 1, 0, 1});
     }
-    def->place("aline", [] {
-        auto c = rt::make<rt::Container>();
-        c->mouseEnabled = false;
-        c->mouseChildren = false;
-        c->graphics.lineStyle(10, 0xFFFFFF, 0.9);
-        c->graphics.moveTo(0, -160);
-        c->graphics.lineTo(0, 160);
-        c->graphics.noLine();
-        return c;
-    }, 1, 1);
+    def->place(
+        "aline",
+        [] {
+            auto c = rt::make<rt::Container>();
+            c->mouseEnabled = false;
+            c->mouseChildren = false;
+            c->graphics.lineStyle(10, 0xFFFFFF, 0.9);
+            c->graphics.moveTo(0, -160);
+            c->graphics.lineTo(0, 160);
+            c->graphics.noLine();
+            return c;
+        },
+        1, 1);
     def->place("handView", [] { return parts::cutHint(); }, 1, 1, {1, 0, kCaiY + 40, 1, 1, 0, 1});
     // The stroke cue of every other cut still due.
     def->place("instanceCutCue", [] { return parts::cutHint(); }, 1, 1, {1, 0, 0, 1, 1, 0, 1}).hidden();
@@ -76,7 +81,6 @@ std::shared_ptr<const rt::ClipDef> pageDef(const SwipeCuttingMember& m) {
 }
 
 }  // namespace
-
 
 SwipeCuttingPage::SwipeCuttingPage(SwipeCuttingMember member) : MakePage(pageDef(member)), member_(member) {
     addFrameScript(1, [this] { frame1(); });
@@ -92,8 +96,8 @@ void SwipeCuttingPage::frame1() {
     auto piece = [this](int k) -> kit::CutItemPtr {
         auto* clip = dynamic_cast<rt::Container*>(at("cai" + std::to_string(k)));
         if (!clip) return nullptr;
-        auto view = std::dynamic_pointer_cast<rt::Container>(clip->getChildByName("cai") ? clip->getChildByName("cai")->ptr()
-                                                                                           : nullptr);
+        auto view = std::dynamic_pointer_cast<rt::Container>(
+            clip->getChildByName("cai") ? clip->getChildByName("cai")->ptr() : nullptr);
         return view ? kit::CutItem::parseItem(view) : nullptr;
     };
     cuto1 = piece(1);

@@ -51,8 +51,7 @@ inline constexpr kit::Words kTapUse{"Tap it to use it", "点一下使用"};
 inline constexpr kit::Words kMixRice{"Drag each one into the bowl", "拌饭：把配料拖进碗里"};
 inline constexpr kit::Words kCutFive{"Swipe across the food: five cuts", "切配料：划过食材切五刀"};
 inline constexpr kit::Words kCutSix{"Swipe across the food: six cuts", "切配料：划过食材切六刀"};
-inline constexpr kit::Words kBoardCut{"Drag it onto the board, cut five times",
-                                      "切配料：把食材拖到砧板上，再切五刀"};
+inline constexpr kit::Words kBoardCut{"Drag it onto the board, cut five times", "切配料：把食材拖到砧板上，再切五刀"};
 inline constexpr kit::Words kSliceCircles{"Slice: drag the knife through both red circles", "切块：用刀划过两个红圈"};
 inline constexpr kit::Words kLiftAndSliceTwo{"Lift the food up, then cut it twice", "把食材举到上方，再切两刀"};
 inline constexpr kit::Words kLiftAndSliceThree{"Lift the fish up, then cut it three times", "把鱼块举到上方，再切三刀"};

@@ -36,28 +36,33 @@ rt::NodePtr item(unsigned type, bool whole) {
 std::shared_ptr<const rt::ClipDef> placeAndSliceDef(unsigned type) {
     static std::map<unsigned, std::shared_ptr<const rt::ClipDef>> cache;
     auto& def = cache[type];
-    if (!def) def = [type] {
-        auto d = std::make_shared<rt::ClipDef>();
-        const int frames = ThreeZonePlaceAndSlicePage::kLastCutFrame;
-        d->frames(frames);
-        parts::addInputSurface(*d, frames);
-        parts::stepCaption(*d, 1, texts::kLiftAndSliceThree, 1, frames);
-        d->place("instanceBoard", [] { return parts::workBoard(800, 320); }, 1, frames, {1, ThreeZonePlaceAndSlicePage::kPlacedX, kWorkY, 1, 1, 0, 1});
-        // The item, low in the tool area: a lift of 140 or more puts it above the line.
-        d->place("tool1", [type] { return item(type, true); }, 1, 2, {1, 1050, 560, 1, 1, 0, 1});
-        d->place("instancePlaced", [type] {
-            auto c = item(type, false);
-            c->mouseEnabled = false;
-            return c;
-        }, 3, frames, {1, ThreeZonePlaceAndSlicePage::kPlacedX, kWorkY, 1, 1, 0, 1});
-        for (int j = 1; j <= 3; ++j)
-            d->place("hit_mc1", [j] { return zonesAt(ThreeZonePlaceAndSlicePage::kPlacedX - 210 + 105.0 * j, 3, 140); }, 2 + j,
-                     2 + j, {1, 0, kWorkY, 1, 1, 0, 1});
-        d->place("sb", [] { return parts::knife(); }, 1, frames, {1, 430, kWorkY - 150, 1, 1, 0, 1});
-        d->place("tip_drag", [] { return parts::dragHint(); }, 1, frames, {1, 0, 420, 1, 1, 0, 1}).hidden();
-        d->place("shan", [] { return rt::make<BigSparkleClip>(); }, 1, frames, {1, 0, kWorkY, 1, 1, 0, 1});
-        return std::shared_ptr<const rt::ClipDef>(d);
-    }();
+    if (!def)
+        def = [type] {
+            auto d = std::make_shared<rt::ClipDef>();
+            const int frames = ThreeZonePlaceAndSlicePage::kLastCutFrame;
+            d->frames(frames);
+            parts::addInputSurface(*d, frames);
+            parts::stepCaption(*d, 1, texts::kLiftAndSliceThree, 1, frames);
+            d->place("instanceBoard", [] { return parts::workBoard(800, 320); }, 1, frames,
+                     {1, ThreeZonePlaceAndSlicePage::kPlacedX, kWorkY, 1, 1, 0, 1});
+            // The item, low in the tool area: a lift of 140 or more puts it above the line.
+            d->place("tool1", [type] { return item(type, true); }, 1, 2, {1, 1050, 560, 1, 1, 0, 1});
+            d->place("instancePlaced",
+                     [type] {
+                         auto c = item(type, false);
+                         c->mouseEnabled = false;
+                         return c;
+                     },
+                     3, frames, {1, ThreeZonePlaceAndSlicePage::kPlacedX, kWorkY, 1, 1, 0, 1});
+            for (int j = 1; j <= 3; ++j)
+                d->place("hit_mc1",
+                         [j] { return zonesAt(ThreeZonePlaceAndSlicePage::kPlacedX - 210 + 105.0 * j, 3, 140); }, 2 + j,
+                         2 + j, {1, 0, kWorkY, 1, 1, 0, 1});
+            d->place("sb", [] { return parts::knife(); }, 1, frames, {1, 430, kWorkY - 150, 1, 1, 0, 1});
+            d->place("tip_drag", [] { return parts::dragHint(); }, 1, frames, {1, 0, 420, 1, 1, 0, 1}).hidden();
+            d->place("shan", [] { return rt::make<BigSparkleClip>(); }, 1, frames, {1, 0, kWorkY, 1, 1, 0, 1});
+            return std::shared_ptr<const rt::ClipDef>(d);
+        }();
     return def;
 }
 

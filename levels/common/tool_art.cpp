@@ -200,7 +200,8 @@ void tofuSkin(rt::Graphics& g, double w, double h, double cx, double cy) {
     const int n = std::clamp(static_cast<int>(w * h / 2500), 6, 40);
     for (int i = 0; i < n; ++i) {
         const double pr = s.between(3, 7);
-        g.drawEllipse(s.between(cx - w / 2 + 14, cx + w / 2 - 20), s.between(cy - h / 2 + 14, cy + h / 2 - 18), pr * 1.6, pr);
+        g.drawEllipse(s.between(cx - w / 2 + 14, cx + w / 2 - 20), s.between(cy - h / 2 + 14, cy + h / 2 - 18),
+                      pr * 1.6, pr);
     }
     g.endFill();
 }
@@ -503,8 +504,12 @@ void sideBowl(rt::Graphics& g, double w, double h, uint32_t glaze) {
     const double rimH = h * 0.34, top = -h / 2;
     g.lineStyle(4, kInk);
     g.beginFill(glaze);
-    g.drawPolygon({{-w / 2, top + rimH / 2}, {w / 2, top + rimH / 2}, {w * 0.36, h / 2 - 10}, {w * 0.22, h / 2},
-                   {-w * 0.22, h / 2}, {-w * 0.36, h / 2 - 10}});
+    g.drawPolygon({{-w / 2, top + rimH / 2},
+                   {w / 2, top + rimH / 2},
+                   {w * 0.36, h / 2 - 10},
+                   {w * 0.22, h / 2},
+                   {-w * 0.22, h / 2},
+                   {-w * 0.36, h / 2 - 10}});
     g.endFill();
     g.beginFill(0xF4EEE2);
     g.drawEllipse(-w / 2, top, w, rimH);
@@ -512,12 +517,14 @@ void sideBowl(rt::Graphics& g, double w, double h, uint32_t glaze) {
     g.noLine();
     // A band round the bowl and the light on its side.
     g.beginFill(mix(glaze, 0xFFFFFF, 0.45));
-    g.drawPolygon({{-w * 0.46, top + rimH * 0.9}, {w * 0.46, top + rimH * 0.9}, {w * 0.44, top + rimH * 1.2},
+    g.drawPolygon({{-w * 0.46, top + rimH * 0.9},
+                   {w * 0.46, top + rimH * 0.9},
+                   {w * 0.44, top + rimH * 1.2},
                    {-w * 0.44, top + rimH * 1.2}});
     g.endFill();
     g.beginFill(0xFFFFFF, 0.3);
-    g.drawPolygon({{-w * 0.40, top + rimH * 1.3}, {-w * 0.30, top + rimH * 1.3}, {-w * 0.20, h / 2 - 8},
-                   {-w * 0.26, h / 2 - 8}});
+    g.drawPolygon(
+        {{-w * 0.40, top + rimH * 1.3}, {-w * 0.30, top + rimH * 1.3}, {-w * 0.20, h / 2 - 8}, {-w * 0.26, h / 2 - 8}});
     g.endFill();
 }
 

@@ -6,8 +6,8 @@
 #include "kit/still_clip.h"
 #include "levels/common/art.h"
 #include "levels/common/clips.h"
-#include "levels/common/plate_parts.h"
 #include "levels/common/page_parts.h"
+#include "levels/common/plate_parts.h"
 #include "levels/common/texts.h"
 #include "runtime/runtime.h"
 
@@ -28,14 +28,17 @@ std::shared_ptr<const rt::ClipDef> rollDef() {
         auto d = std::make_shared<rt::ClipDef>();
         d->frames(kWrappers);
         for (int f = 1; f <= kWrappers; ++f) {
-            d->place("instanceRoll", [f]() -> rt::NodePtr {
-                return rt::make<SlicedArt>(4, f, kRollScale, 8, [](int frame) {
-                    kit::SushiDrawing::Cut c;
-                    c.pieces = 7;
-                    c.fromSegment = std::clamp(frame, 1, 7) + (frame >= 7 ? 1 : 0);
-                    return c;
-                });
-            }, f, f);
+            d->place(
+                "instanceRoll",
+                [f]() -> rt::NodePtr {
+                    return rt::make<SlicedArt>(4, f, kRollScale, 8, [](int frame) {
+                        kit::SushiDrawing::Cut c;
+                        c.pieces = 7;
+                        c.fromSegment = std::clamp(frame, 1, 7) + (frame >= 7 ? 1 : 0);
+                        return c;
+                    });
+                },
+                f, f);
         }
         return std::shared_ptr<const rt::ClipDef>(d);
     }();
@@ -49,15 +52,17 @@ std::shared_ptr<const rt::ClipDef> slicingDef() {
         d->frames(frames);
         parts::addInputSurface(*d, frames);
         parts::stepCaption(*d, 1, texts::kSliceCircles, 1, frames);
-        d->place("sushi", [] {
-            auto c = rt::make<kit::StillClip>(rollDef());
-            c->mouseEnabled = false;
-            c->mouseChildren = false;
-            return c;
-        }, 1, frames, {1, 0, kWorkY, 1, 1, 0, 1});
+        d->place("sushi",
+                 [] {
+                     auto c = rt::make<kit::StillClip>(rollDef());
+                     c->mouseEnabled = false;
+                     c->mouseChildren = false;
+                     return c;
+                 },
+                 1, frames, {1, 0, kWorkY, 1, 1, 0, 1});
         for (int k = 1; k <= 7; ++k) {
-            d->place("ss" + std::to_string(k), [k] { return rt::make<SushiPieceClip>(kWrapperPiece, k, kSliceScale); }, 1, frames,
-                     {1, (k - 4) * kSliceGap, kWorkY + 170, 1, 1, 0, 1});
+            d->place("ss" + std::to_string(k), [k] { return rt::make<SushiPieceClip>(kWrapperPiece, k, kSliceScale); },
+                     1, frames, {1, (k - 4) * kSliceGap, kWorkY + 170, 1, 1, 0, 1});
         }
         for (int j = 1; j <= 6; ++j)
             d->place("hit_mc1", [j] { return zonesAt((j - 3.5) * kSliceGap, 2, 150); }, j, j,
@@ -70,8 +75,7 @@ std::shared_ptr<const rt::ClipDef> slicingDef() {
 }
 
 void showPiNum(MakePage& page) {
-    if (auto* roll = dynamic_cast<rt::Clip*>(page.getChildByName("sushi")))
-        levels::showFrame(*roll, levelPiNum(*roll));
+    if (auto* roll = dynamic_cast<rt::Clip*>(page.getChildByName("sushi"))) levels::showFrame(*roll, levelPiNum(*roll));
 }
 
 }  // namespace

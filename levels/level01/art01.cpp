@@ -20,39 +20,49 @@ constexpr double kPi = 3.14159265358979323846;
 std::shared_ptr<rt::ClipDef> looks(int frames, const std::function<rt::NodePtr(int)>& look) {
     auto d = std::make_shared<rt::ClipDef>();
     d->frames(frames);
-    for (int f = 1; f <= frames; ++f) d->place("look", [look, f] { return look(f); }, f, f);
+    for (int f = 1; f <= frames; ++f)
+        d->place(
+            "look", [look, f] { return look(f); }, f, f);
     return d;
 }
 
 std::shared_ptr<rt::ClipDef> bar(int frames, double w, double h, uint32_t rgb) {
     auto d = std::make_shared<rt::ClipDef>();
     d->frames(frames);
-    d->place("back", [w, h] {
-        return deco([w, h](rt::Graphics& g) {
-            g.beginFill(0xFFFDF6);
-            g.drawRoundRect(-w / 2, -h / 2, w, h, h);
-            g.endFill();
-        });
-    }, 1, frames);
+    d->place(
+        "back",
+        [w, h] {
+            return deco([w, h](rt::Graphics& g) {
+                g.beginFill(0xFFFDF6);
+                g.drawRoundRect(-w / 2, -h / 2, w, h, h);
+                g.endFill();
+            });
+        },
+        1, frames);
     const double inset = 6;
-    d->place("fill", [w, h, rgb, inset] {
-        return deco([w, h, rgb, inset](rt::Graphics& g) {
-            g.beginFill(rgb);
-            g.drawRoundRect(0, -h / 2 + inset, w - 2 * inset, h - 2 * inset, h - 2 * inset);
-            g.endFill();
-            g.beginFill(0xFFFFFF, 0.35);
-            g.drawRoundRect(h / 4, -h / 2 + inset + 3, w - 2 * inset - h / 2, (h - 2 * inset) / 3, h / 4);
-            g.endFill();
-        });
-    }, 1, frames, {1, -w / 2 + inset, 0, 1.0 / frames, 1, 0, 1});
+    d->place("fill",
+             [w, h, rgb, inset] {
+                 return deco([w, h, rgb, inset](rt::Graphics& g) {
+                     g.beginFill(rgb);
+                     g.drawRoundRect(0, -h / 2 + inset, w - 2 * inset, h - 2 * inset, h - 2 * inset);
+                     g.endFill();
+                     g.beginFill(0xFFFFFF, 0.35);
+                     g.drawRoundRect(h / 4, -h / 2 + inset + 3, w - 2 * inset - h / 2, (h - 2 * inset) / 3, h / 4);
+                     g.endFill();
+                 });
+             },
+             1, frames, {1, -w / 2 + inset, 0, 1.0 / frames, 1, 0, 1});
     d->key({frames, -w / 2 + inset, 0, 1, 1, 0, 1});
-    d->place("rim", [w, h] {
-        return deco([w, h](rt::Graphics& g) {
-            g.lineStyle(4, kWoodDark);
-            g.drawRoundRect(-w / 2 + 2, -h / 2 + 2, w - 4, h - 4, h - 4);
-            g.noLine();
-        });
-    }, 1, frames);
+    d->place(
+        "rim",
+        [w, h] {
+            return deco([w, h](rt::Graphics& g) {
+                g.lineStyle(4, kWoodDark);
+                g.drawRoundRect(-w / 2 + 2, -h / 2 + 2, w - 4, h - 4, h - 4);
+                g.noLine();
+            });
+        },
+        1, frames);
     return d;
 }
 

@@ -19,16 +19,16 @@
 namespace levels::l01::art01 {
 
 // ---------------------------------------------------------------- palette
-inline constexpr uint32_t kPage = 0xF6EBD9;       // page background (that of levels 02 ... 11)
-inline constexpr uint32_t kInk = 0x3A2A1A;        // outlines and labels
+inline constexpr uint32_t kPage = 0xF6EBD9;  // page background (that of levels 02 ... 11)
+inline constexpr uint32_t kInk = 0x3A2A1A;   // outlines and labels
 inline constexpr uint32_t kWood = 0xD6A86C, kWoodDark = 0x8A6A3A, kWoodLight = 0xE8C48E;
 inline constexpr uint32_t kRice = 0xFCFAF2, kRiceShade = 0xE6DCC4;
 inline constexpr uint32_t kNori = 0x22352A, kNoriLight = 0x3C5A46;
 inline constexpr uint32_t kWater = 0x9AD7F2, kWaterDeep = 0x5FB3DD;
 inline constexpr uint32_t kMetal = 0xB8C4CC, kMetalDark = 0x6E7F8A;
 inline constexpr uint32_t kPot = 0x4F6D7A, kPotDark = 0x2F4550;
-inline constexpr uint32_t kTick = 0x4CAF50;       // a done mark
-inline constexpr uint32_t kCue = 0xCC3A2A;        // the accent of the cues (kit::GestureCue's)
+inline constexpr uint32_t kTick = 0x4CAF50;  // a done mark
+inline constexpr uint32_t kCue = 0xCC3A2A;   // the accent of the cues (kit::GestureCue's)
 
 // ---------------------------------------------------------------- clip helpers
 // A clip of `frames` frames whose frame k shows the look made by `look(k)`.

@@ -22,10 +22,10 @@ namespace {
 constexpr int kItems = 7;
 constexpr int kHeldNothing = 8;
 constexpr double kBeltY = 300;
-constexpr double kRailY = -560;    // the claw runs along this rail (page y)
-constexpr double kClawY = -330;    // where the claw rests (page y)
-constexpr double kDrop = 630;      // how far its jaws go down
-constexpr double kItemBox = 154;   // the box that a belt item's drop test reads
+constexpr double kRailY = -560;   // the claw runs along this rail (page y)
+constexpr double kClawY = -330;   // where the claw rests (page y)
+constexpr double kDrop = 630;     // how far its jaws go down
+constexpr double kItemBox = 154;  // the box that a belt item's drop test reads
 
 // The food that item k carries (a shared ingredient look) and the colour of its plate.
 constexpr int kItemFood[kItems] = {5, 4, 1, 2, 3, 6, 7};
@@ -41,7 +41,8 @@ void drawItem(rt::Graphics& g, int item) {
 
 std::shared_ptr<const rt::ClipDef> itemDef(int item) {
     // No name on the belt: the sign names the food to catch and shows its picture.
-    return itemLooks(kItemBox, kItemBox, [item](rt::Graphics& g) { drawItem(g, item); }, nullptr, SecondLook::Held, 0);
+    return itemLooks(
+        kItemBox, kItemBox, [item](rt::Graphics& g) { drawItem(g, item); }, nullptr, SecondLook::Held, 0);
 }
 
 std::shared_ptr<const rt::ClipDef> heldDef() {
@@ -51,8 +52,9 @@ std::shared_ptr<const rt::ClipDef> heldDef() {
             return art01::deco([f](rt::Graphics& g) { art01::foodPiece(g, kItemFood[f - 1], 104, 58, 0, 10); });
         });
         // The grab zone between the claw's jaws, on every look.
-        def->place("hit_mc", [] { return art01::deco([](rt::Graphics& g) { art01::keepBox(g, 200, 120); }); }, 1,
-                   kHeldNothing);
+        def->place(
+            "hit_mc", [] { return art01::deco([](rt::Graphics& g) { art01::keepBox(g, 200, 120); }); }, 1,
+            kHeldNothing);
         return std::shared_ptr<const rt::ClipDef>(def);
     }();
     return d;
@@ -67,8 +69,12 @@ void drawJaws(rt::Graphics& g, bool closed) {
     g.endFill();
     g.beginFill(0x90A4AE);
     for (double side : {-1.0, 1.0}) {
-        g.drawPolygon({{side * 30, -60}, {side * 44, -60}, {side * (spread + 12), 0}, {side * (spread - 8), 40},
-                       {side * (spread - 22), 36}, {side * (spread - 6), 0}});
+        g.drawPolygon({{side * 30, -60},
+                       {side * 44, -60},
+                       {side * (spread + 12), 0},
+                       {side * (spread - 8), 40},
+                       {side * (spread - 22), 36},
+                       {side * (spread - 6), 0}});
     }
     g.endFill();
     g.noLine();
@@ -79,57 +85,63 @@ void drawJaws(rt::Graphics& g, bool closed) {
 
 }  // namespace
 
-ClawClip::ClawClip() : rt::Clip([] {
-      static auto d = [] {
-          auto def = std::make_shared<rt::ClipDef>();
-          def->frames(kFrames);
-          // The trolley on the rail, and the cable down to the jaws: it grows as they go down
-          // to the belt by frame 12 and shrinks as they come up again.
-          const double rail = kRailY - kClawY, cableTop = rail + 20, rest = -96 - cableTop;
-          def->place("trolley", [rail] {
-              return art01::deco([rail](rt::Graphics& g) {
-                  g.lineStyle(5, 0x37474F);
-                  g.beginFill(0xFFB74D);
-                  g.drawRoundRect(-55, rail - 28, 110, 56, 16);
-                  g.endFill();
-                  g.noLine();
-                  g.beginFill(0x37474F);
-                  g.drawCircle(-30, rail - 28, 10);
-                  g.drawCircle(30, rail - 28, 10);
-                  g.endFill();
-              });
-          }, 1, kFrames);
-          def->place("cable", [] {
-              return art01::deco([](rt::Graphics& g) {
-                  g.beginFill(0x455A64);
-                  g.drawRect(-5, 0, 10, 1);
-                  g.endFill();
-              });
-          }, 1, kFrames, {1, 0, cableTop, 1, rest, 0, 1});
-          def->key({2, 0, cableTop, 1, rest, 0, 1});
-          def->key({12, 0, cableTop, 1, rest + kDrop, 0, 1});
-          def->key({20, 0, cableTop, 1, rest + kDrop, 0, 1});
-          def->key({34, 0, cableTop, 1, rest, 0, 1});
-          // The jaws: open on the way down, closed at the belt, open again to let go.
-          def->place("jaws", [] { return art01::deco([](rt::Graphics& g) { drawJaws(g, false); }); }, 1, 11,
-                     {1, 0, 0, 1, 1, 0, 1});
-          def->key({2, 0, 0, 1, 1, 0, 1});
-          def->key({11, 0, kDrop * 9 / 10, 1, 1, 0, 1});
-          def->place("jawsShut", [] { return art01::deco([](rt::Graphics& g) { drawJaws(g, true); }); }, 12, 20,
-                     {12, 0, kDrop, 1, 1, 0, 1});
-          def->place("jaws", [] { return art01::deco([](rt::Graphics& g) { drawJaws(g, false); }); }, 21, kFrames,
-                     {21, 0, kDrop * 13 / 14, 1, 1, 0, 1});
-          def->key({34, 0, 0, 1, 1, 0, 1});
-          // The held item goes down to the belt by frame 12 and up again.
-          def->place("p", [] { return rt::make<kit::StillClip>(heldDef()); }, 1, kFrames, {1, 0, 0, 1, 1, 0, 1});
-          def->key({2, 0, 0, 1, 1, 0, 1});
-          def->key({12, 0, kDrop, 1, 1, 0, 1});
-          def->key({20, 0, kDrop, 1, 1, 0, 1});
-          def->key({34, 0, 0, 1, 1, 0, 1});
-          return std::shared_ptr<const rt::ClipDef>(def);
-      }();
-      return d;
-  }()) {
+ClawClip::ClawClip()
+    : rt::Clip([] {
+          static auto d = [] {
+              auto def = std::make_shared<rt::ClipDef>();
+              def->frames(kFrames);
+              // The trolley on the rail, and the cable down to the jaws: it grows as they go down
+              // to the belt by frame 12 and shrinks as they come up again.
+              const double rail = kRailY - kClawY, cableTop = rail + 20, rest = -96 - cableTop;
+              def->place(
+                  "trolley",
+                  [rail] {
+                      return art01::deco([rail](rt::Graphics& g) {
+                          g.lineStyle(5, 0x37474F);
+                          g.beginFill(0xFFB74D);
+                          g.drawRoundRect(-55, rail - 28, 110, 56, 16);
+                          g.endFill();
+                          g.noLine();
+                          g.beginFill(0x37474F);
+                          g.drawCircle(-30, rail - 28, 10);
+                          g.drawCircle(30, rail - 28, 10);
+                          g.endFill();
+                      });
+                  },
+                  1, kFrames);
+              def->place("cable",
+                         [] {
+                             return art01::deco([](rt::Graphics& g) {
+                                 g.beginFill(0x455A64);
+                                 g.drawRect(-5, 0, 10, 1);
+                                 g.endFill();
+                             });
+                         },
+                         1, kFrames, {1, 0, cableTop, 1, rest, 0, 1});
+              def->key({2, 0, cableTop, 1, rest, 0, 1});
+              def->key({12, 0, cableTop, 1, rest + kDrop, 0, 1});
+              def->key({20, 0, cableTop, 1, rest + kDrop, 0, 1});
+              def->key({34, 0, cableTop, 1, rest, 0, 1});
+              // The jaws: open on the way down, closed at the belt, open again to let go.
+              def->place("jaws", [] { return art01::deco([](rt::Graphics& g) { drawJaws(g, false); }); }, 1, 11,
+                         {1, 0, 0, 1, 1, 0, 1});
+              def->key({2, 0, 0, 1, 1, 0, 1});
+              def->key({11, 0, kDrop * 9 / 10, 1, 1, 0, 1});
+              def->place("jawsShut", [] { return art01::deco([](rt::Graphics& g) { drawJaws(g, true); }); }, 12, 20,
+                         {12, 0, kDrop, 1, 1, 0, 1});
+              def->place("jaws", [] { return art01::deco([](rt::Graphics& g) { drawJaws(g, false); }); }, 21, kFrames,
+                         {21, 0, kDrop * 13 / 14, 1, 1, 0, 1});
+              def->key({34, 0, 0, 1, 1, 0, 1});
+              // The held item goes down to the belt by frame 12 and up again.
+              def->place("p", [] { return rt::make<kit::StillClip>(heldDef()); }, 1, kFrames, {1, 0, 0, 1, 1, 0, 1});
+              def->key({2, 0, 0, 1, 1, 0, 1});
+              def->key({12, 0, kDrop, 1, 1, 0, 1});
+              def->key({20, 0, kDrop, 1, 1, 0, 1});
+              def->key({34, 0, 0, 1, 1, 0, 1});
+              return std::shared_ptr<const rt::ClipDef>(def);
+          }();
+          return d;
+      }()) {
     mouseEnabled = false;
     mouseChildren = false;
     addFrameScript(1, [this] { stop(); });
@@ -147,26 +159,28 @@ ClawClip::ClawClip() : rt::Clip([] {
     });
 }
 
-ClawTargetSign::ClawTargetSign() : rt::Clip([] {
-      static auto d = art01::looks(kItems, [](int f) -> rt::NodePtr {
-          static const int order[] = {1, 3, 2, 4, 6, 5, 7};
-          const int item = order[f - 1];
-          // A hanging sign: the food to catch, with its name.
-          auto c = rt::make<rt::Container>();
-          auto& g = c->graphics;
-          g.lineStyle(5, art01::kWoodDark);
-          g.beginFill(0xFFF8E8);
-          g.drawRoundRect(-200, -55, 400, 110, 24);
-          g.endFill();
-          g.noLine();
-          c->addChild(art01::deco([item](rt::Graphics& p) { art01::foodPiece(p, kItemFood[item - 1], 110, 60, -110, 0); }));
-          auto name = art01::label(kit::tr(foodName(item)), 0, 40);
-          name->x = 60;
-          c->addChild(name);
-          return c;
-      });
-      return d;
-  }()) {
+ClawTargetSign::ClawTargetSign()
+    : rt::Clip([] {
+          static auto d = art01::looks(kItems, [](int f) -> rt::NodePtr {
+              static const int order[] = {1, 3, 2, 4, 6, 5, 7};
+              const int item = order[f - 1];
+              // A hanging sign: the food to catch, with its name.
+              auto c = rt::make<rt::Container>();
+              auto& g = c->graphics;
+              g.lineStyle(5, art01::kWoodDark);
+              g.beginFill(0xFFF8E8);
+              g.drawRoundRect(-200, -55, 400, 110, 24);
+              g.endFill();
+              g.noLine();
+              c->addChild(
+                  art01::deco([item](rt::Graphics& p) { art01::foodPiece(p, kItemFood[item - 1], 110, 60, -110, 0); }));
+              auto name = art01::label(kit::tr(foodName(item)), 0, 40);
+              name->x = 60;
+              c->addChild(name);
+              return c;
+          });
+          return d;
+      }()) {
     mouseEnabled = false;
     mouseChildren = false;
     static const int order[] = {1, 3, 2, 4, 6, 5, 7};
@@ -211,28 +225,38 @@ Def clawDef() {
     auto d = std::make_shared<rt::ClipDef>();
     d->frames(8);
     backdrop(*d, 8);
-    d->place("belt", [] { return art01::deco(art01::belt); }, 1, 8, at(1, 0, kBeltY + 40));
-    d->place("rail", [] {
-        return art01::deco([](rt::Graphics& g) {
-            g.lineStyle(5, 0x37474F);
-            g.beginFill(0x78909C);
-            g.drawRoundRect(-560, -12, 1120, 24, 12);
-            g.endFill();
-            g.noLine();
-        });
-    }, 1, 8, at(1, 0, kRailY));
-    d->place("basket", [] { return basket(); }, 1, 8, at(1, 0, 620));
+    d->place(
+        "belt", [] { return art01::deco(art01::belt); }, 1, 8, at(1, 0, kBeltY + 40));
+    d->place(
+        "rail",
+        [] {
+            return art01::deco([](rt::Graphics& g) {
+                g.lineStyle(5, 0x37474F);
+                g.beginFill(0x78909C);
+                g.drawRoundRect(-560, -12, 1120, 24, 12);
+                g.endFill();
+                g.noLine();
+            });
+        },
+        1, 8, at(1, 0, kRailY));
+    d->place(
+        "basket", [] { return basket(); }, 1, 8, at(1, 0, 620));
     // Items queued at the entry (x 1000) come in one after another.
     const double startX[kItems] = {300, 700, 1000, 1000, 1000, 1000, 1000};
     for (int k = 1; k <= kItems; ++k) {
-        d->place("p" + std::to_string(k), [k] {
-            auto c = rt::make<kit::StillClip>(itemDef(k));
-            c->mouseChildren = false;
-            return std::static_pointer_cast<rt::Node>(c);
-        }, 1, 8, at(1, startX[k - 1], kBeltY));
+        d->place(
+            "p" + std::to_string(k),
+            [k] {
+                auto c = rt::make<kit::StillClip>(itemDef(k));
+                c->mouseChildren = false;
+                return std::static_pointer_cast<rt::Node>(c);
+            },
+            1, 8, at(1, startX[k - 1], kBeltY));
     }
-    d->place("wwj_mc", [] { return rt::make<ClawClip>(); }, 1, 8, at(1, 0, kClawY));
-    d->place("ck_mc", [] { return rt::make<ClawTargetSign>(); }, 1, 8, at(1, 0, -655));
+    d->place(
+        "wwj_mc", [] { return rt::make<ClawClip>(); }, 1, 8, at(1, 0, kClawY));
+    d->place(
+        "ck_mc", [] { return rt::make<ClawTargetSign>(); }, 1, 8, at(1, 0, -655));
     levels::parts::stepCaption(*d, 1, texts::kStepCatch, 1, 8, {0, kCaptionY});
     return d;
 }
@@ -253,7 +277,8 @@ void ClawPickPage::frame1() {
     if (auto* sign = child<rt::Clip>("ck_mc")) sign->gotoAndStop(1);
     followTick_ = rt::clock().addTick(this, [this] {
         // (The pointer of a parked level is the player's elsewhere.)
-        if (rt::Node* claw = getChildByName("wwj_mc"); claw && levels::parts::shownOnScreen(*this)) claw->x = pointer().x;
+        if (rt::Node* claw = getChildByName("wwj_mc"); claw && levels::parts::shownOnScreen(*this))
+            claw->x = pointer().x;
     });
     for (int k = 1; k <= kItems; ++k) {
         auto* item = child<rt::Clip>("p" + std::to_string(k));

@@ -32,6 +32,7 @@ public:
     void wwjHitHandler();
     void enterHandlerMove();
     void deleFun();
+
 private:
     void frame1();
     uint64_t followTick_ = 0, hitTick_ = 0, moveTick_ = 0;

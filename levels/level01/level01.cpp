@@ -23,34 +23,40 @@ std::shared_ptr<const rt::ClipDef> spreadDef() {
     static auto d = [] {
         auto def = std::make_shared<rt::ClipDef>();
         def->frames(1);
-        def->place("mo2_mc", [] {
-            auto holder = rt::make<rt::Container>();
-            // The nori sheet that the rice is spread over.
-            auto rice = rt::make<kit::StillClip>(art01::looks(2, [](int) -> rt::NodePtr {
-                return art01::deco([](rt::Graphics& g) { art01::nori(g, 440, 280); });
-            }));
-            rice->name = "mo_mc";
-            holder->addChild(rice);
-            // The target: the sheet to cover with rice.
-            auto match = rt::make<rt::Node>();
-            match->name = "match_mc";
-            match->graphics.beginFill(0x000000);
-            match->graphics.drawRect(-200, -120, 400, 240);
-            match->graphics.endFill();
-            holder->addChild(match);
-            auto draw = rt::make<rt::Node>();
-            draw->name = "draw_mc";
-            holder->addChild(draw);
-            return std::static_pointer_cast<rt::Node>(holder);
-        }, 1, 1);
+        def->place(
+            "mo2_mc",
+            [] {
+                auto holder = rt::make<rt::Container>();
+                // The nori sheet that the rice is spread over.
+                auto rice = rt::make<kit::StillClip>(art01::looks(2, [](int) -> rt::NodePtr {
+                    return art01::deco([](rt::Graphics& g) { art01::nori(g, 440, 280); });
+                }));
+                rice->name = "mo_mc";
+                holder->addChild(rice);
+                // The target: the sheet to cover with rice.
+                auto match = rt::make<rt::Node>();
+                match->name = "match_mc";
+                match->graphics.beginFill(0x000000);
+                match->graphics.drawRect(-200, -120, 400, 240);
+                match->graphics.endFill();
+                holder->addChild(match);
+                auto draw = rt::make<rt::Node>();
+                draw->name = "draw_mc";
+                holder->addChild(draw);
+                return std::static_pointer_cast<rt::Node>(holder);
+            },
+            1, 1);
         // The hand that shows the spreading stroke; a press on the sheet (its box) hides it.
-        def->place("hand", [] {
-            auto c = rt::make<rt::Container>();
-            c->mouseChildren = false;
-            art01::keepBox(c->graphics, 440, 280);
-            c->addChild(levels::parts::handHint({-170, -40}, {170, 40}));
-            return std::static_pointer_cast<rt::Node>(c);
-        }, 1, 1);
+        def->place(
+            "hand",
+            [] {
+                auto c = rt::make<rt::Container>();
+                c->mouseChildren = false;
+                art01::keepBox(c->graphics, 440, 280);
+                c->addChild(levels::parts::handHint({-170, -40}, {170, 40}));
+                return std::static_pointer_cast<rt::Node>(c);
+            },
+            1, 1);
         return std::shared_ptr<const rt::ClipDef>(def);
     }();
     return d;
@@ -67,9 +73,8 @@ levels::BoardCuttingMember boardCuttingMember(std::function<void(levels::BoardCu
     levels::BoardCuttingMember m;
     m.toolTargets = {-60, -60, -330};
     m.looks = {5, 3, 1};
-    m.onToolPress = click ? std::move(click) : [](levels::BoardCuttingPage& page) {
-        levels::playEffect(page, levels::kEffectClick);
-    };
+    m.onToolPress = click ? std::move(click)
+                          : [](levels::BoardCuttingPage& page) { levels::playEffect(page, levels::kEffectClick); };
     m.onEnd = transition ? std::move(transition) : [](levels::BoardCuttingPage& page) {
         rt::Node* root = page.root();
         auto* container = dynamic_cast<rt::Container*>(root);

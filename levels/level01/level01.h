@@ -7,8 +7,8 @@
 #include "kit/language.h"
 #include "kit/look_table.h"
 #include "kit/sushi_form.h"
-#include "levels/common/board_cutting_page.h"
 #include "levels/assembly/rice_spread_clip.h"
+#include "levels/common/board_cutting_page.h"
 #include "levels/common/level_root.h"
 #include "levels/common/make_page.h"
 #include "levels/common/placement.h"
@@ -87,4 +87,4 @@ std::shared_ptr<Level01Root> buildLevel01();
 namespace levels {
 // Registers module "01".
 void registerLevel01(rt::Runtime& rt);
-}
+}  // namespace levels

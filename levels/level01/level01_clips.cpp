@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "kit/still_clip.h"
-#include "levels/common/page_parts.h"
 #include "levels/common/art.h"
+#include "levels/common/page_parts.h"
 #include "levels/level01/art01.h"
 #include "levels/level01/level01.h"
 #include "runtime/runtime.h"
@@ -17,12 +17,14 @@ namespace {
 std::shared_ptr<const rt::ClipDef> pulseDef(int frames, uint32_t rgb, double size) {
     auto d = std::make_shared<rt::ClipDef>();
     d->frames(frames);
-    d->place("mark", [rgb, size] {
-        auto n = rt::make<rt::Node>();
-        levels::art::star(n->graphics, size, size * 0.45, rgb, 6);
-        n->mouseEnabled = false;
-        return n;
-    }, 1, frames, {1, 0, 0, 0.3, 0.3, 0, 0.2});
+    d->place("mark",
+             [rgb, size] {
+                 auto n = rt::make<rt::Node>();
+                 levels::art::star(n->graphics, size, size * 0.45, rgb, 6);
+                 n->mouseEnabled = false;
+                 return n;
+             },
+             1, frames, {1, 0, 0, 0.3, 0.3, 0, 0.2});
     d->key({std::max(2, frames / 2), 0, 0, 1, 1, 60, 0.9});
     d->key({std::max(2, frames), 0, 0, 0.6, 0.6, 120, 0.4});
     return d;
@@ -83,40 +85,44 @@ AdvanceClip::AdvanceClip(int n, std::shared_ptr<const rt::ClipDef> art)
     });
 }
 
-TapSixClip::TapSixClip() : rt::Clip([] {
-      static auto d = [] {
-          auto def = std::make_shared<rt::ClipDef>();
-          def->frames(35);
-          // The film over the mat with six air bubbles under it: each tap smooths one away;
-          // then the last air escapes and the film shines.
-          static const rt::Point spots[6] = {{-180, -100}, {150, -120}, {-40, 10}, {200, 90}, {-210, 120}, {60, -40}};
-          for (int f = 1; f <= 7; ++f) {
-              def->place("look", [f] {
-                  return art01::deco([f](rt::Graphics& g) {
-                      g.beginFill(0xEAF7FD, 0.55);
-                      g.drawRoundRect(-300, -210, 600, 420, 20);
-                      g.endFill();
-                      g.lineStyle(3, 0xFFFFFF, 0.8);
-                      g.drawRoundRect(-300, -210, 600, 420, 20);
-                      g.noLine();
-                      for (int k = 0; k < 7 - f; ++k) {
-                          g.lineStyle(4, 0x9FC6D8, 0.9);
-                          g.beginFill(0xFFFFFF, 0.7);
-                          g.drawEllipse(spots[k].x - 38, spots[k].y - 26, 76, 52);
-                          g.endFill();
-                          g.noLine();
-                      }
-                  });
-              }, f, f == 7 ? 35 : f);
-          }
-          def->place("bubble", [] {
-              return art01::deco([](rt::Graphics& g) { art01::bubble(g, 30); });
-          }, 8, 35, {8, 0, 0, 0.5, 0.5, 0, 1});
-          def->key({35, 0, -160, 1.5, 1.5, 0, 0});
-          return std::shared_ptr<const rt::ClipDef>(def);
-      }();
-      return d;
-  }()) {
+TapSixClip::TapSixClip()
+    : rt::Clip([] {
+          static auto d = [] {
+              auto def = std::make_shared<rt::ClipDef>();
+              def->frames(35);
+              // The film over the mat with six air bubbles under it: each tap smooths one away;
+              // then the last air escapes and the film shines.
+              static const rt::Point spots[6] = {{-180, -100}, {150, -120}, {-40, 10},
+                                                 {200, 90},    {-210, 120}, {60, -40}};
+              for (int f = 1; f <= 7; ++f) {
+                  def->place(
+                      "look",
+                      [f] {
+                          return art01::deco([f](rt::Graphics& g) {
+                              g.beginFill(0xEAF7FD, 0.55);
+                              g.drawRoundRect(-300, -210, 600, 420, 20);
+                              g.endFill();
+                              g.lineStyle(3, 0xFFFFFF, 0.8);
+                              g.drawRoundRect(-300, -210, 600, 420, 20);
+                              g.noLine();
+                              for (int k = 0; k < 7 - f; ++k) {
+                                  g.lineStyle(4, 0x9FC6D8, 0.9);
+                                  g.beginFill(0xFFFFFF, 0.7);
+                                  g.drawEllipse(spots[k].x - 38, spots[k].y - 26, 76, 52);
+                                  g.endFill();
+                                  g.noLine();
+                              }
+                          });
+                      },
+                      f, f == 7 ? 35 : f);
+              }
+              def->place("bubble", [] { return art01::deco([](rt::Graphics& g) { art01::bubble(g, 30); }); }, 8, 35,
+                         {8, 0, 0, 0.5, 0.5, 0, 1});
+              def->key({35, 0, -160, 1.5, 1.5, 0, 0});
+              return std::shared_ptr<const rt::ClipDef>(def);
+          }();
+          return d;
+      }()) {
     mouseChildren = false;
     addFrameScript(1, [this] {
         stop();
@@ -150,18 +156,22 @@ TrayInClip::TrayInClip(int n) : rt::Clip(pulseDef(n, 0xFFF59D, 40)), cls_(trayIn
     });
 }
 
-TapAwayClip::TapAwayClip(int children) : rt::Clip([children] {
-      auto def = std::make_shared<rt::ClipDef>();
-      def->frames(1);
-      for (int k = 1; k <= children; ++k)
-          def->place("p" + std::to_string(k), [k] {
-              auto c = rt::make<rt::Container>();
-              c->mouseChildren = false;
-              art01::bubble(c->graphics, k % 2 ? 36 : 28);
-              return c;
-          }, 1, 1, {1, -90.0 * (children - 1) / 2 + 90.0 * (k - 1), k % 2 ? 0.0 : 30.0, 1, 1, 0, 1});
-      return std::shared_ptr<const rt::ClipDef>(def);
-  }()), cls_(tapAwayName(children)) {
+TapAwayClip::TapAwayClip(int children)
+    : rt::Clip([children] {
+          auto def = std::make_shared<rt::ClipDef>();
+          def->frames(1);
+          for (int k = 1; k <= children; ++k)
+              def->place("p" + std::to_string(k),
+                         [k] {
+                             auto c = rt::make<rt::Container>();
+                             c->mouseChildren = false;
+                             art01::bubble(c->graphics, k % 2 ? 36 : 28);
+                             return c;
+                         },
+                         1, 1, {1, -90.0 * (children - 1) / 2 + 90.0 * (k - 1), k % 2 ? 0.0 : 30.0, 1, 1, 0, 1});
+          return std::shared_ptr<const rt::ClipDef>(def);
+      }()),
+      cls_(tapAwayName(children)) {
     addFrameScript(1, [this, children] {
         for (int k = 1; k <= children; ++k) {
             rt::Node* c = getChildByName("p" + std::to_string(k));
@@ -186,31 +196,35 @@ InertDecor::InertDecor() : rt::Clip(pulseDef(30, 0xC5E1A5, 50)) {
     addFrameScript(1, [this] { levels::makeCursor(*this); });
 }
 
-PourClip01::PourClip01(int n, uint32_t rgb, bool grains) : rt::Clip([n, rgb, grains] {
-      auto def = std::make_shared<rt::ClipDef>();
-      def->frames(n);
-      // A stream (or grains) falling into the pot.
-      def->place("stream", [rgb, grains] {
-          return art01::deco([rgb, grains](rt::Graphics& g) {
-              if (grains) {
-                  g.lineStyle(2, 0x9E9E9E, 0.6);
-                  g.beginFill(rgb);
-                  for (int i = 0; i < 14; ++i) g.drawEllipse(-24 + (i * 17) % 48, -200 + i * 14, 10, 7);
-                  g.endFill();
-                  g.noLine();
-                  return;
-              }
-              g.beginFill(rgb, 0.9);
-              g.drawRoundRect(-18, -200, 36, 200, 18);
-              g.endFill();
-              g.beginFill(0xFFFFFF, 0.5);
-              g.drawRoundRect(-6, -190, 8, 170, 4);
-              g.endFill();
-          });
-      }, 1, n, {1, 0, 0, 1, 0.1, 0, 1});
-      def->key({n, 0, 0, 1, 1, 0, 0.3});
-      return std::shared_ptr<const rt::ClipDef>(def);
-  }()), cls_(pourName(n)) {
+PourClip01::PourClip01(int n, uint32_t rgb, bool grains)
+    : rt::Clip([n, rgb, grains] {
+          auto def = std::make_shared<rt::ClipDef>();
+          def->frames(n);
+          // A stream (or grains) falling into the pot.
+          def->place("stream",
+                     [rgb, grains] {
+                         return art01::deco([rgb, grains](rt::Graphics& g) {
+                             if (grains) {
+                                 g.lineStyle(2, 0x9E9E9E, 0.6);
+                                 g.beginFill(rgb);
+                                 for (int i = 0; i < 14; ++i) g.drawEllipse(-24 + (i * 17) % 48, -200 + i * 14, 10, 7);
+                                 g.endFill();
+                                 g.noLine();
+                                 return;
+                             }
+                             g.beginFill(rgb, 0.9);
+                             g.drawRoundRect(-18, -200, 36, 200, 18);
+                             g.endFill();
+                             g.beginFill(0xFFFFFF, 0.5);
+                             g.drawRoundRect(-6, -190, 8, 170, 4);
+                             g.endFill();
+                         });
+                     },
+                     1, n, {1, 0, 0, 1, 0.1, 0, 1});
+          def->key({n, 0, 0, 1, 1, 0, 0.3});
+          return std::shared_ptr<const rt::ClipDef>(def);
+      }()),
+      cls_(pourName(n)) {
     mouseEnabled = false;
     mouseChildren = false;
     addFrameScript(n, [this] {
@@ -231,15 +245,17 @@ std::shared_ptr<const rt::ClipDef> pinchDef() {
     static const auto def = [] {
         auto d = std::make_shared<rt::ClipDef>();
         d->frames(20);
-        d->place("pinch", [] {
-            return art01::deco([](rt::Graphics& g) {
-                levels::art::star(g, 34, 14, 0xFFF59D, 5);
-                g.beginFill(0xFFFFFF, 0.9);
-                g.drawCircle(-30, 20, 9);
-                g.drawCircle(28, 14, 7);
-                g.endFill();
-            });
-        }, 1, 20, {1, 0, -20, 0.5, 0.5, 0, 1});
+        d->place("pinch",
+                 [] {
+                     return art01::deco([](rt::Graphics& g) {
+                         levels::art::star(g, 34, 14, 0xFFF59D, 5);
+                         g.beginFill(0xFFFFFF, 0.9);
+                         g.drawCircle(-30, 20, 9);
+                         g.drawCircle(28, 14, 7);
+                         g.endFill();
+                     });
+                 },
+                 1, 20, {1, 0, -20, 0.5, 0.5, 0, 1});
         d->key({10, 0, -120, 1.1, 1.1, 90, 1});
         d->key({ItemDoneClip::kDoneFrame, 0, -200, 0.6, 0.6, 160, 0});
         return std::shared_ptr<const rt::ClipDef>(d);

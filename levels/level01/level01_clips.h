@@ -15,6 +15,7 @@ class AdvanceClip : public rt::Clip {
 public:
     explicit AdvanceClip(int n, std::shared_ptr<const rt::ClipDef> art = nullptr);
     const char* className() const override { return cls_; }
+
 private:
     const char* cls_;
 };
@@ -32,6 +33,7 @@ class TrayInClip : public rt::Clip {
 public:
     explicit TrayInClip(int n);
     const char* className() const override { return cls_; }
+
 private:
     const char* cls_;
 };
@@ -40,6 +42,7 @@ class TapAwayClip : public rt::Clip {
 public:
     explicit TapAwayClip(int children);
     const char* className() const override { return cls_; }
+
 private:
     const char* cls_;
 };
@@ -56,6 +59,7 @@ class PourClip01 : public rt::Clip {
 public:
     PourClip01(int n, uint32_t rgb, bool grains = false);
     const char* className() const override { return cls_; }
+
 private:
     const char* cls_;
 };

@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "levels/common/clips.h"
-#include "levels/common/page_parts.h"
 #include "kit/gesture_cue.h"
 #include "levels/common/art.h"
+#include "levels/common/clips.h"
+#include "levels/common/page_parts.h"
 #include "levels/level01/art01.h"
 #include "levels/level01/level01.h"
 #include "levels/level01/texts01.h"
@@ -36,14 +36,17 @@ rt::Keyframe at(int frame, double x, double y) { return {frame, x, y, 1, 1, 0, 1
 
 void backdrop(rt::ClipDef& d, int frames) {
     levels::parts::addInputSurface(d, frames);
-    d.place("bg", [] {
-        auto n = rt::make<rt::Node>();
-        n->mouseEnabled = false;  // the input surface beneath takes the presses and moves
-        n->graphics.beginFill(art01::kPage);
-        n->graphics.drawRect(-540, -960, 1080, 1920);
-        n->graphics.endFill();
-        return n;
-    }, 1, frames);
+    d.place(
+        "bg",
+        [] {
+            auto n = rt::make<rt::Node>();
+            n->mouseEnabled = false;  // the input surface beneath takes the presses and moves
+            n->graphics.beginFill(art01::kPage);
+            n->graphics.drawRect(-540, -960, 1080, 1920);
+            n->graphics.endFill();
+            return n;
+        },
+        1, frames);
 }
 
 rt::NodePtr trayArt() {
@@ -104,7 +107,8 @@ std::shared_ptr<const rt::ClipDef> contentsDef(bool rinse) {
             g.lineStyle(5, mix(0xC2B68F, 0xEDE6D2), 0.9);
             const double turn = f * 24.0;
             for (int k = 0; k < 3; ++k) {
-                std::vector<rt::Point> sw = art01::arc(0, 0, 70.0 + 45 * k, 36.0 + 24 * k, turn + 120 * k, turn + 120 * k + 100, 10);
+                std::vector<rt::Point> sw =
+                    art01::arc(0, 0, 70.0 + 45 * k, 36.0 + 24 * k, turn + 120 * k, turn + 120 * k + 100, 10);
                 g.moveTo(sw[0].x, sw[0].y);
                 for (size_t i = 1; i < sw.size(); ++i) g.lineTo(sw[i].x, sw[i].y);
             }
@@ -116,59 +120,77 @@ std::shared_ptr<const rt::ClipDef> contentsDef(bool rinse) {
 rt::NodePtr turnArrow() { return kit::GestureCue::circle(kTurnCueRadius, kTurnCueRadius); }
 
 void stirChildren(rt::ClipDef& d, int from, int to, bool zone, bool rinse) {
-    d.place("p1", [rinse] { return rt::make<kit::StillClip>(contentsDef(rinse)); }, from, to, at(from, 0, -150));
+    d.place(
+        "p1", [rinse] { return rt::make<kit::StillClip>(contentsDef(rinse)); }, from, to, at(from, 0, -150));
     if (zone) {
-        d.place("jiaoban", [] {
-            auto def = std::make_shared<rt::ClipDef>();
-            def->frames(12);
-            // The rice swirling round as it is stirred.
-            def->place("swirl", [] {
-                return art01::deco([](rt::Graphics& g) {
-                    g.lineStyle(7, 0xFFFFFF, 0.8);
-                    for (int k = 0; k < 2; ++k) {
-                        std::vector<rt::Point> sw = art01::arc(0, 0, 120.0 + 60 * k, 60.0 + 34 * k, 180.0 * k, 180.0 * k + 120, 10);
-                        g.moveTo(sw[0].x, sw[0].y);
-                        for (size_t i = 1; i < sw.size(); ++i) g.lineTo(sw[i].x, sw[i].y);
-                    }
-                    g.noLine();
-                });
-            }, 1, 12, {1, 0, 0, 1, 1, -20, 1});
-            def->key({6, 0, 0, 1, 1, 10, 1});
-            def->key({12, 0, 0, 1, 1, 40, 1});
-            auto c = rt::make<kit::StillClip>(def);
-            c->mouseEnabled = false;
-            c->mouseChildren = false;
-            return std::static_pointer_cast<rt::Node>(c);
-        }, from, to, at(from, 0, -150));
-        for (int k = 1; k <= 6; ++k) {
-            d.place("a" + std::to_string(k), [] {
-                // A puff of steam that rises out of the rice.
+        d.place(
+            "jiaoban",
+            [] {
                 auto def = std::make_shared<rt::ClipDef>();
-                def->frames(10);
-                def->place("steam", [] {
-                    return art01::deco([](rt::Graphics& g) {
-                        g.beginFill(0xFFFFFF, 0.85);
-                        g.drawCircle(0, 0, 18);
-                        g.drawCircle(14, -10, 12);
-                        g.drawCircle(-13, -8, 11);
-                        g.endFill();
-                    });
-                }, 2, 10, {2, 0, 0, 0.4, 0.4, 0, 1});
-                def->key({10, 0, -80, 1.2, 1.2, 0, 0});
-                return std::static_pointer_cast<rt::Node>(rt::make<ShortAnim>(def));
-            }, from, to, at(from, -200.0 + 80.0 * (k - 1), -180));
+                def->frames(12);
+                // The rice swirling round as it is stirred.
+                def->place("swirl",
+                           [] {
+                               return art01::deco([](rt::Graphics& g) {
+                                   g.lineStyle(7, 0xFFFFFF, 0.8);
+                                   for (int k = 0; k < 2; ++k) {
+                                       std::vector<rt::Point> sw = art01::arc(0, 0, 120.0 + 60 * k, 60.0 + 34 * k,
+                                                                              180.0 * k, 180.0 * k + 120, 10);
+                                       g.moveTo(sw[0].x, sw[0].y);
+                                       for (size_t i = 1; i < sw.size(); ++i) g.lineTo(sw[i].x, sw[i].y);
+                                   }
+                                   g.noLine();
+                               });
+                           },
+                           1, 12, {1, 0, 0, 1, 1, -20, 1});
+                def->key({6, 0, 0, 1, 1, 10, 1});
+                def->key({12, 0, 0, 1, 1, 40, 1});
+                auto c = rt::make<kit::StillClip>(def);
+                c->mouseEnabled = false;
+                c->mouseChildren = false;
+                return std::static_pointer_cast<rt::Node>(c);
+            },
+            from, to, at(from, 0, -150));
+        for (int k = 1; k <= 6; ++k) {
+            d.place(
+                "a" + std::to_string(k),
+                [] {
+                    // A puff of steam that rises out of the rice.
+                    auto def = std::make_shared<rt::ClipDef>();
+                    def->frames(10);
+                    def->place("steam",
+                               [] {
+                                   return art01::deco([](rt::Graphics& g) {
+                                       g.beginFill(0xFFFFFF, 0.85);
+                                       g.drawCircle(0, 0, 18);
+                                       g.drawCircle(14, -10, 12);
+                                       g.drawCircle(-13, -8, 11);
+                                       g.endFill();
+                                   });
+                               },
+                               2, 10, {2, 0, 0, 0.4, 0.4, 0, 1});
+                    def->key({10, 0, -80, 1.2, 1.2, 0, 0});
+                    return std::static_pointer_cast<rt::Node>(rt::make<ShortAnim>(def));
+                },
+                from, to, at(from, -200.0 + 80.0 * (k - 1), -180));
         }
-        d.place("hit2", [] {
-            auto n = rt::make<rt::Container>();
-            art01::keepBox(n->graphics, 560, 360);
-            n->mouseChildren = false;
-            return n;
-        }, from, to, at(from, 0, -150));
+        d.place(
+            "hit2",
+            [] {
+                auto n = rt::make<rt::Container>();
+                art01::keepBox(n->graphics, 560, 360);
+                n->mouseChildren = false;
+                return n;
+            },
+            from, to, at(from, 0, -150));
     }
-    d.place("zhuan", [] { return turnArrow(); }, from, to, at(from, 0, -150));
-    d.place("jdt_mc", [] { return rt::make<kit::StillClip>(art01::bar(StirStep::kStages, 600, 44, 0x66BB6A)); }, from, to,
-            at(from, 0, 200));
-    d.place("cartoon_mc", [] { return rt::make<MotionCounter>(); }, from, to, at(from, 0, 0));
+    d.place(
+        "zhuan", [] { return turnArrow(); }, from, to, at(from, 0, -150));
+    d.place(
+        "jdt_mc", [] { return rt::make<kit::StillClip>(art01::bar(StirStep::kStages, 600, 44, 0x66BB6A)); }, from, to,
+        at(from, 0, 200));
+    d.place(
+        "cartoon_mc", [] { return rt::make<MotionCounter>(); }, from, to, at(from, 0, 0));
 }
 
 namespace {
@@ -235,6 +257,5 @@ void sparkleToTransition(levels::MakePage& page) {
     });
     shan->gotoAndPlay(2);
 }
-
 
 }  // namespace levels::l01

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
-#include <memory>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -42,8 +42,7 @@ enum class SecondLook { Held, Done };
 // Two looks of an item of w x h (the bounds its tests read): `draw` (at `scale`) on both,
 // the second one held or done, and its name at y `nameY` when given.
 std::shared_ptr<const rt::ClipDef> itemLooks(double w, double h, std::function<void(rt::Graphics&)> draw,
-                                             const kit::Words* name, SecondLook second, double nameY,
-                                             double scale = 1);
+                                             const kit::Words* name, SecondLook second, double nameY, double scale = 1);
 // The contents being stirred: stage k on frame k, from rice just poured to rice mixed (the
 // rinse: from cloudy to clean), an ellipse of 480 x 260.
 std::shared_ptr<const rt::ClipDef> contentsDef(bool rinse);

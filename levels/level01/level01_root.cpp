@@ -10,11 +10,11 @@
 #include "kit/sauce_table.h"
 #include "kit/still_clip.h"
 #include "kit/sushi_clips.h"
+#include "levels/common/art.h"
 #include "levels/common/clips.h"
 #include "levels/common/effects.h"
 #include "levels/common/page_parts.h"
 #include "levels/common/placement.h"
-#include "levels/common/art.h"
 #include "levels/level01/art01.h"
 #include "levels/level01/level01.h"
 #include "levels/level01/texts01.h"
@@ -30,16 +30,16 @@ namespace {
 // clicks (while the sound is on); after the sparkle the root moves on to the serving plate.
 levels::SauceSettings sauceStep01() {
     return {
-    .form = levels::SauceForm::EachPiece,
-    .pieces = kPieces,
-    .plate = "p",
-    .piecePrefix = "p",
-    .pick = levels::SaucePick::Press,
-    .cursorToPointer = true,
-    .cue = levels::SauceCue::HandOnNextPiece,
-    .slideBy = 200,
-    .ok = {-400, -400, 1.0, true, false, 150},
-    .end = levels::SauceEnd::NextFrame,
+        .form = levels::SauceForm::EachPiece,
+        .pieces = kPieces,
+        .plate = "p",
+        .piecePrefix = "p",
+        .pick = levels::SaucePick::Press,
+        .cursorToPointer = true,
+        .cue = levels::SauceCue::HandOnNextPiece,
+        .slideBy = 200,
+        .ok = {-400, -400, 1.0, true, false, 150},
+        .end = levels::SauceEnd::NextFrame,
     };
 }
 
@@ -78,8 +78,6 @@ std::shared_ptr<const rt::ClipDef> sauceLooks(double w, double h) {
         return n;
     });
 }
-
-
 
 }  // namespace
 
@@ -159,9 +157,7 @@ void Level01Root::frame1() {
         try {
             if (MakePagesClip* game = gameMc()) game->gotoAndStop(1);
             if (ToolCursor* c = toolCursor()) c->gotoAndStop(2);
-        } catch (const std::exception& e) {
-            rt::debug(std::string("level 01: page set-up failed: ") + e.what());
-        }
+        } catch (const std::exception& e) { rt::debug(std::string("level 01: page set-up failed: ") + e.what()); }
     });
 }
 
@@ -340,20 +336,24 @@ std::shared_ptr<const rt::ClipDef> rootDef(levels::PageFactory page5) {
     auto d = std::make_shared<rt::ClipDef>();
     d->frames(3);
     // Frame 1: the make pages.
-    d->place("game_mc", [page5] {
-        std::vector<levels::PageFactory> pages = {
-            [] { return rt::make<RinseRicePage>(); },
-            [] { return rt::make<ClawPickPage>(); },
-            [] { return rt::make<PourStirPage>(); },
-            [] { return rt::make<TapStirPage>(); },
-            page5,
-            [] { return rt::make<SpreadRicePage>(); },
-            [] { return rt::make<SlicingTapPage>(); },
-        };
-        return rt::make<MakePagesClip>(std::move(pages));
-    }, 1, 1, {1, kGameX, kGameY, 1, 1, 0, 1});
-    d->place("detectMcC", [] { return rt::make<rt::Node>(); }, 1, 1);
-    d->place("detectMcM", [] { return rt::make<rt::Node>(); }, 1, 1);
+    d->place("game_mc",
+             [page5] {
+                 std::vector<levels::PageFactory> pages = {
+                     [] { return rt::make<RinseRicePage>(); },
+                     [] { return rt::make<ClawPickPage>(); },
+                     [] { return rt::make<PourStirPage>(); },
+                     [] { return rt::make<TapStirPage>(); },
+                     page5,
+                     [] { return rt::make<SpreadRicePage>(); },
+                     [] { return rt::make<SlicingTapPage>(); },
+                 };
+                 return rt::make<MakePagesClip>(std::move(pages));
+             },
+             1, 1, {1, kGameX, kGameY, 1, 1, 0, 1});
+    d->place(
+        "detectMcC", [] { return rt::make<rt::Node>(); }, 1, 1);
+    d->place(
+        "detectMcM", [] { return rt::make<rt::Node>(); }, 1, 1);
     d->place("title", [] { return rt::make<LanguageArtClip>(); }, 1, 1, {1, 540, 60, 1, 1, 0, 1});
     d->place("spinner", [] { return rt::make<RedSpinner>(); }, 1, 3, {1, 860, 90, 1, 1, 0, 1});
 
@@ -362,25 +362,29 @@ std::shared_ptr<const rt::ClipDef> rootDef(levels::PageFactory page5) {
     levels::parts::stepCaption(*d, 2, texts::kStepGarnish, 3, 3, {540, kPlateCaptionY});
     d->place("p", [] { return rt::make<kit::StillClip>(plateDef(false)); }, 2, 2, {2, 540, 820, 1, 1, 0, 1});
     d->place("label", [] { return rt::make<SauceLabel>(); }, 2, 2, {2, 540, 1230, 1, 1, 0, 1});
-    d->place("ping", [] {
-        auto c = rt::make<rt::Container>();
-        for (int k = 1; k <= kit::kSauceLooks; ++k) {
-            auto b = rt::make<SauceBottle>(k);
-            b->name = "p" + std::to_string(k);
-            b->x = -260.0 + 260.0 * (k - 1);
-            c->addChild(b);
-        }
-        return c;
-    }, 2, 2, {2, 540, 1500, 1, 1, 0, 1});
+    d->place("ping",
+             [] {
+                 auto c = rt::make<rt::Container>();
+                 for (int k = 1; k <= kit::kSauceLooks; ++k) {
+                     auto b = rt::make<SauceBottle>(k);
+                     b->name = "p" + std::to_string(k);
+                     b->x = -260.0 + 260.0 * (k - 1);
+                     c->addChild(b);
+                 }
+                 return c;
+             },
+             2, 2, {2, 540, 1500, 1, 1, 0, 1});
     d->place("hand1", [] { return handArt(); }, 2, 2, {2, 280, 1500, 1, 1, 0, 1});
     d->place("hand2", [] { return handArt(); }, 2, 2, {2, 540, 820, 1, 1, 0, 1});
     d->place("okBtn", [] { return okButtonArt(); }, 2, 2, {2, 540, -400, 1, 1, 0, 1});
     d->place("shan", [] { return rt::make<levels::BigSparkleClip>(); }, 2, 2, {2, 540, 820, 1, 1, 0, 1});
-    d->place("jiang", [] {
-        auto j = rt::make<kit::StillClip>(sauceLooks(110, 50));
-        levels::makeCursor(*j);
-        return j;
-    }, 2, 2, {2, 540, 1500, 1, 1, 0, 1});
+    d->place("jiang",
+             [] {
+                 auto j = rt::make<kit::StillClip>(sauceLooks(110, 50));
+                 levels::makeCursor(*j);
+                 return j;
+             },
+             2, 2, {2, 540, 1500, 1, 1, 0, 1});
 
     // Frame 3: the serving plate.
     d->place("servePlate", [] { return rt::make<ServePlate>(); }, 3, 3, {3, 540, 900, 1, 1, 0, 1});
@@ -388,12 +392,15 @@ std::shared_ptr<const rt::ClipDef> rootDef(levels::PageFactory page5) {
     d->place("shan", [] { return rt::make<levels::BigSparkleClip>(); }, 3, 3, {3, 540, 800, 1, 1, 0, 1});
 
     // Every frame: the transition, the tool cursor, the sound toggle and the exit button.
-    d->place("zc_mc", [] { return rt::make<PageTransition>(); }, 1, 3);
+    d->place(
+        "zc_mc", [] { return rt::make<PageTransition>(); }, 1, 3);
     d->place("sb_mc", [] { return rt::make<ToolCursor>(); }, 1, 3, {1, 540, 960, 1, 1, 0, 1});
-    d->place("music_mc", [] {
-        auto m = rt::make<kit::StillClip>(musicDef());
-        return m;
-    }, 1, 3, {1, 990, 90, 1, 1, 0, 1});
+    d->place("music_mc",
+             [] {
+                 auto m = rt::make<kit::StillClip>(musicDef());
+                 return m;
+             },
+             1, 3, {1, 990, 90, 1, 1, 0, 1});
     d->place("exitBtn", [] { return rt::make<levels::ExitButton>(); }, 1, 3,
              {1, levels::kExitButtonX, levels::kExitButtonY, 1, 1, 0, 1});
     return d;

@@ -2,11 +2,11 @@
 #include "kit/look_table.h"
 #include "kit/still_clip.h"
 #include "kit/sushi_clips.h"
+#include "levels/common/art.h"
 #include "levels/common/clips.h"
 #include "levels/common/effects.h"
 #include "levels/common/page_parts.h"
 #include "levels/common/placement.h"
-#include "levels/common/art.h"
 #include "levels/level01/art01.h"
 #include "levels/level01/level01.h"
 #include "levels/level01/texts01.h"
@@ -30,17 +30,21 @@ rt::Point piecePlace(int k) {
 std::shared_ptr<rt::ClipDef> plateDef(bool servePlate) {
     auto d = std::make_shared<rt::ClipDef>();
     d->frames(1);
-    d->place("dish", [servePlate] {
-        auto n = rt::make<rt::Node>();
-        n->graphics.lineStyle(6, 0x9AA7B0);
-        n->graphics.beginFill(servePlate ? 0xE9F1F5 : 0xF8FBFC);
-        n->graphics.drawEllipse(-460, -210, 920, 420);
-        n->graphics.endFill();
-        return n;
-    }, 1, 1);
+    d->place(
+        "dish",
+        [servePlate] {
+            auto n = rt::make<rt::Node>();
+            n->graphics.lineStyle(6, 0x9AA7B0);
+            n->graphics.beginFill(servePlate ? 0xE9F1F5 : 0xF8FBFC);
+            n->graphics.drawEllipse(-460, -210, 920, 420);
+            n->graphics.endFill();
+            return n;
+        },
+        1, 1);
     for (int k = 1; k <= kPieces; ++k) {
         rt::Point at = piecePlace(k);
-        d->place("p" + std::to_string(k), [] { return rt::make<SushiPieceClip01>(); }, 1, 1, {1, at.x, at.y, 1, 1, 0, 1});
+        d->place("p" + std::to_string(k), [] { return rt::make<SushiPieceClip01>(); }, 1, 1,
+                 {1, at.x, at.y, 1, 1, 0, 1});
     }
     return d;
 }
@@ -56,34 +60,39 @@ SushiPieceClip01::SushiPieceClip01() : rt::Clip(kit::SushiClips::pieceDef({1, kP
     });
 }
 
-SauceBottle::SauceBottle(int sauce) : rt::Clip([sauce] {
-      auto def = std::make_shared<rt::ClipDef>();
-      def->frames(1);
-      def->place("look", [sauce] { return levels::parts::sauceBottle(sauce); }, 1, 1);
-      return std::shared_ptr<const rt::ClipDef>(def);
-  }()) {
+SauceBottle::SauceBottle(int sauce)
+    : rt::Clip([sauce] {
+          auto def = std::make_shared<rt::ClipDef>();
+          def->frames(1);
+          def->place(
+              "look", [sauce] { return levels::parts::sauceBottle(sauce); }, 1, 1);
+          return std::shared_ptr<const rt::ClipDef>(def);
+      }()) {
     mouseChildren = false;
     stop();
 }
 
-ServePlate::ServePlate() : rt::Clip([] {
-      static auto d = [] {
-          auto def = std::make_shared<rt::ClipDef>();
-          def->frames(1);
-          def->place("p1", [] { return rt::make<kit::StillClip>(plateDef(true)); }, 1, 1, {1, 0, -120, 1, 1, 0, 1});
-          // The garnish looks, in the restaurant tray's order.
-          def->place("p2n", [] {
-              return rt::make<kit::StillClip>(art01::looks(kGarnishLooks, [](int f) -> rt::NodePtr {
-                  auto n = rt::make<rt::Node>();
-                  kit::drawGarnish(n->graphics, f, 300, 100);
-                  return n;
-              }));
-          }, 1, 1, {1, 0, 260, 1, 1, 0, 1});
-          def->place("handView", [] { return levels::parts::tapHint(); }, 1, 1, {1, 0, 260, 1, 1, 0, 1});
-          return std::shared_ptr<const rt::ClipDef>(def);
-      }();
-      return d;
-  }()) {
+ServePlate::ServePlate()
+    : rt::Clip([] {
+          static auto d = [] {
+              auto def = std::make_shared<rt::ClipDef>();
+              def->frames(1);
+              def->place("p1", [] { return rt::make<kit::StillClip>(plateDef(true)); }, 1, 1, {1, 0, -120, 1, 1, 0, 1});
+              // The garnish looks, in the restaurant tray's order.
+              def->place("p2n",
+                         [] {
+                             return rt::make<kit::StillClip>(art01::looks(kGarnishLooks, [](int f) -> rt::NodePtr {
+                                 auto n = rt::make<rt::Node>();
+                                 kit::drawGarnish(n->graphics, f, 300, 100);
+                                 return n;
+                             }));
+                         },
+                         1, 1, {1, 0, 260, 1, 1, 0, 1});
+              def->place("handView", [] { return levels::parts::tapHint(); }, 1, 1, {1, 0, 260, 1, 1, 0, 1});
+              return std::shared_ptr<const rt::ClipDef>(def);
+          }();
+          return d;
+      }()) {
     addFrameScript(1, [this] {
         stop();
         Level01Root* r = rootOf(*this);

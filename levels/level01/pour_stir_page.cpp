@@ -61,51 +61,76 @@ Def pourDef() {
     d->frames(19);
     backdrop(*d, 19);
     // The pot from the side while it is filled, from above while it is stirred.
-    d->place("pot", [] { return potArt(); }, 1, 16, at(1, 0, -150));
-    d->place("potTop", [] { return art01::deco(art01::potFromAbove); }, 17, 19, at(17, 0, -150));
+    d->place(
+        "pot", [] { return potArt(); }, 1, 16, at(1, 0, -150));
+    d->place(
+        "potTop", [] { return art01::deco(art01::potFromAbove); }, 17, 19, at(17, 0, -150));
     // The pot's opening (drawn with the pot), where the items are poured.
-    d->place("hit_mc", [] { return art01::deco([](rt::Graphics& g) { art01::keepBox(g, 520, 100); }); }, 1, 16,
-             at(1, 0, -400));
+    d->place(
+        "hit_mc", [] { return art01::deco([](rt::Graphics& g) { art01::keepBox(g, 520, 100); }); }, 1, 16,
+        at(1, 0, -400));
     // What is in the pot so far, seen through its opening: the rice after the first pour,
     // under water after the second.
-    d->place("inPot", [] {
-        return std::make_shared<levels::parts::PageFrameArt>(
-            [](rt::Graphics& g, int frame) {
-                if (frame < 4) return;
-                g.beginFill(art01::kRiceShade);
-                g.drawEllipse(-230, -36, 460, 72);
-                g.endFill();
-                art01::riceGrains(g, 0, 0, 440, 60, 36, 0xCFC3A6);
-                if (frame < 8) return;
-                g.beginFill(art01::kWater, 0.55);
-                g.drawEllipse(-240, -40, 480, 80);
-                g.endFill();
-            },
-            rt::Rect{-240, -40, 480, 80});
-    }, 1, 16, at(1, 0, -400));
-    d->place("ck_mc", [] { return checklist(); }, 1, 19, at(1, 0, 430));
-    d->place("ckIcons", [] { return checklistIcons(); }, 1, 19, at(1, 0, 430));
+    d->place(
+        "inPot",
+        [] {
+            return std::make_shared<levels::parts::PageFrameArt>(
+                [](rt::Graphics& g, int frame) {
+                    if (frame < 4) return;
+                    g.beginFill(art01::kRiceShade);
+                    g.drawEllipse(-230, -36, 460, 72);
+                    g.endFill();
+                    art01::riceGrains(g, 0, 0, 440, 60, 36, 0xCFC3A6);
+                    if (frame < 8) return;
+                    g.beginFill(art01::kWater, 0.55);
+                    g.drawEllipse(-240, -40, 480, 80);
+                    g.endFill();
+                },
+                rt::Rect{-240, -40, 480, 80});
+        },
+        1, 16, at(1, 0, -400));
+    d->place(
+        "ck_mc", [] { return checklist(); }, 1, 19, at(1, 0, 430));
+    d->place(
+        "ckIcons", [] { return checklistIcons(); }, 1, 19, at(1, 0, 430));
     // Four turns, each with its own tray, item and arrow hint.
     for (int t = 0; t < 4; ++t) {
         int first = 1 + 4 * t;
-        d->place("aa_mc", [] { return trayArt(); }, first, first + 3, at(first, 0, kTrayY));
-        d->place("xm_mc", [item = kItems[t]] {
-            return std::static_pointer_cast<rt::Node>(rt::make<DragItem>(itemLooks(
-                200, 160, [item](rt::Graphics& g) { art01::container(g, item); }, &art01::containerName(item),
-                SecondLook::Held, 95)));
-        }, first + 1, first + 2, at(first + 1, 0, 780));
-        d->place("jt_mc", [] { return arrowHint({0, -400 - 780}); }, first + 1, first + 2, at(first + 1, 0, 780));
+        d->place(
+            "aa_mc", [] { return trayArt(); }, first, first + 3, at(first, 0, kTrayY));
+        d->place(
+            "xm_mc",
+            [item = kItems[t]] {
+                return std::static_pointer_cast<rt::Node>(rt::make<DragItem>(itemLooks(
+                    200, 160, [item](rt::Graphics& g) { art01::container(g, item); }, &art01::containerName(item),
+                    SecondLook::Held, 95)));
+            },
+            first + 1, first + 2, at(first + 1, 0, 780));
+        d->place(
+            "jt_mc",
+            [] {
+                return arrowHint({0, -400 - 780});
+            },
+            first + 1, first + 2, at(first + 1, 0, 780));
     }
-    d->place("in1", [] { return rt::make<TrayInClip>(8); }, 1, 1, at(1, 0, 500));
-    d->place("pour", [] { return rt::make<PourClip01>(35, art01::kRice, true); }, 3, 3, at(3, 0, -400));
-    d->place("pour", [] { return rt::make<PourClip01>(30, art01::kWater); }, 7, 7, at(7, 0, -400));
-    d->place("pour", [] { return rt::make<PourClip01>(32, 0xE8B75A); }, 11, 11, at(11, 0, -400));
-    d->place("pour", [] { return rt::make<PourClip01>(31, 0xFFFFFF, true); }, 15, 15, at(15, 0, -400));
+    d->place(
+        "in1", [] { return rt::make<TrayInClip>(8); }, 1, 1, at(1, 0, 500));
+    d->place(
+        "pour", [] { return rt::make<PourClip01>(35, art01::kRice, true); }, 3, 3, at(3, 0, -400));
+    d->place(
+        "pour", [] { return rt::make<PourClip01>(30, art01::kWater); }, 7, 7, at(7, 0, -400));
+    d->place(
+        "pour", [] { return rt::make<PourClip01>(32, 0xE8B75A); }, 11, 11, at(11, 0, -400));
+    d->place(
+        "pour", [] { return rt::make<PourClip01>(31, 0xFFFFFF, true); }, 15, 15, at(15, 0, -400));
     stirChildren(*d, 17, 19, true, false);
-    d->place("adv18", [] { return rt::make<AdvanceClip>(40); }, 18, 18, at(18, 0, -150));
-    d->place("shan", [] { return rt::make<levels::BigSparkleClip>(); }, 1, 19, at(1, 0, -150));
+    d->place(
+        "adv18", [] { return rt::make<AdvanceClip>(40); }, 18, 18, at(18, 0, -150));
+    d->place(
+        "shan", [] { return rt::make<levels::BigSparkleClip>(); }, 1, 19, at(1, 0, -150));
     // Decoration: three soap bubbles that pop when pressed.
-    d->place("bubbles", [] { return rt::make<TapAwayClip>(3); }, 1, 19, at(1, -400, -610));
+    d->place(
+        "bubbles", [] { return rt::make<TapAwayClip>(3); }, 1, 19, at(1, -400, -610));
     levels::parts::stepCaption(*d, 1, texts::kStepPour, 1, 16, {0, kCaptionY});
     levels::parts::stepCaption(*d, 2, texts::kStepStir, 17, 19, {0, kCaptionY});
     return d;
@@ -138,9 +163,7 @@ PourStirPage::PourStirPage() : levels::MakePage(pourDef()) {
                 r->wpMoveFun1(*tray, 1200);
             });
         } else if (trayInFrame(f)) {
-            addFrameScript(f, [this] {
-                slideTrayIn(*this);
-            });
+            addFrameScript(f, [this] { slideTrayIn(*this); });
         }
     }
     addFrameScript(17, [this] { stir.start(*this, StirVariant::Pour); });

@@ -45,17 +45,22 @@ rt::NodePtr sideHint() {
     for (int side = 0; side < 2; ++side) {
         const double dir = side == 0 ? -1 : 1;
         const int from = side == 0 ? 1 : 41, to = side == 0 ? 40 : 80;
-        def->place(side == 0 ? "ringLeft" : "ringRight", [] {
-            return art01::deco([](rt::Graphics& g) {
-                g.lineStyle(10, art01::kCue, 0.7);
-                g.drawCircle(0, 0, 80);
-                g.noLine();
-            });
-        }, from, to, {from, dir * kSideX, 480, 0.8, 0.8, 0, 1});
+        def->place(side == 0 ? "ringLeft" : "ringRight",
+                   [] {
+                       return art01::deco([](rt::Graphics& g) {
+                           g.lineStyle(10, art01::kCue, 0.7);
+                           g.drawCircle(0, 0, 80);
+                           g.noLine();
+                       });
+                   },
+                   from, to, {from, dir * kSideX, 480, 0.8, 0.8, 0, 1});
         def->key({to, dir * kSideX, 480, 1.1, 1.1, 0, 0.4});
-        def->place(side == 0 ? "left" : "right", [dir] {
-            return std::static_pointer_cast<rt::Node>(kit::GestureCue::glide({0, 480}, {dir * kSideX, 480}));
-        }, from, to);
+        def->place(
+            side == 0 ? "left" : "right",
+            [dir] {
+                return std::static_pointer_cast<rt::Node>(kit::GestureCue::glide({0, 480}, {dir * kSideX, 480}));
+            },
+            from, to);
     }
     auto c = rt::make<rt::Clip>(def);
     c->mouseEnabled = false;
@@ -78,20 +83,23 @@ rt::NodePtr rinseTray() {
 std::shared_ptr<const rt::ClipDef> pourWaterDef() {
     auto def = std::make_shared<rt::ClipDef>();
     def->frames(20);
-    def->place("jug", [] { return art01::deco([](rt::Graphics& g) { art01::container(g, art01::Container::WaterJug); }); },
-               1, 20, {1, 160, -300, 1, 1, 0, 1});
+    def->place("jug",
+               [] { return art01::deco([](rt::Graphics& g) { art01::container(g, art01::Container::WaterJug); }); }, 1,
+               20, {1, 160, -300, 1, 1, 0, 1});
     def->key({6, 160, -300, 1, 1, -60, 1});
     def->key({20, 160, -300, 1, 1, -70, 1});
-    def->place("stream", [] {
-        return art01::deco([](rt::Graphics& g) {
-            g.beginFill(art01::kWater, 0.9);
-            g.drawRoundRect(-16, 0, 32, 240, 16);
-            g.endFill();
-            g.beginFill(0xFFFFFF, 0.6);
-            g.drawRoundRect(-6, 10, 8, 200, 4);
-            g.endFill();
-        });
-    }, 6, 20, {6, 95, -290, 1, 0.2, 0, 1});
+    def->place("stream",
+               [] {
+                   return art01::deco([](rt::Graphics& g) {
+                       g.beginFill(art01::kWater, 0.9);
+                       g.drawRoundRect(-16, 0, 32, 240, 16);
+                       g.endFill();
+                       g.beginFill(0xFFFFFF, 0.6);
+                       g.drawRoundRect(-6, 10, 8, 200, 4);
+                       g.endFill();
+                   });
+               },
+               6, 20, {6, 95, -290, 1, 0.2, 0, 1});
     def->key({10, 95, -290, 1, 1, 0, 1});
     def->key({20, 95, -290, 1, 1, 0, 0.6});
     return def;
@@ -102,67 +110,91 @@ Def rinseDef() {
     d->frames(9);
     backdrop(*d, 9);
     // The bowl, with the rice in it until the stirring shows the rice itself.
-    d->place("wan", [] {
-        auto c = rt::make<rt::Container>();
-        c->mouseEnabled = false;
-        c->mouseChildren = false;
-        art01::bowl(c->graphics, 900, 400, 90);
-        return c;
-    }, 1, 9, at(1, 0, kBowlY));
-    d->place("rice", [] {
-        return art01::deco([](rt::Graphics& g) {
-            g.beginFill(0xE2DCCB);
-            g.drawEllipse(-240, -120, 480, 240);
-            g.endFill();
-            art01::riceGrains(g, 0, 0, 470, 230, 80, 0xC9BFA4);
-        });
-    }, 1, 5, at(1, 0, kBowlY));
-    d->place("aa_mc", [] { return rinseTray(); }, 1, 9, at(1, 0, kTrayY));
-    d->place("xmn_mc", [] { return pulsingButton(texts::tr(texts::kRinse)); }, 2, 2, at(2, 0, 560));
-    d->place("in1", [] { return rt::make<TrayInClip>(20); }, 1, 1, at(1, 0, 500));
-    d->place("adv3", [] { return rt::make<AdvanceClip>(20, pourWaterDef()); }, 3, 3, at(3, 0, kBowlY));
-    // The sway: the strainer of rice is swished in the water to the side the hint points at.
-    d->place("shui", [] {
-        auto def = std::make_shared<rt::ClipDef>();
-        def->frames(20);
-        def->place("wave", [] {
+    d->place(
+        "wan",
+        [] {
+            auto c = rt::make<rt::Container>();
+            c->mouseEnabled = false;
+            c->mouseChildren = false;
+            art01::bowl(c->graphics, 900, 400, 90);
+            return c;
+        },
+        1, 9, at(1, 0, kBowlY));
+    d->place(
+        "rice",
+        [] {
             return art01::deco([](rt::Graphics& g) {
-                g.beginFill(art01::kWater, 0.75);
-                g.drawEllipse(-400, -160, 800, 320);
+                g.beginFill(0xE2DCCB);
+                g.drawEllipse(-240, -120, 480, 240);
                 g.endFill();
-                g.lineStyle(4, 0xFFFFFF, 0.8);
-                for (int k = -2; k <= 2; ++k) {
-                    g.moveTo(-60 + 140.0 * k, -8);
-                    g.lineTo(-20 + 140.0 * k, -16);
-                    g.lineTo(20 + 140.0 * k, -8);
-                }
-                g.noLine();
+                art01::riceGrains(g, 0, 0, 470, 230, 80, 0xC9BFA4);
             });
-        }, 1, 20, {1, -20, 0, 1, 1, 0, 1});
-        def->key({10, 20, 0, 1, 1, 0, 1});
-        def->key({20, -20, 0, 1, 1, 0, 1});
-        auto c = rt::make<rt::Clip>(def);
-        c->mouseEnabled = false;
-        c->mouseChildren = false;
-        return std::static_pointer_cast<rt::Node>(c);
-    }, 6, 6, at(6, 0, kBowlY));
-    d->place("hit_mc1", [] { return sideZone(); }, 6, 6, at(6, -kSideX, kBowlY));
-    d->place("hit_mc2", [] { return sideZone(); }, 6, 6, at(6, kSideX, kBowlY));
-    d->place("mp_mc", [] {
-        auto def = art01::looks(30, [](int f) -> rt::NodePtr {
-            return art01::deco([f](rt::Graphics& g) { art01::strainer(g, (f - 1) / 29.0); });
-        });
-        def->place("hit_mc", [] { return art01::deco([](rt::Graphics& g) { art01::keepBox(g, 180, 140); }); }, 1, 30);
-        // It follows the finger wherever on the page it moves, and takes no press itself.
-        auto c = rt::make<kit::StillClip>(def);
-        c->mouseEnabled = false;
-        c->mouseChildren = false;
-        return std::static_pointer_cast<rt::Node>(c);
-    }, 6, 6, at(6, 0, kBowlY));
-    d->place("pp2", [] { return sideHint(); }, 6, 6, at(6, 0, kBowlY - 480));
-    d->place("jdt_mc", [] { return rt::make<kit::StillClip>(art01::bar(30, 600, 44, 0x4FC3F7)); }, 6, 6, at(6, 0, 200));
+        },
+        1, 5, at(1, 0, kBowlY));
+    d->place(
+        "aa_mc", [] { return rinseTray(); }, 1, 9, at(1, 0, kTrayY));
+    d->place(
+        "xmn_mc", [] { return pulsingButton(texts::tr(texts::kRinse)); }, 2, 2, at(2, 0, 560));
+    d->place(
+        "in1", [] { return rt::make<TrayInClip>(20); }, 1, 1, at(1, 0, 500));
+    d->place(
+        "adv3", [] { return rt::make<AdvanceClip>(20, pourWaterDef()); }, 3, 3, at(3, 0, kBowlY));
+    // The sway: the strainer of rice is swished in the water to the side the hint points at.
+    d->place(
+        "shui",
+        [] {
+            auto def = std::make_shared<rt::ClipDef>();
+            def->frames(20);
+            def->place("wave",
+                       [] {
+                           return art01::deco([](rt::Graphics& g) {
+                               g.beginFill(art01::kWater, 0.75);
+                               g.drawEllipse(-400, -160, 800, 320);
+                               g.endFill();
+                               g.lineStyle(4, 0xFFFFFF, 0.8);
+                               for (int k = -2; k <= 2; ++k) {
+                                   g.moveTo(-60 + 140.0 * k, -8);
+                                   g.lineTo(-20 + 140.0 * k, -16);
+                                   g.lineTo(20 + 140.0 * k, -8);
+                               }
+                               g.noLine();
+                           });
+                       },
+                       1, 20, {1, -20, 0, 1, 1, 0, 1});
+            def->key({10, 20, 0, 1, 1, 0, 1});
+            def->key({20, -20, 0, 1, 1, 0, 1});
+            auto c = rt::make<rt::Clip>(def);
+            c->mouseEnabled = false;
+            c->mouseChildren = false;
+            return std::static_pointer_cast<rt::Node>(c);
+        },
+        6, 6, at(6, 0, kBowlY));
+    d->place(
+        "hit_mc1", [] { return sideZone(); }, 6, 6, at(6, -kSideX, kBowlY));
+    d->place(
+        "hit_mc2", [] { return sideZone(); }, 6, 6, at(6, kSideX, kBowlY));
+    d->place(
+        "mp_mc",
+        [] {
+            auto def = art01::looks(30, [](int f) -> rt::NodePtr {
+                return art01::deco([f](rt::Graphics& g) { art01::strainer(g, (f - 1) / 29.0); });
+            });
+            def->place(
+                "hit_mc", [] { return art01::deco([](rt::Graphics& g) { art01::keepBox(g, 180, 140); }); }, 1, 30);
+            // It follows the finger wherever on the page it moves, and takes no press itself.
+            auto c = rt::make<kit::StillClip>(def);
+            c->mouseEnabled = false;
+            c->mouseChildren = false;
+            return std::static_pointer_cast<rt::Node>(c);
+        },
+        6, 6, at(6, 0, kBowlY));
+    d->place(
+        "pp2", [] { return sideHint(); }, 6, 6, at(6, 0, kBowlY - 480));
+    d->place(
+        "jdt_mc", [] { return rt::make<kit::StillClip>(art01::bar(30, 600, 44, 0x4FC3F7)); }, 6, 6, at(6, 0, 200));
     stirChildren(*d, 7, 7, false, true);
-    d->place("adv8", [] { return rt::make<AdvanceClip>(12); }, 8, 8, at(8, 0, kBowlY));
+    d->place(
+        "adv8", [] { return rt::make<AdvanceClip>(12); }, 8, 8, at(8, 0, kBowlY));
     levels::parts::stepCaption(*d, 1, texts::kStepWash, 1, 1, {0, kCaptionY});
     levels::parts::stepCaption(*d, 2, texts::kStepRinse, 2, 2, {0, kCaptionY});
     levels::parts::stepCaption(*d, 3, texts::kStepWash, 3, 5, {0, kCaptionY});
@@ -205,9 +237,7 @@ RinseRicePage::RinseRicePage() : levels::MakePage(rinseDef()) {
         r->zbNum = 1000;
         r->wpMoveFun1(*tray, 1000);
     });
-    addFrameScript(5, [this] {
-        slideTrayIn(*this);
-    });
+    addFrameScript(5, [this] { slideTrayIn(*this); });
     addFrameScript(6, [this] { sway(); });
     addFrameScript(7, [this] { stir.start(*this, StirVariant::Rinse); });
     addFrameScript(9, [this] { playTransition(*this); });

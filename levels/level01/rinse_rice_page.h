@@ -17,6 +17,7 @@ public:
     RinseRicePage();
     const char* className() const override { return "RinseRicePage"; }
     StirStep stir;
+
 private:
     void sway();
     void swayTick();

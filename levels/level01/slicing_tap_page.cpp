@@ -59,48 +59,66 @@ Def slicingDef() {
     auto d = std::make_shared<rt::ClipDef>();
     d->frames(11);
     backdrop(*d, 11);
-    d->place("aa_mc", [] { return knifeTray(); }, 1, 11, at(1, 0, kTrayY));
-    d->place("in1", [] { return rt::make<TrayInClip>(3); }, 1, 1, at(1, 0, 500));
-    d->place("board", [] { return levels::parts::cuttingBoard(); }, 1, 11, at(1, 0, kRollY));
+    d->place(
+        "aa_mc", [] { return knifeTray(); }, 1, 11, at(1, 0, kTrayY));
+    d->place(
+        "in1", [] { return rt::make<TrayInClip>(3); }, 1, 1, at(1, 0, 500));
+    d->place(
+        "board", [] { return levels::parts::cuttingBoard(); }, 1, 11, at(1, 0, kRollY));
     // The roll, one more cut drawn on each stroke's frame (the seventh cuts it into pieces).
     for (int cuts = 0; cuts < 7; ++cuts) {
         int from = cuts == 0 ? 1 : cuts + 2, to = cuts == 0 ? 2 : cuts + 2;
-        d->place("roll", [cuts] { return art01::deco([cuts](rt::Graphics& g) { art01::makiRoll(g, kRollW, kRollH, cuts); }); },
-                 from, to, at(from, 0, kRollY));
+        d->place(
+            "roll",
+            [cuts] { return art01::deco([cuts](rt::Graphics& g) { art01::makiRoll(g, kRollW, kRollH, cuts); }); }, from,
+            to, at(from, 0, kRollY));
     }
     // Once cut: the heel of the roll, and the seven pieces to tap onto the plate.
-    d->place("heel", [] {
-        return art01::deco([](rt::Graphics& g) {
-            g.lineStyle(5, 0x121E16);
-            g.beginFill(art01::kNori);
-            g.drawRoundRect(-kRollW / 2, -kRollH / 2, kRollW / 8, kRollH, 40);
-            g.endFill();
-            g.noLine();
-        });
-    }, 9, 11, at(9, 0, kRollY));
-    d->place("hit_mc1", [] {
-        auto c = rt::make<rt::Container>();
-        auto hit = rt::make<rt::Node>();
-        hit->name = "hit1";
-        art01::keepBox(hit->graphics, 760, 80);
-        c->addChild(hit);
-        return c;
-    }, 2, 8, at(2, 0, kRollY));
+    d->place(
+        "heel",
+        [] {
+            return art01::deco([](rt::Graphics& g) {
+                g.lineStyle(5, 0x121E16);
+                g.beginFill(art01::kNori);
+                g.drawRoundRect(-kRollW / 2, -kRollH / 2, kRollW / 8, kRollH, 40);
+                g.endFill();
+                g.noLine();
+            });
+        },
+        9, 11, at(9, 0, kRollY));
+    d->place(
+        "hit_mc1",
+        [] {
+            auto c = rt::make<rt::Container>();
+            auto hit = rt::make<rt::Node>();
+            hit->name = "hit1";
+            art01::keepBox(hit->graphics, 760, 80);
+            c->addChild(hit);
+            return c;
+        },
+        2, 8, at(2, 0, kRollY));
     // The swipe cue of each stroke, where its cut goes.
     for (int c = 1; c <= 7; ++c)
-        levels::parts::stepCue(*d, c, [] { return levels::parts::cutHint(); }, {cutX(c), kRollY}, c + 1, c + 1);
+        levels::parts::stepCue(
+            *d, c, [] { return levels::parts::cutHint(); }, {cutX(c), kRollY}, c + 1, c + 1);
     for (int k = 1; k <= kMarks; ++k) {
-        d->place("p" + std::to_string(k), [] {
-            auto c = rt::make<rt::Container>();
-            c->mouseChildren = false;
-            art01::keepBox(c->graphics, 90, 90);
-            art01::makiFace(c->graphics, 44);
-            return std::static_pointer_cast<rt::Node>(c);
-        }, 9, 10, at(9, pieceX(k), kRollY));
+        d->place(
+            "p" + std::to_string(k),
+            [] {
+                auto c = rt::make<rt::Container>();
+                c->mouseChildren = false;
+                art01::keepBox(c->graphics, 90, 90);
+                art01::makiFace(c->graphics, 44);
+                return std::static_pointer_cast<rt::Node>(c);
+            },
+            9, 10, at(9, pieceX(k), kRollY));
     }
-    d->place("rs_mc", [] { return rt::make<kit::StillClip>(plateDef()); }, 9, 11, at(9, 0, kPlateY));
-    d->place("adv10", [] { return rt::make<AdvanceClip>(50); }, 10, 10, at(10, 0, kPlateY));
-    d->place("bubbles", [] { return rt::make<TapAwayClip>(2); }, 1, 11, at(1, 390, -610));
+    d->place(
+        "rs_mc", [] { return rt::make<kit::StillClip>(plateDef()); }, 9, 11, at(9, 0, kPlateY));
+    d->place(
+        "adv10", [] { return rt::make<AdvanceClip>(50); }, 10, 10, at(10, 0, kPlateY));
+    d->place(
+        "bubbles", [] { return rt::make<TapAwayClip>(2); }, 1, 11, at(1, 390, -610));
     levels::parts::stepCaption(*d, 1, texts::kStepSliceRoll, 1, 1, {0, kCaptionY});
     levels::parts::stepCaption(*d, 2, texts::kStepSlice, 2, 8, {0, kCaptionY});
     levels::parts::stepCaption(*d, 3, texts::kStepPieces, 9, 11, {0, kCaptionY});

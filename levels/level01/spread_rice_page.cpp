@@ -48,46 +48,57 @@ Def spreadDef() {
     auto d = std::make_shared<rt::ClipDef>();
     d->frames(16);
     backdrop(*d, 16);
-    d->place("mat", [] { return art01::deco([](rt::Graphics& g) { art01::bambooMat(g, 640, 460); }); }, 1, 16,
-             at(1, 0, kMatY));
+    d->place(
+        "mat", [] { return art01::deco([](rt::Graphics& g) { art01::bambooMat(g, 640, 460); }); }, 1, 16,
+        at(1, 0, kMatY));
     // The film on the mat, once it has been smoothed.
-    d->place("film", [] {
-        return art01::deco([](rt::Graphics& g) {
-            g.beginFill(0xEAF7FD, 0.45);
-            g.drawRoundRect(-300, -210, 600, 420, 20);
-            g.endFill();
-            g.lineStyle(4, 0xFFFFFF, 0.7);
-            g.moveTo(-240, -170);
-            g.lineTo(-120, -190);
-            g.noLine();
-        });
-    }, 5, 16, at(5, 0, kMatY));
+    d->place(
+        "film",
+        [] {
+            return art01::deco([](rt::Graphics& g) {
+                g.beginFill(0xEAF7FD, 0.45);
+                g.drawRoundRect(-300, -210, 600, 420, 20);
+                g.endFill();
+                g.lineStyle(4, 0xFFFFFF, 0.7);
+                g.moveTo(-240, -170);
+                g.lineTo(-120, -190);
+                g.noLine();
+            });
+        },
+        5, 16, at(5, 0, kMatY));
     // Where each item goes: the sheet's place on the mat.
-    d->place("hit_mc", [] {
-        return art01::deco([](rt::Graphics& g) {
-            art01::keepBox(g, 400, 240);
-            g.lineStyle(5, art01::kWoodDark, 0.55);
-            for (int k = 0; k < 10; ++k) {
-                const double u0 = k / 10.0, u1 = u0 + 0.06;
-                g.moveTo(-200 + 400 * u0, -118);
-                g.lineTo(-200 + 400 * u1, -118);
-                g.moveTo(-200 + 400 * u0, 118);
-                g.lineTo(-200 + 400 * u1, 118);
-            }
-            for (int k = 0; k < 6; ++k) {
-                const double u0 = k / 6.0, u1 = u0 + 0.1;
-                g.moveTo(-198, -120 + 240 * u0);
-                g.lineTo(-198, -120 + 240 * u1);
-                g.moveTo(198, -120 + 240 * u0);
-                g.lineTo(198, -120 + 240 * u1);
-            }
-            g.noLine();
-        });
-    }, 1, 14, at(1, 0, kMatY));
-    d->place("laid", [] {
-        return std::make_shared<levels::parts::PageFrameArt>(drawLaid, rt::Rect{-320, -230, 640, 460});
-    }, 1, 16, at(1, 0, kMatY));
-    d->place("aa_mc", [] { return trayArt(); }, 1, 5, at(1, 0, kTrayY));
+    d->place(
+        "hit_mc",
+        [] {
+            return art01::deco([](rt::Graphics& g) {
+                art01::keepBox(g, 400, 240);
+                g.lineStyle(5, art01::kWoodDark, 0.55);
+                for (int k = 0; k < 10; ++k) {
+                    const double u0 = k / 10.0, u1 = u0 + 0.06;
+                    g.moveTo(-200 + 400 * u0, -118);
+                    g.lineTo(-200 + 400 * u1, -118);
+                    g.moveTo(-200 + 400 * u0, 118);
+                    g.lineTo(-200 + 400 * u1, 118);
+                }
+                for (int k = 0; k < 6; ++k) {
+                    const double u0 = k / 6.0, u1 = u0 + 0.1;
+                    g.moveTo(-198, -120 + 240 * u0);
+                    g.lineTo(-198, -120 + 240 * u1);
+                    g.moveTo(198, -120 + 240 * u0);
+                    g.lineTo(198, -120 + 240 * u1);
+                }
+                g.noLine();
+            });
+        },
+        1, 14, at(1, 0, kMatY));
+    d->place(
+        "laid",
+        [] {
+            return std::make_shared<levels::parts::PageFrameArt>(drawLaid, rt::Rect{-320, -230, 640, 460});
+        },
+        1, 16, at(1, 0, kMatY));
+    d->place(
+        "aa_mc", [] { return trayArt(); }, 1, 5, at(1, 0, kTrayY));
     // The film roll: tapped to pull the film out, tapped again (with the scissors) to cut it.
     auto roll = [](bool pulled) {
         return [pulled] {
@@ -100,22 +111,36 @@ Def spreadDef() {
     };
     d->place("xmn_mc", roll(false), 2, 2, at(2, 0, 760));
     d->place("xmn_mc", roll(true), 3, 3, at(3, 0, 760));
-    d->place("in1", [] { return rt::make<TrayInClip>(20); }, 1, 1, at(1, 0, 500));
-    d->place("adv4", [] { return rt::make<TapSixClip>(); }, 4, 4, at(4, 0, kMatY));
+    d->place(
+        "in1", [] { return rt::make<TrayInClip>(20); }, 1, 1, at(1, 0, 500));
+    d->place(
+        "adv4", [] { return rt::make<TapSixClip>(); }, 4, 4, at(4, 0, kMatY));
     const std::function<void(rt::Graphics&)> draws[3] = {drawNoriItem, drawRiceItem, drawSalmonItem};
     const kit::Words* names[3] = {&texts::kNori, &texts::kCookedRice, &levels::ingredientLook(5).label};
     for (int t = 0; t < 3; ++t) {
         int first = 6 + 3 * t;
-        d->place("aa_mc", [] { return trayArt(); }, first, first + 2, at(first, 0, kTrayY));
-        d->place("xm_mc", [draw = draws[t], name = names[t]] {
-            return std::static_pointer_cast<rt::Node>(
-                rt::make<DragItem>(itemLooks(200, 160, draw, name, SecondLook::Held, 95)));
-        }, first, first + 2, at(first, 0, 780));
-        d->place("jt_mc", [] { return arrowHint({0, kMatY - 780}); }, first + 1, first + 1, at(first + 1, 0, 780));
+        d->place(
+            "aa_mc", [] { return trayArt(); }, first, first + 2, at(first, 0, kTrayY));
+        d->place(
+            "xm_mc",
+            [draw = draws[t], name = names[t]] {
+                return std::static_pointer_cast<rt::Node>(
+                    rt::make<DragItem>(itemLooks(200, 160, draw, name, SecondLook::Held, 95)));
+            },
+            first, first + 2, at(first, 0, 780));
+        d->place(
+            "jt_mc",
+            [] {
+                return arrowHint({0, kMatY - 780});
+            },
+            first + 1, first + 1, at(first + 1, 0, 780));
     }
-    d->place("jdt_mc", [] { return rt::make<kit::StillClip>(art01::bar(100, 600, 44, 0x81C784)); }, 15, 16, at(15, 0, 300));
-    d->place("p", [] { return makeRiceSpread01(); }, 15, 15, at(15, 0, kMatY));
-    d->place("deco", [] { return rt::make<InertDecor>(); }, 1, 16, at(1, 420, 430));
+    d->place(
+        "jdt_mc", [] { return rt::make<kit::StillClip>(art01::bar(100, 600, 44, 0x81C784)); }, 15, 16, at(15, 0, 300));
+    d->place(
+        "p", [] { return makeRiceSpread01(); }, 15, 15, at(15, 0, kMatY));
+    d->place(
+        "deco", [] { return rt::make<InertDecor>(); }, 1, 16, at(1, 420, 430));
     levels::parts::stepCaption(*d, 1, texts::kStepMat, 1, 1, {0, kCaptionY});
     levels::parts::stepCaption(*d, 2, texts::kStepFilm, 2, 2, {0, kCaptionY});
     levels::parts::stepCaption(*d, 3, texts::kStepCutFilm, 3, 3, {0, kCaptionY});
@@ -153,9 +178,7 @@ SpreadRicePage::SpreadRicePage() : levels::MakePage(spreadDef()) {
         if (rt::Node* tray = getChildByName("aa_mc")) r->wpMoveFun1(*tray, 1000);
     });
     for (int f : {6, 9, 12}) {
-        addFrameScript(f, [this] {
-            slideTrayIn(*this, 1000);
-        });
+        addFrameScript(f, [this] { slideTrayIn(*this, 1000); });
     }
     for (int f : {7, 10, 13}) {
         addFrameScript(f, [this] {

@@ -26,42 +26,61 @@ Def tapDef() {
     d->frames(6);
     backdrop(*d, 6);
     // The pot from the side with its lid until Open lifts it; from above while it is stirred.
-    d->place("pot", [] { return potArt(); }, 1, 4, at(1, 0, -150));
+    d->place(
+        "pot", [] { return potArt(); }, 1, 4, at(1, 0, -150));
     // The rice made on the page before, in the pot once the lid is off.
-    d->place("inPot", [] {
-        return art01::deco([](rt::Graphics& g) {
-            g.beginFill(art01::kRice);
-            g.drawEllipse(-230, -36, 460, 72);
-            g.endFill();
-            art01::riceGrains(g, 0, 0, 440, 60, 36);
-        });
-    }, 3, 4, at(3, 0, -400));
-    d->place("lid", [] { return art01::deco(art01::potLid); }, 1, 2, at(1, 0, -410));
-    d->place("potTop", [] { return art01::deco(art01::potFromAbove); }, 5, 6, at(5, 0, -150));
-    d->place("aa_mc", [] { return trayArt(); }, 1, 6, at(1, 0, kTrayY));
-    d->place("xmn_mc", [] { return pulsingButton(texts::tr(texts::kOpen)); }, 2, 2, at(2, 0, 560));
-    d->place("xmn_mc", [] { return pulsingButton(texts::tr(texts::kStir)); }, 4, 4, at(4, 0, 560));
-    d->place("in1", [] { return rt::make<TrayInClip>(3); }, 1, 1, at(1, 0, 500));
+    d->place(
+        "inPot",
+        [] {
+            return art01::deco([](rt::Graphics& g) {
+                g.beginFill(art01::kRice);
+                g.drawEllipse(-230, -36, 460, 72);
+                g.endFill();
+                art01::riceGrains(g, 0, 0, 440, 60, 36);
+            });
+        },
+        3, 4, at(3, 0, -400));
+    d->place(
+        "lid", [] { return art01::deco(art01::potLid); }, 1, 2, at(1, 0, -410));
+    d->place(
+        "potTop", [] { return art01::deco(art01::potFromAbove); }, 5, 6, at(5, 0, -150));
+    d->place(
+        "aa_mc", [] { return trayArt(); }, 1, 6, at(1, 0, kTrayY));
+    d->place(
+        "xmn_mc", [] { return pulsingButton(texts::tr(texts::kOpen)); }, 2, 2, at(2, 0, 560));
+    d->place(
+        "xmn_mc", [] { return pulsingButton(texts::tr(texts::kStir)); }, 4, 4, at(4, 0, 560));
+    d->place(
+        "in1", [] { return rt::make<TrayInClip>(3); }, 1, 1, at(1, 0, 500));
     for (int k = 1; k <= 4; ++k) {
-        d->place("p" + std::to_string(k), [k] {
-            const Container item = kItems[k - 1];
-            return std::static_pointer_cast<rt::Node>(rt::make<TapItem>(itemLooks(
-                220, 240, [item](rt::Graphics& g) { art01::container(g, item); }, &art01::containerName(item),
-                SecondLook::Done, 118, 1.35)));
-        }, 3, 4, at(3, -360.0 + 240.0 * (k - 1), 300));
+        d->place(
+            "p" + std::to_string(k),
+            [k] {
+                const Container item = kItems[k - 1];
+                return std::static_pointer_cast<rt::Node>(rt::make<TapItem>(itemLooks(
+                    220, 240, [item](rt::Graphics& g) { art01::container(g, item); }, &art01::containerName(item),
+                    SecondLook::Done, 118, 1.35)));
+            },
+            3, 4, at(3, -360.0 + 240.0 * (k - 1), 300));
     }
     // The tap animations: frame k + 1 holds the k-th accepted tap's animation.
-    d->place("cartoon_mc", [] {
-        auto def = std::make_shared<rt::ClipDef>();
-        def->frames(kHolderFrames);
-        for (int f = 2; f <= kHolderFrames; ++f) def->place("done", [] { return rt::make<ItemDoneClip>(); }, f, f);
-        auto c = rt::make<kit::StillClip>(def);
-        c->mouseEnabled = false;
-        c->mouseChildren = false;
-        return std::static_pointer_cast<rt::Node>(c);
-    }, 3, 4, at(3, 0, 300));
+    d->place(
+        "cartoon_mc",
+        [] {
+            auto def = std::make_shared<rt::ClipDef>();
+            def->frames(kHolderFrames);
+            for (int f = 2; f <= kHolderFrames; ++f)
+                def->place(
+                    "done", [] { return rt::make<ItemDoneClip>(); }, f, f);
+            auto c = rt::make<kit::StillClip>(def);
+            c->mouseEnabled = false;
+            c->mouseChildren = false;
+            return std::static_pointer_cast<rt::Node>(c);
+        },
+        3, 4, at(3, 0, 300));
     stirChildren(*d, 5, 6, true, false);
-    d->place("shan", [] { return rt::make<levels::BigSparkleClip>(); }, 1, 6, at(1, 0, -150));
+    d->place(
+        "shan", [] { return rt::make<levels::BigSparkleClip>(); }, 1, 6, at(1, 0, -150));
     levels::parts::stepCaption(*d, 1, texts::kStepSeason, 1, 1, {0, kCaptionY});
     levels::parts::stepCaption(*d, 2, texts::kStepOpenLid, 2, 2, {0, kCaptionY});
     levels::parts::stepCaption(*d, 3, texts::kStepAddEach, 3, 3, {0, kCaptionY});
