@@ -411,7 +411,13 @@ void RestaurantScene::roleEat(unsigned sauce) {
 void RestaurantScene::checkOver() {
     checkOverId_ = 0;
     canEat = true;
-    if (shousiCount == 0) finishPlate();
+    if (shousiCount == 0) {
+        finishPlate();
+        return;
+    }
+    // Pieces are left: the drag cue shows again until the next one is pressed.
+    dragCueDue_ = true;
+    updateCues();
 }
 
 void RestaurantScene::finishPlate() {

@@ -99,7 +99,7 @@ private:
 
     rt::Clock::Id checkOverId_ = 0;
     bool orderPopped_ = false;  // the bubble has fully popped in for this order
-    bool dragCueDue_ = false;   // a serving turn whose first piece has not been pressed
+    bool dragCueDue_ = false;   // a serving turn waiting for the press on its next piece
     double lastRoleX_ = 0;
 };
 

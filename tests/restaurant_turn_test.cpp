@@ -181,7 +181,9 @@ TEST_F(RestaurantFixture, SevenPiecePlateReactsToEachSauce) {
         seconds(0.55);
         EXPECT_EQ(mc().currentFrame(), s.mcFrame) << "piece " << s.piece;
         EXPECT_EQ(sounds(s.sound), before + 1) << s.sound;
+        EXPECT_FALSE(part("tip_drag")->visible) << "no drag cue while the customer eats";
         seconds(1.35);
+        EXPECT_TRUE(part("tip_drag")->visible) << "pieces are left: the drag cue is back after piece " << s.piece;
     }
     // Customer 1's wasabi reaction (53 frames) ends by itself and goes back to idle.
     seconds(1.0);

@@ -15,6 +15,7 @@
 #include "levels/common/effects.h"
 #include "levels/common/page_parts.h"
 #include "levels/common/placement.h"
+#include "levels/common/sauce_page.h"
 #include "levels/level01/art01.h"
 #include "levels/level01/level01.h"
 #include "levels/level01/texts01.h"
@@ -68,15 +69,6 @@ std::shared_ptr<const rt::ClipDef> musicDef() {
         return c;
     });
     return d;
-}
-
-std::shared_ptr<const rt::ClipDef> sauceLooks(double w, double h) {
-    return art01::looks(kit::kSauceLooks, [w, h](int f) -> rt::NodePtr {
-        auto n = rt::make<rt::Node>();
-        kit::drawSauce(n->graphics, f, w, h);
-        n->mouseEnabled = false;
-        return n;
-    });
 }
 
 }  // namespace
@@ -378,13 +370,8 @@ std::shared_ptr<const rt::ClipDef> rootDef(levels::PageFactory page5) {
     d->place("hand2", [] { return handArt(); }, 2, 2, {2, 540, 820, 1, 1, 0, 1});
     d->place("okBtn", [] { return okButtonArt(); }, 2, 2, {2, 540, -400, 1, 1, 0, 1});
     d->place("shan", [] { return rt::make<levels::BigSparkleClip>(); }, 2, 2, {2, 540, 820, 1, 1, 0, 1});
-    d->place("jiang",
-             [] {
-                 auto j = rt::make<kit::StillClip>(sauceLooks(110, 50));
-                 levels::makeCursor(*j);
-                 return j;
-             },
-             2, 2, {2, 540, 1500, 1, 1, 0, 1});
+    // The sauce cursor: the bottle in hand, as on the other levels' sauce pages.
+    d->place("jiang", [] { return rt::make<levels::SauceCursorClip>(); }, 2, 2, {2, 540, 1500, 1, 1, 0, 1});
 
     // Frame 3: the serving plate.
     d->place("servePlate", [] { return rt::make<ServePlate>(); }, 3, 3, {3, 540, 900, 1, 1, 0, 1});
