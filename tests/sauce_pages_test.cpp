@@ -90,14 +90,15 @@ TEST(SaucePages, AfterOkNothingChangesAndTheSushiIsSentOnce) {
 TEST(SaucePages, PressesThatNameNoBottleOrPieceAreIgnored) {
     SauceWorld w;
     auto* page = w.sauce();
-    auto send = [&](rt::Node* target, void (levels::SaucePage::*handler)(rt::Event&)) {
+    levels::SauceStep* step = page;  // the handlers are the sauce step's
+    auto send = [&](rt::Node* target, void (levels::SauceStep::*handler)(rt::Event&)) {
         rt::Event e(rt::ev::Click, true);
         e.target = target;
-        (page->*handler)(e);
+        (step->*handler)(e);
     };
     // A bottle event from the group itself or a node outside it picks nothing.
-    send(w.child("ping"), &levels::SaucePage::jiangHandler);
-    send(w.piece(1), &levels::SaucePage::jiangHandler);
+    send(w.child("ping"), &levels::SauceStep::jiangHandler);
+    send(w.piece(1), &levels::SauceStep::jiangHandler);
     EXPECT_EQ(page->num, 0u);
     EXPECT_FALSE(w.child("jiang")->visible);
     w.pick(1);
@@ -108,10 +109,10 @@ TEST(SaucePages, PressesThatNameNoBottleOrPieceAreIgnored) {
     auto beyond = rt::make<levels::SushiPieceClip>(levels::kSaucePage08.piece);
     beyond->name = "ss6";
     w.child<rt::Container>("sushi")->addChild(beyond);
-    send(w.child("sushi"), &levels::SaucePage::clickHandler);
-    send(w.bottle(2), &levels::SaucePage::clickHandler);
-    send(stray.get(), &levels::SaucePage::clickHandler);
-    send(beyond.get(), &levels::SaucePage::clickHandler);
+    send(w.child("sushi"), &levels::SauceStep::clickHandler);
+    send(w.bottle(2), &levels::SauceStep::clickHandler);
+    send(stray.get(), &levels::SauceStep::clickHandler);
+    send(beyond.get(), &levels::SauceStep::clickHandler);
     // A tap between the pieces lands on nothing of the plate.
     w.tap(w.at(0, -420));
     EXPECT_EQ(*w.root->jiangNumArray, (std::vector<int>(5, 0)));
