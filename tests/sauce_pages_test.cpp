@@ -1,5 +1,6 @@
 // Sauce pages of levels 06 to 11: picks, sauces, the OK that comes only when every piece has
-// a sauce, the single hand-over, the looks shown, and presses that name no bottle or piece.
+// a sauce (the cue and the caption then on OK), the single hand-over, the looks shown, and presses that name no bottle
+// or piece.
 #include <gtest/gtest.h>
 
 #include "levels/common/sauce_page.h"
@@ -85,6 +86,37 @@ TEST(SaucePages, AfterOkNothingChangesAndTheSushiIsSentOnce) {
     w.steps(60);
     EXPECT_EQ(w.host->received, 1);
     for (int s : *w.host->jiang) EXPECT_EQ(s, 2);
+}
+
+// The words of the text nodes below `n`, in tree order.
+std::string wordsBelow(const rt::Node* n) {
+    if (!n) return "";
+    if (auto* t = dynamic_cast<const rt::TextNode*>(n)) return t->text;
+    std::string all;
+    if (auto* c = dynamic_cast<const rt::Container*>(n))
+        for (size_t i = 0; i < c->numChildren(); ++i) all += wordsBelow(c->getChildAt(i));
+    return all;
+}
+
+TEST(SaucePages, OnceEveryPieceHasASauceTheCueAndTheCaptionGoToOk) {
+    SauceWorld w;
+    w.pick(2);
+    for (int k = 1; k <= 4; ++k) w.sauceOn(k);
+    EXPECT_EQ(wordsBelow(w.child("instanceTapCaption")), levels::texts::kTapPieces.en);
+    w.sauceOn(5);
+    rt::Node* ok = w.child("okBtn");
+    auto* cue = dynamic_cast<rt::Container*>(w.child("instanceTapCue"));
+    ASSERT_TRUE(cue && cue->numChildren() > 0);
+    const rt::Node* hand = cue->getChildAt(0);
+    EXPECT_EQ(hand->x, ok->x);
+    EXPECT_EQ(hand->y, levels::kOkShowY) << "on OK's resting place";
+    EXPECT_EQ(wordsBelow(w.child("instanceTapCaption")), levels::texts::kSaucedTapOk.en);
+    ASSERT_TRUE(w.until([&] { return ok->y == levels::kOkShowY; }, 40));
+    w.tap(w.centre("okBtn"));
+    for (const char* name : {"instanceTapCue", "instanceTapCaption"}) {
+        rt::Node* n = w.child(name);
+        EXPECT_TRUE(!n || !n->visible) << name << " after OK";
+    }
 }
 
 TEST(SaucePages, PressesThatNameNoBottleOrPieceAreIgnored) {

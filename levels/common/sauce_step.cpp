@@ -52,6 +52,18 @@ rt::Container* SauceStep::nextUnsauced() const {
     return nullptr;
 }
 
+void SauceStep::cueNextTap() {
+    if (rt::Container* next = nextUnsauced()) {
+        showCue(next, &texts::kTapPieces);
+        return;
+    }
+    // Every piece has its sauce: the tap that is due is OK's, where it comes to rest.
+    auto* page = dynamic_cast<MakePage*>(&holder_);
+    rt::Node* ok = holder_.getChildByName("okBtn");
+    if (!page || !ok) return;
+    page->showTapCueAt({ok->x, settings_.ok.showY}, &texts::kSaucedTapOk);
+}
+
 void SauceStep::showCue(rt::Node* target, const kit::Words* caption) {
     auto* page = dynamic_cast<MakePage*>(&holder_);
     if (!page) return;
@@ -161,7 +173,7 @@ void SauceStep::jiangHandler(rt::Event& e) {
     listen(&displayRoot(), rt::ev::MouseMove, kMove, &SauceStep::moveHandler);
     listen(plate(), rt::ev::Click, kTap, &SauceStep::clickHandler);
     if (settings_.cue == SauceCue::TapCue) {
-        showCue(nextUnsauced(), &texts::kTapPieces);
+        cueNextTap();
         return;
     }
     if (rt::Node* h = holder_.getChildByName("hand1")) h->visible = false;
@@ -220,10 +232,10 @@ void SauceStep::clickHandler(rt::Event& e) {
             rt::debug(std::string("sauce step: piece ") + settings_.piecePrefix + std::to_string(k) +
                       " has no entry in the sauce list");
     }
-    if (settings_.cue == SauceCue::TapCue) showCue(nextUnsauced(), &texts::kTapPieces);
+    if (checkOK()) tweenOk(settings_.ok.showY);
+    if (settings_.cue == SauceCue::TapCue) cueNextTap();
     else if (settings_.cue == SauceCue::HandOnNextPiece) handOnNextPiece();
     else if (rt::Node* h = holder_.getChildByName("hand2")) h->visible = false;
-    if (checkOK()) tweenOk(settings_.ok.showY);
 }
 
 // Whether a piece is sauced is read from its sauce layer, never from the list.
@@ -238,6 +250,7 @@ bool SauceStep::checkOK() const {
 void SauceStep::continueHandler(rt::Event&) {
     if (done_) return;
     confirmed_ = true;
+    if (settings_.cue == SauceCue::TapCue) showCue(nullptr, nullptr);
     if (settings_.ok.sound) sauceClick();
     tweenOk(settings_.ok.returnY);
     if (!settings_.ok.keepListener) unlisten(holder_.getChildByName("okBtn"), rt::ev::Click, kOk);

@@ -31,9 +31,9 @@ namespace levels {
 // How a bottle is picked: a click on it, a press on it, or the pointer moving over it (a
 // press too, for touch screens without hover).
 enum class SaucePick { Click, Press, MoveOrPress };
-// What shows the way: the tap cue (on the bottles, then on the next piece without sauce),
-// the hint hands (hand1 until the first pick, then hand2 until the next sauce tap), or the
-// hands with hand2 on the next piece without sauce from the first pick on, moved on at each
+// What shows the way: the tap cue (on the bottles, then on the next piece without sauce, then
+// on OK), the hint hands (hand1 until the first pick, then hand2 until the next sauce tap), or
+// the hands with hand2 on the next piece without sauce from the first pick on, moved on at each
 // sauce tap and hidden once every piece has a sauce.
 enum class SauceCue { TapCue, Hands, HandOnNextPiece };
 // What takes the sauce: each piece of the plate group (named the prefix and its number; its
@@ -115,6 +115,9 @@ private:
     rt::Container* nextUnsauced() const;
     void handOnNextPiece();
     void showCue(rt::Node* target, const kit::Words* caption);
+    // The tap cue on the next piece without sauce, or on OK's resting place once every piece
+    // has one.
+    void cueNextTap();
     void tweenOk(double y);
     void listen(rt::Node* node, const char* type, const char* key, void (SauceStep::*handler)(rt::Event&));
     void unlisten(rt::Node* node, const char* type, const char* key);

@@ -47,6 +47,7 @@ inline constexpr kit::Words kTapShape{"Tap the rice to shape it", "点米饭，�
 inline constexpr kit::Words kPickWrapper{"Tap a wrapper, then press OK", "点选一种外皮，再按 OK"};
 inline constexpr kit::Words kTapBottle{"Tap a sauce bottle", "点一瓶酱"};
 inline constexpr kit::Words kTapPieces{"Tap the sushi to give it the sauce", "点寿司，给它上酱"};
+inline constexpr kit::Words kSaucedTapOk{"All sauced: tap OK", "都上好酱了，点 OK"};
 inline constexpr kit::Words kTapUse{"Tap it to use it", "点一下使用"};
 inline constexpr kit::Words kMixRice{"Drag each one into the bowl", "拌饭：把配料拖进碗里"};
 inline constexpr kit::Words kCutFive{"Swipe across the food: five cuts", "切配料：划过食材切五刀"};
