@@ -153,8 +153,8 @@ TEST(Level01Sauce, PiecesTakeSauceOnlyFromABottleAndOkComesWhenAllHaveOne) {
 }
 
 // The plate's tap cue stands on the first piece still without sauce (a press at its finger
-// tip reaches that piece), moves on as the pieces are sauced, out of order too, and goes once
-// every piece has its sauce.
+// tip reaches that piece), moves on as the pieces are sauced, out of order too, and goes to OK
+// once every piece has its sauce, when the caption asks for OK.
 TEST(Level01Sauce, ThePlateCueMovesToThePieceStillWithoutSauce) {
     SauceWorld w;
     w.open();
@@ -177,10 +177,19 @@ TEST(Level01Sauce, ThePlateCueMovesToThePieceStillWithoutSauce) {
     EXPECT_EQ(pressedAtCue(), w.piece(2));
     for (int k : {2, 4, 5, 6}) w.tap(*w.piece(k));
     EXPECT_EQ(pressedAtCue(), w.piece(7));
+    EXPECT_TRUE(w.root->getChildByName("instanceTitle1")->visible);
+    EXPECT_FALSE(w.root->getChildByName("instanceTitle3")->visible);
     w.tap(*w.piece(7));
+    EXPECT_EQ(pressedAtCue(), nullptr);  // on no piece
+    w.tap(*w.bottle(3));                 // another sauce for a piece that has one is the player's choice
     EXPECT_EQ(pressedAtCue(), nullptr);
-    w.tap(*w.bottle(3));  // another sauce for a piece that has one is the player's choice
-    EXPECT_EQ(pressedAtCue(), nullptr);
+    EXPECT_FALSE(w.root->getChildByName("instanceTitle1")->visible);
+    EXPECT_TRUE(w.root->getChildByName("instanceTitle3")->visible);
+    w.rt.run(35);  // OK at rest: a press at the cue's finger tip reaches it
+    ASSERT_TRUE(hand->visible);
+    rt::Node* hit = w.rt.pointer().targetAt(hand->localToGlobal(hand->from()));
+    while (hit && hit != w.ok()) hit = hit->parent();
+    EXPECT_EQ(hit, w.ok());
 }
 
 TEST(Level01Sauce, TheGarnishCyclesThroughItsLooksAndOkSendsOnce) {

@@ -16,6 +16,9 @@ namespace {
 constexpr const char *kPick = "sauce.jiangHandler", *kMove = "sauce.moveHandler", *kTap = "sauce.clickHandler",
                      *kOk = "sauce.continueHandler", *kEnd = "sauce.shanOver";
 
+// Where the hint hand points on OK (300 x 130), from its middle.
+constexpr rt::Point kHandOnOk{75, -25};
+
 // The child of `holder` that contains `node` (nullptr when `node` is not below it).
 rt::Node* childBelow(rt::Container& holder, rt::Node* node) {
     while (node && node->parent() != &holder) node = node->parent();
@@ -187,12 +190,21 @@ void SauceStep::jiangHandler(rt::Event& e) {
 void SauceStep::handOnNextPiece() {
     rt::Node* hand = holder_.getChildByName("hand2");
     if (!hand) return;
-    rt::Node* at = nextUnsauced();
-    hand->visible = at != nullptr;
-    if (!at) return;
-    const rt::Rect b = at->getBounds(&holder_);
-    hand->x = b.x + b.width / 2;
-    hand->y = b.y + b.height / 2;
+    if (rt::Node* at = nextUnsauced()) {
+        const rt::Rect b = at->getBounds(&holder_);
+        hand->x = b.x + b.width / 2;
+        hand->y = b.y + b.height / 2;
+        hand->visible = true;
+        return;
+    }
+    // Every piece has its sauce: the hand goes to OK, where it comes to rest, pointing at the
+    // button's upper right, so that the hand leaves its word in view and stays clear of a
+    // caption just below it.
+    rt::Node* ok = holder_.getChildByName("okBtn");
+    hand->visible = ok != nullptr;
+    if (!ok) return;
+    hand->x = ok->x + kHandOnOk.x;
+    hand->y = settings_.ok.showY + kHandOnOk.y;
 }
 
 void SauceStep::moveHandler(rt::Event&) {
@@ -232,7 +244,9 @@ void SauceStep::clickHandler(rt::Event& e) {
             rt::debug(std::string("sauce step: piece ") + settings_.piecePrefix + std::to_string(k) +
                       " has no entry in the sauce list");
     }
-    if (checkOK()) tweenOk(settings_.ok.showY);
+    const bool all = checkOK();
+    if (all) tweenOk(settings_.ok.showY);
+    everyPieceSauced(all);
     if (settings_.cue == SauceCue::TapCue) cueNextTap();
     else if (settings_.cue == SauceCue::HandOnNextPiece) handOnNextPiece();
     else if (rt::Node* h = holder_.getChildByName("hand2")) h->visible = false;

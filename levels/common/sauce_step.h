@@ -34,7 +34,7 @@ enum class SaucePick { Click, Press, MoveOrPress };
 // What shows the way: the tap cue (on the bottles, then on the next piece without sauce, then
 // on OK), the hint hands (hand1 until the first pick, then hand2 until the next sauce tap), or
 // the hands with hand2 on the next piece without sauce from the first pick on, moved on at each
-// sauce tap and hidden once every piece has a sauce.
+// sauce tap and on OK's resting place once every piece has a sauce.
 enum class SauceCue { TapCue, Hands, HandOnNextPiece };
 // What takes the sauce: each piece of the plate group (named the prefix and its number; its
 // sauce goes into the level's list `jiangNumArray`), or the group itself, one roll whose
@@ -105,6 +105,9 @@ protected:
     virtual void sauceClick();
     // The hand-over of the finished sushi (SauceEnd::HandOver).
     virtual void sauceHandOver() = 0;
+    // After each sauce tap: whether every piece has a sauce now (a holder whose captions are
+    // its own shows the one for the step due).
+    virtual void everyPieceSauced(bool) {}
 
 private:
     rt::Container* group(const char* name) const;

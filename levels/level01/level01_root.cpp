@@ -16,6 +16,7 @@
 #include "levels/common/page_parts.h"
 #include "levels/common/placement.h"
 #include "levels/common/sauce_page.h"
+#include "levels/common/texts.h"
 #include "levels/level01/art01.h"
 #include "levels/level01/level01.h"
 #include "levels/level01/texts01.h"
@@ -95,7 +96,10 @@ Level01Root::Level01Root(levels::PageFactory page5)
     graphics.drawRect(0, 0, kit::kDesignWidth, kit::kDesignHeight);
     graphics.endFill();
     addFrameScript(1, [this] { frame1(); });
-    addFrameScript(2, [this] { startSauce(); });
+    addFrameScript(2, [this] {
+        startSauce();
+        everyPieceSauced(false);
+    });
     addFrameScript(3, [this] { frame3(); });
 }
 
@@ -151,6 +155,12 @@ void Level01Root::frame1() {
             if (ToolCursor* c = toolCursor()) c->gotoAndStop(2);
         } catch (const std::exception& e) { rt::debug(std::string("level 01: page set-up failed: ") + e.what()); }
     });
+}
+
+// Frame 2's captions: the step's until every piece has a sauce, then the one that asks for OK.
+void Level01Root::everyPieceSauced(bool all) {
+    if (rt::Node* step = getChildByName("instanceTitle1")) step->visible = !all;
+    if (rt::Node* ok = getChildByName("instanceTitle3")) ok->visible = all;
 }
 
 void Level01Root::setDevice(bool flag) { isIpad = flag; }
@@ -351,6 +361,7 @@ std::shared_ptr<const rt::ClipDef> rootDef(levels::PageFactory page5) {
 
     // Frame 2: the sauce step.
     levels::parts::stepCaption(*d, 1, texts::kStepSauce, 2, 2, {540, kPlateCaptionY});
+    levels::parts::stepCaption(*d, 3, levels::texts::kSaucedTapOk, 2, 2, {540, kPlateCaptionY});
     levels::parts::stepCaption(*d, 2, texts::kStepGarnish, 3, 3, {540, kPlateCaptionY});
     d->place("p", [] { return rt::make<kit::StillClip>(plateDef(false)); }, 2, 2, {2, 540, 820, 1, 1, 0, 1});
     d->place("label", [] { return rt::make<SauceLabel>(); }, 2, 2, {2, 540, 1230, 1, 1, 0, 1});
@@ -366,9 +377,10 @@ std::shared_ptr<const rt::ClipDef> rootDef(levels::PageFactory page5) {
                  return c;
              },
              2, 2, {2, 540, 1500, 1, 1, 0, 1});
+    d->place("okBtn", [] { return okButtonArt(); }, 2, 2, {2, 540, -400, 1, 1, 0, 1});
+    // The hint hands above OK, which hand2 points at once every piece has a sauce.
     d->place("hand1", [] { return handArt(); }, 2, 2, {2, 280, 1500, 1, 1, 0, 1});
     d->place("hand2", [] { return handArt(); }, 2, 2, {2, 540, 820, 1, 1, 0, 1});
-    d->place("okBtn", [] { return okButtonArt(); }, 2, 2, {2, 540, -400, 1, 1, 0, 1});
     d->place("shan", [] { return rt::make<levels::BigSparkleClip>(); }, 2, 2, {2, 540, 820, 1, 1, 0, 1});
     // The sauce cursor: the bottle in hand, as on the other levels' sauce pages.
     d->place("jiang", [] { return rt::make<levels::SauceCursorClip>(); }, 2, 2, {2, 540, 1500, 1, 1, 0, 1});

@@ -179,6 +179,7 @@ protected:
     Record sauceRecord() override { return {&jiangNumArray, nullptr, &piArr}; }
     void sauceClick() override { soundHandler(); }
     void sauceHandOver() override { nextFrame(); }
+    void everyPieceSauced(bool all) override;
 
 private:
     void frame1();
