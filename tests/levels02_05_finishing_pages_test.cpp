@@ -315,11 +315,12 @@ TEST(Garnish, TapsStepThroughTheLooksAndOkWritesTheOneShown) {
     // F taps from there wrap to frame 2 again: 2 -> 3 -> 4 -> 1 -> 2; OK writes the look shown.
     for (int i = 0; i < levels::first::kGarnishLooks - 1; ++i) w.tap(World::centre(*leaves));
     EXPECT_EQ(leaves->currentFrame(), 1);
-    EXPECT_FALSE(w.child("handView")->visible);
+    EXPECT_TRUE(w.child("handView")->visible) << "the garnish still answers: its hand stays";
     w.steps(35);
     EXPECT_DOUBLE_EQ(ok->y, levels::kOkShowY);
     w.tap(World::centre(*ok));
     EXPECT_EQ(w.root->leavesType, 1u);
+    EXPECT_FALSE(w.child("handView")->visible);
     w.tap(World::centre(*leaves));
     EXPECT_EQ(leaves->currentFrame(), 1);
     w.steps(40);

@@ -51,7 +51,7 @@ std::shared_ptr<const rt::ClipDef> pageDef() {
                      return c;
                  },
                  1, 1, {1, -330, kPlateY + 20, 1, 1, 0, 1});
-        d->place("handView", [] { return pointingHand(); }, 1, 1, {1, -330, kPlateY - 20, 1, 1, 0, 1});
+        d->place("handView", [] { return pointingHand(); }, 1, 1, {1, -330, kPlateY + 20, 1, 1, 0, 1});
         d->place("okBtn", [] { return parts::okButton(); }, 1, 1, {1, 0, kOkParkYLow, 1, 1, 0, 1});
         d->place("shan", [] { return rt::make<BigSparkleClip>(); }, 1, 1, {1, 0, kPlateY, 1, 1, 0, 1});
         return std::shared_ptr<const rt::ClipDef>(d);
@@ -125,7 +125,7 @@ void GarnishPage::leaveInComplete() {
 
 void GarnishPage::clickHandler(rt::Event&) {
     if (done_) return;
-    if (rt::Node* h = getChildByName("handView")) h->visible = false;
+    // The hand stays on the garnish: each tap shows its next look until OK is pressed.
     rt::TweenProps to;
     to.y = kOkShowY;
     tweenChild(getChildByName("okBtn"), to, rt::Ease::BackOut);
@@ -138,6 +138,7 @@ void GarnishPage::clickHandler(rt::Event&) {
 void GarnishPage::okHandler(rt::Event&) {
     if (done_) return;
     done_ = true;
+    if (rt::Node* h = getChildByName("handView")) h->visible = false;
     kit::SoundManager::GetInstance(*this).playEffectSound(1);
     auto* leaves = dynamic_cast<rt::Clip*>(getChildByName("leaves"));
     if (LevelRoot* root = levelRoot(); root && leaves) root->leavesType = static_cast<unsigned>(leaves->currentFrame());

@@ -5,7 +5,8 @@
 
 // The garnish page of level 03 (the level's last page). The three pieces come back on their
 // plate with their toppings and sauces; the player taps the garnish `leaves` to step through
-// its looks (the last wraps to the first). OK, which comes in at the first tap, writes the
+// its looks (the last wraps to the first); the hand on it shows from when it has come in until
+// OK is pressed. OK, which comes in at the first tap, writes the
 // look shown into the level root's leavesType; after the big sparkle the root hands the
 // sushi over.
 
