@@ -6,6 +6,7 @@
 #include "levels/assembly/box_press_page.h"
 #include "levels/assembly/piece_topping_page.h"
 #include "levels/common/clips.h"
+#include "levels/common/texts.h"
 #include "page_test_support.h"
 
 namespace pages_test {
@@ -269,6 +270,29 @@ TEST_F(PieceTopping, OkComesWithTheFourthPieceAndRecordsWhatEachShows) {
     ASSERT_TRUE(w.until([&] { return ok()->y == levels::kOkParkY; }, 40));
     EXPECT_EQ(w.root->currentFrame(), 3);
     ASSERT_TRUE(w.untilRootFrame(4, 60));
+}
+
+TEST_F(PieceTopping, OnceEveryPieceHasATopping) {
+    for (int k = 1; k <= 3; ++k) pullOnto(k, k);
+    EXPECT_FALSE(w.child("instanceTapCue"));
+    EXPECT_TRUE(w.child("tip_drag")->visible);
+    pullOnto(4, 4);
+    // The cue and the caption go to OK where it comes to rest; the pull cues go.
+    auto* cue = dynamic_cast<rt::Container*>(w.child("instanceTapCue"));
+    ASSERT_TRUE(cue && cue->numChildren() > 0);
+    EXPECT_EQ(cue->getChildAt(0)->x, ok()->x);
+    EXPECT_EQ(cue->getChildAt(0)->y, levels::kOkShowY);
+    auto* caption = w.child<rt::Container>("instanceTapCaption");
+    ASSERT_TRUE(caption && caption->numChildren() > 0);
+    auto* text = dynamic_cast<rt::TextNode*>(caption->getChildAt(0));
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->text, levels::texts::kAllToppedTapOk.en);
+    EXPECT_FALSE(w.child("tip_drag")->visible);
+    EXPECT_FALSE(w.child("instanceScrollCue")->visible);
+    ASSERT_TRUE(w.until([&] { return ok()->y == levels::kOkShowY; }, 40));
+    w.tap(World::centre(*ok()));
+    EXPECT_FALSE(w.child("instanceTapCue"));
+    EXPECT_FALSE(w.child("instanceTapCaption"));
 }
 
 TEST_F(PieceTopping, TheSameToppingOnEveryPiece) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "levels/assembly/topping_page.h"
+#include "levels/common/texts.h"
 #include "page_test_support.h"
 
 namespace pages_test {
@@ -160,6 +161,38 @@ TEST(ToppingPage, Level03HidesTheUsedPictureAndShowsToppingsOnThePiece) {
     w.confirm();
     ASSERT_TRUE(w.untilRootFrame(4, 120));
     EXPECT_EQ(*w.root->piArr, (std::vector<int>{2, 2, 1}));
+}
+
+// The words of the text nodes below `n`, in tree order.
+std::string wordsBelow(const rt::Node* n) {
+    if (!n) return "";
+    if (auto* t = dynamic_cast<const rt::TextNode*>(n)) return t->text;
+    std::string all;
+    if (auto* c = dynamic_cast<const rt::Container*>(n))
+        for (size_t i = 0; i < c->numChildren(); ++i) all += wordsBelow(c->getChildAt(i));
+    return all;
+}
+
+TEST(ToppingPage, OnceThePieceHasItsToppingTheCueAndTheCaptionGoToOk) {
+    for (const char* module : {"03", "05"}) {
+        SCOPED_TRACE(module);
+        ToppingWorld w;
+        w.open(module);
+        w.makeRice();
+        EXPECT_FALSE(w.child("instanceTapCue")) << "no tap is due while a topping is to be pulled";
+        w.pull(2, w.centre("shousi"));
+        auto* cue = dynamic_cast<rt::Container*>(w.child("instanceTapCue"));
+        ASSERT_TRUE(cue && cue->numChildren() > 0);
+        rt::Node* ok = w.child("okBtn");
+        EXPECT_EQ(cue->getChildAt(0)->x, ok->x);
+        EXPECT_EQ(cue->getChildAt(0)->y, levels::kOkShowY) << "on OK's resting place";
+        EXPECT_EQ(wordsBelow(w.child("instanceTapCaption")), levels::texts::kToppedTapOk.en);
+        for (const auto& title : w.page->children())
+            if (title->name.rfind("instanceTitle", 0) == 0) EXPECT_FALSE(title->visible) << title->name;
+        w.confirm();
+        EXPECT_FALSE(w.child("instanceTapCue"));
+        EXPECT_FALSE(w.child("instanceTapCaption"));
+    }
 }
 
 }  // namespace

@@ -234,7 +234,7 @@ void PieceToppingPage::tool1Up(rt::Node*, bool) {
         const bool first = !layer->visible;
         levels::showFrame(*layer, topping);
         layer->visible = true;
-        if (first && ++completeNum == static_cast<unsigned>(pieces_)) ok_.show();
+        if (first && ++completeNum == static_cast<unsigned>(pieces_)) ok_.showAsDue(texts::kAllToppedTapOk);
         return;
     }
     cursor->x = kCursorParkX;

@@ -399,7 +399,7 @@ void ToppingPage::stripRelease(rt::Node*, bool) {
     } else {
         levels::showFrame(*piece, *n + 2);
     }
-    ok_.show();
+    ok_.showAsDue(texts::kToppedTapOk);
 }
 
 void ToppingPage::okHandler() {

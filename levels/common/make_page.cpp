@@ -298,6 +298,10 @@ void MakePage::showTapCueAt(rt::Point pagePoint, const kit::Words* caption, int 
     placeTapCue(pagePoint, caption, lastFrame);
 }
 
+void MakePage::cueOkDue(const rt::Node& ok, double restY, const kit::Words& caption) {
+    showTapCueAt({ok.x, restY}, &caption);
+}
+
 void MakePage::placeTapCue(rt::Point at, const kit::Words* caption, int lastFrame) {
     hideTapCue();
     auto cue = rt::make<rt::Container>();
@@ -512,9 +516,21 @@ void OkButton::show() {
     rt::tweens().to(*b, std::move(s));
 }
 
+void OkButton::showAsDue(const kit::Words& caption) {
+    auto b = button_.lock();
+    if (!b || !page_) return;
+    show();
+    page_->cueOkDue(*b, params_.showY, caption);
+    cued_ = true;
+}
+
 void OkButton::clicked(rt::Event&) {
     auto b = button_.lock();
     if (!b || !page_) return;
+    if (cued_) {
+        cued_ = false;
+        page_->hideTapCue();
+    }
     rt::TweenSpec s;
     s.seconds = params_.seconds;
     s.to.y = params_.returnY;
