@@ -1,6 +1,7 @@
 // The topping pages of levels 03 and 05 played through the pointer on their level roots.
 #include <gtest/gtest.h>
 
+#include "kit/gesture_cue.h"
 #include "levels/assembly/topping_page.h"
 #include "levels/common/texts.h"
 #include "page_test_support.h"
@@ -173,13 +174,20 @@ std::string wordsBelow(const rt::Node* n) {
     return all;
 }
 
-TEST(ToppingPage, OnceThePieceHasItsToppingTheCueAndTheCaptionGoToOk) {
+TEST(ToppingPage, ThePullCueStartsOnACardAndOnceThePieceHasItsToppingTheCueAndCaptionGoToOk) {
     for (const char* module : {"03", "05"}) {
         SCOPED_TRACE(module);
         ToppingWorld w;
         w.open(module);
         w.makeRice();
         EXPECT_FALSE(w.child("instanceTapCue")) << "no tap is due while a topping is to be pulled";
+        // The pull cue starts on a topping card.
+        auto* pullCue = dynamic_cast<kit::GestureCue*>(w.child("tip_drag"));
+        ASSERT_TRUE(pullCue && pullCue->visible);
+        const rt::Point tail = pullCue->localToGlobal(pullCue->from());
+        bool onCard = false;
+        for (int n = 1; n <= w.page->toppings(); ++n) onCard = onCard || w.icon(n)->getBounds(nullptr).contains(tail);
+        EXPECT_TRUE(onCard) << "the pull cue starts between the cards";
         w.pull(2, w.centre("shousi"));
         auto* cue = dynamic_cast<rt::Container*>(w.child("instanceTapCue"));
         ASSERT_TRUE(cue && cue->numChildren() > 0);

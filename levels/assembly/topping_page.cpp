@@ -26,6 +26,7 @@ constexpr double kToolStartX = 1024;
 constexpr double kPlateStartX = 1160;
 constexpr double kHolderStartX = 350;
 constexpr rt::Point kScoopSpot{218, -120};
+constexpr double kPullFromHigh = 0.35;  // the pull cue starts on the icon's picture
 
 // The rice on the board: a loose heap, or pressed into a nigiri's oblong.
 void riceLump(rt::Graphics& g, bool shaped) {
@@ -337,8 +338,17 @@ void ToppingPage::openStrip(int piece) {
     strip_.arm({[this](rt::Node* p) { stripPress(p); }, [this](rt::Event& e) { stripMove(e); },
                 [this](rt::Node* p, bool s) { stripRelease(p, s); }});
     ok_.arm([this] { okHandler(); });
-    // From the toppings in view up to the piece.
-    if (rt::Node* p = at("shousi")) aimHint(at("tip_drag"), middleInView(*icons, 0.25), {p->x, p->y});
+    // From a topping in view, as the strip comes to rest at x 0, up to the piece.
+    if (rt::Node* p = at("shousi")) {
+        const double scrolled = icons->x;
+        icons->x = 0;
+        rt::Node* from = strip_.iconInView([this](const rt::Node& icon) {
+            rt::Node* pic = iconPicture(&icon);
+            return !pic || pic->visible;
+        });
+        aimHint(at("tip_drag"), from ? middleInView(*from, kPullFromHigh) : middleInView(*icons, 0.25), {p->x, p->y});
+        icons->x = scrolled;
+    }
     showHint(at("tip_drag"), 1);
     if (piece > 1) {
         rt::TweenSpec t;
@@ -350,8 +360,8 @@ void ToppingPage::openStrip(int piece) {
     }
 }
 
-rt::Node* ToppingPage::iconPicture(rt::Node* icon) const {
-    auto* c = dynamic_cast<rt::Container*>(icon);
+rt::Node* ToppingPage::iconPicture(const rt::Node* icon) const {
+    auto* c = dynamic_cast<const rt::Container*>(icon);
     return c ? c->getChildByName("mc") : nullptr;
 }
 

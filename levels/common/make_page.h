@@ -299,6 +299,10 @@ public:
     void stopScrolling();
     // The icon under `pressed` (the strip child that contains it), nullptr when none.
     rt::Node* iconOf(rt::Node* pressed) const;
+    // The icon to pull: of the icons, those wholly on screen within the holder first, among
+    // them those that `usable` takes (none given: all), the one nearest the middle of the
+    // holder's part on screen; nullptr when the strip has no icons.
+    rt::Node* iconInView(const std::function<bool(const rt::Node&)>& usable = {}) const;
 
 private:
     void pressed(rt::Event& e);
