@@ -39,6 +39,14 @@ void fishSlice(rt::Graphics& g, double w, double h, double cx = 0, double cy = 0
     art::ingredient(g, 5, w, h, cx, cy);
 }
 
+// The fish slice on the rice, and the topping layer over it (sizes and the middle's page y):
+// the topping lies on the slice's upper part, so that the slice shows below it, a layer of its
+// own between the rice and the topping; both stay within the piece's press box.
+struct Layer {
+    double width, height, y;
+};
+constexpr Layer kFishOnPiece{160, 32, -26}, kToppingOnFish{200, 50, -55};
+
 // The piece: frame 1 rice on the board, frame 2 shaped; with the fish plate frame 3 with the
 // plate item and the topping layer `cai`; without, frame N + 2 with topping N.
 rt::NodePtr pieceClip(const ToppingMember& m) {
@@ -47,18 +55,20 @@ rt::NodePtr pieceClip(const ToppingMember& m) {
     const int frames = fish ? 3 : n + 2;
     auto def = parts::framesDef(frames, [fish](rt::Graphics& g, int f) {
         riceLump(g, f >= 2);
-        if (fish && f == 3) fishSlice(g, 160, 36, 0, -42);
+        if (fish && f == 3) fishSlice(g, kFishOnPiece.width, kFishOnPiece.height, 0, kFishOnPiece.y);
         if (!fish && f >= 3) kit::drawTopping(g, f - 2, 200, 56, 0, -22);
     });
     if (fish) {
         def->place("cai",
                    [n] {
-                       auto d = parts::framesDef(n, [](rt::Graphics& g, int f) { kit::drawTopping(g, f, 200, 60); });
+                       auto d = parts::framesDef(n, [](rt::Graphics& g, int f) {
+                           kit::drawTopping(g, f, kToppingOnFish.width, kToppingOnFish.height);
+                       });
                        auto c = rt::make<kit::StillClip>(d);
                        c->mouseEnabled = false;
                        return c;
                    },
-                   1, frames, {1, 0, -40, 1, 1, 0, 1});
+                   1, frames, {1, 0, kToppingOnFish.y, 1, 1, 0, 1});
     }
     auto c = rt::make<kit::StillClip>(def);
     c->mouseChildren = false;
