@@ -145,11 +145,17 @@ TEST(ToppingPage, Level03HidesTheUsedPictureAndShowsToppingsOnThePiece) {
     w.makeRice();
     EXPECT_EQ(w.shapingClicks, 0);  // the shaping tap is silent on level 03
     auto pic = [&](int n) { return dynamic_cast<rt::Container*>(w.icon(n))->getChildByName("mc"); };
+    // A card without its picture shows an empty dish, never a blank card.
+    auto dish = [&](int n) { return dynamic_cast<rt::Container*>(w.icon(n))->getChildByName("instanceUsed"); };
+    ASSERT_TRUE(dish(2));
+    EXPECT_FALSE(dish(2)->visible);
     // Pulled and dropped off the piece: the picture shows again.
     w.pull(2, w.at(300, -700));
     EXPECT_TRUE(pic(2)->visible);
+    EXPECT_FALSE(dish(2)->visible);
     w.pull(2, w.centre("shousi"));
     EXPECT_FALSE(pic(2)->visible);
+    EXPECT_TRUE(dish(2)->visible);
     EXPECT_EQ(w.child<rt::Clip>("shousi")->currentFrame(), 4);
     w.confirm();
     w.makeRice();

@@ -26,7 +26,8 @@ constexpr double kToolStartX = 1024;
 constexpr double kPlateStartX = 1160;
 constexpr double kHolderStartX = 350;
 constexpr rt::Point kScoopSpot{218, -120};
-constexpr double kPullFromHigh = 0.35;  // the pull cue starts on the icon's picture
+constexpr const char* kUsedName = "instanceUsed";  // an icon's empty dish
+constexpr double kPullFromHigh = 0.35;             // the pull cue starts on the icon's picture
 
 // The rice on the board: a loose heap, or pressed into a nigiri's oblong.
 void riceLump(rt::Graphics& g, bool shaped) {
@@ -119,8 +120,17 @@ rt::NodePtr stripHolder(const ToppingMember& m) {
         auto icon = rt::make<rt::Container>();
         icon->name = "c" + std::to_string(k);
         icon->x = 130 + (k - 1) * gap;
-        // Each topping on its card, named.
+        // Each topping on its card, named; beneath the picture, shown once the picture has left
+        // the card, the empty dish that says the topping is in use.
         art::card(icon->graphics, 190, 150);
+        auto used = parts::deco([](rt::Graphics& g) {
+            art::shadow(g, 0, 4, 130, 40);
+            art::dish(g, 130, 44);
+        });
+        used->name = kUsedName;
+        used->y = -22;
+        used->visible = false;
+        icon->addChild(used);
         auto mc = parts::deco([k](rt::Graphics& g) { kit::drawTopping(g, k, 150, 56, 0, -22); });
         mc->name = "mc";
         icon->addChild(mc);
@@ -375,6 +385,12 @@ rt::Node* ToppingPage::iconPicture(const rt::Node* icon) const {
     return c ? c->getChildByName("mc") : nullptr;
 }
 
+void ToppingPage::showIconPicture(rt::Node* icon, bool shown) {
+    if (rt::Node* pic = iconPicture(icon)) pic->visible = shown;
+    if (auto* c = dynamic_cast<rt::Container*>(icon))
+        if (rt::Node* used = c->getChildByName(kUsedName)) used->visible = !shown;
+}
+
 void ToppingPage::stripPress(rt::Node* pressed) {
     currentCai_ = pressed ? pressed->ptr() : nullptr;
     pulled_ = false;
@@ -390,8 +406,7 @@ void ToppingPage::stripMove(rt::Event&) {
     levels::showFrame(*cursor, member_.fishPlate ? *n + 1 : *n);
     followPointer(*cursor);
     hideHint(at("tip_drag"));
-    if (member_.iconLeavesStrip)
-        if (rt::Node* pic = iconPicture(cai)) pic->visible = false;
+    if (member_.iconLeavesStrip) showIconPicture(cai, false);
     pulled_ = true;
 }
 
@@ -404,8 +419,7 @@ void ToppingPage::stripRelease(rt::Node*, bool) {
     bool hit = overlapTest(*cursor, *piece);
     cursor->x = kCursorParkX;
     if (!hit) {
-        if (member_.iconLeavesStrip && pulled_)
-            if (rt::Node* pic = iconPicture(cai)) pic->visible = true;
+        if (member_.iconLeavesStrip && pulled_) showIconPicture(cai, true);
         return;
     }
     auto n = cai ? itemNumber(cai->name, "c", toppings()) : std::nullopt;
