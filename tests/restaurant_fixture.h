@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "kit/gesture_cue.h"
 #include "restaurant/coin_clip.h"
 #include "restaurant/coin_pair_clip.h"
 #include "restaurant/customer_clip.h"
@@ -68,6 +69,23 @@ protected:
     rt::Clip& coinPair() { return *view().coins(); }
     rt::Clip& coin(int i) { return *coinPair().child<rt::Clip>("coin" + std::to_string(i)); }
     rt::Node* part(const char* n) { return view().part(n); }
+
+    // The drag cue's gesture, and where its finger presses first, on the stage.
+    kit::GestureCue* dragGesture() {
+        std::vector<rt::Node*> todo{part("tip_drag")};
+        while (!todo.empty()) {
+            rt::Node* n = todo.back();
+            todo.pop_back();
+            if (auto* g = dynamic_cast<kit::GestureCue*>(n)) return g;
+            if (auto* c = dynamic_cast<rt::Container*>(n))
+                for (auto& k : c->children()) todo.push_back(k.get());
+        }
+        return nullptr;
+    }
+    rt::Point dragCuePress() {
+        kit::GestureCue* g = dragGesture();
+        return g ? g->localToGlobal(g->from()) : rt::Point{-1, -1};
+    }
 
     void seconds(double s) { rt.runSeconds(s); }
     void frames(int n) { rt.run(n); }

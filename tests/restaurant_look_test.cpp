@@ -230,29 +230,34 @@ TEST_F(RestaurantLook, TheCoinCueStandsOnTheCoinStillToTap) {
     EXPECT_FALSE(drawn(cue));
 }
 
-// The drag cue on every type's plate: it covers no piece and its words stand on one line
-// clear of the plate, through the whole loop of its animation.
-TEST_F(RestaurantLook, TheDragCueCoversNoPieceAndItsWordsStandOnOneLine) {
+// The drag cue on every type's plate: its finger presses on the first piece, and through
+// the loop of its animation it covers no other piece and not the customer's face; its words
+// stand on one line clear of the plate.
+TEST_F(RestaurantLook, TheDragCuePressesTheFirstPieceAndCoversNoOtherNorTheFace) {
     for (unsigned t = 1; t <= game::kSushiTypes; ++t) {
         SCOPED_TRACE("type " + std::to_string(t));
         const int n = kit::sushiForm(t).pieces;
         servingTurn(1, t, std::vector<int>(n, 1), std::vector<int>(n, 1));
+        seconds(0.6);  // past the hand-over's black flash
         rt::Node& tip = *part("tip_drag");
         ASSERT_TRUE(tip.visible);
+        EXPECT_TRUE(piece(1)->getBounds(nullptr).contains(dragCuePress())) << "the finger is not on piece 1";
         rt::Node* plate = tray().getChildByName("plate");
         ASSERT_NE(plate, nullptr);
-        for (int f = 0; f < kit::GestureCue::kFrames; ++f) {
-            forEach(tip, [&](rt::Node& part) {
-                if (!shown(part) || part.name == "words" || dynamic_cast<rt::TextNode*>(&part)) return;
-                if (!part.selfBounds()) return;
-                const rt::Rect r = part.getBounds(nullptr);
-                for (int i = 1; i <= n; ++i)
-                    EXPECT_FALSE(overlap(r, piece(i)->getBounds(nullptr)))
-                        << str(r) << " covers piece " << i << " " << str(piece(i)->getBounds(nullptr)) << " at frame "
-                        << f;
-            });
-            frames(1);
+        const rt::Rect face = head().getBounds(nullptr);
+        // Pressed, gliding, arrived, lifted.
+        for (int f : {kit::GestureCue::kPressedFrame, 15, 26, 30}) {
+            dragGesture()->gotoAndStop(f);
+            auto with = shot();
+            tip.visible = false;
+            auto without = shot();
+            tip.visible = true;
+            for (int i = 2; i <= n; ++i)
+                EXPECT_EQ(differing(*with, *without, piece(i)->getBounds(nullptr)), 0)
+                    << "frame " << f << " covers piece " << i;
+            EXPECT_EQ(differing(*with, *without, face), 0) << "frame " << f << " covers the face";
         }
+        dragGesture()->play();
         rt::TextNode* words = nullptr;
         forEach(tip, [&](rt::Node& part) {
             if (auto* tn = dynamic_cast<rt::TextNode*>(&part)) words = tn;
