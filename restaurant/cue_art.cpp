@@ -8,8 +8,6 @@ namespace {
 
 constexpr uint32_t kInk = 0x3B2418;
 constexpr double kWordsSize = 40;
-// Where a tap cue's words stand: below the hand, which comes from the lower right.
-constexpr rt::Point kTapWordsAt{56, 236};
 
 // The drag cue's gesture: its child of this name, scaled and mirrored, so a point of the
 // owner is (-x, y) / kDragCueScale there.
@@ -46,13 +44,15 @@ rt::NodePtr makeCueWords(const std::string& words) {
     return chip;
 }
 
-rt::NodePtr makeTapCue(const std::string& name, const std::string& words) {
+rt::NodePtr makeTapCue(const std::string& name, const std::string& words, rt::Point wordsAt, bool fromLeft) {
     auto c = holder(name);
-    c->addChild(kit::GestureCue::tap());
+    auto cue = kit::GestureCue::tap();
+    if (fromLeft) cue->scaleX = -1;
+    c->addChild(cue);
     if (!words.empty()) {
         auto w = makeCueWords(words);
-        w->x = kTapWordsAt.x;
-        w->y = kTapWordsAt.y;
+        w->x = wordsAt.x;
+        w->y = wordsAt.y;
         c->addChild(w);
     }
     return c;

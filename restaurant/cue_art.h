@@ -11,8 +11,11 @@
 // it shows.
 namespace game::eat {
 
-// A tap cue on the spot (0, 0), its words on one line below the hand.
-rt::NodePtr makeTapCue(const std::string& name, const std::string& words);
+// A tap cue on the spot (0, 0), its words on one line centred on `wordsAt` (by default below
+// the hand). Its hand comes from the lower right, or, `fromLeft`, from the lower left.
+inline constexpr rt::Point kTapWordsAt{56, 236};
+rt::NodePtr makeTapCue(const std::string& name, const std::string& words, rt::Point wordsAt = kTapWordsAt,
+                       bool fromLeft = false);
 
 // A drag cue from `from` to `to` (its owner's coordinates), its words on one line centred on
 // `wordsAt`. Its hand and arrow are kDragCueScale of a tap cue's, to fit the pieces on the

@@ -89,9 +89,9 @@ void RestaurantScene::build() {
 
     // The cues: the tap on the bubble, the drag from the next piece up to the customer (aimed
     // each time it shows; its words under the plate), the tap on a coin.
-    auto hand = makeTapCue("handView", kit::Language::text(texts::kTapHint));
-    hand->x = kBubbleX - 10;
-    hand->y = kBubbleY + 90;
+    auto hand = makeTapCue("handView", kit::Language::text(texts::kTapHint), kBubbleCueWordsAt, true);
+    hand->x = kBubbleCueAt.x;
+    hand->y = kBubbleCueAt.y;
     hand->visible = false;
     addChild(hand);
 

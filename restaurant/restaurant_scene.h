@@ -29,6 +29,11 @@ public:
     static constexpr double kMenuDesignY = 300;
     // Where things stand on the counter and the wall (view coordinates).
     static constexpr double kTrayY = 1440, kCoinsY = 1260, kBubbleX = 350, kBubbleY = 400;
+    // The tap cue on the bubble: on its lower rim below the name, the hand from the lower
+    // left; its words to the right, on the wall between the bubble and the print (from the
+    // spot).
+    static constexpr rt::Point kBubbleCueAt{kBubbleX - 50, kBubbleY + 115};
+    static constexpr rt::Point kBubbleCueWordsAt{108, 112};
     // The drag cue (in `tip_drag`) and where it ends: the customer's chest.
     static constexpr const char* kDragCueName = "instanceCueDrag";
     static constexpr double kDragToY = 990;

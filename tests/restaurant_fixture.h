@@ -43,6 +43,14 @@ class RestaurantFixture : public ::testing::Test {
 protected:
     static constexpr double kScale = 0.5;  // design canvas 1080 x 1920 on a 540 x 960 screen
 
+    // A device in `language` (the restaurant's texts and cues are made in it).
+    explicit RestaurantFixture(const std::string& language = "en") : rt({540, 960}, services(language)) {}
+    static rt::Services services(const std::string& language) {
+        rt::Services s = rt::Services::inMemory();
+        s.device.language = language;
+        return s;
+    }
+
     void SetUp() override {
         game::serverSettings() = {};
         game::serverSettings().storeLinks = {"https://store.example/app1", "https://store.example/app2",
@@ -135,7 +143,7 @@ protected:
         seconds(3.7);
     }
 
-    rt::Runtime rt{{540, 960}};
+    rt::Runtime rt;
     std::shared_ptr<FakeHost> host;
     std::shared_ptr<RestaurantRoot> root;
     int addAds = 0;
