@@ -7,6 +7,7 @@
 
 #include "kit/still_clip.h"
 #include "levels/common/clips.h"
+#include "levels/common/food_art.h"
 #include "levels/common/page_parts.h"
 #include "levels/common/swipe_cut_clip.h"
 #include "levels/level01/art01.h"
@@ -31,17 +32,17 @@ void drawRiceItem(rt::Graphics& g) {
 }
 void drawSalmonItem(rt::Graphics& g) { art01::salmonStrip(g, 170, 60); }
 
-// What lies on the mat so far, by the page's frame: the nori from the first drop on, the rice
-// on it from the second, the salmon at the near edge from the third.
+// What lies on the mat so far, by the page's frame: the nori from the first drop on, the
+// scoop of rice on it from the second (the painting step holds the scoop while the rice is
+// spread), and once spread, the sheet covered with rice.
 void drawLaid(rt::Graphics& g, int frame) {
-    if (frame >= 8 && frame <= 14) art01::nori(g, 400, 240);
-    if (frame >= 11 && frame <= 14) {
-        g.beginFill(art01::kRice);
-        g.drawEllipse(-110, -60, 220, 120);
-        g.endFill();
-        art01::riceGrains(g, 0, 0, 210, 110, 40);
-    }
-    if (frame >= 14) art01::salmonStrip(g, 380, 44, 0, 170);
+    if (frame >= 8) art01::nori(g, kSheetW, kSheetH);
+    if (frame >= 11 && frame <= 14) levels::art::riceHeap(g, 220, 120, 0, 0, 3);
+    if (frame >= 16) levels::art::riceBed(g, kSheetW - 4, kSheetH - 4, 8, 0, 0, 3);
+}
+// The filling, over the rice (the painting step holds it while the rice is spread).
+void drawFilling(rt::Graphics& g, int frame) {
+    if (frame != 15) drawSheetFilling(g);
 }
 
 Def spreadDef() {
@@ -71,7 +72,7 @@ Def spreadDef() {
         "hit_mc",
         [] {
             return art01::deco([](rt::Graphics& g) {
-                art01::keepBox(g, 400, 240);
+                art01::keepBox(g, kSheetW, kSheetH);
                 g.lineStyle(5, art01::kWoodDark, 0.55);
                 for (int k = 0; k < 10; ++k) {
                     const double u0 = k / 10.0, u1 = u0 + 0.06;
@@ -139,6 +140,12 @@ Def spreadDef() {
         "jdt_mc", [] { return rt::make<kit::StillClip>(art01::bar(100, 600, 44, 0x81C784)); }, 15, 16, at(15, 0, 300));
     d->place(
         "p", [] { return makeRiceSpread01(); }, 15, 15, at(15, 0, kMatY));
+    d->place(
+        "filling",
+        [] {
+            return std::make_shared<levels::parts::PageFrameArt>(drawFilling, rt::Rect{-320, -230, 640, 460});
+        },
+        14, 16, at(14, 0, kMatY));
     d->place(
         "deco", [] { return rt::make<InertDecor>(); }, 1, 16, at(1, 420, 430));
     levels::parts::stepCaption(*d, 1, texts::kStepMat, 1, 1, {0, kCaptionY});
