@@ -169,13 +169,22 @@ SpreadRicePage::SpreadRicePage() : levels::MakePage(spreadDef()) {
     });
     addFrameScript(3, [this] {
         stop();
-        if (Level01Root* r = rootOf(*this)) r->pickTool(9);
+        // The scissors rest on the film roll they cut.
+        if (Level01Root* r = rootOf(*this)) {
+            if (rt::Node* roll = getChildByName("xmn_mc")) r->pickTool(9, roll->getBounds(nullptr).center());
+            else r->pickTool(9);
+        }
         armButton(*this, "xmn_mc", "xmnHandler111");
     });
     addFrameScript(4, [this] {
-        if (Level01Root* r = rootOf(*this)) r->pickTool(8);
-        // The six taps: the cue stays on the film until the sixth (the clip hides it then).
-        if (rt::Node* film = getChildByName("adv4")) showTapCue(*film);
+        // The smoothing hand rests on the film; the six taps: the cue stays on the film until
+        // the sixth (the clip hides it then).
+        rt::Node* film = getChildByName("adv4");
+        if (Level01Root* r = rootOf(*this)) {
+            if (film) r->pickTool(8, film->getBounds(nullptr).center());
+            else r->pickTool(8);
+        }
+        if (film) showTapCue(*film);
     });
     addFrameScript(5, [this] {
         Level01Root* r = rootOf(*this);
