@@ -1,5 +1,7 @@
 #include "levels/assembly/rice_spread_clip.h"
 
+#include <cairo.h>
+
 #include <algorithm>
 #include <cmath>
 #include <exception>
@@ -7,6 +9,7 @@
 #include "kit/gesture_cue.h"
 #include "kit/still_clip.h"
 #include "levels/common/clips.h"
+#include "levels/common/food_art.h"
 #include "levels/common/make_page.h"
 #include "levels/common/page_parts.h"
 #include "runtime/runtime.h"
@@ -46,6 +49,112 @@ Coverage measureCoverage(const rt::BitmapData& target, const rt::BitmapData& pai
     return c;
 }
 
+namespace {
+
+// The rice surface: one square of grains on the rice colour, repeated. Its grains wrap
+// round its edges, so that the repeats join without a seam.
+constexpr int kRiceTile = 128;
+constexpr int kRiceTileGrains = 26;
+// Spread rice lies thinner than a heap: a touch warmer than the rice colour, grains over it.
+constexpr uint32_t kSpreadRice = 0xF7F0DF;
+
+cairo_pattern_t* riceSurface() {
+    static cairo_pattern_t* pattern = [] {
+        cairo_surface_t* tile = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kRiceTile, kRiceTile);
+        cairo_t* cr = cairo_create(tile);
+        cairo_set_source_rgb(cr, ((kSpreadRice >> 16) & 0xFF) / 255.0, ((kSpreadRice >> 8) & 0xFF) / 255.0,
+                             (kSpreadRice & 0xFF) / 255.0);
+        cairo_paint(cr);
+        rt::Graphics grains;
+        const double t = kRiceTile;
+        // Over an ellipse that holds the whole square, then again a square away on every side.
+        art::riceGrains(grains, t * 1.5, t * 1.5, kRiceTileGrains * 2, t / 2, t / 2, 7);
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx) {
+                cairo_save(cr);
+                cairo_translate(cr, dx * t, dy * t);
+                grains.render(cr);
+                cairo_restore(cr);
+            }
+        cairo_destroy(cr);
+        cairo_pattern_t* p = cairo_pattern_create_for_surface(tile);
+        cairo_surface_destroy(tile);
+        cairo_pattern_set_extend(p, CAIRO_EXTEND_REPEAT);
+        return p;
+    }();
+    return pattern;
+}
+
+// The band of rice from its rim in: the share of the full width each pass covers, and how
+// opaque it is. The outermost pass is the full width, so that nothing lies outside the line.
+struct RicePass {
+    double share, alpha;
+};
+constexpr RicePass kRicePasses[] = {{1.0, 0.4}, {0.9, 0.7}, {0.78, 1.0}};
+
+}  // namespace
+
+RicePaintLayer::RicePaintLayer(double width) : width_(width) {
+    mouseEnabled = false;
+    // Made here, outside any drawing, so that no drawing's opacity is baked into it.
+    riceSurface();
+}
+
+void RicePaintLayer::moveTo(rt::Point p) {
+    points_.push_back({p});
+    version_ = rt::nextContentVersion();
+}
+
+void RicePaintLayer::lineTo(rt::Point p) {
+    if (points_.empty()) points_.push_back({});
+    points_.back().push_back(p);
+    version_ = rt::nextContentVersion();
+}
+
+void RicePaintLayer::clear() {
+    points_.clear();
+    version_ = rt::nextContentVersion();
+}
+
+void RicePaintLayer::drawSelf(cairo_t* cr) const {
+    graphics.render(cr);
+    bool any = false;
+    for (const auto& line : points_) any = any || line.size() > 1;
+    if (!any) return;
+    cairo_save(cr);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_new_path(cr);
+    for (const auto& line : points_) {
+        if (line.size() < 2) continue;
+        cairo_move_to(cr, line[0].x, line[0].y);
+        for (size_t i = 1; i < line.size(); ++i) cairo_line_to(cr, line[i].x, line[i].y);
+    }
+    for (const RicePass& pass : kRicePasses) {
+        cairo_set_line_width(cr, width_ * pass.share);
+        cairo_push_group(cr);
+        cairo_set_source(cr, riceSurface());
+        cairo_stroke_preserve(cr);
+        cairo_pop_group_to_source(cr);
+        cairo_paint_with_alpha(cr, pass.alpha * rt::paintAlpha());
+    }
+    cairo_new_path(cr);
+    cairo_restore(cr);
+}
+
+std::optional<rt::Rect> RicePaintLayer::selfBounds() const {
+    std::optional<rt::Rect> out = graphics.bounds();
+    const double r = width_ / 2 + 1;
+    for (const auto& line : points_) {
+        if (line.size() < 2) continue;
+        for (const rt::Point& p : line) {
+            rt::Rect dot{p.x - r, p.y - r, 2 * r, 2 * r};
+            out = out ? out->united(dot) : dot;
+        }
+    }
+    return out;
+}
+
 std::shared_ptr<const rt::ClipDef> riceSpreadDef(const RiceSpreadMember& m, double cx, double cy, double w, double h) {
     auto def = std::make_shared<rt::ClipDef>();
     def->frames(1);
@@ -71,11 +180,8 @@ std::shared_ptr<const rt::ClipDef> riceSpreadDef(const RiceSpreadMember& m, doub
             holder->addChild(outline);
             // The rice heap in the middle, shown on frame 1.
             auto rice = parts::framesDef(2, [cx, cy](rt::Graphics& g, int f) {
-                g.noLine();
-                g.beginFill(0xFFFDF5);
                 double r = f == 1 ? 90 : 60;
-                g.drawEllipse(cx - r, cy - r * 0.6, 2 * r, 1.2 * r);
-                g.endFill();
+                art::riceHeap(g, 2 * r, 1.2 * r, cx, cy);
             });
             auto mo = rt::make<kit::StillClip>(rice);
             mo->name = "mo_mc";
@@ -135,6 +241,19 @@ void RiceSpreadClip::setUp() {
     layer->graphics.lineStyle(kLineThickness, 0xFFFFFF, 1.0);
     rt::Point pen = layer->globalToLocal(rt::runtime().pointer().position());
     layer->graphics.moveTo(pen.x, pen.y);
+    // The measured line is not shown (an image drawn of the layer still holds it); the rice
+    // over it, in the same place, is.
+    layer->visible = false;
+    auto look = rt::make<RicePaintLayer>(kLineThickness);
+    look->name = "rice_paint";
+    look->x = layer->x;
+    look->y = layer->y;
+    look->scaleX = layer->scaleX;
+    look->scaleY = layer->scaleY;
+    look->rotation = layer->rotation;
+    look->moveTo(pen);
+    holder->addChildAt(look, holder->getChildIndex(layer).value_or(holder->children().size() - 1) + 1);
+    riceLook = look;
     painting_ = true;
     displayRoot().addEventListener(rt::ev::MouseMove, this, &RiceSpreadClip::move_and_draw);
     if (member_.spreadCue) {
@@ -199,6 +318,7 @@ void RiceSpreadClip::move_and_draw(rt::Event&) {
         rt::Point p = layer->globalToLocal(screen);
         if (!std::isfinite(p.x) || !std::isfinite(p.y)) return;
         layer->graphics.lineTo(p.x, p.y);
+        if (auto look = riceLook.lock()) look->lineTo(p);
         const int32_t now = static_cast<int32_t>(rt::clock().timer());
         if (now - lastCheck >= kScanGapMs) {
             lastCheck = now;
@@ -259,6 +379,11 @@ void RiceSpreadClip::finish() {
         if (rt::Container* holder = layer->parent()) holder->removeChild(layer.get());
     }
     drawLayer.reset();
+    if (auto look = riceLook.lock()) {
+        look->clear();
+        if (rt::Container* holder = look->parent()) holder->removeChild(look.get());
+    }
+    riceLook.reset();
     if (member_.sparkle) {
         auto* shan = dynamic_cast<rt::Clip*>(getChildByName("shan"));
         if (shan) {

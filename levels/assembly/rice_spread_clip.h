@@ -6,11 +6,15 @@
 
 #include "runtime/bitmap.h"
 #include "runtime/clip.h"
+#include "runtime/graphics.h"
+#include "runtime/node.h"
 
 // The rice painting step (instance on a waiting frame of the wrapper and inside-out roll
 // pages, and level 01's spread rice page). Every pointer move anywhere, pressed or not,
 // draws a white line 80 wide with round ends into the painting layer `draw_mc` (a move to a
-// point that is not finite draws nothing); at most once every 800 ms a move scans the target
+// point that is not finite draws nothing). That layer is what is measured and is not shown:
+// the player sees the same line drawn as rice by `RicePaintLayer` (`rice_paint`, just above
+// it), which lies wholly inside the measured line. At most once every 800 ms a move scans the target
 // shape `match_mc` (drawn once into an offscreen image at the set-up) against the painted
 // layer over the target's box. When the covered share of the target pixels passes the
 // member's threshold the line goes and the step ends: with the clip's own big sparkle `shan`
@@ -54,6 +58,29 @@ Coverage measureCoverage(const rt::BitmapData& target, const rt::BitmapData& pai
 // to bottom.
 Coverage measureCoverage(const rt::BitmapData& target, const rt::BitmapData& painted, std::vector<Coverage>& bands);
 
+// The painted rice as the player sees it: a polyline drawn with round ends and joins as a
+// band of rice `width` wide (a warm off-white with grains, its outer rim fading), every pixel
+// of it inside the plain line of that width along the same points. Takes no pointer input.
+class RicePaintLayer : public rt::Node {
+public:
+    explicit RicePaintLayer(double width);
+    const char* className() const override { return "RicePaintLayer"; }
+    void moveTo(rt::Point p);
+    void lineTo(rt::Point p);
+    void clear();
+    size_t strokes() const { return points_.size(); }
+
+    void drawSelf(cairo_t* cr) const override;
+    std::optional<rt::Rect> selfBounds() const override;
+    bool hitSelf(rt::Point) const override { return false; }
+    std::optional<uint64_t> drawVersion() const override { return version_; }
+
+private:
+    double width_;
+    std::vector<std::vector<rt::Point>> points_;  // one polyline per moveTo
+    uint64_t version_ = rt::nextContentVersion();
+};
+
 // Placeholder art of the roll pages: the target shape is a w x h rounded rectangle around
 // (cx, cy) of the clip, with the sparkle when the member ends with it. The painting is drawn
 // only within the target's box: rice spread past the sheet's edges does not show.
@@ -71,6 +98,7 @@ public:
     std::shared_ptr<rt::BitmapData> matchBmp;
     int32_t lastCheck = 0;
     std::weak_ptr<rt::Node> drawLayer, chanzi;
+    std::weak_ptr<RicePaintLayer> riceLook;  // `rice_paint`, the painting as shown
 
     const RiceSpreadMember& member() const { return member_; }
     // The covered share now (what a scan measures); 0 before the set-up and after the end.

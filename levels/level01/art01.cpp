@@ -589,6 +589,19 @@ void makiEnd(rt::Graphics& g, double rx, double ry, double cx, double cy) {
     g.endFill();
 }
 
+void makiHeel(rt::Graphics& g, double left, double length, double h) {
+    g.lineStyle(5, 0x121E16);
+    g.beginFill(kNori);
+    g.drawRoundRect(left, -h / 2, length, h, h * 0.5);
+    g.endFill();
+    g.noLine();
+    g.beginFill(kNoriLight, 0.8);
+    g.drawRoundRect(left + h * 0.12, -h / 2 + 14, std::max(8.0, length - h * 0.45), 16, 8);
+    g.endFill();
+    const double rx = h * 0.2;
+    makiEnd(g, rx, h * 0.46, left + length - rx - 2, 0);
+}
+
 void makiRoll(rt::Graphics& g, double w, double h, int cuts) {
     const double l = -w / 2, t = -h / 2;
     g.lineStyle(5, 0x121E16);

@@ -103,6 +103,10 @@ void beltPlate(rt::Graphics& g, double w, uint32_t rim);
 void nori(rt::Graphics& g, double w, double h, double cx = 0, double cy = 0);
 // A maki roll lying along x, w x h, with `cuts` of its cut lines (pieces + 1 = 8) drawn.
 void makiRoll(rt::Graphics& g, double w, double h, int cuts);
+// The end of a maki roll of height h left after its slices are cut off, `length` long from
+// x = left: the nori of its rounded outer end and, on its right, the cut face (as makiRoll's
+// end shows it).
+void makiHeel(rt::Graphics& g, double left, double length, double h);
 // The cut face of a maki piece of radius r: nori ring, rice, the fillings.
 void makiFace(rt::Graphics& g, double r, double cx = 0, double cy = 0);
 // The same face seen at a slant: an ellipse of radii rx, ry.

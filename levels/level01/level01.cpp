@@ -7,6 +7,7 @@
 #include "kit/still_clip.h"
 #include "levels/common/board_cutting_page.h"
 #include "levels/common/effects.h"
+#include "levels/common/food_art.h"
 #include "levels/common/page_parts.h"
 #include "levels/level01/art01.h"
 #include "runtime/bitmap.h"
@@ -27,9 +28,18 @@ std::shared_ptr<const rt::ClipDef> spreadDef() {
             "mo2_mc",
             [] {
                 auto holder = rt::make<rt::Container>();
-                // The nori sheet that the rice is spread over.
-                auto rice = rt::make<kit::StillClip>(art01::looks(2, [](int) -> rt::NodePtr {
-                    return art01::deco([](rt::Graphics& g) { art01::nori(g, 440, 280); });
+                // The rice stays on the nori that the page lays beneath: everything held here
+                // shows only within the sheet's outline.
+                auto sheet = rt::make<rt::Node>();
+                sheet->graphics.beginFill(0x000000);
+                sheet->graphics.drawRoundRect(-kSheetW / 2 + 2, -kSheetH / 2 + 2, kSheetW - 4, kSheetH - 4, 8);
+                sheet->graphics.endFill();
+                holder->setMask(sheet);
+                // The rice to spread: the scoop dropped on the sheet, where the painting starts.
+                auto rice = rt::make<kit::StillClip>(art01::looks(2, [](int frame) -> rt::NodePtr {
+                    return art01::deco([frame](rt::Graphics& g) {
+                        if (frame == 1) levels::art::riceHeap(g, 220, 120, 0, 0, 3);
+                    });
                 }));
                 rice->name = "mo_mc";
                 holder->addChild(rice);
@@ -37,7 +47,7 @@ std::shared_ptr<const rt::ClipDef> spreadDef() {
                 auto match = rt::make<rt::Node>();
                 match->name = "match_mc";
                 match->graphics.beginFill(0x000000);
-                match->graphics.drawRect(-200, -120, 400, 240);
+                match->graphics.drawRect(-kSheetW / 2, -kSheetH / 2, kSheetW, kSheetH);
                 match->graphics.endFill();
                 holder->addChild(match);
                 auto draw = rt::make<rt::Node>();
@@ -46,6 +56,9 @@ std::shared_ptr<const rt::ClipDef> spreadDef() {
                 return std::static_pointer_cast<rt::Node>(holder);
             },
             1, 1);
+        // The salmon, over the rice as it spreads.
+        def->place(
+            "filling", [] { return art01::deco(drawSheetFilling); }, 1, 1);
         // The hand that shows the spreading stroke; a press on the sheet (its box) hides it.
         def->place(
             "hand",
@@ -53,7 +66,7 @@ std::shared_ptr<const rt::ClipDef> spreadDef() {
                 auto c = rt::make<rt::Container>();
                 c->mouseChildren = false;
                 art01::keepBox(c->graphics, 440, 280);
-                c->addChild(levels::parts::handHint({-170, -40}, {170, 40}));
+                c->addChild(levels::parts::handHint({-160, -70}, {160, -20}));
                 return std::static_pointer_cast<rt::Node>(c);
             },
             1, 1);
@@ -63,6 +76,8 @@ std::shared_ptr<const rt::ClipDef> spreadDef() {
 }
 
 }  // namespace
+
+void drawSheetFilling(rt::Graphics& g) { art01::salmonStrip(g, kSheetW - 40, 44, 0, kSheetH / 2 - 36); }
 
 rt::NodePtr makeRiceSpread01() { return rt::make<levels::RiceSpreadClip>(spreadDef(), kRiceSpread01); }
 

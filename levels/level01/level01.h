@@ -67,6 +67,12 @@ Level01Root* rootOf(const rt::Node& n);
 // sparkle; the covered percentage shows on the page's `jdt_mc` at every scan, the first press
 // hides the clip's `hand`, and the page moves on at once when more than 0.98 is covered.
 inline constexpr levels::RiceSpreadMember kRiceSpread01{0.98, false, false, true, true};
+// The nori sheet of the spread rice page, w x h around the painting step's origin (the page
+// lays it there): the painting's target, and where the painted rice shows.
+inline constexpr double kSheetW = 400, kSheetH = 240;
+// The salmon laid on the sheet's rice along its near edge, as a maki is filled (drawn over the
+// rice while it is spread, and after).
+void drawSheetFilling(rt::Graphics& g);
 // The painting step of the spread rice page: the rice sheet to cover, with its hand.
 rt::NodePtr makeRiceSpread01();
 

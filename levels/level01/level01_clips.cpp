@@ -298,7 +298,6 @@ void StirStep::start(levels::MakePage& page, StirVariant v) {
     if (!r) return;
     const bool rinse = v == StirVariant::Rinse;
     if (!rinse) xFlag = 0;
-    r->pickTool(rinse ? 2 : 6);
     if (auto* bar = page.child<rt::Clip>("jdt_mc")) bar->gotoAndStop(1);
     r->numCartoon = 1;
     if (auto* counter = page.child<rt::Clip>("cartoon_mc")) counter->gotoAndStop(1);
@@ -308,6 +307,14 @@ void StirStep::start(levels::MakePage& page, StirVariant v) {
         contents->mouseChildren = false;
     }
     rt::Node* zone = rinse ? static_cast<rt::Node*>(contents) : page.getChildByName("hit2");
+    // The hand (or the paddle) rests in what it stirs, in the near part of it, clear of the
+    // circling cue's middle.
+    if (zone) {
+        const rt::Rect box = zone->getBounds(nullptr);
+        r->pickTool(rinse ? 2 : 6, {box.center().x, box.y + box.height * 0.7});
+    } else {
+        r->pickTool(rinse ? 2 : 6);
+    }
     if (zone) {
         zone_ = zone->ptr();
         zone->addListener(rt::ev::MouseMove, &page, kStirMove, [this](rt::Event& e) { motion(e); });

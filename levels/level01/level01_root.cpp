@@ -240,6 +240,15 @@ void Level01Root::pickTool(int tool) {
     c->gotoAndStop(1);
 }
 
+void Level01Root::pickTool(int tool, rt::Point spot) {
+    pickTool(tool);
+    ToolCursor* c = toolCursor();
+    if (!c || !c->parent()) return;
+    const rt::Point p = c->parent()->globalToLocal(spot);
+    c->x = p.x;
+    c->y = p.y;
+}
+
 void Level01Root::parkTool() {
     if (ToolCursor* c = toolCursor()) c->gotoAndStop(2);
     sbFlag = 0;

@@ -162,6 +162,9 @@ public:
 
     // Shows tool `tool` on the tool cursor (parked first, so that its frame 1 runs again).
     void pickTool(int tool);
+    // The same, with the tool resting on `spot` (a stage point on what it acts on) until the
+    // pointer next moves: where the finger last was may be far from it.
+    void pickTool(int tool, rt::Point spot);
     // Parks the tool cursor and clears `sbFlag`.
     void parkTool();
 

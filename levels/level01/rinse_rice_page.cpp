@@ -20,6 +20,9 @@ namespace levels::l01 {
 namespace {
 constexpr double kBowlY = -150;
 constexpr double kSideX = 380;  // the side zones of the sway, left and right of the bowl's middle
+constexpr double kHintY = 480;  // the bowl's middle in the side hint (placed that far above it)
+constexpr double kRingR = 115;  // the side hint's ring: round the strainer (180 across)
+constexpr double kReaim = 12;   // how far the strainer moves before the hint's arrow is redrawn
 
 // The sway's side zone: a splash ring where the strainer is swished to (its box is what the
 // sway tests).
@@ -47,18 +50,19 @@ rt::NodePtr sideHint() {
         const int from = side == 0 ? 1 : 41, to = side == 0 ? 40 : 80;
         def->place(side == 0 ? "ringLeft" : "ringRight",
                    [] {
+                       // Round the strainer once it is there, so that it reads over the water.
                        return art01::deco([](rt::Graphics& g) {
-                           g.lineStyle(10, art01::kCue, 0.7);
-                           g.drawCircle(0, 0, 80);
+                           g.lineStyle(10, art01::kCue);
+                           g.drawCircle(0, 0, kRingR);
                            g.noLine();
                        });
                    },
-                   from, to, {from, dir * kSideX, 480, 0.8, 0.8, 0, 1});
-        def->key({to, dir * kSideX, 480, 1.1, 1.1, 0, 0.4});
+                   from, to, {from, dir * kSideX, kHintY, 0.8, 0.8, 0, 1});
+        def->key({to, dir * kSideX, kHintY, 1.1, 1.1, 0, 1});
         def->place(
             side == 0 ? "left" : "right",
             [dir] {
-                return std::static_pointer_cast<rt::Node>(kit::GestureCue::glide({0, 480}, {dir * kSideX, 480}));
+                return std::static_pointer_cast<rt::Node>(kit::GestureCue::glide({0, kHintY}, {dir * kSideX, kHintY}));
             },
             from, to);
     }
@@ -189,7 +193,7 @@ Def rinseDef() {
         },
         6, 6, at(6, 0, kBowlY));
     d->place(
-        "pp2", [] { return sideHint(); }, 6, 6, at(6, 0, kBowlY - 480));
+        "pp2", [] { return sideHint(); }, 6, 6, at(6, 0, kBowlY - kHintY));
     d->place(
         "jdt_mc", [] { return rt::make<kit::StillClip>(art01::bar(30, 600, 44, 0x4FC3F7)); }, 6, 6, at(6, 0, 200));
     stirChildren(*d, 7, 7, false, true);
@@ -272,9 +276,20 @@ void RinseRicePage::swayTick() {
         item->nextFrame();
         if (bar) bar->nextFrame();
     }
-    if (zone && side2 && levels::overlapTest(*zone, *side2) && pointsAt > 40) {
+    const bool onLeft = zone && side1 && levels::overlapTest(*zone, *side1);
+    const bool onRight = zone && side2 && levels::overlapTest(*zone, *side2);
+    if (onRight && pointsAt > 40) {
         item->nextFrame();
         if (bar) bar->nextFrame();
+    }
+    // The hint's arrow goes from the strainer, wherever it has been swung, to the side it
+    // points at; while the strainer is there, the side's ring alone shows.
+    const bool left = pointsAt < 41;
+    if (auto* glide = hint ? dynamic_cast<kit::GestureCue*>(hint->getChildByName(left ? "left" : "right")) : nullptr) {
+        const bool there = left ? onLeft : onRight;
+        glide->visible = !there;
+        const rt::Point from{item->x, kHintY}, to{(left ? -1 : 1) * kSideX, kHintY};
+        if (!there && std::abs(glide->from().x - from.x) >= kReaim) glide->aim(from, to);
     }
 }
 

@@ -76,16 +76,8 @@ Def slicingDef() {
     // Once cut: the heel of the roll, and the seven pieces to tap onto the plate.
     d->place(
         "heel",
-        [] {
-            return art01::deco([](rt::Graphics& g) {
-                g.lineStyle(5, 0x121E16);
-                g.beginFill(art01::kNori);
-                g.drawRoundRect(-kRollW / 2, -kRollH / 2, kRollW / 8, kRollH, 40);
-                g.endFill();
-                g.noLine();
-            });
-        },
-        9, 11, at(9, 0, kRollY));
+        [] { return art01::deco([](rt::Graphics& g) { art01::makiHeel(g, -kRollW / 2, kRollW / 8, kRollH); }); }, 9, 11,
+        at(9, 0, kRollY));
     d->place(
         "hit_mc1",
         [] {

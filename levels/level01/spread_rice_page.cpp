@@ -7,6 +7,7 @@
 
 #include "kit/still_clip.h"
 #include "levels/common/clips.h"
+#include "levels/common/food_art.h"
 #include "levels/common/page_parts.h"
 #include "levels/common/swipe_cut_clip.h"
 #include "levels/level01/art01.h"
@@ -31,17 +32,17 @@ void drawRiceItem(rt::Graphics& g) {
 }
 void drawSalmonItem(rt::Graphics& g) { art01::salmonStrip(g, 170, 60); }
 
-// What lies on the mat so far, by the page's frame: the nori from the first drop on, the rice
-// on it from the second, the salmon at the near edge from the third.
+// What lies on the mat so far, by the page's frame: the nori from the first drop on, the
+// scoop of rice on it from the second (the painting step holds the scoop while the rice is
+// spread), and once spread, the sheet covered with rice.
 void drawLaid(rt::Graphics& g, int frame) {
-    if (frame >= 8 && frame <= 14) art01::nori(g, 400, 240);
-    if (frame >= 11 && frame <= 14) {
-        g.beginFill(art01::kRice);
-        g.drawEllipse(-110, -60, 220, 120);
-        g.endFill();
-        art01::riceGrains(g, 0, 0, 210, 110, 40);
-    }
-    if (frame >= 14) art01::salmonStrip(g, 380, 44, 0, 170);
+    if (frame >= 8) art01::nori(g, kSheetW, kSheetH);
+    if (frame >= 11 && frame <= 14) levels::art::riceHeap(g, 220, 120, 0, 0, 3);
+    if (frame >= 16) levels::art::riceBed(g, kSheetW - 4, kSheetH - 4, 8, 0, 0, 3);
+}
+// The filling, over the rice (the painting step holds it while the rice is spread).
+void drawFilling(rt::Graphics& g, int frame) {
+    if (frame != 15) drawSheetFilling(g);
 }
 
 Def spreadDef() {
@@ -71,7 +72,7 @@ Def spreadDef() {
         "hit_mc",
         [] {
             return art01::deco([](rt::Graphics& g) {
-                art01::keepBox(g, 400, 240);
+                art01::keepBox(g, kSheetW, kSheetH);
                 g.lineStyle(5, art01::kWoodDark, 0.55);
                 for (int k = 0; k < 10; ++k) {
                     const double u0 = k / 10.0, u1 = u0 + 0.06;
@@ -140,6 +141,12 @@ Def spreadDef() {
     d->place(
         "p", [] { return makeRiceSpread01(); }, 15, 15, at(15, 0, kMatY));
     d->place(
+        "filling",
+        [] {
+            return std::make_shared<levels::parts::PageFrameArt>(drawFilling, rt::Rect{-320, -230, 640, 460});
+        },
+        14, 16, at(14, 0, kMatY));
+    d->place(
         "deco", [] { return rt::make<InertDecor>(); }, 1, 16, at(1, 420, 430));
     levels::parts::stepCaption(*d, 1, texts::kStepMat, 1, 1, {0, kCaptionY});
     levels::parts::stepCaption(*d, 2, texts::kStepFilm, 2, 2, {0, kCaptionY});
@@ -162,13 +169,22 @@ SpreadRicePage::SpreadRicePage() : levels::MakePage(spreadDef()) {
     });
     addFrameScript(3, [this] {
         stop();
-        if (Level01Root* r = rootOf(*this)) r->pickTool(9);
+        // The scissors rest on the film roll they cut.
+        if (Level01Root* r = rootOf(*this)) {
+            if (rt::Node* roll = getChildByName("xmn_mc")) r->pickTool(9, roll->getBounds(nullptr).center());
+            else r->pickTool(9);
+        }
         armButton(*this, "xmn_mc", "xmnHandler111");
     });
     addFrameScript(4, [this] {
-        if (Level01Root* r = rootOf(*this)) r->pickTool(8);
-        // The six taps: the cue stays on the film until the sixth (the clip hides it then).
-        if (rt::Node* film = getChildByName("adv4")) showTapCue(*film);
+        // The smoothing hand rests on the film; the six taps: the cue stays on the film until
+        // the sixth (the clip hides it then).
+        rt::Node* film = getChildByName("adv4");
+        if (Level01Root* r = rootOf(*this)) {
+            if (film) r->pickTool(8, film->getBounds(nullptr).center());
+            else r->pickTool(8);
+        }
+        if (film) showTapCue(*film);
     });
     addFrameScript(5, [this] {
         Level01Root* r = rootOf(*this);
