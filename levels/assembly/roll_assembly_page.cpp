@@ -23,6 +23,8 @@ constexpr double kWorkX = 0, kWorkY = -250;
 // The surface the rice lands on (mat, sheet or board) and the nori sheet of the second lift.
 constexpr double kSurfaceW = 700, kSurfaceH = 420;
 constexpr double kSheetW = 600, kSheetH = 340;
+// The sheet that comes on the lifted mat (the mat tool's sheet, at the mat's size).
+constexpr double kMatSheetW = 616, kMatSheetH = 370;
 constexpr const char* kRollPressKey = "tapToRoll";
 constexpr const char* kShousiKey = "shousiHandler";
 
@@ -31,14 +33,29 @@ const assembly_art::Fillings kFillings = {1, 2, 3};
 
 // ---- art
 
-// The surface that the rice lands on, 700 x 420 around its origin: the bamboo mat, or a sheet
-// of nori (laid on the mat that stands under the work area).
-rt::NodePtr riceSurface(bool nori) {
+// A roll with neither a sheet on the mat from the start nor a sheet of its own to lift is
+// rolled in the sheet of nori that comes laid on the mat it lifts.
+bool sheetOnLiftedMat(const RollMember& m) { return !m.noriOnMat && m.secondLift <= 0; }
+
+// The surface that the rice lands on, 700 x 420 around its origin: the bamboo mat, a sheet of
+// nori (laid on the mat that stands under the work area), or the mat with its sheet of nori
+// on it, which lies there until the roll is rolled up in it (page frame `rolledFrom`).
+rt::NodePtr riceSurface(bool nori, bool matSheet, int rolledFrom) {
     auto c = rt::make<rt::Container>();
     c->mouseEnabled = false;
     c->mouseChildren = false;
-    if (nori) art::wrapperSheet(c->graphics, 1, kSurfaceW, kSurfaceH, 12);
-    else art::bambooMat(c->graphics, kSurfaceW, kSurfaceH);
+    if (nori) {
+        art::wrapperSheet(c->graphics, 1, kSurfaceW, kSurfaceH, 12);
+    } else if (matSheet) {
+        c->addChild(rt::make<parts::PageFrameArt>(
+            [rolledFrom](rt::Graphics& g, int frame) {
+                art::bambooMat(g, kSurfaceW, kSurfaceH);
+                if (frame < rolledFrom) art::wrapperSheet(g, 1, kMatSheetW, kMatSheetH, 10);
+            },
+            rt::Rect{-kSurfaceW / 2, -kSurfaceH / 2, kSurfaceW, kSurfaceH}));
+    } else {
+        art::bambooMat(c->graphics, kSurfaceW, kSurfaceH);
+    }
     return c;
 }
 
@@ -85,8 +102,10 @@ std::shared_ptr<const rt::ClipDef> pageDef(const RollMember& m) {
     const bool nori = m.noriOnMat;
     if (nori)
         def->place("instanceMat", [] { return assembly_art::workMat(); }, 1, p.frames, {1, kWorkX, kWorkY, 1, 1, 0, 1});
-    def->place(p.scoopTarget, [nori] { return riceSurface(nori); }, p.targetFrom, p.targetTo,
-               {1, kWorkX, kWorkY, 1, 1, 0, 1});
+    const bool matSheet = sheetOnLiftedMat(m);
+    const int rolledFrom = p.rollFrom;
+    def->place(p.scoopTarget, [nori, matSheet, rolledFrom] { return riceSurface(nori, matSheet, rolledFrom); },
+               p.targetFrom, p.targetTo, {1, kWorkX, kWorkY, 1, 1, 0, 1});
     if (m.secondLift > 0) {
         // The film spreads over the mat; when it ends it moves the page on.
         def->place("film",
@@ -208,9 +227,10 @@ std::shared_ptr<const rt::ClipDef> pageDef(const RollMember& m) {
     // The tools, each over its frames.
     for (auto [tool, first] : liftedTools(m)) {
         const bool mat = tool == 1 && !m.noriOnMat;
+        const bool sheet = sheetOnLiftedMat(m);
         def->place("tool" + std::to_string(tool),
-                   [mat] { return mat ? assembly_art::matTool() : assembly_art::noriTool(); }, first, first + 1,
-                   {1, kToolStartX, kToolY, 1, 1, 0, 1});
+                   [mat, sheet] { return mat ? assembly_art::matTool(360, 160, sheet) : assembly_art::noriTool(); },
+                   first, first + 1, {1, kToolStartX, kToolY, 1, 1, 0, 1});
     }
     def->place("tool2", [] { return assembly_art::riceTool(); }, p.riceFrom, p.riceFrom + 2,
                {1, kToolStartX, kToolY, 1, 1, 0, 1});

@@ -19,6 +19,8 @@ namespace {
 
 constexpr double kToolW = 260, kToolH = 200;
 constexpr double kTagSize = 28;
+// A sheet of nori on a mat covers this share of it each way.
+constexpr double kSheetOnMat = 0.88;
 
 // A tool over its w x h place: its drawing, its name on a tag below, taking presses whole.
 std::shared_ptr<rt::Container> placedTool(double w, double h, const std::string& name, double tagY) {
@@ -52,9 +54,13 @@ rt::NodePtr fillingTool(int look) {
     return c;
 }
 
-rt::NodePtr matTool(double w, double h) {
+rt::NodePtr matTool(double w, double h, bool sheet) {
     auto c = placedTool(w, h, texts::tr(texts::kBambooMat), h / 2 + 34);
-    c->addChildAt(parts::deco([w, h](rt::Graphics& g) { art::bambooMat(g, w, h); }), 0);
+    c->addChildAt(parts::deco([w, h, sheet](rt::Graphics& g) {
+                      art::bambooMat(g, w, h);
+                      if (sheet) art::wrapperSheet(g, 1, w * kSheetOnMat, h * kSheetOnMat, 8);
+                  }),
+                  0);
     return c;
 }
 

@@ -25,8 +25,9 @@ rt::NodePtr riceTool();
 rt::NodePtr fillingTool(int look);
 
 // The tools lifted whole into the work area, each over its w x h place with its name below:
-// the bamboo mat, a sheet of nori, the cling film and the spatula.
-rt::NodePtr matTool(double w = 360, double h = 160);
+// the bamboo mat (with `sheet`, a sheet of nori laid on it), a sheet of nori, the cling film
+// and the spatula.
+rt::NodePtr matTool(double w = 360, double h = 160, bool sheet = false);
 rt::NodePtr noriTool(double w = 360, double h = 160);
 rt::NodePtr filmTool(double w = 360, double h = 160);
 rt::NodePtr spatulaTool(double w = 160, double h = 200);

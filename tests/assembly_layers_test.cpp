@@ -1,0 +1,64 @@
+// What the assembly pages show of what is made, on rendered pixels of the stage: the sheet a
+// roll is rolled in lies under its rice, the layers stand in the order they are laid, what is
+// cut is what the page names, and the mixed rice keeps its look through the stirring.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "levels/assembly/roll_assembly_page.h"
+#include "levels/recipes/recipes.h"
+#include "page_test_support.h"
+#include "runtime/bitmap.h"
+
+namespace assembly_layers_test {
+
+using pages_test::World;
+
+// The stage as drawn, read at page points.
+struct Screen {
+    rt::BitmapData img{1080, 1920, true, 0xFF000000};
+    World& w;
+    explicit Screen(World& world) : w(world) { img.draw(world.rt.stage()); }
+    uint32_t at(double pageX, double pageY) const {
+        const rt::Point p = w.at(pageX, pageY);
+        return img.getPixel32(static_cast<int>(p.x), static_cast<int>(p.y));
+    }
+};
+
+int red(uint32_t c) { return static_cast<int>((c >> 16) & 0xFF); }
+int green(uint32_t c) { return static_cast<int>((c >> 8) & 0xFF); }
+int blue(uint32_t c) { return static_cast<int>(c & 0xFF); }
+// Nori: dark, greener than it is red.
+bool nori(uint32_t c) { return red(c) + green(c) + blue(c) < 3 * 0x60 && green(c) > red(c); }
+// Rice: near white.
+bool rice(uint32_t c) { return red(c) > 0xE0 && green(c) > 0xE0 && blue(c) > 0xD0; }
+
+struct RollWorld : World {
+    explicit RollWorld(const std::string& module) {
+        start(rootWith(module, 3, levels::recipePage(module, "RollAssemblyPage")), false, 3);
+    }
+    void liftTo(const std::string& tool, double y) {
+        rt::Node* t = child(tool);
+        drag(at(t->x, t->y), at(t->x, y), 3);
+    }
+};
+
+// Level 02's roll has no nori step: its sheet comes laid on the mat, under the rice, and is
+// gone into the roll once rolled.
+TEST(RollLayers, LevelTwoSpreadsItsRiceOnNoriAndRollsItUp) {
+    RollWorld w("02");
+    ASSERT_TRUE(w.untilFrame(2));
+    w.liftTo("tool1", 0);
+    ASSERT_TRUE(w.untilFrame(4));
+    w.drag(w.centre("tool2"), w.centre("anban"), 4);
+    ASSERT_TRUE(w.untilFrame(6, 200));
+    w.tap(w.centre("mi"));
+    ASSERT_TRUE(w.untilFrame(7));
+    w.steps(60);
+    Screen s(w);
+    EXPECT_TRUE(rice(s.at(-100, -250))) << std::hex << s.at(-100, -250);
+    EXPECT_TRUE(nori(s.at(290, -250))) << "the sheet shows round the rice: " << std::hex << s.at(290, -250);
+    EXPECT_FALSE(nori(s.at(340, -250))) << "the mat's edge stays bare";
+}
+
+}  // namespace assembly_layers_test
