@@ -3,9 +3,11 @@
 // cut is what the page names, and the mixed rice keeps its look through the stirring.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "levels/assembly/roll_assembly_page.h"
+#include "levels/common/rice_mixing_page.h"
 #include "levels/recipes/recipes.h"
 #include "page_test_support.h"
 #include "runtime/bitmap.h"
@@ -59,6 +61,43 @@ TEST(RollLayers, LevelTwoSpreadsItsRiceOnNoriAndRollsItUp) {
     EXPECT_TRUE(rice(s.at(-100, -250))) << std::hex << s.at(-100, -250);
     EXPECT_TRUE(nori(s.at(290, -250))) << "the sheet shows round the rice: " << std::hex << s.at(290, -250);
     EXPECT_FALSE(nori(s.at(340, -250))) << "the mat's edge stays bare";
+}
+
+// Level 08's rice keeps its sakura flecks once the stirring starts, and the paddle that
+// stirs it stands with its blade in the rice.
+TEST(RiceMixingLook, TheStirredRiceKeepsItsFlecksAndThePaddleItsBladeInIt) {
+    World w;
+    w.start(World::rootWith("08", 1, levels::recipePage("08", "RiceMixingPage")));
+    auto* page = w.page<levels::RiceMixingPage>();
+    ASSERT_TRUE(page);
+    const char* tools[] = {"tool1", "tool2", "tool3", "tool6", "tool4"};
+    for (int k = 1; k <= 5; ++k) {
+        ASSERT_TRUE(w.untilFrame(levels::RiceMixingPage::dragFrame(k), 400)) << tools[k - 1];
+        w.drag(w.centre(tools[k - 1]), w.centre("wan"));
+    }
+    ASSERT_TRUE(w.untilFrame(page->stirFrame() - 1, 400));
+    w.tap(w.centre("tool5"));
+    ASSERT_TRUE(w.untilFrame(page->stirFrame(), 100));
+    // The finger goes into the bowl; the paddle follows it.
+    w.moveTo(w.at(60, -280));
+    w.steps(2);
+    Screen s(w);
+    int pink = 0;
+    for (int y = -440; y <= -160; y += 3)
+        for (int x = -140; x <= 140; x += 3) {
+            const uint32_t c = s.at(x, y);
+            if (red(c) > 0xE0 && blue(c) - green(c) >= 12) ++pink;
+        }
+    EXPECT_GE(pink, 12) << "sakura flecks over the stirred rice";
+    rt::Node* paddle = w.child("dao5");
+    ASSERT_TRUE(paddle);
+    const rt::Node* bowl = w.child("wan");
+    EXPECT_LT(std::hypot(paddle->x - bowl->x, paddle->y - bowl->y), 150) << "it rests over the rice";
+    // The blade is broad where the finger is; a handle would be narrow there.
+    for (double dx : {-45.0, 45.0}) {
+        const uint32_t blade = s.at(paddle->x + dx, paddle->y);
+        EXPECT_GT(red(blade) - blue(blade), 40) << "the wooden blade beside the finger: " << std::hex << blade;
+    }
 }
 
 }  // namespace assembly_layers_test
