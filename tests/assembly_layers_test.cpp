@@ -63,6 +63,27 @@ TEST(RollLayers, LevelTwoSpreadsItsRiceOnNoriAndRollsItUp) {
     EXPECT_FALSE(nori(s.at(340, -250))) << "the mat's edge stays bare";
 }
 
+// Level 09 cuts the cucumber it cut into lengths on the page before: green, not a dark roll.
+TEST(PlaceAndSliceLook, LevelNineCutsTheCucumber) {
+    World w;
+    w.start(World::rootWith("09", 3, levels::recipePage("09", "PlaceAndSlicePage")), false, 3);
+    ASSERT_TRUE(w.untilFrame(2));
+    rt::Node* item = w.child("tool1");
+    ASSERT_TRUE(item);
+    w.drag(w.at(item->x, item->y), w.at(item->x, 0), 3);
+    ASSERT_TRUE(w.untilFrame(3));
+    w.steps(2);
+    Screen s(w);
+    int green = 0, dark = 0;
+    for (double x = -300; x <= 300; x += 10) {
+        const uint32_t c = s.at(x, -300);
+        if (assembly_layers_test::green(c) > red(c) + 30) ++green;
+        if (red(c) + assembly_layers_test::green(c) + blue(c) < 3 * 0x40) ++dark;
+    }
+    EXPECT_GE(green, 50) << "the cucumber lies along the board";
+    EXPECT_LE(dark, 6) << "no nori round it";
+}
+
 // Level 08's rice keeps its sakura flecks once the stirring starts, and the paddle that
 // stirs it stands with its blade in the rice.
 TEST(RiceMixingLook, TheStirredRiceKeepsItsFlecksAndThePaddleItsBladeInIt) {
