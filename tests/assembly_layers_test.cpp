@@ -84,6 +84,41 @@ TEST(PlaceAndSliceLook, LevelNineCutsTheCucumber) {
     EXPECT_LE(dark, 6) << "no nori round it";
 }
 
+// Level 10 fills its pouches with the mixed rice, and the first filled pouch stays in sight
+// while the second is filled.
+TEST(PouchLook, MixedRiceGoesInAndTheFirstPouchStaysInSight) {
+    World w;
+    w.start(World::rootWith("10", 4, levels::recipePage("10", "PouchFillingPage")), false, 4);
+    ASSERT_TRUE(w.untilFrame(3));
+    w.steps(5);
+    {
+        // The bowl alone, without the hint's hand and arrow over it.
+        const bool hint = w.child("tip_drag")->visible;
+        w.child("tip_drag")->visible = false;
+        Screen s(w);
+        w.child("tip_drag")->visible = hint;
+        rt::Node* tool = w.child("tool1");
+        int specks = 0;
+        for (double y = -75; y <= -45; y += 2)
+            for (double x = -50; x <= 50; x += 2) {
+                const uint32_t c = s.at(tool->x + x, tool->y + y);
+                if (red(c) + green(c) + blue(c) < 3 * 0x90) ++specks;
+            }
+        EXPECT_GE(specks, 6) << "nori and mushroom through the rice in the bowl";
+    }
+    w.drag(w.centre("tool1"), w.centre("cai"), 4);
+    ASSERT_TRUE(w.untilFrame(9, 600));
+    w.steps(5);
+    Screen s(w);
+    // The done pouch: the golden skin of its body, beside the open one.
+    int skin = 0;
+    for (double x = -400; x <= -260; x += 4) {
+        const uint32_t c = s.at(x, 45);
+        if (red(c) - blue(c) > 100 && green(c) > blue(c) + 40 && red(c) < 0xF0) ++skin;
+    }
+    EXPECT_GE(skin, 10) << "the first filled pouch";
+}
+
 // Level 08's rice keeps its sakura flecks once the stirring starts, and the paddle that
 // stirs it stands with its blade in the rice.
 TEST(RiceMixingLook, TheStirredRiceKeepsItsFlecksAndThePaddleItsBladeInIt) {
