@@ -63,6 +63,27 @@ TEST(RollLayers, LevelTwoSpreadsItsRiceOnNoriAndRollsItUp) {
     EXPECT_FALSE(nori(s.at(340, -250))) << "the mat's edge stays bare";
 }
 
+// Level 08 lays its nori on the spread rice: the sheet shows on top, then sheet and rice are
+// turned over together and the rice lies up on the sheet for the fillings.
+TEST(RollLayers, LevelEightsNoriLiesOnTheRiceAndIsTurnedOverWithIt) {
+    RollWorld w("08");
+    ASSERT_TRUE(w.untilFrame(2));
+    w.liftTo("tool1", 0);
+    ASSERT_TRUE(w.untilFrame(5));
+    w.drag(w.centre("tool2"), w.centre("mo"));
+    ASSERT_TRUE(w.untilFrame(7));
+    for (int i = 0; i < 4; ++i) w.tap(w.centre("mifan"));
+    ASSERT_TRUE(w.untilFrame(12));
+    w.liftTo("tool3", -100);
+    ASSERT_EQ(w.frame(), 13);
+    const uint32_t laid = Screen(w).at(-150, -250);
+    EXPECT_TRUE(nori(laid)) << "the sheet laid on the rice covers it: " << std::hex << laid;
+    w.steps(40);
+    Screen s(w);
+    EXPECT_TRUE(rice(s.at(-150, -250))) << "turned over, the rice lies up: " << std::hex << s.at(-150, -250);
+    EXPECT_TRUE(nori(s.at(-285, -250))) << "on the sheet: " << std::hex << s.at(-285, -250);
+}
+
 // Level 09 cuts the cucumber it cut into lengths on the page before: green, not a dark roll.
 TEST(PlaceAndSliceLook, LevelNineCutsTheCucumber) {
     World w;
