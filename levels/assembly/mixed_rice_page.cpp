@@ -1,5 +1,7 @@
 #include "levels/assembly/mixed_rice_page.h"
 
+#include "levels/assembly/roll_parts.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -174,10 +176,7 @@ rt::NodePtr mixedOverlay() {
     c->mouseEnabled = false;
     c->mouseChildren = false;
     // The rice mixed through: still rice-coloured, the three toppings spread all over it.
-    art::riceHeap(c->graphics, 510, 230, 0, -5, 23);
-    art::noriFlakes(c->graphics, 440, 170, 10, 0, -6, 81);
-    art::mushroomBits(c->graphics, 440, 170, 8, 0, -6, 82);
-    art::sesameSeeds(c->graphics, 440, 170, 18, 0, -6, 83);
+    assembly_art::mixedRiceHeap(c->graphics, 510, 230, 0, -5, 23);
     // The swirl the stirring leaves, turning as it goes.
     auto paddle = rt::make<rt::Node>();
     paddle->name = "jiaoban";

@@ -1,5 +1,9 @@
 #include "levels/assembly/pouch_filling_page.h"
 
+#include "kit/sushi_clips.h"
+#include "kit/sushi_drawing.h"
+#include "kit/sushi_form.h"
+
 #include "levels/assembly/rice_scoop_clip.h"
 #include "levels/assembly/roll_parts.h"
 #include "levels/common/art.h"
@@ -20,30 +24,54 @@ namespace {
 constexpr double kPouchY = -280;
 constexpr double kPouchArtX = 150;
 constexpr double kToolY = kToolRowY;
+// The pouch is the served piece's drawing (kit::SushiDrawing) at this scale, its opening
+// (piece units (0, -30)) at (kPouchArtX, kMouthY) of its origin.
+constexpr unsigned kPouchType = 10;
+constexpr double kPouchScale = 4.0;
+constexpr double kMouthY = -125;
+constexpr double kPieceMouthY = -30;
+// The pouches filled so far wait beside the work, smaller, once they have left it.
+constexpr double kDoneX = -360, kDoneY = 40, kDoneScale = 0.5;
 
-rt::NodePtr pouch(bool filled) {
-    auto c = rt::make<rt::Container>();
+// The open pouch: the same golden bag as the served one, its opening dark and empty.
+void openPouch(kit::ArtPen& p) {
+    constexpr uint32_t skin = kit::food::kTofu, ink = art::palette::kInk;
+    constexpr uint32_t skinShade = 0xB4842C, pore = 0xA97B28, rim = 0x98702A, inside = 0x5A3A12;
+    p.noLine();
+    p.fill(0x000000, 0.14);
+    p.ellipse(3, 36, 58, 11);
+    p.line(2.6, ink);
+    p.fill(skin);
+    p.roundRect(-54, -30, 108, 68, 30);
+    p.noLine();
+    p.fill(skinShade);
+    p.roundRect(-48, 12, 96, 22, 11);
+    p.fill(pore, 0.5);
+    for (int i = 0; i < 9; ++i) p.ellipse(-34 + (i * 37) % 70, -6 + (i * 17) % 30, 2.4, 1.6);
+    p.fill(0xFFFFFF, 0.22);
+    p.roundRect(-44, -20, 20, 36, 10);
+    // The opening: the rim, the dark inside, the lip in front.
+    p.line(1.8, ink);
+    p.fill(rim);
+    p.ellipse(0, -30, 47, 15);
+    p.noLine();
+    p.fill(inside);
+    p.ellipse(0, -28, 40, 11);
+    p.line(6, skin);
+    p.polyline(kit::ArtPen::arc(0, -30, 46, 14, 15, 165));
+    p.line(1.6, ink);
+    p.polyline(kit::ArtPen::arc(0, -30, 49, 17, 12, 168));
+    p.noLine();
+}
+
+rt::NodePtr pouch(bool filled, double scale = 1) {
+    auto c = kit::SushiClips::art([filled, scale](kit::ArtPen& pen) {
+        kit::ArtPen p = pen.at(kPouchArtX * scale, (kMouthY - kPieceMouthY * kPouchScale) * scale, kPouchScale * scale);
+        // Filled, it is the pouch that is served: the mixed rice heaped in its opening.
+        if (filled) kit::SushiDrawing::piece(p, kPouchType, 1);
+        else openPouch(p);
+    });
     c->mouseEnabled = false;
-    c->mouseChildren = false;
-    auto& g = c->graphics;
-    art::shadow(g, kPouchArtX + 10, 150, 420, 40);
-    art::tofuSkin(g, 440, 300, kPouchArtX, 0);
-    if (filled) {
-        // Heaped with the mixed rice: white rice with its seaweed and sesame.
-        art::riceHeap(g, 380, 110, kPouchArtX, -118, 9);
-        art::noriFlakes(g, 300, 60, 6, kPouchArtX, -124, 5);
-        art::sesameSeeds(g, 300, 60, 10, kPouchArtX, -124, 6);
-    } else {
-        // The open mouth of the pouch.
-        g.lineStyle(4, art::palette::kInk);
-        g.beginFill(0x7A4A10);
-        g.drawEllipse(kPouchArtX - 190, -170, 380, 90);
-        g.endFill();
-        g.noLine();
-        g.beginFill(0x5A340A);
-        g.drawEllipse(kPouchArtX - 160, -158, 320, 56);
-        g.endFill();
-    }
     return c;
 }
 
@@ -55,10 +83,12 @@ std::shared_ptr<const rt::ClipDef> pageDef() {
         parts::stepCaption(*def, 1, texts::kPouch, 1, N);
         def->place("cai", [] { return pouch(false); }, 1, N, {1, PouchFillingPage::kStartX, kPouchY, 1, 1, 0, 1});
         def->place("doupi", [] { return pouch(true); }, 1, N, {1, PouchFillingPage::kInX, kPouchY, 1, 1, 0, 1});
-        def->place("tool1", [] { return assembly_art::riceTool(); }, 1, N,
+        // The first filled pouch, once it has left the work, waits beside it.
+        def->place("instanceDone", [] { return pouch(true, kDoneScale); }, 7, N, {1, kDoneX, kDoneY, 1, 1, 0, 1});
+        def->place("tool1", [] { return assembly_art::riceTool(true); }, 1, N,
                    {1, PouchFillingPage::kStartX, kToolY, 1, 1, 0, 1});
         const int stop = kRiceScoopStopFrame;
-        def->place("shaozi", [stop] { return rt::make<RiceScoopClip>(stop); }, 1, N,
+        def->place("shaozi", [stop] { return rt::make<RiceScoopClip>(stop, true); }, 1, N,
                    {1, kCursorParkX, PouchFillingPage::kScoopY, 1, 1, 0, 1});
         def->place("tip_drag", [] { return parts::dragHint(); }, 1, N, {1, 0, 330, 1, 1, 0, 1}).hidden();
         def->place("shan", [] { return rt::make<SmallSparkleClip>(); }, 1, N, {1, kPouchArtX, kPouchY, 1, 1, 0, 1});

@@ -21,7 +21,8 @@ std::function<void()> playScoopAt(rt::Clip& scoop, rt::Point spot);
 
 class RiceScoopClip : public rt::Clip {
 public:
-    explicit RiceScoopClip(int stopFrame);
+    // `mixed`: the scoop carries level 10's mixed rice instead of plain rice.
+    explicit RiceScoopClip(int stopFrame, bool mixed = false);
     const char* className() const override { return "RiceScoopClip"; }
     int stopFrame() const { return totalFrames(); }
 };

@@ -23,6 +23,11 @@ constexpr double kWorkX = 0, kWorkY = -250;
 // The surface the rice lands on (mat, sheet or board) and the nori sheet of the second lift.
 constexpr double kSurfaceW = 700, kSurfaceH = 420;
 constexpr double kSheetW = 600, kSheetH = 340;
+// The rice spread to the full, and the frames of the turn over of the second lift.
+constexpr double kSpreadW = 520, kSpreadH = 280;
+constexpr int kTurnFrames = 16;
+// The sheet that comes on the lifted mat (the mat tool's sheet, at the mat's size).
+constexpr double kMatSheetW = 616, kMatSheetH = 370;
 constexpr const char* kRollPressKey = "tapToRoll";
 constexpr const char* kShousiKey = "shousiHandler";
 
@@ -31,14 +36,62 @@ const assembly_art::Fillings kFillings = {1, 2, 3};
 
 // ---- art
 
-// The surface that the rice lands on, 700 x 420 around its origin: the bamboo mat, or a sheet
-// of nori (laid on the mat that stands under the work area).
-rt::NodePtr riceSurface(bool nori) {
+// A roll with neither a sheet on the mat from the start nor a sheet of its own to lift is
+// rolled in the sheet of nori that comes laid on the mat it lifts.
+bool sheetOnLiftedMat(const RollMember& m) { return !m.noriOnMat && m.secondLift <= 0; }
+
+// The surface that the rice lands on, 700 x 420 around its origin: the bamboo mat, a sheet of
+// nori (laid on the mat that stands under the work area), or the mat with its sheet of nori
+// on it, which lies there until the roll is rolled up in it (page frame `rolledFrom`).
+rt::NodePtr riceSurface(bool nori, bool matSheet, int rolledFrom) {
     auto c = rt::make<rt::Container>();
     c->mouseEnabled = false;
     c->mouseChildren = false;
-    if (nori) art::wrapperSheet(c->graphics, 1, kSurfaceW, kSurfaceH, 12);
-    else art::bambooMat(c->graphics, kSurfaceW, kSurfaceH);
+    if (nori) {
+        art::wrapperSheet(c->graphics, 1, kSurfaceW, kSurfaceH, 12);
+    } else if (matSheet) {
+        c->addChild(rt::make<parts::PageFrameArt>(
+            [rolledFrom](rt::Graphics& g, int frame) {
+                art::bambooMat(g, kSurfaceW, kSurfaceH);
+                if (frame < rolledFrom) art::wrapperSheet(g, 1, kMatSheetW, kMatSheetH, 10);
+            },
+            rt::Rect{-kSurfaceW / 2, -kSurfaceH / 2, kSurfaceW, kSurfaceH}));
+    } else {
+        art::bambooMat(c->graphics, kSurfaceW, kSurfaceH);
+    }
+    return c;
+}
+
+// The rice spread to the full, as the spreading leaves it.
+void spreadRice(rt::Graphics& g) { art::riceBed(g, kSpreadW, kSpreadH, 30); }
+
+// The turn over of the second lift, once its sheet lies on the rice: the sheet, seen from
+// above, flattens to its edge, and the other side comes up, the rice on the sheet; it rests
+// on that last frame.
+rt::NodePtr turnOver() {
+    auto d = std::make_shared<rt::ClipDef>();
+    constexpr int half = kTurnFrames / 2;
+    d->frames(kTurnFrames);
+    d->place("instanceSheetUp",
+             [] { return parts::deco([](rt::Graphics& g) { art::wrapperSheet(g, 1, kSheetW, kSheetH, 10); }); }, 1,
+             half, {1, 0, 0, 1, 1, 0, 1});
+    d->key({half, 0, 0, 1, 0.04, 0, 1});
+    d->place("instanceRiceUp",
+             [] {
+                 return parts::deco([](rt::Graphics& g) {
+                     art::wrapperSheet(g, 1, kSheetW, kSheetH, 10);
+                     spreadRice(g);
+                 });
+             },
+             half + 1, kTurnFrames, {half + 1, 0, 0, 1, 0.04, 0, 1});
+    d->key({kTurnFrames, 0, 0, 1, 1, 0, 1});
+    auto c = rt::make<rt::Clip>(d);
+    c->mouseEnabled = false;
+    c->mouseChildren = false;
+    std::weak_ptr<rt::Node> wc = c->ptr();
+    c->addFrameScript(kTurnFrames, [wc] {
+        if (auto n = std::dynamic_pointer_cast<rt::Clip>(wc.lock())) n->stop();
+    });
     return c;
 }
 
@@ -85,8 +138,10 @@ std::shared_ptr<const rt::ClipDef> pageDef(const RollMember& m) {
     const bool nori = m.noriOnMat;
     if (nori)
         def->place("instanceMat", [] { return assembly_art::workMat(); }, 1, p.frames, {1, kWorkX, kWorkY, 1, 1, 0, 1});
-    def->place(p.scoopTarget, [nori] { return riceSurface(nori); }, p.targetFrom, p.targetTo,
-               {1, kWorkX, kWorkY, 1, 1, 0, 1});
+    const bool matSheet = sheetOnLiftedMat(m);
+    const int rolledFrom = p.rollFrom;
+    def->place(p.scoopTarget, [nori, matSheet, rolledFrom] { return riceSurface(nori, matSheet, rolledFrom); },
+               p.targetFrom, p.targetTo, {1, kWorkX, kWorkY, 1, 1, 0, 1});
     if (m.secondLift > 0) {
         // The film spreads over the mat; when it ends it moves the page on.
         def->place("film",
@@ -103,14 +158,16 @@ std::shared_ptr<const rt::ClipDef> pageDef(const RollMember& m) {
                        return c;
                    },
                    m.riceFrom - 1, m.riceFrom - 1, {1, kWorkX, kWorkY, 1, 1, 0, 1});
-        // The sheet laid by the second lift.
-        def->place("instanceSheet",
-                   [] { return parts::deco([](rt::Graphics& g) { art::wrapperSheet(g, 1, kSheetW, kSheetH, 10); }); },
-                   m.secondLift + 2, m.rollFrom, {1, kWorkX, kWorkY, 1, 1, 0, 1});
+        // The sheet laid by the second lift lies on the rice; sheet and rice are turned over
+        // together, so that the rice lies up on the sheet for the fillings and the rolling.
+        def->place("instanceTurnOver", [] { return turnOver(); }, m.secondLift + 2, m.rollFrom,
+                   {1, kWorkX, kWorkY, 1, 1, 0, 1});
     }
     // The rice being spread; spread by a tap, it takes the click.
     const bool tapped = m.spreading == RiceSpreading::TapOnRice;
     const int spreadFrom = p.mifanFrom;
+    // Under a second sheet, the rice shows as the turn over shows it.
+    const int riceTo = m.secondLift > 0 ? std::min(p.mifanTo, m.secondLift + 1) : p.mifanTo;
     def->place(p.riceName,
                [tapped, spreadFrom] {
                    auto c = rt::make<rt::Container>();
@@ -123,13 +180,13 @@ std::shared_ptr<const rt::ClipDef> pageDef(const RollMember& m) {
                    c->addChild(rt::make<parts::PageFrameArt>(
                        [spreadFrom](rt::Graphics& g, int frame) {
                            double grow = std::clamp((frame - spreadFrom) / 5.0, 0.0, 1.0);
-                           double w = 160 + 360 * grow, h = 100 + 180 * grow;
+                           double w = 160 + (kSpreadW - 160) * grow, h = 100 + (kSpreadH - 100) * grow;
                            art::riceBed(g, w, h, 30);
                        },
                        rt::Rect{-260, -150, 520, 300}));
                    return c;
                },
-               p.mifanFrom, p.mifanTo, {1, kWorkX, kWorkY, 1, 1, 0, 1});
+               p.mifanFrom, riceTo, {1, kWorkX, kWorkY, 1, 1, 0, 1});
     // The fillings: the target and what has been laid.
     if (!p.fillings.empty()) {
         int from = p.fillings.front().second, to = p.fillings.back().second + 2;
@@ -208,9 +265,10 @@ std::shared_ptr<const rt::ClipDef> pageDef(const RollMember& m) {
     // The tools, each over its frames.
     for (auto [tool, first] : liftedTools(m)) {
         const bool mat = tool == 1 && !m.noriOnMat;
+        const bool sheet = sheetOnLiftedMat(m);
         def->place("tool" + std::to_string(tool),
-                   [mat] { return mat ? assembly_art::matTool() : assembly_art::noriTool(); }, first, first + 1,
-                   {1, kToolStartX, kToolY, 1, 1, 0, 1});
+                   [mat, sheet] { return mat ? assembly_art::matTool(360, 160, sheet) : assembly_art::noriTool(); },
+                   first, first + 1, {1, kToolStartX, kToolY, 1, 1, 0, 1});
     }
     def->place("tool2", [] { return assembly_art::riceTool(); }, p.riceFrom, p.riceFrom + 2,
                {1, kToolStartX, kToolY, 1, 1, 0, 1});

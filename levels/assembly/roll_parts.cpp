@@ -19,6 +19,8 @@ namespace {
 
 constexpr double kToolW = 260, kToolH = 200;
 constexpr double kTagSize = 28;
+// A sheet of nori on a mat covers this share of it each way.
+constexpr double kSheetOnMat = 0.88;
 
 // A tool over its w x h place: its drawing, its name on a tag below, taking presses whole.
 std::shared_ptr<rt::Container> placedTool(double w, double h, const std::string& name, double tagY) {
@@ -32,10 +34,22 @@ std::shared_ptr<rt::Container> placedTool(double w, double h, const std::string&
 
 }  // namespace
 
-rt::NodePtr riceTool() {
+void mixedRiceHeap(rt::Graphics& g, double w, double h, double cx, double cy, uint32_t seed) {
+    art::riceHeap(g, w, h, cx, cy, seed);
+    const double fw = w * 0.86, fh = h * 0.74;
+    const int n = std::max(3, static_cast<int>(w / 50));
+    art::noriFlakes(g, fw, fh, n, cx, cy - h * 0.02, seed + 58);
+    art::mushroomBits(g, fw, fh, std::max(2, n * 4 / 5), cx, cy - h * 0.02, seed + 59);
+    art::sesameSeeds(g, fw, fh, n * 2, cx, cy - h * 0.02, seed + 60);
+}
+
+rt::NodePtr riceTool(bool mixed) {
     auto c = placedTool(kToolW, kToolH, texts::tr(texts::kRice), 124);
     c->addChildAt(parts::deco([](rt::Graphics& g) { art::sideBowl(g, 220, 140, 0x3F6E9E); }), 0);
-    auto mc = parts::deco([](rt::Graphics& g) { art::riceHeap(g, 180, 86, 0, -58, 4); });
+    auto mc = parts::deco([mixed](rt::Graphics& g) {
+        if (mixed) mixedRiceHeap(g, 180, 86, 0, -58, 4);
+        else art::riceHeap(g, 180, 86, 0, -58, 4);
+    });
     mc->name = "mc";
     c->addChildAt(mc, 1);
     return c;
@@ -52,9 +66,13 @@ rt::NodePtr fillingTool(int look) {
     return c;
 }
 
-rt::NodePtr matTool(double w, double h) {
+rt::NodePtr matTool(double w, double h, bool sheet) {
     auto c = placedTool(w, h, texts::tr(texts::kBambooMat), h / 2 + 34);
-    c->addChildAt(parts::deco([w, h](rt::Graphics& g) { art::bambooMat(g, w, h); }), 0);
+    c->addChildAt(parts::deco([w, h, sheet](rt::Graphics& g) {
+                      art::bambooMat(g, w, h);
+                      if (sheet) art::wrapperSheet(g, 1, w * kSheetOnMat, h * kSheetOnMat, 8);
+                  }),
+                  0);
     return c;
 }
 

@@ -17,16 +17,20 @@ namespace levels::assembly_art {
 // The three fillings of a roll page, as ingredient looks.
 using Fillings = std::array<int, 3>;
 
-// The rice container: a bowl with the rice `mc` heaped in it, over a 260 x 200 place (its
-// bounds, taking presses as a whole), its name below. `mc` is hidden while a cursor stands
+// The rice container: a bowl with the rice `mc` (with `mixed`, the mixed rice) heaped in it,
+// over a 260 x 200 place (its bounds, taking presses as a whole), its name below. `mc` is hidden while a cursor stands
 // in for it.
-rt::NodePtr riceTool();
+rt::NodePtr riceTool(bool mixed = false);
+// Rice mixed with nori flakes, mushroom and sesame (level 10's mixed rice), heaped over w x h
+// around (cx, cy); `riceTool(true)` holds it, and its scoop carries it.
+void mixedRiceHeap(rt::Graphics& g, double w, double h, double cx = 0, double cy = 0, uint32_t seed = 23);
 // A filling container: a dish with sticks of ingredient `look` (`mc`), like the rice tool.
 rt::NodePtr fillingTool(int look);
 
 // The tools lifted whole into the work area, each over its w x h place with its name below:
-// the bamboo mat, a sheet of nori, the cling film and the spatula.
-rt::NodePtr matTool(double w = 360, double h = 160);
+// the bamboo mat (with `sheet`, a sheet of nori laid on it), a sheet of nori, the cling film
+// and the spatula.
+rt::NodePtr matTool(double w = 360, double h = 160, bool sheet = false);
 rt::NodePtr noriTool(double w = 360, double h = 160);
 rt::NodePtr filmTool(double w = 360, double h = 160);
 rt::NodePtr spatulaTool(double w = 160, double h = 200);

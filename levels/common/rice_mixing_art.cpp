@@ -47,12 +47,16 @@ void seasonedRice(rt::Graphics& g, double r, const std::vector<Seasoning>& added
     for (Seasoning s : added) seasoningFlecks(g, s, r, seed += 7);
 }
 
-rt::NodePtr stirredRice(double r) {
-    return parts::deco([r](rt::Graphics& g) { riceDisc(g, r, 0, 0, 5); });
+rt::NodePtr stirredRice(double r, const std::vector<Seasoning>& added) {
+    return parts::deco([r, added](rt::Graphics& g) {
+        riceDisc(g, r, 0, 0, 5);
+        uint32_t seed = 31;
+        for (Seasoning s : added) seasoningFlecks(g, s, r, seed += 7);
+    });
 }
 
-rt::NodePtr stirredSheen(double r) {
-    return parts::deco([r](rt::Graphics& g) {
+rt::NodePtr stirredSheen(double r, const std::vector<Seasoning>& added) {
+    return parts::deco([r, added](rt::Graphics& g) {
         // Mixed rice: the grains gathered in swirls, glossy from the vinegar, still white.
         g.noLine();
         g.beginFill(0xFFFCF3, 0.6);
@@ -71,6 +75,9 @@ rt::NodePtr stirredSheen(double r) {
             g.lineTo(r * 0.8 * std::cos(a + 1.2), r * 0.8 * std::sin(a + 1.2));
         }
         g.noLine();
+        // The seasonings stirred through: their flecks lie elsewhere than on the rice below.
+        uint32_t seed = 57;
+        for (Seasoning s : added) seasoningFlecks(g, s, r, seed += 11);
     });
 }
 

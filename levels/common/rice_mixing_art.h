@@ -21,10 +21,11 @@ enum class Seasoning { Vinegar, Sugar, Salt, Sakura };
 // centred on the origin, the seasonings' flecks over it.
 void seasonedRice(rt::Graphics& g, double r, const std::vector<Seasoning>& added);
 // The stirring look's two layers, both round about their origin so that turning them reads
-// as stirring: the rice (`rice`) and the glossy mixed layer over it (`rice_gai`), still
-// rice-coloured when opaque.
-rt::NodePtr stirredRice(double r);
-rt::NodePtr stirredSheen(double r);
+// as stirring: the rice (`rice`) with the flecks of every seasoning `added`, and the glossy
+// mixed layer over it (`rice_gai`), still rice-coloured when opaque and strewn with the same
+// flecks, so that the rice keeps its seasoned look from the first turn to the last.
+rt::NodePtr stirredRice(double r, const std::vector<Seasoning>& added);
+rt::NodePtr stirredSheen(double r, const std::vector<Seasoning>& added);
 
 // The two looks of a container, over its w x h place (the bounds its drop test reads, taking
 // presses over all of it): frame 1 resting on the worktop, frame 2 lifted in the hand (a

@@ -37,6 +37,8 @@ constexpr double kToolY = kToolRowY;
 constexpr double kBowlX = 0, kBowlY = -300;
 // The bowl's contents stand at its middle, where they turn while stirred.
 constexpr double kRiceR = 168;
+// Where the stirring paddle's blade rests in the rice until the finger moves it.
+constexpr double kPaddleRestX = 80, kPaddleRestY = 50;
 
 double random01() { return rt::runtime().random().next(); }
 
@@ -52,11 +54,18 @@ art::Seasoning seasoningOf(int tool) {
     }
 }
 
-// The paddle; on the rack (`named`) with its name below it, the stirring cursor without.
+// The paddle; on the rack (`named`) upright with its name below it; as the stirring cursor
+// without, its blade on the cursor's origin (in the rice, under the finger) and its handle
+// leaning out to the lower right, over the bowl's rim.
 std::shared_ptr<const rt::ClipDef> paddleDef(bool named) {
     auto def = std::make_shared<rt::ClipDef>();
+    // The blade's middle in the paddle's drawing, and the cursor's lean.
+    constexpr double kBladeY = 90, kLean = 150;
+    const double a = kLean * 3.14159265358979 / 180;
+    const rt::Keyframe at = named ? rt::Keyframe{1, 0, 0, 1, 1, 0, 1}
+                                  : rt::Keyframe{1, kBladeY * std::sin(a), -kBladeY * std::cos(a), 1, 1, kLean, 1};
     def->place(
-        "instancePaddle", [] { return parts::deco([](rt::Graphics& g) { art::ricePaddle(g); }); }, 1, 1);
+        "instancePaddle", [] { return parts::deco([](rt::Graphics& g) { art::ricePaddle(g); }); }, 1, 1, at);
     if (named)
         def->place(
             "instanceLabel", [] { return art::nameTag(texts::tr(texts::kPaddle), 190); }, 1, 1);
@@ -78,9 +87,9 @@ rt::NodePtr contents(const RiceMixingSettings& s, bool takesPresses) {
             [upTo] { return parts::deco([upTo](rt::Graphics& g) { art::seasonedRice(g, kRiceR, upTo); }); }, f, f);
     }
     d->place(
-        "rice", [] { return art::stirredRice(kRiceR); }, frames, frames);
+        "rice", [added] { return art::stirredRice(kRiceR, added); }, frames, frames);
     d->place(
-        "rice_gai", [] { return art::stirredSheen(kRiceR); }, frames, frames);
+        "rice_gai", [added] { return art::stirredSheen(kRiceR, added); }, frames, frames);
     auto c = rt::make<kit::StillClip>(d);
     if (!takesPresses) c->mouseEnabled = false;
     return c;
@@ -131,7 +140,7 @@ std::shared_ptr<const rt::ClipDef> pageDef(const RiceMixingSettings& s) {
                    makeCursor(*c);
                    return c;
                },
-               stir, stirTo, {1, 200, -200, 1, 1, 0, 1});
+               stir, stirTo, {1, kBowlX + kPaddleRestX, kBowlY + kPaddleRestY, 1, 1, 0, 1});
     def->place("tip_drag", [] { return parts::dragHint(); }, 1, frames, {1, look.hintX, 300, 1, 1, 0, 1}).hidden();
     def->place("shan", [] { return rt::make<BigSparkleClip>(); }, 1, frames, {1, kBowlX, kBowlY, 1, 1, 0, 1});
     return def;

@@ -11,6 +11,7 @@
 #include "levels/common/clips.h"
 #include "levels/common/food_art.h"
 #include "levels/common/page_parts.h"
+#include "levels/common/swipe_cut_clip.h"
 #include "levels/common/texts.h"
 #include "runtime/runtime.h"
 
@@ -28,6 +29,25 @@ rt::NodePtr zonesOfCut(int j, int pieces) {
 }
 
 constexpr double kToolScale = 0.57;  // the whole roll on its tool, 400 wide
+
+// The cucumber of the place-and-slice page, w long along x around the origin, in three
+// lengths of which the first `cuts` boundaries (from the left) are cut through, the cut
+// lengths pulled apart to the left; the part not yet cut stays where the whole lay, so each
+// cut falls where its zones mark it.
+void cucumberPieces(rt::Graphics& g, double w, int cuts) {
+    const int kind = ingredientLook(1).kind;
+    const double h = w * 0.13, gap = w * 0.03;
+    if (cuts <= 0) {
+        art::ingredient(g, kind, w, h);
+        return;
+    }
+    const double third = w / 3;
+    const int joined = 3 - std::min(cuts, 2);
+    for (int i = 0; i < 3 - joined; ++i)
+        art::ingredient(g, kind, third, h, -w / 2 + third * (i + 0.5) - gap * (cuts - i));
+    const double restW = third * joined;
+    art::ingredient(g, kind, restW, h, w / 2 - restW / 2);
+}
 
 // Knife, zones per cut frame and sparkle, from the first frame of cutting on.
 void placeKnifeParts(rt::ClipDef& def, int firstCutFrame, int cuts, int frames, bool small) {
@@ -69,25 +89,27 @@ std::shared_ptr<const rt::ClipDef> placeAndSliceDef(unsigned type) {
     parts::addInputSurface(*def, frames);
     parts::stepCaption(*def, 1, texts::kLiftAndSliceTwo, 1, frames);
     def->place("instanceMat", [] { return parts::workBoard(800, 280); }, 1, frames, {1, 0, kWorkY, 1, 1, 0, 1});
-    // The cucumber roll: whole and named on the tool, cut on the board.
+    // The cucumber, as it was cut on the page before: whole and named on the tool, cut in
+    // three on the board (one more cut on each frame from the first cut frame on).
     def->place("tool1",
-               [type] {
+               [] {
                    auto c = rt::make<rt::Container>();
                    c->mouseChildren = false;
-                   c->addChild(kit::SushiClips::art([type](kit::ArtPen& p) {
-                       kit::ArtPen at = p.at(0, 0, kToolScale);
-                       kit::SushiDrawing::sliced(at, type, 1, {3, 0});
-                   }));
-                   c->addChild(art::nameTag(texts::tr(texts::kCucumberRoll), 104, 30));
+                   // It takes presses over its place, its name included.
+                   art::footprint(c->graphics, kRollW * kToolScale, 240);
+                   c->addChild(parts::deco([](rt::Graphics& g) { cucumberPieces(g, kRollW * kToolScale, 0); }));
+                   c->addChild(art::nameTag(texts::tr(texts::kCucumber), 104, 30));
                    return c;
                },
                1, 2, {1, 1050, 470, 1, 1, 0, 1});
     def->place("sushi",
-               [type] {
+               [] {
                    auto c = rt::make<rt::Container>();
                    c->mouseEnabled = false;
                    c->mouseChildren = false;
-                   c->addChild(SlicedArt::cutFromFrame(type, 1, 3, 3, 1.0));
+                   c->addChild(rt::make<parts::PageFrameArt>(
+                       [](rt::Graphics& g, int frame) { cucumberPieces(g, kRollW, std::clamp(frame - 3, 0, 2)); },
+                       rt::Rect{-kRollW / 2 - 80, -80, kRollW + 160, 160}));
                    return c;
                },
                3, frames, {1, 0, kWorkY, 1, 1, 0, 1});
