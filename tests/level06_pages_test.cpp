@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "kit/ex_cutter_controller.h"
+#include "kit/look_table.h"
 #include "levels/assembly/inside_out_roll_page.h"
 #include "levels/assembly/rice_spread_clip.h"
 #include "levels/common/clips.h"
@@ -14,6 +15,7 @@
 #include "levels/level01/level01.h"
 #include "levels/recipes/recipes.h"
 #include "page_test_support.h"
+#include "runtime/bitmap.h"
 
 namespace level06_test {
 
@@ -95,6 +97,24 @@ void playInsideOut(World& w) {
 
 // ---------------------------------------------------------------- the whole level
 
+// How many pixels of the node's drawing (on a 1200 x 800 image around its origin) lie near
+// the colour.
+int pixelsNear(const rt::Node& n, uint32_t rgb) {
+    rt::BitmapData img(1200, 800, true, 0);
+    img.draw(n, rt::Matrix::translation(600, 400));
+    int count = 0;
+    for (int y = 0; y < 800; y += 2)
+        for (int x = 0; x < 1200; x += 2) {
+            const uint32_t c = img.getPixel32(x, y);
+            if ((c >> 24) < 200) continue;
+            auto near = [&](int shift) {
+                return std::abs(int((c >> shift) & 0xFF) - int((rgb >> shift) & 0xFF)) <= 12;
+            };
+            if (near(16) && near(8) && near(0)) ++count;
+        }
+    return count;
+}
+
 TEST(Level06, PlaysFromCuttingToTheHandOver) {
     World w;
     w.start(levels::buildRecipeLevel("06"));
@@ -104,8 +124,14 @@ TEST(Level06, PlaysFromCuttingToTheHandOver) {
     EXPECT_EQ(w.traced("sound 06 CutSound "), 15);
     playInsideOut(w);
     ASSERT_TRUE(w.untilRootFrame(3));
+    // The roll and then its pieces are drawn in the soy sheet chosen, not in nori.
+    const uint32_t soy = kit::wrapperLook(2).rgb, nori = kit::wrapperLook(1).rgb;
+    EXPECT_GT(pixelsNear(*w.child("sushi"), soy), 40);
+    EXPECT_EQ(pixelsNear(*w.child("sushi"), nori), 0);
     playSlicing(w);
     ASSERT_TRUE(w.untilRootFrame(4));
+    EXPECT_GT(pixelsNear(*w.child("sushi"), soy), 40);
+    EXPECT_EQ(pixelsNear(*w.child("sushi"), nori), 0);
     playSauces(w, {1, 2, 3, 1, 2, 3, 1});
     ASSERT_TRUE(w.until([&] { return w.host->received > 0; }, 90));
     EXPECT_EQ(w.host->received, 1);

@@ -7,6 +7,7 @@
 #include "levels/common/art.h"
 #include "levels/common/clips.h"
 #include "levels/common/food_art.h"
+#include "levels/common/level_root.h"
 #include "levels/common/page_parts.h"
 #include "levels/common/placement.h"
 #include "levels/common/texts.h"
@@ -221,6 +222,8 @@ InsideOutRollPage::InsideOutRollPage() : MakePage(pageDef()) {
     });
     addFrameScript(kFrames, [this] {
         stop();
+        // The level's later pages draw the roll in the sheet chosen; the record keeps its looks.
+        if (LevelRoot* root = levelRoot()) root->sheetShown = zicaiType;
         stepRoot();
     });
 }
