@@ -332,6 +332,39 @@ TEST(InsideOutRoll, TheFilmGoesBackFromTheLineAndIsTakenAboveIt) {
     EXPECT_EQ(w.frame(), 5) << "only the slide-in of the rice bowl moved it since";
 }
 
+// When the painting reaches its share, the rice bed stands where the rice was painted under
+// the closing sparkle, and the hand hint is gone; the page waits for the sparkle.
+TEST(InsideOutRoll, ThePaintedRiceStaysAndTheHandGoesWhenThePaintingEnds) {
+    World w;
+    w.start(rollRoot(), false, 2);
+    ASSERT_TRUE(w.untilFrame(2));
+    w.drag(w.centre("tool1"), w.at(0, -250), 3);
+    ASSERT_TRUE(w.untilFrame(5));
+    w.tap(w.centre("tool2"));
+    ASSERT_EQ(w.frame(), 6);
+    auto* spread = w.child<levels::RiceSpreadClip>("instanceSpread");
+    ASSERT_TRUE(spread);
+    w.steps(1);
+    EXPECT_FALSE(w.child("instanceRice")->visible) << "no rice before it is painted";
+    EXPECT_TRUE(w.child("hand")->visible);
+    for (double y = -420; y <= -80 && spread->painting(); y += 50)
+        for (double x = -360; x <= 360 && spread->painting(); x += 60) {
+            w.moveTo(w.at(x, y));
+            w.steps(1);
+        }
+    for (int k = 0; k < 20 && spread->painting(); ++k) {
+        w.moveTo(w.at(k % 2 ? 100 : -100, -250));
+        w.steps(1);
+    }
+    ASSERT_FALSE(spread->painting());
+    w.steps(1);
+    ASSERT_EQ(w.frame(), 6) << "the sparkle still plays";
+    EXPECT_TRUE(w.child("instanceRice")->visible);
+    EXPECT_FALSE(w.child("hand")->visible);
+    ASSERT_TRUE(w.untilFrame(7, 90));
+    EXPECT_TRUE(w.child("instanceRice")->visible);
+}
+
 // Brings a roll page to its wrapper choice (frame 9), painting the rice on the way.
 void toWrapperChoice(World& w) {
     ASSERT_TRUE(w.untilFrame(2));

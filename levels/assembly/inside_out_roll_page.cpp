@@ -4,6 +4,7 @@
 #include "kit/still_clip.h"
 #include "levels/assembly/rice_spread_clip.h"
 #include "levels/assembly/roll_parts.h"
+#include "levels/assembly/wrapper_roll_page.h"
 #include "levels/common/art.h"
 #include "levels/common/clips.h"
 #include "levels/common/food_art.h"
@@ -89,7 +90,7 @@ std::shared_ptr<const rt::ClipDef> pageDef() {
     def->place("instanceFilmLaid", [] { return parts::deco([](rt::Graphics& g) { art::clingFilm(g, 720, 440); }); }, 4,
                20, {1, 0, kWorkY, 1, 1, 0, 1});
     def->place("instanceRice",
-               [] { return parts::deco([](rt::Graphics& g) { art::riceBed(g, kRiceW + 40, kRiceH + 40, 40); }); }, 7,
+               [] { return parts::deco([](rt::Graphics& g) { art::riceBed(g, kRiceW + 40, kRiceH + 40, 40); }); }, 6,
                20, {1, 0, kWorkY, 1, 1, 0, 1});
     // The painting step stands at the page's origin, so its layer and the page share one space.
     def->place(
@@ -175,10 +176,12 @@ InsideOutRollPage::InsideOutRollPage() : MakePage(pageDef()) {
         }
         handHidden_ = false;
         displayRoot().addEventListener(rt::ev::MouseDown, this, &InsideOutRollPage::downHandler);
+        riceBedAfterPainting(*this, "instanceRice");
         // Waiting frame: the painting moves the page on.
     });
     addFrameScript(7, [this] {
         displayRoot().removeEventListener(rt::ev::MouseDown, this, &InsideOutRollPage::downHandler);
+        if (rt::Node* rice = at("instanceRice")) rice->visible = true;
         // The spatula's work is done: it goes back to its parking place.
         if (rt::Node* c = at("chanzi")) c->x = kCursorParkX;
         slideOut("tool2");

@@ -4,6 +4,7 @@
 
 #include "kit/look_table.h"
 #include "kit/still_clip.h"
+#include "levels/assembly/rice_spread_clip.h"
 #include "levels/assembly/roll_parts.h"
 #include "levels/common/art.h"
 #include "levels/common/clips.h"
@@ -74,9 +75,9 @@ std::shared_ptr<const rt::ClipDef> pageDef(const WrapperRollPage::PaintingFactor
     parts::stepCaption(*d, 6, texts::kWrapperRoll, kRollFrame + 1, kFrames);
     d->place("instanceMat", [] { return assembly_art::workMat(); }, 1, kRollFrame, {1, 0, kWorkY, 1, 1, 0, 1});
     d->place("zicai", [] { return wrapperClip(680, 400, 12, false); }, 1, kRollFrame, {1, 0, kWorkY, 1, 1, 0, 1});
-    // The rice painted on frame 6 stays on the sheet until the roll.
+    // The rice painted on frame 6 stays on the sheet until the roll (shown when the painting ends).
     d->place("instanceRice", [] { return parts::deco([](rt::Graphics& g) { art::riceBed(g, 600, 340, 30); }); },
-             kPaintFrame + 1, kRollFrame, {1, 0, kWorkY, 1, 1, 0, 1});
+             kPaintFrame, kRollFrame, {1, 0, kWorkY, 1, 1, 0, 1});
     if (painting) d->place("instanceSpread", painting, kPaintFrame, kPaintFrame, {1, 0, 0, 1, 1, 0, 1});
     d->place("match_mc", [] { return assembly_art::fillingTarget(); }, 8, kRollFrame - 1, {1, 0, kWorkY, 1, 1, 0, 1});
     for (int i = 0; i < 3; ++i) {
@@ -142,9 +143,11 @@ WrapperRollPage::WrapperRollPage(PaintingFactory painting) : MakePage(pageDef(pa
         // The spatula follows the pointer and takes no input, so the first press on the page
         // while painting is the press on it.
         addListener(rt::ev::MouseDown, this, kHandKey, [this](rt::Event& e) { downHandler(e); });
+        riceBedAfterPainting(*this, "instanceRice");
     });
     addFrameScript(7, [this] {
         removeListener(rt::ev::MouseDown, this, kHandKey);
+        if (rt::Node* rice = at("instanceRice")) rice->visible = true;
         // The spreading is done: the spatula goes back to its parking place.
         if (rt::Node* c = at("chanzi")) c->x = kCursorParkX;
         slideOut("tool2", -1100);
@@ -256,6 +259,32 @@ void WrapperRollPage::fillingDrop(const std::string& tool, int cursorFrame) {
     opts.toward = goal;
     armCursorDrag(
         *t, *cursor, cursorFrame, parts::overlapping(*cursor, *goal), [this] { okFun(); }, opts, 2);
+}
+
+void riceBedAfterPainting(MakePage& page, const std::string& rice) {
+    if (rt::Node* bed = page.getChildByName(rice)) bed->visible = false;
+    auto* clip = dynamic_cast<RiceSpreadClip*>(page.getChildByName("instanceSpread"));
+    if (!clip) return;
+    struct Watch {
+        std::weak_ptr<rt::Node> clip;
+        bool started = false;
+        rt::Clock::Id id = 0;
+    };
+    auto watch = std::make_shared<Watch>();
+    watch->clip = clip->ptr();
+    MakePage* p = &page;
+    watch->id = rt::clock().addTick(p, [p, watch, rice] {
+        auto c = std::dynamic_pointer_cast<RiceSpreadClip>(watch->clip.lock());
+        if (c && c->painting()) watch->started = true;
+        if (c && (c->painting() || !watch->started)) return;
+        rt::clock().cancel(watch->id);
+        if (!c) return;
+        if (rt::Node* bed = p->getChildByName(rice)) bed->visible = true;
+        if (rt::Node* h = p->getChildByName("hand")) {
+            h->visible = false;
+            h->x = kCursorParkX;
+        }
+    });
 }
 
 rt::NodePtr makeWrapperRollPage(WrapperRollPage::PaintingFactory painting) {
