@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "kit/ex_cutter_controller.h"
+#include "kit/gesture_cue.h"
 #include "kit/look_table.h"
 #include "levels/assembly/inside_out_roll_page.h"
 #include "levels/assembly/rice_spread_clip.h"
@@ -376,6 +377,19 @@ void toWrapperChoice(World& w) {
     ASSERT_TRUE(w.untilFrame(9));
 }
 
+// The gesture cues shown under a node.
+void shownCues(const rt::Node& n, std::vector<const rt::Node*>& out) {
+    if (!n.visible) return;
+    if (dynamic_cast<const kit::GestureCue*>(&n)) out.push_back(&n);
+    if (auto* c = dynamic_cast<const rt::Container*>(&n))
+        for (const auto& ch : c->children()) shownCues(*ch, out);
+}
+std::vector<const rt::Node*> shownCues(const rt::Node& n) {
+    std::vector<const rt::Node*> out;
+    shownCues(n, out);
+    return out;
+}
+
 TEST(InsideOutRoll, TheWrapperChoiceKeepsTheLastIconAndEndsWithOk) {
     World w;
     w.start(rollRoot(), false, 2);
@@ -400,9 +414,16 @@ TEST(InsideOutRoll, TheWrapperChoiceKeepsTheLastIconAndEndsWithOk) {
     EXPECT_EQ(sheet->currentFrame(), 3);
     ASSERT_TRUE(w.until([&] { return ok->y == levels::kOkShowY; }, 40));
     EXPECT_EQ(sheet->alpha, 1.0);
+    // OK is next: the only cue stands on it, none on the icons.
+    std::vector<const rt::Node*> cues = shownCues(*page);
+    ASSERT_EQ(cues.size(), 1u);
+    EXPECT_TRUE(cues[0]->getBounds(page).intersects(ok->getBounds(page)));
+    EXPECT_FALSE(cues[0]->getBounds(page).intersects(tray->getBounds(page)));
     int clicks = w.traced("sound 06 ClickSound ");
     w.tap(w.centre("okBtn"));
     EXPECT_EQ(w.frame(), 10);
+    w.steps(1);
+    EXPECT_TRUE(shownCues(*page).empty()) << "the cue goes with the OK tap";
     EXPECT_GE(w.traced("sound 06 ClickSound "), clicks + 1);
     // Afterwards the icons choose nothing.
     w.tap(World::centre(*tray->getChildByName("z2")));

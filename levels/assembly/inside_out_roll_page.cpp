@@ -77,8 +77,9 @@ std::shared_ptr<const rt::ClipDef> pageDef() {
     parts::addInputSurface(*def, last);
     parts::stepCaption(*def, 1, texts::kLiftFilm, 1, 3);
     parts::stepCaption(*def, 2, texts::kTapBowl, 4, 5);
-    parts::stepCaption(*def, 3, texts::kPaintRice, 6, 6);
-    parts::stepCaption(*def, 4, texts::kPickWrapper, 7, 10);
+    parts::stepCaption(*def, 3, texts::kPaintRice, 6, 7);
+    // Once the wrapper tool comes in.
+    parts::stepCaption(*def, 4, texts::kPickWrapper, 8, 10);
     parts::stepCaption(*def, 5, texts::kAddFillings, 11, 19);
     parts::stepCaption(*def, 6, texts::kTapToRoll, 20, 20);
     parts::stepCaption(*def, 7, texts::kInsideOut, 21, last);
@@ -274,6 +275,8 @@ void InsideOutRollPage::toolHandler(rt::Event& e) {
     sheet->gotoAndStop(*n);
     zicaiType = static_cast<unsigned>(*n);
     ok_.show();
+    // OK is next: the cue waits where it comes to rest.
+    showTapCueAt({0, kOkShowY}, &texts::kWrapperPressOk);
 }
 
 void InsideOutRollPage::continueHandler() {

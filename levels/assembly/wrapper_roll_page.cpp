@@ -227,6 +227,8 @@ void WrapperRollPage::stripRelease() {
         rt::tweens().to(*z, std::move(t));
     }
     ok_.show();
+    // OK is next: the cue waits where it comes to rest.
+    showTapCueAt({0, kOkShowY}, &texts::kWrapperPressOk);
 }
 
 void WrapperRollPage::continueHandler() {

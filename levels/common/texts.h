@@ -90,5 +90,6 @@ inline constexpr kit::Words kBoxPressing{"The lid presses the layers firm", "盖
 inline constexpr kit::Words kBoxPress{"Tap the mould to lift it off", "压好后点一下模具"};
 inline constexpr kit::Words kBoxDone{"Pressed sushi", "压箱寿司"};
 inline constexpr kit::Words kPieceTopping{"Pull a topping up onto each piece", "从下面拉出配料，放到每块寿司上"};
+inline constexpr kit::Words kWrapperPressOk{"Press OK to use this wrapper", "按 OK，就用这种外皮"};
 
 }  // namespace levels::texts
