@@ -80,7 +80,8 @@ std::shared_ptr<const rt::ClipDef> pageDef() {
     parts::stepCaption(*def, 3, texts::kPaintRice, 6, 7);
     // Once the wrapper tool comes in.
     parts::stepCaption(*def, 4, texts::kPickWrapper, 8, 10);
-    parts::stepCaption(*def, 5, texts::kAddFillings, 11, 19);
+    // The wrapper lies over the rice: the fillings go on it.
+    parts::stepCaption(*def, 5, texts::kFillingsOnWrapper, 11, 19);
     parts::stepCaption(*def, 6, texts::kTapToRoll, 20, 20);
     parts::stepCaption(*def, 7, texts::kInsideOut, 21, last);
     // The mat, the laid film and the painted rice.

@@ -91,5 +91,6 @@ inline constexpr kit::Words kBoxPress{"Tap the mould to lift it off", "压好后
 inline constexpr kit::Words kBoxDone{"Pressed sushi", "压箱寿司"};
 inline constexpr kit::Words kPieceTopping{"Pull a topping up onto each piece", "从下面拉出配料，放到每块寿司上"};
 inline constexpr kit::Words kWrapperPressOk{"Press OK to use this wrapper", "按 OK，就用这种外皮"};
+inline constexpr kit::Words kFillingsOnWrapper{"Drag each filling onto the wrapper", "把每样馅料拖到外皮上"};
 
 }  // namespace levels::texts
