@@ -4,6 +4,7 @@
 
 #include "kit/look_table.h"
 #include "kit/still_clip.h"
+#include "kit/sushi_form.h"
 #include "levels/assembly/rice_spread_clip.h"
 #include "levels/assembly/roll_parts.h"
 #include "levels/common/art.h"
@@ -31,6 +32,30 @@ constexpr const char* kHandKey = "downHandler";
 constexpr const char* kRollKey = "aaHandler";
 // The fillings, as cut on the level's board: cucumber, avocado, carrot.
 const assembly_art::Fillings kFillings = {1, 6, 7};
+constexpr int kCarrot = 7;  // cut into strips on the board
+
+// A filling laid on the rice, w x h around (cx, cy): the carrot as the strips it was cut into.
+void drawLaid(rt::Graphics& g, int look, double w, double h, double cx = 0, double cy = 0) {
+    if (look != kCarrot) {
+        assembly_art::drawFilling(g, look, w, h, cx, cy);
+        return;
+    }
+    // Three square-ended strips laid side by side along the roll, each with its lighter core.
+    const double sh = h * 0.45;
+    for (int i = 0; i < 3; ++i) {
+        const double bw = w * (0.86 + 0.04 * (i % 2));
+        const double bx = cx - bw / 2 + (i - 1) * w * 0.03;
+        const double by = cy - sh / 2 + (i - 1) * sh * 0.95;
+        g.lineStyle(2, art::palette::kInk);
+        g.beginFill(kit::food::kCarrot);
+        g.drawRoundRect(bx, by, bw, sh, 3);
+        g.endFill();
+        g.noLine();
+        g.beginFill(0xFFB74D);
+        g.drawRect(bx + 8, by + sh * 0.35, bw - 16, sh * 0.25);
+        g.endFill();
+    }
+}
 
 rt::NodePtr wrapperStrip() {
     auto holder = rt::make<rt::Container>();
@@ -82,7 +107,8 @@ std::shared_ptr<const rt::ClipDef> pageDef(const WrapperRollPage::PaintingFactor
     d->place("match_mc", [] { return assembly_art::fillingTarget(); }, 8, kRollFrame - 1, {1, 0, kWorkY, 1, 1, 0, 1});
     for (int i = 0; i < 3; ++i) {
         int look = kFillings[static_cast<size_t>(i)];
-        d->place("instanceLaid" + std::to_string(i + 1), [look] { return assembly_art::laidFilling(look); }, 10 + 3 * i,
+        d->place("instanceLaid" + std::to_string(i + 1),
+                 [look] { return parts::deco([look](rt::Graphics& g) { drawLaid(g, look, 460, 28); }); }, 10 + 3 * i,
                  kRollFrame, {1, 0, kWorkY - 30 + 30.0 * i, 1, 1, 0, 1});
     }
     // Rolling, frames 18 to 56: the sheet closes over the fillings; 57 shows the roll.
@@ -97,7 +123,7 @@ std::shared_ptr<const rt::ClipDef> pageDef(const WrapperRollPage::PaintingFactor
                          art::riceBed(g, 600 - 120 * t, h, 30);
                          for (int i = 0; i < 3; ++i) {
                              const double y = (-30 + 30.0 * i) * (1 - t);
-                             assembly_art::drawFilling(g, kFillings[static_cast<size_t>(i)], 460 - 120 * t, 24, 0, y);
+                             drawLaid(g, kFillings[static_cast<size_t>(i)], 460 - 120 * t, 24, 0, y);
                          }
                      },
                      rt::Rect{-360, -180, 720, 360});
