@@ -8,8 +8,11 @@ namespace {
 
 constexpr uint32_t kInk = 0x3B2418;
 constexpr double kWordsSize = 40;
-// Where a tap cue's words stand: below the hand, which comes from the lower right.
-constexpr rt::Point kTapWordsAt{56, 236};
+
+// The drag cue's gesture: its child of this name, scaled and mirrored, so a point of the
+// owner is (-x, y) / kDragCueScale there.
+constexpr const char* kGestureName = "gesture";
+rt::Point gestureAt(rt::Point p) { return {-p.x / kDragCueScale, p.y / kDragCueScale}; }
 
 std::shared_ptr<rt::Container> holder(const std::string& name) {
     auto c = rt::make<rt::Container>();
@@ -41,24 +44,10 @@ rt::NodePtr makeCueWords(const std::string& words) {
     return chip;
 }
 
-rt::NodePtr makeTapCue(const std::string& name, const std::string& words) {
+rt::NodePtr makeTapCue(const std::string& name, const std::string& words, rt::Point wordsAt, bool fromLeft) {
     auto c = holder(name);
-    c->addChild(kit::GestureCue::tap());
-    if (!words.empty()) {
-        auto w = makeCueWords(words);
-        w->x = kTapWordsAt.x;
-        w->y = kTapWordsAt.y;
-        c->addChild(w);
-    }
-    return c;
-}
-
-rt::NodePtr makeDragCue(const std::string& name, rt::Point from, rt::Point to, const std::string& words,
-                        rt::Point wordsAt) {
-    auto c = holder(name);
-    auto cue = kit::GestureCue::glide({from.x / kDragCueScale, from.y / kDragCueScale},
-                                      {to.x / kDragCueScale, to.y / kDragCueScale});
-    cue->scaleX = cue->scaleY = kDragCueScale;
+    auto cue = kit::GestureCue::tap();
+    if (fromLeft) cue->scaleX = -1;
     c->addChild(cue);
     if (!words.empty()) {
         auto w = makeCueWords(words);
@@ -67,6 +56,31 @@ rt::NodePtr makeDragCue(const std::string& name, rt::Point from, rt::Point to, c
         c->addChild(w);
     }
     return c;
+}
+
+rt::NodePtr makeDragCue(const std::string& name, rt::Point from, rt::Point to, const std::string& words,
+                        rt::Point wordsAt) {
+    auto c = holder(name);
+    auto cue = kit::GestureCue::glide(gestureAt(from), gestureAt(to));
+    cue->name = kGestureName;
+    cue->scaleX = -kDragCueScale;
+    cue->scaleY = kDragCueScale;
+    c->addChild(cue);
+    if (!words.empty()) {
+        auto w = makeCueWords(words);
+        w->x = wordsAt.x;
+        w->y = wordsAt.y;
+        c->addChild(w);
+    }
+    return c;
+}
+
+void aimDragCue(rt::Node& cue, rt::Point from, rt::Point to) {
+    auto* c = dynamic_cast<rt::Container*>(&cue);
+    auto* gesture = c ? c->child<kit::GestureCue>(kGestureName) : nullptr;
+    if (!gesture) return;
+    gesture->aim(gestureAt(from), gestureAt(to));
+    gesture->gotoAndPlay(1);
 }
 
 }  // namespace game::eat

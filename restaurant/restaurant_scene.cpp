@@ -87,18 +87,17 @@ void RestaurantScene::build() {
     bubble->scaleX = bubble->scaleY = 0;
     addChild(bubble);
 
-    // The cues: the tap on the bubble, the drag from the tray up to the customer (from the
-    // plate's right end, beside the pieces, so that neither the arrow nor the hand covers
-    // one; its words under the plate), the tap on a coin.
-    auto hand = makeTapCue("handView", kit::Language::text(texts::kTapHint));
-    hand->x = kBubbleX - 10;
-    hand->y = kBubbleY + 90;
+    // The cues: the tap on the bubble, the drag from the next piece up to the customer (aimed
+    // each time it shows; its words under the plate), the tap on a coin.
+    auto hand = makeTapCue("handView", kit::Language::text(texts::kTapHint), kBubbleCueWordsAt, true);
+    hand->x = kBubbleCueAt.x;
+    hand->y = kBubbleCueAt.y;
     hand->visible = false;
     addChild(hand);
 
     auto drag = rt::make<rt::Container>();
     drag->name = "tip_drag";
-    drag->addChild(makeDragCue("instanceCueDrag", {434, kTrayY - 190}, {170, kCounterTop - 110},
+    drag->addChild(makeDragCue(kDragCueName, {0, kTrayY}, {kRoleCenter, kDragToY},
                                kit::Language::text(texts::kDragHint), {10, kTrayY + 186}));
     makeTransparent(*drag);
     drag->visible = false;
@@ -181,7 +180,12 @@ void RestaurantScene::updateCues() {
     auto* m = menu();
     const bool menuOpen = m && m->visible;
     if (auto* hand = part("handView")) hand->visible = !menuOpen && bubbleAnswers();
-    if (auto* tip = part("tip_drag")) tip->visible = !menuOpen && dragCueDue_;
+    if (auto* tip = part("tip_drag")) {
+        const bool show = !menuOpen && dragCueDue_;
+        if (show) aimDragCue(!tip->visible);
+        else aimedPiece_.reset();
+        tip->visible = show;
+    }
     if (auto* cue = part(kCoinCueName)) {
         rt::Clip* coin = menuOpen ? nullptr : coinToTap();
         cue->visible = coin != nullptr;
@@ -190,6 +194,31 @@ void RestaurantScene::updateCues() {
             cue->y = coins()->y + coin->y + 34;
         }
     }
+}
+
+SushiPiece* RestaurantScene::nextPiece() const {
+    auto* tray = sushiColl();
+    auto* layer = tray ? tray->child<rt::Container>("sushi") : nullptr;
+    if (!layer) return nullptr;
+    for (int i = 1;; ++i) {
+        auto* p = layer->child<SushiPiece>("ss" + std::to_string(i));
+        if (!p) return nullptr;
+        if (p->visible && p->hasEventListener(rt::ev::MouseDown)) return p;
+    }
+}
+
+void RestaurantScene::aimDragCue(bool showing) {
+    auto* tip = dynamic_cast<rt::Container*>(part("tip_drag"));
+    auto* cue = tip ? tip->getChildByName(kDragCueName) : nullptr;
+    SushiPiece* piece = nextPiece();
+    auto* customer = role();
+    if (!cue || !piece || !customer) return;
+    if (!showing && aimedPiece_.lock().get() == piece) return;
+    aimedPiece_ = piece->weak_from_this();
+    // From the middle of the piece to the customer's chest, below the face.
+    const rt::Point from = cue->globalToLocal(piece->getBounds(nullptr).center());
+    const rt::Point to = cue->globalToLocal(localToGlobal({customer->x, kDragToY}));
+    eat::aimDragCue(*cue, from, to);
 }
 
 MenuPanel* RestaurantScene::menu() const { return child<MenuPanel>("menu"); }

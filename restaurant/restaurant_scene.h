@@ -11,6 +11,7 @@ class MenuPanel;
 class CustomerClip;
 class CoinPairClip;
 class TrayClip;
+class SushiPiece;
 
 // The restaurant view `game`: one customer at a time at the counter, the order bubble, the
 // menu (suggestion card and six pages), the serving tray, the coins and the hints.
@@ -28,6 +29,14 @@ public:
     static constexpr double kMenuDesignY = 300;
     // Where things stand on the counter and the wall (view coordinates).
     static constexpr double kTrayY = 1440, kCoinsY = 1260, kBubbleX = 350, kBubbleY = 400;
+    // The tap cue on the bubble: on its lower rim below the name, the hand from the lower
+    // left; its words to the right, on the wall between the bubble and the print (from the
+    // spot).
+    static constexpr rt::Point kBubbleCueAt{kBubbleX - 50, kBubbleY + 115};
+    static constexpr rt::Point kBubbleCueWordsAt{108, 112};
+    // The drag cue (in `tip_drag`) and where it ends: the customer's chest.
+    static constexpr const char* kDragCueName = "instanceCueDrag";
+    static constexpr double kDragToY = 990;
     // The coin cue, on the coin still to tap.
     static constexpr const char* kCoinCueName = "instanceCueCoin";
 
@@ -84,6 +93,11 @@ public:
     // menu is open over them. Run at every change and every frame.
     void updateCues();
     bool bubbleAnswers() const;
+    // The first piece on the plate still to serve, which the drag cue starts on.
+    SushiPiece* nextPiece() const;
+    // Aims the drag cue from the next piece to the customer: when it comes to show
+    // (`showing`), or when the piece it starts on has gone.
+    void aimDragCue(bool showing);
     rt::Clip* coinToTap() const;
     // A walking customer's body and face bob with its steps (the clip's own place is left
     // as the walk puts it).
@@ -101,6 +115,7 @@ private:
     bool orderPopped_ = false;  // the bubble has fully popped in for this order
     bool dragCueDue_ = false;   // a serving turn waiting for the press on its next piece
     double lastRoleX_ = 0;
+    std::weak_ptr<rt::Node> aimedPiece_;  // the piece the drag cue starts on
 };
 
 }  // namespace game::eat

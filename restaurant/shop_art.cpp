@@ -125,7 +125,7 @@ void drawShelf(rt::Graphics& g) {
 
 // A wave print in a wooden frame on the right wall.
 void drawPrint(rt::Graphics& g) {
-    constexpr double x = 300, y = 640, w = 190, h = 150;
+    constexpr double x = kPrint.x, y = kPrint.y, w = kPrint.width, h = kPrint.height;
     g.lineStyle(4, kInk);
     g.beginFill(0x5B3A21);
     g.drawRect(x, y, w, h);

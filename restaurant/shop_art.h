@@ -13,6 +13,8 @@ namespace game::eat {
 
 inline constexpr double kCounterTop = 1150;  // view y of the counter's far edge
 inline constexpr double kCounterLip = 46;    // height of the edge rail drawn over the customers
+// The framed wave print on the right wall, below the order bubble and its cue.
+inline constexpr rt::Rect kPrint{300, 690, 190, 150};
 
 // The wall and the counter as one picture (takes no input).
 rt::NodePtr makeShopRoom();

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "kit/gesture_cue.h"
 #include "restaurant/coin_clip.h"
 #include "restaurant/coin_pair_clip.h"
 #include "restaurant/customer_clip.h"
@@ -42,6 +43,14 @@ class RestaurantFixture : public ::testing::Test {
 protected:
     static constexpr double kScale = 0.5;  // design canvas 1080 x 1920 on a 540 x 960 screen
 
+    // A device in `language` (the restaurant's texts and cues are made in it).
+    explicit RestaurantFixture(const std::string& language = "en") : rt({540, 960}, services(language)) {}
+    static rt::Services services(const std::string& language) {
+        rt::Services s = rt::Services::inMemory();
+        s.device.language = language;
+        return s;
+    }
+
     void SetUp() override {
         game::serverSettings() = {};
         game::serverSettings().storeLinks = {"https://store.example/app1", "https://store.example/app2",
@@ -68,6 +77,23 @@ protected:
     rt::Clip& coinPair() { return *view().coins(); }
     rt::Clip& coin(int i) { return *coinPair().child<rt::Clip>("coin" + std::to_string(i)); }
     rt::Node* part(const char* n) { return view().part(n); }
+
+    // The drag cue's gesture, and where its finger presses first, on the stage.
+    kit::GestureCue* dragGesture() {
+        std::vector<rt::Node*> todo{part("tip_drag")};
+        while (!todo.empty()) {
+            rt::Node* n = todo.back();
+            todo.pop_back();
+            if (auto* g = dynamic_cast<kit::GestureCue*>(n)) return g;
+            if (auto* c = dynamic_cast<rt::Container*>(n))
+                for (auto& k : c->children()) todo.push_back(k.get());
+        }
+        return nullptr;
+    }
+    rt::Point dragCuePress() {
+        kit::GestureCue* g = dragGesture();
+        return g ? g->localToGlobal(g->from()) : rt::Point{-1, -1};
+    }
 
     void seconds(double s) { rt.runSeconds(s); }
     void frames(int n) { rt.run(n); }
@@ -117,7 +143,7 @@ protected:
         seconds(3.7);
     }
 
-    rt::Runtime rt{{540, 960}};
+    rt::Runtime rt;
     std::shared_ptr<FakeHost> host;
     std::shared_ptr<RestaurantRoot> root;
     int addAds = 0;

@@ -7,6 +7,7 @@
 #include "kit/gesture_cue.h"
 #include "kit/sushi_form.h"
 #include "restaurant/customer_art.h"
+#include "restaurant/shop_art.h"
 #include "runtime/bitmap.h"
 #include "runtime/renderer.h"
 #include "tests/restaurant_fixture.h"
@@ -210,6 +211,76 @@ TEST_F(RestaurantLook, TheTapCueShowsOnlyWhileTheBubbleAnswers) {
     EXPECT_FALSE(drawn(hand));
 }
 
+// The order bubble's tap cue in each language and for every type's name: through its loop
+// the hand covers no letter of the name, and its words stand by the hand, on the screen and
+// clear of the bubble, the customer and the framed print.
+class RestaurantOrderCue : public RestaurantFixture, public ::testing::WithParamInterface<std::string> {
+protected:
+    RestaurantOrderCue() : RestaurantFixture(GetParam()) {}
+};
+
+TEST_P(RestaurantOrderCue, TheHandLeavesTheNameAndItsWordsStandOnTheWall) {
+    auto* cue = dynamic_cast<rt::Container*>(part("handView"));
+    ASSERT_NE(cue, nullptr);
+    kit::GestureCue* gesture = nullptr;
+    for (auto& k : cue->children())
+        if (auto* g = dynamic_cast<kit::GestureCue*>(k.get())) gesture = g;
+    ASSERT_NE(gesture, nullptr);
+    rt::Node& hand = *gesture->getChildAt(gesture->numChildren() - 1);
+    rt::Node* words = nullptr;
+    for (auto& k : cue->children())
+        if (k.get() != gesture) words = k.get();
+    ASSERT_NE(words, nullptr);
+    const rt::Point printAt = view().localToGlobal({kPrint.x, kPrint.y});
+    const rt::Rect print{printAt.x, printAt.y, kPrint.width * kScale, kPrint.height * kScale};
+
+    for (unsigned t = 1; t <= game::kSushiTypes; ++t) {
+        SCOPED_TRACE("type " + std::to_string(t));
+        startAndOrder(t == 1 ? 0 : 1, t);
+        ASSERT_TRUE(cue->visible);
+        auto* pic = dynamic_cast<rt::Container*>(bubble().getChildByName("pic"));
+        ASSERT_NE(pic, nullptr);
+        auto* name = dynamic_cast<rt::TextNode*>(pic->getChildByName("instanceName"));
+        ASSERT_NE(name, nullptr);
+        // The letters: the line's own width, centred in the label.
+        const rt::Rect box = name->getBounds(nullptr);
+        rt::TextNode line(name->text, name->fontSize);
+        line.bold = name->bold;
+        line.fontFamily = name->fontFamily;
+        ASSERT_TRUE(line.selfBounds() && name->selfBounds());
+        const double inked = line.selfBounds()->width * box.width / name->selfBounds()->width;
+        const rt::Rect letters{box.x + (box.width - inked) / 2, box.y, inked, box.height};
+        for (int f = 1; f <= kit::GestureCue::kFrames; ++f) {
+            gesture->gotoAndStop(f);
+            EXPECT_FALSE(overlap(hand.getBounds(nullptr), letters))
+                << "frame " << f << ": the hand " << str(hand.getBounds(nullptr)) << " covers the name "
+                << str(letters);
+        }
+        gesture->play();
+        const rt::Rect w = words->getBounds(nullptr);
+        EXPECT_FALSE(overlap(w, print)) << str(w) << " on the print " << str(print);
+        EXPECT_FALSE(overlap(w, bubble().getBounds(nullptr))) << "the words on the bubble";
+        EXPECT_FALSE(overlap(w, role().getBounds(nullptr))) << "the words on the customer";
+        // The hand drawn or not, pressed and lifted, the words' chip does not change.
+        for (int f : {kit::GestureCue::kPressedFrame, kit::GestureCue::kFrames}) {
+            gesture->gotoAndStop(f);
+            auto with = rt::renderStage(rt.stage(), 540, 960);
+            hand.visible = false;
+            auto without = rt::renderStage(rt.stage(), 540, 960);
+            hand.visible = true;
+            EXPECT_EQ(differing(*with, *without, w), 0) << "frame " << f << ": the hand covers the words";
+        }
+        gesture->play();
+        EXPECT_GE(w.x, 0);
+        EXPECT_LE(w.right(), 540 - 10) << "the words reach the wall's edge";
+        startTurn(t, t);  // the next customer
+        seconds(0.1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, RestaurantOrderCue, ::testing::Values("en", "zh-CN"),
+                         [](const auto& info) { return info.param == "en" ? "English" : "Chinese"; });
+
 TEST_F(RestaurantLook, TheCoinCueStandsOnTheCoinStillToTap) {
     startAndOrder(0, 2);
     servingTurn(1, 2, {1}, {1});
@@ -230,29 +301,34 @@ TEST_F(RestaurantLook, TheCoinCueStandsOnTheCoinStillToTap) {
     EXPECT_FALSE(drawn(cue));
 }
 
-// The drag cue on every type's plate: it covers no piece and its words stand on one line
-// clear of the plate, through the whole loop of its animation.
-TEST_F(RestaurantLook, TheDragCueCoversNoPieceAndItsWordsStandOnOneLine) {
+// The drag cue on every type's plate: its finger presses on the first piece, and through
+// the loop of its animation it covers no other piece and not the customer's face; its words
+// stand on one line clear of the plate.
+TEST_F(RestaurantLook, TheDragCuePressesTheFirstPieceAndCoversNoOtherNorTheFace) {
     for (unsigned t = 1; t <= game::kSushiTypes; ++t) {
         SCOPED_TRACE("type " + std::to_string(t));
         const int n = kit::sushiForm(t).pieces;
         servingTurn(1, t, std::vector<int>(n, 1), std::vector<int>(n, 1));
+        seconds(0.6);  // past the hand-over's black flash
         rt::Node& tip = *part("tip_drag");
         ASSERT_TRUE(tip.visible);
+        EXPECT_TRUE(piece(1)->getBounds(nullptr).contains(dragCuePress())) << "the finger is not on piece 1";
         rt::Node* plate = tray().getChildByName("plate");
         ASSERT_NE(plate, nullptr);
-        for (int f = 0; f < kit::GestureCue::kFrames; ++f) {
-            forEach(tip, [&](rt::Node& part) {
-                if (!shown(part) || part.name == "words" || dynamic_cast<rt::TextNode*>(&part)) return;
-                if (!part.selfBounds()) return;
-                const rt::Rect r = part.getBounds(nullptr);
-                for (int i = 1; i <= n; ++i)
-                    EXPECT_FALSE(overlap(r, piece(i)->getBounds(nullptr)))
-                        << str(r) << " covers piece " << i << " " << str(piece(i)->getBounds(nullptr)) << " at frame "
-                        << f;
-            });
-            frames(1);
+        const rt::Rect face = head().getBounds(nullptr);
+        // Pressed, gliding, arrived, lifted.
+        for (int f : {kit::GestureCue::kPressedFrame, 15, 26, 30}) {
+            dragGesture()->gotoAndStop(f);
+            auto with = shot();
+            tip.visible = false;
+            auto without = shot();
+            tip.visible = true;
+            for (int i = 2; i <= n; ++i)
+                EXPECT_EQ(differing(*with, *without, piece(i)->getBounds(nullptr)), 0)
+                    << "frame " << f << " covers piece " << i;
+            EXPECT_EQ(differing(*with, *without, face), 0) << "frame " << f << " covers the face";
         }
+        dragGesture()->play();
         rt::TextNode* words = nullptr;
         forEach(tip, [&](rt::Node& part) {
             if (auto* tn = dynamic_cast<rt::TextNode*>(&part)) words = tn;

@@ -168,6 +168,14 @@ TEST_F(RestaurantFixture, SevenPiecePlateReactsToEachSauce) {
     EXPECT_EQ(tray().child<rt::Clip>("leaves")->currentFrame(), 2);
     EXPECT_FALSE(piece(6)->child<rt::Clip>("jiang")->visible);
     frames(7);
+    // Before each serving drag the cue's finger presses on the piece that drag takes: the
+    // first one still on the plate.
+    auto cueOn = [this](int i) {
+        ASSERT_TRUE(part("tip_drag")->visible) << "piece " << i;
+        const rt::Point p = dragCuePress();
+        EXPECT_TRUE(piece(i)->getBounds(nullptr).contains(p))
+            << "the drag cue presses at " << p.x << "," << p.y << ", not on piece " << i;
+    };
 
     struct Step {
         int piece;
@@ -177,6 +185,7 @@ TEST_F(RestaurantFixture, SevenPiecePlateReactsToEachSauce) {
     const Step steps[] = {{1, 2, "WinSound"}, {2, 3, "FireSound"}, {3, 4, "UnWinSound"}};
     for (const auto& s : steps) {
         size_t before = sounds(s.sound);
+        cueOn(s.piece);
         drag(*piece(s.piece), *role().getChildByName("hit1"));
         seconds(0.55);
         EXPECT_EQ(mc().currentFrame(), s.mcFrame) << "piece " << s.piece;
@@ -190,6 +199,7 @@ TEST_F(RestaurantFixture, SevenPiecePlateReactsToEachSauce) {
     EXPECT_EQ(mc().currentFrame(), 1);
 
     // A piece dropped while the customer eats goes home and can be served afterwards.
+    cueOn(4);
     drag(*piece(4), *role().getChildByName("hit1"));
     seconds(0.1);
     drag(*piece(5), *role().getChildByName("hit1"));
@@ -202,14 +212,17 @@ TEST_F(RestaurantFixture, SevenPiecePlateReactsToEachSauce) {
     // Piece 5 has the same sauce: showing the frame already shown does not restart it,
     // but its sound plays.
     seconds(1.3);
+    cueOn(5);
     drag(*piece(5), *role().getChildByName("hit1"));
     seconds(0.55);
     EXPECT_EQ(sounds("WinSound"), 3u);
     seconds(1.3);
     size_t quiet = count(" sound eat ");
+    cueOn(6);
     serve(6);  // no sauce: idle look, only the eating sound
     EXPECT_EQ(count(" sound eat "), quiet + 1);
     EXPECT_TRUE(host->calls.empty());
+    cueOn(7);
     serve(7);
     EXPECT_EQ(host->calls, std::vector<std::string>{"sushiComplete 2"});
 }
@@ -235,6 +248,7 @@ TEST_F(RestaurantFixture, TypeElevenWrapsToOneAndTheSameTypeTwiceShowsAFullTray)
     frames(7);
     serve(2);
     EXPECT_EQ(view().shousiCount, 3u);
+    EXPECT_TRUE(piece(1)->getBounds(nullptr).contains(dragCuePress())) << "the cue goes back to the first piece left";
 }
 
 TEST_F(RestaurantFixture, GiveUpTurnBringsTheNextCustomerWithTheNextType) {
