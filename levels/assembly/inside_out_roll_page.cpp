@@ -41,7 +41,7 @@ rt::NodePtr wrapperTool() {
         icon->name = "z" + std::to_string(n);
         icon->mouseChildren = false;
         art::card(icon->graphics, 200, 150);
-        art::wrapperSheet(icon->graphics, n, 160, 70, 8, 0, -26);
+        art::wrapperSheet(icon->graphics, n, 160, 70, 16, 0, -26);
         icon->addChild(art::nameTag(kit::Language::name(kit::wrapperLook(n)), 44, 26));
         icon->x = mid + (n - 2) * 260;
         c->addChild(icon);

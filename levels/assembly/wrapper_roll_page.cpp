@@ -68,7 +68,7 @@ rt::NodePtr wrapperStrip() {
         icon->x = 110 + (k - 1) * kIconGap * 1.3;
         // Each wrapper drawn as a sheet on its card, named.
         art::card(icon->graphics, 190, 170);
-        art::wrapperSheet(icon->graphics, k, 150, 84, 8, 0, -22);
+        art::wrapperSheet(icon->graphics, k, 150, 84, 16, 0, -22);
         icon->addChild(art::nameTag(kit::Language::name(kit::wrapperLook(k)), 52, 26));
         icons->addChild(icon);
     }
