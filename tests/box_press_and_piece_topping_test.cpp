@@ -3,9 +3,11 @@
 // scrolling strip, toppings pulled onto the four pieces, OK writing piArr).
 #include <gtest/gtest.h>
 
+#include "kit/gesture_cue.h"
 #include "levels/assembly/box_press_page.h"
 #include "levels/assembly/piece_topping_page.h"
 #include "levels/common/clips.h"
+#include "levels/common/texts.h"
 #include "page_test_support.h"
 
 namespace pages_test {
@@ -269,6 +271,65 @@ TEST_F(PieceTopping, OkComesWithTheFourthPieceAndRecordsWhatEachShows) {
     ASSERT_TRUE(w.until([&] { return ok()->y == levels::kOkParkY; }, 40));
     EXPECT_EQ(w.root->currentFrame(), 3);
     ASSERT_TRUE(w.untilRootFrame(4, 60));
+}
+
+// Which cue shows, and whether the pull cue starts on a topping card and the glide stays on
+// the stage.
+TEST_F(PieceTopping, OneCueAtATimeOnTheStage) {
+    auto* pullCue = dynamic_cast<kit::GestureCue*>(w.child("tip_drag"));
+    auto* scrollCue = dynamic_cast<kit::GestureCue*>(w.child("instanceScrollCue"));
+    ASSERT_TRUE(pullCue && scrollCue);
+    auto expectPull = [&](const char* when) {
+        EXPECT_TRUE(pullCue->visible) << when;
+        EXPECT_FALSE(scrollCue->visible) << when;
+        const rt::Point tail = pullCue->localToGlobal(pullCue->from());
+        bool onCard = false;
+        for (const auto& icon : icons()->children()) onCard = onCard || icon->getBounds(nullptr).contains(tail);
+        EXPECT_TRUE(onCard) << when << ": the pull cue starts between the cards";
+    };
+    expectPull("at the start");
+    pullOnto(1, 1);
+    expectPull("one piece topped");
+    pullOnto(2, 2);
+    // Half the pieces topped: the toppings out of view are shown the way to.
+    EXPECT_FALSE(pullCue->visible);
+    ASSERT_TRUE(scrollCue->visible);
+    const rt::Rect stage{0, 0, double(w.rt.stage().stageWidth), double(w.rt.stage().stageHeight)};
+    const rt::Rect b = scrollCue->getBounds(nullptr);
+    EXPECT_TRUE(b.x >= stage.x && b.right() <= stage.right() && b.bottom() <= stage.bottom()) << "off the stage";
+    EXPECT_LT(scrollCue->localToGlobal(scrollCue->to()).x, scrollCue->localToGlobal(scrollCue->from()).x);
+    const rt::Point s = w.at(400, 560);  // on the strip, below the pull line
+    w.drag(s, {s.x - 200, s.y}, 6);
+    ASSERT_LT(icons()->x, 0);
+    EXPECT_TRUE(scrollCue->visible) << "more toppings still out of view";
+    w.drag(s, {s.x - 2000, s.y}, 6);
+    ASSERT_EQ(icons()->x, levels::PieceToppingPage::kStripBound);
+    expectPull("the strip at its end");
+    w.drag(s, {s.x + 600, s.y}, 6);
+    expectPull("the strip seen to its end");
+}
+
+TEST_F(PieceTopping, OnceEveryPieceHasATopping) {
+    for (int k = 1; k <= 3; ++k) pullOnto(k, k);
+    EXPECT_FALSE(w.child("instanceTapCue"));
+    EXPECT_TRUE(w.child("tip_drag")->visible || w.child("instanceScrollCue")->visible);
+    pullOnto(4, 4);
+    // The cue and the caption go to OK where it comes to rest; the pull cues go.
+    auto* cue = dynamic_cast<rt::Container*>(w.child("instanceTapCue"));
+    ASSERT_TRUE(cue && cue->numChildren() > 0);
+    EXPECT_EQ(cue->getChildAt(0)->x, ok()->x);
+    EXPECT_EQ(cue->getChildAt(0)->y, levels::kOkShowY);
+    auto* caption = w.child<rt::Container>("instanceTapCaption");
+    ASSERT_TRUE(caption && caption->numChildren() > 0);
+    auto* text = dynamic_cast<rt::TextNode*>(caption->getChildAt(0));
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->text, levels::texts::kAllToppedTapOk.en);
+    EXPECT_FALSE(w.child("tip_drag")->visible);
+    EXPECT_FALSE(w.child("instanceScrollCue")->visible);
+    ASSERT_TRUE(w.until([&] { return ok()->y == levels::kOkShowY; }, 40));
+    w.tap(World::centre(*ok()));
+    EXPECT_FALSE(w.child("instanceTapCue"));
+    EXPECT_FALSE(w.child("instanceTapCaption"));
 }
 
 TEST_F(PieceTopping, TheSameToppingOnEveryPiece) {

@@ -1,7 +1,9 @@
 // The topping pages of levels 03 and 05 played through the pointer on their level roots.
 #include <gtest/gtest.h>
 
+#include "kit/gesture_cue.h"
 #include "levels/assembly/topping_page.h"
+#include "levels/common/texts.h"
 #include "page_test_support.h"
 
 namespace pages_test {
@@ -143,11 +145,17 @@ TEST(ToppingPage, Level03HidesTheUsedPictureAndShowsToppingsOnThePiece) {
     w.makeRice();
     EXPECT_EQ(w.shapingClicks, 0);  // the shaping tap is silent on level 03
     auto pic = [&](int n) { return dynamic_cast<rt::Container*>(w.icon(n))->getChildByName("mc"); };
+    // A card without its picture shows an empty dish, never a blank card.
+    auto dish = [&](int n) { return dynamic_cast<rt::Container*>(w.icon(n))->getChildByName("instanceUsed"); };
+    ASSERT_TRUE(dish(2));
+    EXPECT_FALSE(dish(2)->visible);
     // Pulled and dropped off the piece: the picture shows again.
     w.pull(2, w.at(300, -700));
     EXPECT_TRUE(pic(2)->visible);
+    EXPECT_FALSE(dish(2)->visible);
     w.pull(2, w.centre("shousi"));
     EXPECT_FALSE(pic(2)->visible);
+    EXPECT_TRUE(dish(2)->visible);
     EXPECT_EQ(w.child<rt::Clip>("shousi")->currentFrame(), 4);
     w.confirm();
     w.makeRice();
@@ -160,6 +168,45 @@ TEST(ToppingPage, Level03HidesTheUsedPictureAndShowsToppingsOnThePiece) {
     w.confirm();
     ASSERT_TRUE(w.untilRootFrame(4, 120));
     EXPECT_EQ(*w.root->piArr, (std::vector<int>{2, 2, 1}));
+}
+
+// The words of the text nodes below `n`, in tree order.
+std::string wordsBelow(const rt::Node* n) {
+    if (!n) return "";
+    if (auto* t = dynamic_cast<const rt::TextNode*>(n)) return t->text;
+    std::string all;
+    if (auto* c = dynamic_cast<const rt::Container*>(n))
+        for (size_t i = 0; i < c->numChildren(); ++i) all += wordsBelow(c->getChildAt(i));
+    return all;
+}
+
+TEST(ToppingPage, ThePullCueStartsOnACardAndOnceThePieceHasItsToppingTheCueAndCaptionGoToOk) {
+    for (const char* module : {"03", "05"}) {
+        SCOPED_TRACE(module);
+        ToppingWorld w;
+        w.open(module);
+        w.makeRice();
+        EXPECT_FALSE(w.child("instanceTapCue")) << "no tap is due while a topping is to be pulled";
+        // The pull cue starts on a topping card.
+        auto* pullCue = dynamic_cast<kit::GestureCue*>(w.child("tip_drag"));
+        ASSERT_TRUE(pullCue && pullCue->visible);
+        const rt::Point tail = pullCue->localToGlobal(pullCue->from());
+        bool onCard = false;
+        for (int n = 1; n <= w.page->toppings(); ++n) onCard = onCard || w.icon(n)->getBounds(nullptr).contains(tail);
+        EXPECT_TRUE(onCard) << "the pull cue starts between the cards";
+        w.pull(2, w.centre("shousi"));
+        auto* cue = dynamic_cast<rt::Container*>(w.child("instanceTapCue"));
+        ASSERT_TRUE(cue && cue->numChildren() > 0);
+        rt::Node* ok = w.child("okBtn");
+        EXPECT_EQ(cue->getChildAt(0)->x, ok->x);
+        EXPECT_EQ(cue->getChildAt(0)->y, levels::kOkShowY) << "on OK's resting place";
+        EXPECT_EQ(wordsBelow(w.child("instanceTapCaption")), levels::texts::kToppedTapOk.en);
+        for (const auto& title : w.page->children())
+            if (title->name.rfind("instanceTitle", 0) == 0) EXPECT_FALSE(title->visible) << title->name;
+        w.confirm();
+        EXPECT_FALSE(w.child("instanceTapCue"));
+        EXPECT_FALSE(w.child("instanceTapCaption"));
+    }
 }
 
 }  // namespace

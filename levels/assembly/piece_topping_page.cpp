@@ -29,9 +29,11 @@ constexpr double kPieceScale = 1.55;  // the pieces of the block, about 200 wide
 constexpr double kStripY = 580;
 constexpr double kIconGap = 330;
 constexpr double kStripStartX = 1000;
-// The scroll cue's stroke along the strip (page x, from the right towards the left).
-// It stays on the right part of the strip, clear of the pull cue that starts at its middle.
-constexpr rt::Point kScrollCueFrom{470, 0}, kScrollCueTo{190, 0};
+// The scroll cue's stroke along the strip (page x, from the right towards the left), along
+// the cards' top edge, its hand clear of the stage's right edge.
+constexpr rt::Point kScrollCueFrom{380, 0}, kScrollCueTo{80, 0};
+constexpr double kScrollCueY = kStripY - 95;
+constexpr double kPullFromHigh = 0.35;  // the pull cue starts on the icon's picture
 
 // Piece k of the n of the pressed block (kit::SushiDrawing's `type`), with its topping layer
 // `cai` where the topping lies on it and its sauce layer `jiang`.
@@ -113,7 +115,7 @@ std::shared_ptr<const rt::ClipDef> pageDef(unsigned type) {
             def->place("tip_drag", [] { return parts::dragHint(); }, 1, N, {1, 0, 380, 1, 1, 0, 1}).hidden();
             // Along the strip, the way more toppings lie.
             def->place("instanceScrollCue", [] { return parts::swipeHint(kScrollCueFrom, kScrollCueTo); }, 1, N,
-                       {1, 0, kStripY - 30, 1, 1, 0, 1})
+                       {1, 0, kScrollCueY, 1, 1, 0, 1})
                 .hidden();
             def->place("okBtn", [] { return parts::okButton(); }, 1, N, {1, 0, kOkParkY, 1, 1, 0, 1});
             def->place("cai_mouse", [type] { return toppingCursor(type); }, 1, N, {1, kCursorParkX, 0, 1, 1, 0, 1});
@@ -151,6 +153,7 @@ PieceToppingPage::PieceToppingPage(unsigned type)
     });
     addFrameScript(3, [this] {
         completeNum = 0;
+        stripSeenToEnd_ = false;
         auto* holder = dynamic_cast<rt::Container*>(at("tool1"));
         auto* icons = holder ? dynamic_cast<rt::Container*>(holder->getChildByName("icons")) : nullptr;
         if (icons) {
@@ -165,25 +168,30 @@ PieceToppingPage::PieceToppingPage(unsigned type)
 
 void PieceToppingPage::cueNextPiece() {
     rt::Node* hint = at("tip_drag");
+    rt::Node* scroll = at("instanceScrollCue");
     auto* holder = dynamic_cast<rt::Container*>(at("tool1"));
     auto* icons = holder ? dynamic_cast<rt::Container*>(holder->getChildByName("icons")) : nullptr;
     rt::Clip* next = nullptr;
     for (int k = 1; k <= pieces_ && !next; ++k)
         if (rt::Clip* layer = pieceLayer(k, "cai"); layer && !layer->visible) next = layer;
-    rt::Node* scroll = at("instanceScrollCue");
-    if (scroll && !next) hideHint(scroll);  // every piece has its topping: nothing more to look for
-    if (scroll && icons && next) {
-        // Towards the toppings out of view: to the left while the strip can go further.
-        const bool more = icons->x > kStripBound + 1;
-        if (auto* glide = dynamic_cast<kit::GestureCue*>(scroll))
-            glide->aim(more ? kScrollCueFrom : kScrollCueTo, more ? kScrollCueTo : kScrollCueFrom);
+    if (icons && icons->x <= kStripBound + 1) stripSeenToEnd_ = true;
+    // One cue at a time: the pull onto the next piece without a topping; once half the pieces
+    // have one, the scroll the way more toppings lie, until the strip has been to its end.
+    const bool scrollDue = next && icons && !stripSeenToEnd_ && 2 * completeNum >= static_cast<unsigned>(pieces_);
+    if (scrollDue && scroll) {
+        hideHint(hint);
+        if (auto* glide = dynamic_cast<kit::GestureCue*>(scroll)) glide->aim(kScrollCueFrom, kScrollCueTo);
         showHint(scroll, 1);
+        return;
     }
+    hideHint(scroll);
     if (!hint || !icons || !next) {
         hideHint(hint);
         return;
     }
-    aimHint(hint, middleInView(*icons, 0.25), globalToLocal(next->getBounds(nullptr).center()));
+    rt::Node* from = strip_.iconInView();
+    aimHint(hint, from ? middleInView(*from, kPullFromHigh) : middleInView(*icons, 0.25),
+            globalToLocal(next->getBounds(nullptr).center()));
     showHint(hint, 1);
 }
 
@@ -234,7 +242,7 @@ void PieceToppingPage::tool1Up(rt::Node*, bool) {
         const bool first = !layer->visible;
         levels::showFrame(*layer, topping);
         layer->visible = true;
-        if (first && ++completeNum == static_cast<unsigned>(pieces_)) ok_.show();
+        if (first && ++completeNum == static_cast<unsigned>(pieces_)) ok_.showAsDue(texts::kAllToppedTapOk);
         return;
     }
     cursor->x = kCursorParkX;

@@ -43,8 +43,9 @@ public:
     void tool1Down(rt::Node* pressed);
     void tool1Move(rt::Event& e);
     void tool1Up(rt::Node* pressed, bool scrolled);
-    // The pull hint from the toppings in view up to the first piece without one (hidden once
-    // every piece has one), and the scroll cue the way more toppings lie.
+    // One cue at a time: the pull hint from a topping in view up to the first piece without
+    // one; once half the pieces have one and until the strip has been scrolled to its end, the
+    // scroll cue the way more toppings lie in its place; neither once every piece has one.
     void cueNextPiece();
     void okHandler();
 
@@ -60,6 +61,7 @@ private:
     OkButton ok_;
     ScrollStrip strip_;
     int pulled_ = 0;
+    bool stripSeenToEnd_ = false;  // the strip has been scrolled to its end
     unsigned type_;
     int pieces_;
 };

@@ -26,6 +26,8 @@ constexpr double kToolStartX = 1024;
 constexpr double kPlateStartX = 1160;
 constexpr double kHolderStartX = 350;
 constexpr rt::Point kScoopSpot{218, -120};
+constexpr const char* kUsedName = "instanceUsed";  // an icon's empty dish
+constexpr double kPullFromHigh = 0.35;             // the pull cue starts on the icon's picture
 
 // The rice on the board: a loose heap, or pressed into a nigiri's oblong.
 void riceLump(rt::Graphics& g, bool shaped) {
@@ -38,6 +40,14 @@ void fishSlice(rt::Graphics& g, double w, double h, double cx = 0, double cy = 0
     art::ingredient(g, 5, w, h, cx, cy);
 }
 
+// The fish slice on the rice, and the topping layer over it (sizes and the middle's page y):
+// the topping lies on the slice's upper part, so that the slice shows below it, a layer of its
+// own between the rice and the topping; both stay within the piece's press box.
+struct Layer {
+    double width, height, y;
+};
+constexpr Layer kFishOnPiece{160, 32, -26}, kToppingOnFish{200, 50, -55};
+
 // The piece: frame 1 rice on the board, frame 2 shaped; with the fish plate frame 3 with the
 // plate item and the topping layer `cai`; without, frame N + 2 with topping N.
 rt::NodePtr pieceClip(const ToppingMember& m) {
@@ -46,18 +56,20 @@ rt::NodePtr pieceClip(const ToppingMember& m) {
     const int frames = fish ? 3 : n + 2;
     auto def = parts::framesDef(frames, [fish](rt::Graphics& g, int f) {
         riceLump(g, f >= 2);
-        if (fish && f == 3) fishSlice(g, 160, 36, 0, -42);
+        if (fish && f == 3) fishSlice(g, kFishOnPiece.width, kFishOnPiece.height, 0, kFishOnPiece.y);
         if (!fish && f >= 3) kit::drawTopping(g, f - 2, 200, 56, 0, -22);
     });
     if (fish) {
         def->place("cai",
                    [n] {
-                       auto d = parts::framesDef(n, [](rt::Graphics& g, int f) { kit::drawTopping(g, f, 200, 60); });
+                       auto d = parts::framesDef(n, [](rt::Graphics& g, int f) {
+                           kit::drawTopping(g, f, kToppingOnFish.width, kToppingOnFish.height);
+                       });
                        auto c = rt::make<kit::StillClip>(d);
                        c->mouseEnabled = false;
                        return c;
                    },
-                   1, frames, {1, 0, -40, 1, 1, 0, 1});
+                   1, frames, {1, 0, kToppingOnFish.y, 1, 1, 0, 1});
     }
     auto c = rt::make<kit::StillClip>(def);
     c->mouseChildren = false;
@@ -108,8 +120,17 @@ rt::NodePtr stripHolder(const ToppingMember& m) {
         auto icon = rt::make<rt::Container>();
         icon->name = "c" + std::to_string(k);
         icon->x = 130 + (k - 1) * gap;
-        // Each topping on its card, named.
+        // Each topping on its card, named; beneath the picture, shown once the picture has left
+        // the card, the empty dish that says the topping is in use.
         art::card(icon->graphics, 190, 150);
+        auto used = parts::deco([](rt::Graphics& g) {
+            art::shadow(g, 0, 4, 130, 40);
+            art::dish(g, 130, 44);
+        });
+        used->name = kUsedName;
+        used->y = -22;
+        used->visible = false;
+        icon->addChild(used);
         auto mc = parts::deco([k](rt::Graphics& g) { kit::drawTopping(g, k, 150, 56, 0, -22); });
         mc->name = "mc";
         icon->addChild(mc);
@@ -337,8 +358,17 @@ void ToppingPage::openStrip(int piece) {
     strip_.arm({[this](rt::Node* p) { stripPress(p); }, [this](rt::Event& e) { stripMove(e); },
                 [this](rt::Node* p, bool s) { stripRelease(p, s); }});
     ok_.arm([this] { okHandler(); });
-    // From the toppings in view up to the piece.
-    if (rt::Node* p = at("shousi")) aimHint(at("tip_drag"), middleInView(*icons, 0.25), {p->x, p->y});
+    // From a topping in view, as the strip comes to rest at x 0, up to the piece.
+    if (rt::Node* p = at("shousi")) {
+        const double scrolled = icons->x;
+        icons->x = 0;
+        rt::Node* from = strip_.iconInView([this](const rt::Node& icon) {
+            rt::Node* pic = iconPicture(&icon);
+            return !pic || pic->visible;
+        });
+        aimHint(at("tip_drag"), from ? middleInView(*from, kPullFromHigh) : middleInView(*icons, 0.25), {p->x, p->y});
+        icons->x = scrolled;
+    }
     showHint(at("tip_drag"), 1);
     if (piece > 1) {
         rt::TweenSpec t;
@@ -350,9 +380,15 @@ void ToppingPage::openStrip(int piece) {
     }
 }
 
-rt::Node* ToppingPage::iconPicture(rt::Node* icon) const {
-    auto* c = dynamic_cast<rt::Container*>(icon);
+rt::Node* ToppingPage::iconPicture(const rt::Node* icon) const {
+    auto* c = dynamic_cast<const rt::Container*>(icon);
     return c ? c->getChildByName("mc") : nullptr;
+}
+
+void ToppingPage::showIconPicture(rt::Node* icon, bool shown) {
+    if (rt::Node* pic = iconPicture(icon)) pic->visible = shown;
+    if (auto* c = dynamic_cast<rt::Container*>(icon))
+        if (rt::Node* used = c->getChildByName(kUsedName)) used->visible = !shown;
 }
 
 void ToppingPage::stripPress(rt::Node* pressed) {
@@ -370,8 +406,7 @@ void ToppingPage::stripMove(rt::Event&) {
     levels::showFrame(*cursor, member_.fishPlate ? *n + 1 : *n);
     followPointer(*cursor);
     hideHint(at("tip_drag"));
-    if (member_.iconLeavesStrip)
-        if (rt::Node* pic = iconPicture(cai)) pic->visible = false;
+    if (member_.iconLeavesStrip) showIconPicture(cai, false);
     pulled_ = true;
 }
 
@@ -384,8 +419,7 @@ void ToppingPage::stripRelease(rt::Node*, bool) {
     bool hit = overlapTest(*cursor, *piece);
     cursor->x = kCursorParkX;
     if (!hit) {
-        if (member_.iconLeavesStrip && pulled_)
-            if (rt::Node* pic = iconPicture(cai)) pic->visible = true;
+        if (member_.iconLeavesStrip && pulled_) showIconPicture(cai, true);
         return;
     }
     auto n = cai ? itemNumber(cai->name, "c", toppings()) : std::nullopt;
@@ -399,7 +433,7 @@ void ToppingPage::stripRelease(rt::Node*, bool) {
     } else {
         levels::showFrame(*piece, *n + 2);
     }
-    ok_.show();
+    ok_.showAsDue(texts::kToppedTapOk);
 }
 
 void ToppingPage::okHandler() {

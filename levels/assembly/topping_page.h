@@ -74,7 +74,9 @@ private:
     void stripMove(rt::Event& e);
     void stripRelease(rt::Node* pressed, bool scrolled);
     std::string holderName() const { return member_.fishPlate ? "tool3" : "tool2"; }
-    rt::Node* iconPicture(rt::Node* icon) const;
+    rt::Node* iconPicture(const rt::Node* icon) const;
+    // Shows or hides an icon's picture; a card without its picture shows its empty dish.
+    void showIconPicture(rt::Node* icon, bool shown);
 
     ToppingMember member_;
     OkButton ok_;

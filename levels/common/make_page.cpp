@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 #include <climits>
+#include <cmath>
+#include <tuple>
 
 #include "kit/gesture_cue.h"
 #include "levels/common/clips.h"
@@ -298,6 +300,10 @@ void MakePage::showTapCueAt(rt::Point pagePoint, const kit::Words* caption, int 
     placeTapCue(pagePoint, caption, lastFrame);
 }
 
+void MakePage::cueOkDue(const rt::Node& ok, double restY, const kit::Words& caption) {
+    showTapCueAt({ok.x, restY}, &caption);
+}
+
 void MakePage::placeTapCue(rt::Point at, const kit::Words* caption, int lastFrame) {
     hideTapCue();
     auto cue = rt::make<rt::Container>();
@@ -512,9 +518,21 @@ void OkButton::show() {
     rt::tweens().to(*b, std::move(s));
 }
 
+void OkButton::showAsDue(const kit::Words& caption) {
+    auto b = button_.lock();
+    if (!b || !page_) return;
+    show();
+    page_->cueOkDue(*b, params_.showY, caption);
+    cued_ = true;
+}
+
 void OkButton::clicked(rt::Event&) {
     auto b = button_.lock();
     if (!b || !page_) return;
+    if (cued_) {
+        cued_ = false;
+        page_->hideTapCue();
+    }
     rt::TweenSpec s;
     s.seconds = params_.seconds;
     s.to.y = params_.returnY;
@@ -569,6 +587,34 @@ rt::Node* ScrollStrip::iconOf(rt::Node* pressed) const {
     for (rt::Node* n = pressed; n; n = n->parent())
         if (n->parent() == icons.get()) return n;
     return nullptr;
+}
+
+rt::Node* ScrollStrip::iconInView(const std::function<bool(const rt::Node&)>& usable) const {
+    auto holder = holder_.lock();
+    auto icons = icons_.lock();
+    if (!holder || !icons || !page_) return nullptr;
+    rt::Rect view = holder->getBounds(nullptr);
+    if (const rt::Stage* s = page_->stage()) {
+        const double l = std::max(view.x, 0.0), t = std::max(view.y, 0.0);
+        const double r = std::min(view.right(), double(s->stageWidth));
+        const double b = std::min(view.bottom(), double(s->stageHeight));
+        if (r > l && b > t) view = {l, t, r - l, b - t};
+    }
+    constexpr double kSlack = 1;  // an edge on the screen's edge counts as in view
+    const double middle = view.x + view.width / 2;
+    rt::Node* best = nullptr;
+    std::tuple<bool, bool, double> bestRank;
+    for (const auto& icon : icons->children()) {
+        const rt::Rect b = icon->getBounds(nullptr);
+        const bool whole = b.x >= view.x - kSlack && b.right() <= view.right() + kSlack;
+        const bool takes = !usable || usable(*icon);
+        const auto rank = std::make_tuple(!whole, !takes, std::abs(b.x + b.width / 2 - middle));
+        if (!best || rank < bestRank) {
+            best = icon.get();
+            bestRank = rank;
+        }
+    }
+    return best;
 }
 
 void ScrollStrip::pressed(rt::Event& e) {

@@ -148,6 +148,10 @@ public:
     void showTapCue(rt::Node& target, const kit::Words* caption = nullptr, int lastFrame = 0);
     void showTapCueAt(rt::Point pagePoint, const kit::Words* caption = nullptr, int lastFrame = 0);
     void hideTapCue();
+    // OK is the step due: the tap cue stands where `ok` comes to rest (its x, page y `restY`)
+    // with `caption` as the step's caption, until hideTapCue() (at the OK press) or until the
+    // page leaves this frame.
+    void cueOkDue(const rt::Node& ok, double restY, const kit::Words& caption);
     // The node the tap cue stands on (nullptr: none, or a cue at a point).
     rt::Node* tapCueTarget() const { return tapCue_.expired() ? nullptr : tapCueTarget_.lock().get(); }
 
@@ -253,6 +257,9 @@ public:
     // Brings it to its showing height (y -836 unless its settings say otherwise) with a
     // back-out ease.
     void show();
+    // Brings it in as show() does, OK being the step due: the tap cue and `caption` stand on
+    // it where it comes to rest (MakePage::cueOkDue) until the press on it.
+    void showAsDue(const kit::Words& caption);
     bool armed() const { return armed_; }
     rt::Node* node() const { return button_.lock().get(); }
     const OkSpec& params() const { return params_; }
@@ -264,6 +271,7 @@ private:
     OkSpec params_;
     std::function<void()> onConfirm_;
     bool armed_ = false;
+    bool cued_ = false;  // the page's tap cue stands on it
     std::string key_;
 };
 
@@ -291,6 +299,10 @@ public:
     void stopScrolling();
     // The icon under `pressed` (the strip child that contains it), nullptr when none.
     rt::Node* iconOf(rt::Node* pressed) const;
+    // The icon to pull: of the icons, those wholly on screen within the holder first, among
+    // them those that `usable` takes (none given: all), the one nearest the middle of the
+    // holder's part on screen; nullptr when the strip has no icons.
+    rt::Node* iconInView(const std::function<bool(const rt::Node&)>& usable = {}) const;
 
 private:
     void pressed(rt::Event& e);

@@ -186,10 +186,35 @@ rt::NodePtr stepCaptionNode(const std::string& text, double y, double size) {
 }
 
 rt::NodePtr okButton() {
+    // A raised game button: a dark rim that shows below the face as its lip, the face with a
+    // gloss along its top, and bold white lettering. Everything lies inside the 300 x 130 box
+    // (its 4 px outline included), which is also where it takes presses.
+    constexpr double kW = 300, kH = 130, kRadius = 34;
+    constexpr double kInset = 8, kLip = 14;  // the rim beside and below the face
+    constexpr uint32_t kRim = 0x1D4F19, kFace = 0x2A8226, kFaceEdge = 0x5FBF4A, kText = 0xFFFFFF;
     auto b = rt::make<rt::Container>();
     b->mouseChildren = false;
-    art::panel(b->graphics, 300, 130, 0x6CC04A, 0x2E6B1E);
-    b->addChild(caption("OK", 0, 60));
+    auto& g = b->graphics;
+    g.lineStyle(4, kRim);
+    g.beginFill(kRim);
+    g.drawRoundRect(-kW / 2, -kH / 2, kW, kH, kRadius);
+    g.endFill();
+    const double faceW = kW - 2 * kInset, faceH = kH - kInset - kLip;
+    g.lineStyle(2, kFaceEdge);
+    g.beginFill(kFace);
+    g.drawRoundRect(-faceW / 2, -kH / 2 + kInset, faceW, faceH, kRadius - kInset);
+    g.endFill();
+    g.noLine();
+    // The gloss stays above the lettering, so that the text reads on the face's own colour.
+    g.beginFill(0xFFFFFF, 0.24);
+    g.drawRoundRect(-faceW / 2 + 12, -kH / 2 + kInset + 5, faceW - 24, 22, 11);
+    g.endFill();
+    auto t = rt::make<rt::TextNode>("OK", 56, kText);
+    t->bold = true;
+    t->align = rt::TextNode::Align::Center;
+    t->mouseEnabled = false;
+    t->y = -kLip / 2 + 4 - 56 * 0.6;
+    b->addChild(t);
     return b;
 }
 

@@ -64,7 +64,7 @@ void SauceStep::cueNextTap() {
     auto* page = dynamic_cast<MakePage*>(&holder_);
     rt::Node* ok = holder_.getChildByName("okBtn");
     if (!page || !ok) return;
-    page->showTapCueAt({ok->x, settings_.ok.showY}, &texts::kSaucedTapOk);
+    page->cueOkDue(*ok, settings_.ok.showY, texts::kSaucedTapOk);
 }
 
 void SauceStep::showCue(rt::Node* target, const kit::Words* caption) {

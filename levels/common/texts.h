@@ -90,6 +90,9 @@ inline constexpr kit::Words kBoxPressing{"The lid presses the layers firm", "盖
 inline constexpr kit::Words kBoxPress{"Tap the mould to lift it off", "压好后点一下模具"};
 inline constexpr kit::Words kBoxDone{"Pressed sushi", "压箱寿司"};
 inline constexpr kit::Words kPieceTopping{"Pull a topping up onto each piece", "从下面拉出配料，放到每块寿司上"};
+// OK is the step due on the topping pages: the piece has its topping, or every piece has one.
+inline constexpr kit::Words kToppedTapOk{"Topping on: tap OK", "配料放好了，点 OK"};
+inline constexpr kit::Words kAllToppedTapOk{"All topped: tap OK", "都放好配料了，点 OK"};
 inline constexpr kit::Words kWrapperPressOk{"Press OK to use this wrapper", "按 OK，就用这种外皮"};
 inline constexpr kit::Words kFillingsOnWrapper{"Drag each filling onto the wrapper", "把每样馅料拖到外皮上"};
 
