@@ -2,6 +2,8 @@
 // runtime's pointer on a level root of their own level, and the two levels whole.
 #include <gtest/gtest.h>
 
+#include "kit/gesture_cue.h"
+
 #include "levels/assembly/layered_roll_page.h"
 #include "levels/assembly/roll_assembly_page.h"
 #include "levels/assembly/triple_roll_page.h"
@@ -70,6 +72,13 @@ TEST_F(LayeredRoll, EightItemsInTheFixedOrderThenRollSparkleAndTheRootMovesOn) {
         if (frame == 17 + 1) {  // tool1 came back with both its items
             EXPECT_TRUE(mc(1, 1)->visible);
             EXPECT_TRUE(mc(1, 2)->visible);
+        }
+        if (tool == 1) {
+            // The hint starts on the item the press takes (mc1 first, then mc2).
+            auto* hint = w.child<kit::GestureCue>("tip_drag");
+            ASSERT_TRUE(hint && hint->visible);
+            rt::Point start = hint->localToGlobal(hint->from());
+            EXPECT_TRUE(mc(1, frame == 2 || frame == 18 ? 1 : 2)->getBounds(nullptr).contains(start)) << frame;
         }
         items.push_back(dropItem(w, name, w.centre("zicai")));
         EXPECT_EQ(w.frame(), frame + 1) << name;

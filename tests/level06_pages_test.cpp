@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "kit/ex_cutter_controller.h"
+#include "kit/gesture_cue.h"
+#include "kit/look_table.h"
 #include "levels/assembly/inside_out_roll_page.h"
 #include "levels/assembly/rice_spread_clip.h"
 #include "levels/common/clips.h"
@@ -14,6 +16,7 @@
 #include "levels/level01/level01.h"
 #include "levels/recipes/recipes.h"
 #include "page_test_support.h"
+#include "runtime/bitmap.h"
 
 namespace level06_test {
 
@@ -95,6 +98,24 @@ void playInsideOut(World& w) {
 
 // ---------------------------------------------------------------- the whole level
 
+// How many pixels of the node's drawing (on a 1200 x 800 image around its origin) lie near
+// the colour.
+int pixelsNear(const rt::Node& n, uint32_t rgb) {
+    rt::BitmapData img(1200, 800, true, 0);
+    img.draw(n, rt::Matrix::translation(600, 400));
+    int count = 0;
+    for (int y = 0; y < 800; y += 2)
+        for (int x = 0; x < 1200; x += 2) {
+            const uint32_t c = img.getPixel32(x, y);
+            if ((c >> 24) < 200) continue;
+            auto near = [&](int shift) {
+                return std::abs(int((c >> shift) & 0xFF) - int((rgb >> shift) & 0xFF)) <= 12;
+            };
+            if (near(16) && near(8) && near(0)) ++count;
+        }
+    return count;
+}
+
 TEST(Level06, PlaysFromCuttingToTheHandOver) {
     World w;
     w.start(levels::buildRecipeLevel("06"));
@@ -104,8 +125,14 @@ TEST(Level06, PlaysFromCuttingToTheHandOver) {
     EXPECT_EQ(w.traced("sound 06 CutSound "), 15);
     playInsideOut(w);
     ASSERT_TRUE(w.untilRootFrame(3));
+    // The roll and then its pieces are drawn in the soy sheet chosen, not in nori.
+    const uint32_t soy = kit::wrapperLook(2).rgb, nori = kit::wrapperLook(1).rgb;
+    EXPECT_GT(pixelsNear(*w.child("sushi"), soy), 40);
+    EXPECT_EQ(pixelsNear(*w.child("sushi"), nori), 0);
     playSlicing(w);
     ASSERT_TRUE(w.untilRootFrame(4));
+    EXPECT_GT(pixelsNear(*w.child("sushi"), soy), 40);
+    EXPECT_EQ(pixelsNear(*w.child("sushi"), nori), 0);
     playSauces(w, {1, 2, 3, 1, 2, 3, 1});
     ASSERT_TRUE(w.until([&] { return w.host->received > 0; }, 90));
     EXPECT_EQ(w.host->received, 1);
@@ -306,6 +333,39 @@ TEST(InsideOutRoll, TheFilmGoesBackFromTheLineAndIsTakenAboveIt) {
     EXPECT_EQ(w.frame(), 5) << "only the slide-in of the rice bowl moved it since";
 }
 
+// When the painting reaches its share, the rice bed stands where the rice was painted under
+// the closing sparkle, and the hand hint is gone; the page waits for the sparkle.
+TEST(InsideOutRoll, ThePaintedRiceStaysAndTheHandGoesWhenThePaintingEnds) {
+    World w;
+    w.start(rollRoot(), false, 2);
+    ASSERT_TRUE(w.untilFrame(2));
+    w.drag(w.centre("tool1"), w.at(0, -250), 3);
+    ASSERT_TRUE(w.untilFrame(5));
+    w.tap(w.centre("tool2"));
+    ASSERT_EQ(w.frame(), 6);
+    auto* spread = w.child<levels::RiceSpreadClip>("instanceSpread");
+    ASSERT_TRUE(spread);
+    w.steps(1);
+    EXPECT_FALSE(w.child("instanceRice")->visible) << "no rice before it is painted";
+    EXPECT_TRUE(w.child("hand")->visible);
+    for (double y = -420; y <= -80 && spread->painting(); y += 50)
+        for (double x = -360; x <= 360 && spread->painting(); x += 60) {
+            w.moveTo(w.at(x, y));
+            w.steps(1);
+        }
+    for (int k = 0; k < 20 && spread->painting(); ++k) {
+        w.moveTo(w.at(k % 2 ? 100 : -100, -250));
+        w.steps(1);
+    }
+    ASSERT_FALSE(spread->painting());
+    w.steps(1);
+    ASSERT_EQ(w.frame(), 6) << "the sparkle still plays";
+    EXPECT_TRUE(w.child("instanceRice")->visible);
+    EXPECT_FALSE(w.child("hand")->visible);
+    ASSERT_TRUE(w.untilFrame(7, 90));
+    EXPECT_TRUE(w.child("instanceRice")->visible);
+}
+
 // Brings a roll page to its wrapper choice (frame 9), painting the rice on the way.
 void toWrapperChoice(World& w) {
     ASSERT_TRUE(w.untilFrame(2));
@@ -315,6 +375,19 @@ void toWrapperChoice(World& w) {
     ASSERT_EQ(w.frame(), 6);
     paintRice(w);
     ASSERT_TRUE(w.untilFrame(9));
+}
+
+// The gesture cues shown under a node.
+void shownCues(const rt::Node& n, std::vector<const rt::Node*>& out) {
+    if (!n.visible) return;
+    if (dynamic_cast<const kit::GestureCue*>(&n)) out.push_back(&n);
+    if (auto* c = dynamic_cast<const rt::Container*>(&n))
+        for (const auto& ch : c->children()) shownCues(*ch, out);
+}
+std::vector<const rt::Node*> shownCues(const rt::Node& n) {
+    std::vector<const rt::Node*> out;
+    shownCues(n, out);
+    return out;
 }
 
 TEST(InsideOutRoll, TheWrapperChoiceKeepsTheLastIconAndEndsWithOk) {
@@ -341,9 +414,16 @@ TEST(InsideOutRoll, TheWrapperChoiceKeepsTheLastIconAndEndsWithOk) {
     EXPECT_EQ(sheet->currentFrame(), 3);
     ASSERT_TRUE(w.until([&] { return ok->y == levels::kOkShowY; }, 40));
     EXPECT_EQ(sheet->alpha, 1.0);
+    // OK is next: the only cue stands on it, none on the icons.
+    std::vector<const rt::Node*> cues = shownCues(*page);
+    ASSERT_EQ(cues.size(), 1u);
+    EXPECT_TRUE(cues[0]->getBounds(page).intersects(ok->getBounds(page)));
+    EXPECT_FALSE(cues[0]->getBounds(page).intersects(tray->getBounds(page)));
     int clicks = w.traced("sound 06 ClickSound ");
     w.tap(w.centre("okBtn"));
     EXPECT_EQ(w.frame(), 10);
+    w.steps(1);
+    EXPECT_TRUE(shownCues(*page).empty()) << "the cue goes with the OK tap";
     EXPECT_GE(w.traced("sound 06 ClickSound "), clicks + 1);
     // Afterwards the icons choose nothing.
     w.tap(World::centre(*tray->getChildByName("z2")));

@@ -4,9 +4,11 @@
 #include "kit/still_clip.h"
 #include "levels/assembly/rice_spread_clip.h"
 #include "levels/assembly/roll_parts.h"
+#include "levels/assembly/wrapper_roll_page.h"
 #include "levels/common/art.h"
 #include "levels/common/clips.h"
 #include "levels/common/food_art.h"
+#include "levels/common/level_root.h"
 #include "levels/common/page_parts.h"
 #include "levels/common/placement.h"
 #include "levels/common/texts.h"
@@ -39,7 +41,7 @@ rt::NodePtr wrapperTool() {
         icon->name = "z" + std::to_string(n);
         icon->mouseChildren = false;
         art::card(icon->graphics, 200, 150);
-        art::wrapperSheet(icon->graphics, n, 160, 70, 8, 0, -26);
+        art::wrapperSheet(icon->graphics, n, 160, 70, 16, 0, -26);
         icon->addChild(art::nameTag(kit::Language::name(kit::wrapperLook(n)), 44, 26));
         icon->x = mid + (n - 2) * 260;
         c->addChild(icon);
@@ -75,9 +77,11 @@ std::shared_ptr<const rt::ClipDef> pageDef() {
     parts::addInputSurface(*def, last);
     parts::stepCaption(*def, 1, texts::kLiftFilm, 1, 3);
     parts::stepCaption(*def, 2, texts::kTapBowl, 4, 5);
-    parts::stepCaption(*def, 3, texts::kPaintRice, 6, 6);
-    parts::stepCaption(*def, 4, texts::kPickWrapper, 7, 10);
-    parts::stepCaption(*def, 5, texts::kAddFillings, 11, 19);
+    parts::stepCaption(*def, 3, texts::kPaintRice, 6, 7);
+    // Once the wrapper tool comes in.
+    parts::stepCaption(*def, 4, texts::kPickWrapper, 8, 10);
+    // The wrapper lies over the rice: the fillings go on it.
+    parts::stepCaption(*def, 5, texts::kFillingsOnWrapper, 11, 19);
     parts::stepCaption(*def, 6, texts::kTapToRoll, 20, 20);
     parts::stepCaption(*def, 7, texts::kInsideOut, 21, last);
     // The mat, the laid film and the painted rice.
@@ -88,7 +92,7 @@ std::shared_ptr<const rt::ClipDef> pageDef() {
     def->place("instanceFilmLaid", [] { return parts::deco([](rt::Graphics& g) { art::clingFilm(g, 720, 440); }); }, 4,
                20, {1, 0, kWorkY, 1, 1, 0, 1});
     def->place("instanceRice",
-               [] { return parts::deco([](rt::Graphics& g) { art::riceBed(g, kRiceW + 40, kRiceH + 40, 40); }); }, 7,
+               [] { return parts::deco([](rt::Graphics& g) { art::riceBed(g, kRiceW + 40, kRiceH + 40, 40); }); }, 6,
                20, {1, 0, kWorkY, 1, 1, 0, 1});
     // The painting step stands at the page's origin, so its layer and the page share one space.
     def->place(
@@ -174,10 +178,12 @@ InsideOutRollPage::InsideOutRollPage() : MakePage(pageDef()) {
         }
         handHidden_ = false;
         displayRoot().addEventListener(rt::ev::MouseDown, this, &InsideOutRollPage::downHandler);
+        riceBedAfterPainting(*this, "instanceRice");
         // Waiting frame: the painting moves the page on.
     });
     addFrameScript(7, [this] {
         displayRoot().removeEventListener(rt::ev::MouseDown, this, &InsideOutRollPage::downHandler);
+        if (rt::Node* rice = at("instanceRice")) rice->visible = true;
         // The spatula's work is done: it goes back to its parking place.
         if (rt::Node* c = at("chanzi")) c->x = kCursorParkX;
         slideOut("tool2");
@@ -221,6 +227,8 @@ InsideOutRollPage::InsideOutRollPage() : MakePage(pageDef()) {
     });
     addFrameScript(kFrames, [this] {
         stop();
+        // The level's later pages draw the roll in the sheet chosen; the record keeps its looks.
+        if (LevelRoot* root = levelRoot()) root->sheetShown = zicaiType;
         stepRoot();
     });
 }
@@ -268,6 +276,8 @@ void InsideOutRollPage::toolHandler(rt::Event& e) {
     sheet->gotoAndStop(*n);
     zicaiType = static_cast<unsigned>(*n);
     ok_.show();
+    // OK is next: the cue waits where it comes to rest.
+    showTapCueAt({0, kOkShowY}, &texts::kWrapperPressOk);
 }
 
 void InsideOutRollPage::continueHandler() {

@@ -8,8 +8,9 @@
 // and laid (WrapFilmClip), the rice bowl is tapped, the rice is painted with the spatula
 // (RiceSpreadClip), a wrapper is chosen by clicking one of the icons of `tool3` and confirmed
 // with OK, three fillings are dropped on the wrapper `zicai`, and a press on the page rolls
-// it up; at the end of the roll the level root moves on. The chosen wrapper stays on this
-// page (`zicaiType`): the level's record is not touched.
+// it up; at the end of the roll the level root moves on. The chosen wrapper is the page's
+// (`zicaiType`) and stays out of the level's record (its looks stay 1); the level root's
+// `sheetShown` takes it on so that the level's slicing and sauce pages draw the roll in it.
 
 namespace levels {
 

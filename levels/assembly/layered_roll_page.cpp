@@ -259,11 +259,20 @@ void LayeredRollPage::openDrop(int tool, unsigned num) {
     opts.onPress = [wmc] {
         if (auto m = wmc.lock()) m->visible = false;
     };
-    opts.onMiss = [wmc] {
+    // The hint starts on the item the press takes (the tray's middle can fall on the other one).
+    std::weak_ptr<rt::Node> wgoal = goal->ptr();
+    auto aimAtItem = [this, wmc, wgoal] {
+        auto m = wmc.lock();
+        auto g = wgoal.lock();
+        if (m && g && !disposed()) aimHint(at("tip_drag"), *m, g->getBounds(this).center());
+    };
+    opts.onMiss = [wmc, aimAtItem] {
         if (auto m = wmc.lock()) m->visible = true;
+        aimAtItem();
     };
     armCursorDrag(
         *t, *cursor, itemOf(tool), parts::overlapping(*cursor, *goal), [this] { okFun(); }, opts, 1);
+    aimAtItem();
 }
 
 void LayeredRollPage::aaHandler(rt::Event&) {

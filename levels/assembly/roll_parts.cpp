@@ -76,9 +76,12 @@ rt::NodePtr matTool(double w, double h, bool sheet) {
     return c;
 }
 
+// A sheet to lift is drawn with its rounded, outlined edge (a flat sheet on the mat has none).
+constexpr double kSheetCorner = 16;
+
 rt::NodePtr noriTool(double w, double h) {
     auto c = placedTool(w, h, texts::tr(texts::kNori), h / 2 + 34);
-    c->addChildAt(parts::deco([w, h](rt::Graphics& g) { art::wrapperSheet(g, 1, w, h); }), 0);
+    c->addChildAt(parts::deco([w, h](rt::Graphics& g) { art::wrapperSheet(g, 1, w, h, kSheetCorner); }), 0);
     return c;
 }
 

@@ -4,6 +4,8 @@
 
 #include "kit/look_table.h"
 #include "kit/still_clip.h"
+#include "kit/sushi_form.h"
+#include "levels/assembly/rice_spread_clip.h"
 #include "levels/assembly/roll_parts.h"
 #include "levels/common/art.h"
 #include "levels/common/clips.h"
@@ -30,6 +32,30 @@ constexpr const char* kHandKey = "downHandler";
 constexpr const char* kRollKey = "aaHandler";
 // The fillings, as cut on the level's board: cucumber, avocado, carrot.
 const assembly_art::Fillings kFillings = {1, 6, 7};
+constexpr int kCarrot = 7;  // cut into strips on the board
+
+// A filling laid on the rice, w x h around (cx, cy): the carrot as the strips it was cut into.
+void drawLaid(rt::Graphics& g, int look, double w, double h, double cx = 0, double cy = 0) {
+    if (look != kCarrot) {
+        assembly_art::drawFilling(g, look, w, h, cx, cy);
+        return;
+    }
+    // Three square-ended strips laid side by side along the roll, each with its lighter core.
+    const double sh = h * 0.45;
+    for (int i = 0; i < 3; ++i) {
+        const double bw = w * (0.86 + 0.04 * (i % 2));
+        const double bx = cx - bw / 2 + (i - 1) * w * 0.03;
+        const double by = cy - sh / 2 + (i - 1) * sh * 0.95;
+        g.lineStyle(2, art::palette::kInk);
+        g.beginFill(kit::food::kCarrot);
+        g.drawRoundRect(bx, by, bw, sh, 3);
+        g.endFill();
+        g.noLine();
+        g.beginFill(0xFFB74D);
+        g.drawRect(bx + 8, by + sh * 0.35, bw - 16, sh * 0.25);
+        g.endFill();
+    }
+}
 
 rt::NodePtr wrapperStrip() {
     auto holder = rt::make<rt::Container>();
@@ -42,7 +68,7 @@ rt::NodePtr wrapperStrip() {
         icon->x = 110 + (k - 1) * kIconGap * 1.3;
         // Each wrapper drawn as a sheet on its card, named.
         art::card(icon->graphics, 190, 170);
-        art::wrapperSheet(icon->graphics, k, 150, 84, 8, 0, -22);
+        art::wrapperSheet(icon->graphics, k, 150, 84, 16, 0, -22);
         icon->addChild(art::nameTag(kit::Language::name(kit::wrapperLook(k)), 52, 26));
         icons->addChild(icon);
     }
@@ -74,14 +100,15 @@ std::shared_ptr<const rt::ClipDef> pageDef(const WrapperRollPage::PaintingFactor
     parts::stepCaption(*d, 6, texts::kWrapperRoll, kRollFrame + 1, kFrames);
     d->place("instanceMat", [] { return assembly_art::workMat(); }, 1, kRollFrame, {1, 0, kWorkY, 1, 1, 0, 1});
     d->place("zicai", [] { return wrapperClip(680, 400, 12, false); }, 1, kRollFrame, {1, 0, kWorkY, 1, 1, 0, 1});
-    // The rice painted on frame 6 stays on the sheet until the roll.
+    // The rice painted on frame 6 stays on the sheet until the roll (shown when the painting ends).
     d->place("instanceRice", [] { return parts::deco([](rt::Graphics& g) { art::riceBed(g, 600, 340, 30); }); },
-             kPaintFrame + 1, kRollFrame, {1, 0, kWorkY, 1, 1, 0, 1});
+             kPaintFrame, kRollFrame, {1, 0, kWorkY, 1, 1, 0, 1});
     if (painting) d->place("instanceSpread", painting, kPaintFrame, kPaintFrame, {1, 0, 0, 1, 1, 0, 1});
     d->place("match_mc", [] { return assembly_art::fillingTarget(); }, 8, kRollFrame - 1, {1, 0, kWorkY, 1, 1, 0, 1});
     for (int i = 0; i < 3; ++i) {
         int look = kFillings[static_cast<size_t>(i)];
-        d->place("instanceLaid" + std::to_string(i + 1), [look] { return assembly_art::laidFilling(look); }, 10 + 3 * i,
+        d->place("instanceLaid" + std::to_string(i + 1),
+                 [look] { return parts::deco([look](rt::Graphics& g) { drawLaid(g, look, 460, 28); }); }, 10 + 3 * i,
                  kRollFrame, {1, 0, kWorkY - 30 + 30.0 * i, 1, 1, 0, 1});
     }
     // Rolling, frames 18 to 56: the sheet closes over the fillings; 57 shows the roll.
@@ -96,7 +123,7 @@ std::shared_ptr<const rt::ClipDef> pageDef(const WrapperRollPage::PaintingFactor
                          art::riceBed(g, 600 - 120 * t, h, 30);
                          for (int i = 0; i < 3; ++i) {
                              const double y = (-30 + 30.0 * i) * (1 - t);
-                             assembly_art::drawFilling(g, kFillings[static_cast<size_t>(i)], 460 - 120 * t, 24, 0, y);
+                             drawLaid(g, kFillings[static_cast<size_t>(i)], 460 - 120 * t, 24, 0, y);
                          }
                      },
                      rt::Rect{-360, -180, 720, 360});
@@ -142,9 +169,11 @@ WrapperRollPage::WrapperRollPage(PaintingFactory painting) : MakePage(pageDef(pa
         // The spatula follows the pointer and takes no input, so the first press on the page
         // while painting is the press on it.
         addListener(rt::ev::MouseDown, this, kHandKey, [this](rt::Event& e) { downHandler(e); });
+        riceBedAfterPainting(*this, "instanceRice");
     });
     addFrameScript(7, [this] {
         removeListener(rt::ev::MouseDown, this, kHandKey);
+        if (rt::Node* rice = at("instanceRice")) rice->visible = true;
         // The spreading is done: the spatula goes back to its parking place.
         if (rt::Node* c = at("chanzi")) c->x = kCursorParkX;
         slideOut("tool2", -1100);
@@ -224,6 +253,8 @@ void WrapperRollPage::stripRelease() {
         rt::tweens().to(*z, std::move(t));
     }
     ok_.show();
+    // OK is next: the cue waits where it comes to rest.
+    showTapCueAt({0, kOkShowY}, &texts::kWrapperPressOk);
 }
 
 void WrapperRollPage::continueHandler() {
@@ -256,6 +287,32 @@ void WrapperRollPage::fillingDrop(const std::string& tool, int cursorFrame) {
     opts.toward = goal;
     armCursorDrag(
         *t, *cursor, cursorFrame, parts::overlapping(*cursor, *goal), [this] { okFun(); }, opts, 2);
+}
+
+void riceBedAfterPainting(MakePage& page, const std::string& rice) {
+    if (rt::Node* bed = page.getChildByName(rice)) bed->visible = false;
+    auto* clip = dynamic_cast<RiceSpreadClip*>(page.getChildByName("instanceSpread"));
+    if (!clip) return;
+    struct Watch {
+        std::weak_ptr<rt::Node> clip;
+        bool started = false;
+        rt::Clock::Id id = 0;
+    };
+    auto watch = std::make_shared<Watch>();
+    watch->clip = clip->ptr();
+    MakePage* p = &page;
+    watch->id = rt::clock().addTick(p, [p, watch, rice] {
+        auto c = std::dynamic_pointer_cast<RiceSpreadClip>(watch->clip.lock());
+        if (c && c->painting()) watch->started = true;
+        if (c && (c->painting() || !watch->started)) return;
+        rt::clock().cancel(watch->id);
+        if (!c) return;
+        if (rt::Node* bed = p->getChildByName(rice)) bed->visible = true;
+        if (rt::Node* h = p->getChildByName("hand")) {
+            h->visible = false;
+            h->x = kCursorParkX;
+        }
+    });
 }
 
 rt::NodePtr makeWrapperRollPage(WrapperRollPage::PaintingFactory painting) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "levels/common/make_page.h"
 
@@ -40,5 +41,12 @@ private:
 };
 
 rt::NodePtr makeWrapperRollPage(WrapperRollPage::PaintingFactory painting);
+
+// The end of a roll page's rice painting (its RiceSpreadClip `instanceSpread`), for the wrapper
+// and inside-out roll pages: the painted line goes with the painting, so the page's rice bed
+// `rice` (hidden while the rice is painted) takes its place at once, under the closing
+// sparkle, and the hand hint `hand` goes with the step. Called on arrival on the painting
+// frame; it watches the clip until its painting has started and ended, or the clip is gone.
+void riceBedAfterPainting(MakePage& page, const std::string& rice);
 
 }  // namespace levels

@@ -56,6 +56,7 @@ void LevelRoot::frame1() {
     jiangNumArray = game::makeList(recipe_.jiangNumArray);
     piArr = game::makeList(recipe_.piArr);
     piNum = recipe_.piNum;
+    sheetShown = 0;
     leavesType = 1;
     isIpad = false;
     handedOver_ = false;

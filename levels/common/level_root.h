@@ -48,6 +48,10 @@ public:
     game::IntList jiangNumArray = game::makeList();
     game::IntList piArr = game::makeList();  // levels 02, 03, 05, 06, 09, 10, 11
     unsigned piNum = 2;                      // level 04: the wrapper of its roll
+    // The sheet that the level's own pages draw the pieces in when the record does not carry
+    // it (level 06's wrapper, chosen on its roll page); 0: the pages' own art. Not part of
+    // the record: what the restaurant shows is the record's looks.
+    unsigned sheetShown = 0;
     unsigned leavesType = 1;
     bool isIpad = false;  // the host's tablet flag; nothing reads it
 

@@ -58,8 +58,10 @@ const SaucePageSettings kSaucePage05{.piece = {.type = 5, .toppingLayer = true, 
                                               .slideBy = 150,
                                               .ok = okAt(kOkParkYLow, kOkParkYLow, true, true)}};
 // Levels 06 to 11: a click picks a bottle (level 06: moving over it).
-const SaucePageSettings kSaucePage06{.piece = {.type = 6, .keepsHome = true, .hidesSauce = true},
-                                     .step = {.pieces = 7, .pick = SaucePick::MoveOrPress}};
+// Level 06's pieces show the sheet chosen on its roll page (the level root's sheetShown).
+const SaucePageSettings kSaucePage06{
+    .piece = {.type = 6, .looks = kit::kWrapperLooks, .keepsHome = true, .hidesSauce = true},
+    .step = {.pieces = 7, .looks = PieceLooks::PieceFrame, .pick = SaucePick::MoveOrPress}};
 const SaucePageSettings kSaucePage07{.piece = {.type = 7, .keepsHome = true}, .step = {.pieces = 3}};
 const SaucePageSettings kSaucePage08{.piece = {.type = 8, .stops = false}, .step = {.pieces = 5}};
 const SaucePageSettings kSaucePage09{.piece = {.type = 9}, .step = {.pieces = 3}};
@@ -135,6 +137,12 @@ SaucePage::SaucePage(const SaucePageSettings& settings)
 SauceStep::Record SaucePage::sauceRecord() {
     LevelRoot* root = levelRoot();
     if (!root) return {};
+    if (root->sheetShown != 0) {
+        // The sheet is not in the record: the pieces show it from a list of the page's own.
+        shownLooks_ = game::makeList(
+            std::vector<int>(static_cast<size_t>(settings_.step.pieces), static_cast<int>(root->sheetShown)));
+        return {&root->jiangNumArray, &root->jiangNum, &shownLooks_};
+    }
     return {&root->jiangNumArray, &root->jiangNum, &root->piArr};
 }
 

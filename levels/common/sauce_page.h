@@ -52,6 +52,7 @@ protected:
 
 private:
     SaucePageSettings settings_;
+    game::IntList shownLooks_ = game::makeList();
 };
 
 rt::NodePtr makeSaucePage(const SaucePageSettings& settings);

@@ -10,6 +10,7 @@
 #include "levels/common/art.h"
 #include "levels/common/clips.h"
 #include "levels/common/food_art.h"
+#include "levels/common/level_root.h"
 #include "levels/common/page_parts.h"
 #include "levels/common/swipe_cut_clip.h"
 #include "levels/common/texts.h"
@@ -242,6 +243,7 @@ void KnifeStrokePage::shanOverHandler(rt::Event&) {
 SlicingPage::SlicingPage(SlicingMember member) : KnifeStrokePage(slicingDef(member), member.cuts + 1), member_(member) {
     addFrameScript(1, [this] {
         stop();
+        showSheetShown();
         if (rt::Node* h = getChildByName("hit_mc1")) h->visible = false;
         slideRollIn(kStartX, [this] { comFun(); });
         armStroke();
@@ -258,6 +260,16 @@ void KnifeStrokePage::armItemLift(double liftLine, int hintFrame, double& homeX,
     Home home = parts::armLiftAway(*this, *t, liftLine, opts, hintFrame);
     homeX = home.x;
     homeY = home.y;
+}
+
+// The roll in the sheet that the level's earlier page chose, where the level keeps one.
+void SlicingPage::showSheetShown() {
+    LevelRoot* root = levelRoot();
+    auto* holder = dynamic_cast<rt::Container*>(getChildByName("sushi"));
+    if (!root || !holder || root->sheetShown == 0) return;
+    holder->removeChildren();
+    holder->addChild(
+        SlicedArt::cutFromFrame(member_.type, static_cast<int>(root->sheetShown), member_.cuts + 1, 1, 1.0));
 }
 
 void SlicingPage::comFun() {

@@ -98,6 +98,7 @@ protected:
     void closeAfterLastCut() override;
 
 private:
+    void showSheetShown();
     SlicingMember member_;
 };
 

@@ -93,5 +93,7 @@ inline constexpr kit::Words kPieceTopping{"Pull a topping up onto each piece", "
 // OK is the step due on the topping pages: the piece has its topping, or every piece has one.
 inline constexpr kit::Words kToppedTapOk{"Topping on: tap OK", "配料放好了，点 OK"};
 inline constexpr kit::Words kAllToppedTapOk{"All topped: tap OK", "都放好配料了，点 OK"};
+inline constexpr kit::Words kWrapperPressOk{"Press OK to use this wrapper", "按 OK，就用这种外皮"};
+inline constexpr kit::Words kFillingsOnWrapper{"Drag each filling onto the wrapper", "把每样馅料拖到外皮上"};
 
 }  // namespace levels::texts
