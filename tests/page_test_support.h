@@ -149,4 +149,14 @@ struct World {
 void playSlicing(World& w);
 void playSauces(World& w, const std::vector<int>& sauces);
 
+// The words of the text nodes below `n`, in tree order.
+inline std::string wordsBelow(const rt::Node* n) {
+    if (!n) return "";
+    if (auto* t = dynamic_cast<const rt::TextNode*>(n)) return t->text;
+    std::string all;
+    if (auto* c = dynamic_cast<const rt::Container*>(n))
+        for (size_t i = 0; i < c->numChildren(); ++i) all += wordsBelow(c->getChildAt(i));
+    return all;
+}
+
 }  // namespace pages_test

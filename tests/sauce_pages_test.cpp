@@ -88,16 +88,6 @@ TEST(SaucePages, AfterOkNothingChangesAndTheSushiIsSentOnce) {
     for (int s : *w.host->jiang) EXPECT_EQ(s, 2);
 }
 
-// The words of the text nodes below `n`, in tree order.
-std::string wordsBelow(const rt::Node* n) {
-    if (!n) return "";
-    if (auto* t = dynamic_cast<const rt::TextNode*>(n)) return t->text;
-    std::string all;
-    if (auto* c = dynamic_cast<const rt::Container*>(n))
-        for (size_t i = 0; i < c->numChildren(); ++i) all += wordsBelow(c->getChildAt(i));
-    return all;
-}
-
 TEST(SaucePages, OnceEveryPieceHasASauceTheCueAndTheCaptionGoToOk) {
     SauceWorld w;
     w.pick(2);

@@ -170,16 +170,6 @@ TEST(ToppingPage, Level03HidesTheUsedPictureAndShowsToppingsOnThePiece) {
     EXPECT_EQ(*w.root->piArr, (std::vector<int>{2, 2, 1}));
 }
 
-// The words of the text nodes below `n`, in tree order.
-std::string wordsBelow(const rt::Node* n) {
-    if (!n) return "";
-    if (auto* t = dynamic_cast<const rt::TextNode*>(n)) return t->text;
-    std::string all;
-    if (auto* c = dynamic_cast<const rt::Container*>(n))
-        for (size_t i = 0; i < c->numChildren(); ++i) all += wordsBelow(c->getChildAt(i));
-    return all;
-}
-
 TEST(ToppingPage, ThePullCueStartsOnACardAndOnceThePieceHasItsToppingTheCueAndCaptionGoToOk) {
     for (const char* module : {"03", "05"}) {
         SCOPED_TRACE(module);
