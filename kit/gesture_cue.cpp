@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace kit {
@@ -15,6 +16,8 @@ constexpr uint32_t kSkin = 0xFFFFFF;               // the hand
 
 constexpr double kHandTilt = -25;   // degrees: the hand comes from the lower right
 constexpr rt::Point kLift{18, 28};  // the finger tip above the spot, between presses
+// The hand's other ways in, turned from the lower right about the spot (degrees).
+constexpr double kTurnFromRight = -65, kTurnFromAbove = -130;
 constexpr double kRingRadius = 54;
 constexpr double kTouchRadius = 15;
 constexpr double kTrailCore = 14, kTrailEdge = 22;
@@ -129,6 +132,8 @@ GestureCue::GestureCue(Kind kind, rt::Point from, rt::Point to)
     touch_ = part();
     drawTouch(touch_->graphics);
     hand_ = part();
+    handTilt_ = kHandTilt;
+    lift_ = kLift;
     hand_->rotation = kHandTilt;
     drawHand(hand_->graphics);
     addChild(trail_);
@@ -146,6 +151,41 @@ void GestureCue::aim(rt::Point from, rt::Point to) {
     to_ = kind_ == Kind::Tap ? from : to;
     drawPath();
     pose(currentFrame());
+}
+
+void GestureCue::setHand(Hand hand) {
+    hand_side_ = hand;
+    const double turn = hand == Hand::Right ? kTurnFromRight : hand == Hand::Above ? kTurnFromAbove : 0;
+    const double a = turn * M_PI / 180, c = std::cos(a), s = std::sin(a);
+    handTilt_ = kHandTilt + turn;
+    lift_ = {kLift.x * c - kLift.y * s, kLift.x * s + kLift.y * c};
+    hand_->rotation = handTilt_;
+    pose(currentFrame());
+}
+
+rt::Rect GestureCue::handReach() {
+    // The hand is furthest out lifted at the start and at the end of its way, and pressed
+    // along it; a circle's way round is sampled.
+    std::optional<rt::Rect> reach;
+    for (int f : {1, kTapDown, kTapUp, kGlideArrived - 6, kGlideArrived - 3, kGlideArrived, kGlideGone - 1}) {
+        pose(f);
+        if (!hand_->visible) continue;
+        rt::Rect b = hand_->getBounds(nullptr);
+        reach = reach ? reach->united(b) : b;
+    }
+    pose(currentFrame());
+    return reach.value_or(rt::Rect{});
+}
+
+void GestureCue::fitHand(const rt::Rect& area) {
+    const Hand order[3] = {Hand::LowerRight, kind_ == Kind::Tap ? Hand::Above : Hand::Right,
+                           kind_ == Kind::Tap ? Hand::Right : Hand::Above};
+    for (Hand h : order) {
+        setHand(h);
+        rt::Rect r = handReach();
+        if (r.x >= area.x && r.y >= area.y && r.right() <= area.right() && r.bottom() <= area.bottom()) return;
+    }
+    setHand(Hand::LowerRight);
 }
 
 void GestureCue::drawPath() {
@@ -211,7 +251,8 @@ void GestureCue::pose(int frame) {
         n.alpha = alpha;
         n.visible = alpha > 0;
     };
-    auto lifted = [](rt::Point at, double by) { return rt::Point{at.x + kLift.x * by, at.y + kLift.y * by}; };
+    const rt::Point lift = lift_;
+    auto lifted = [lift](rt::Point at, double by) { return rt::Point{at.x + lift.x * by, at.y + lift.y * by}; };
     if (kind_ == Kind::Tap) {
         double up = frame <= kTapDown     ? 1 - smooth(ramp(frame, 1, kTapDown))
                     : frame <= kTapUp     ? 0

@@ -57,6 +57,21 @@ public:
     // own way).
     void aim(rt::Point from, rt::Point to);
 
+    // Where the hand comes from: the lower right (as made), the right (finger pointing left)
+    // or above (finger pointing down). Only the hand and its lift turn; the spot, the arrow
+    // and the ring stay.
+    enum class Hand { LowerRight, Right, Above };
+    void setHand(Hand hand);
+    Hand hand() const { return hand_side_; }
+    // The hand's drawn bounds over its whole motion, in stage coordinates.
+    rt::Rect handReach();
+    // Gives the hand the first way in (the lower right; then, for a tap, above before the
+    // right, for a glide or a circle the right before above) whose hand stays inside `area`
+    // (stage coordinates) in every pose, so that a cue near an edge of the canvas shows its
+    // whole hand and leaves what lies under the spot (a card's label) readable. Keeps the
+    // lower right when none fits. Call it again when the cue moves.
+    void fitHand(const rt::Rect& area);
+
 private:
     void drawPath();
     void pose(int frame);
@@ -65,6 +80,9 @@ private:
 
     Kind kind_;
     rt::Point from_, to_;
+    Hand hand_side_ = Hand::LowerRight;
+    double handTilt_ = 0;
+    rt::Point lift_;
     double radiusX_ = 0, radiusY_ = 0;
     std::shared_ptr<rt::Node> trail_, ring_, touch_, hand_;
 };

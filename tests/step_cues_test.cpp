@@ -19,6 +19,7 @@
 #include <set>
 #include <sstream>
 
+#include "kit/design_canvas.h"
 #include "kit/gesture_cue.h"
 #include "kit/language.h"
 #include "levels/assembly/rice_spread_clip.h"
@@ -618,6 +619,20 @@ TEST_P(StepCues, EveryGestureShowsItsCaptionAndACueOnWhatItActsOn) {
                     faults.add("cue " + cue->name + " under other art (" + std::to_string(s.spoilt) + " of " +
                                    std::to_string(s.solid) + " pixels)",
                                where);
+            }
+            // A cue on the bottom strip (a card, a tool at the foot of the page) keeps its whole
+            // hand on the canvas, whichever way the hand comes in.
+            if (cue && cue->kind != Cue::Area && cue->node) {
+                const double w = rt.stage().stageWidth, h = rt.stage().stageHeight;
+                const double scale = std::min(w / kit::kDesignWidth, h / kit::kDesignHeight);
+                const rt::Rect canvas{(w - kit::kDesignWidth * scale) / 2, (h - kit::kDesignHeight * scale) / 2,
+                                      kit::kDesignWidth * scale, kit::kDesignHeight * scale};
+                if (cue->from.y > canvas.y + canvas.height * 0.8) {
+                    auto* gesture = const_cast<kit::GestureCue*>(dynamic_cast<const kit::GestureCue*>(cue->node));
+                    const rt::Rect r = gesture->handReach();
+                    if (r.x < canvas.x || r.y < canvas.y || r.right() > canvas.right() || r.bottom() > canvas.bottom())
+                        faults.add("the hand of cue " + cue->name + " leaves the canvas", where);
+                }
             }
         };
         int frame = 0;

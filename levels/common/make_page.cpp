@@ -6,6 +6,7 @@
 #include <cmath>
 #include <tuple>
 
+#include "kit/design_canvas.h"
 #include "kit/gesture_cue.h"
 #include "levels/common/clips.h"
 #include "levels/common/effects.h"
@@ -126,26 +127,47 @@ rt::Point toolMiddle(rt::Node& tool) {
     return {b.x + b.width / 2, b.y + b.height * 0.3};
 }
 
-void aimAt(rt::Node* hint, rt::Point fromStage, rt::Point toStage) {
+// How far inside the canvas's edges a cue's hand stays (design units).
+constexpr double kHandMargin = 48;
+
+// The design canvas less kHandMargin all round, in stage coordinates: the canvas is the
+// module root's own space.
+rt::Rect canvasOnStage(const MakePage& page) {
+    const rt::Node* root = &page;
+    while (!root->isModuleRoot() && root->parent()) root = root->parent();
+    const rt::Point tl = root->localToGlobal({kHandMargin, kHandMargin});
+    const rt::Point br = root->localToGlobal({kit::kDesignWidth - kHandMargin, kit::kDesignHeight - kHandMargin});
+    return {tl.x, tl.y, br.x - tl.x, br.y - tl.y};
+}
+
+// A cue's hand comes in from where it stays whole on the canvas (a cue on a bottom strip
+// presses from above or the side, off the card's label).
+void fitHand(const MakePage& page, rt::Node* hint) {
+    if (auto* cue = dynamic_cast<kit::GestureCue*>(hint)) cue->fitHand(canvasOnStage(page));
+}
+
+void aimAt(const MakePage& page, rt::Node* hint, rt::Point fromStage, rt::Point toStage) {
     auto* cue = dynamic_cast<kit::GestureCue*>(hint);
-    if (cue) cue->aim(cue->globalToLocal(fromStage), cue->globalToLocal(toStage));
+    if (!cue) return;
+    cue->aim(cue->globalToLocal(fromStage), cue->globalToLocal(toStage));
+    fitHand(page, cue);
 }
 
 // Aims a drag hint that is a glide cue from the tool to where the tool goes.
 void aimDragHint(const MakePage& page, const DragOptions& o, rt::Node& tool) {
     if (!o.hint || (!o.toward && !o.towardPoint)) return;
     rt::Point end = o.toward ? o.toward->getBounds(nullptr).center() : page.localToGlobal(*o.towardPoint);
-    aimAt(o.hint, toolMiddle(tool), end);
+    aimAt(page, o.hint, toolMiddle(tool), end);
 }
 
 }  // namespace
 
 void MakePage::aimHint(rt::Node* hint, rt::Node& tool, rt::Point towardPage) const {
-    aimAt(hint, toolMiddle(tool), localToGlobal(towardPage));
+    aimAt(*this, hint, toolMiddle(tool), localToGlobal(towardPage));
 }
 
 void MakePage::aimHint(rt::Node* hint, rt::Point fromPage, rt::Point towardPage) const {
-    aimAt(hint, localToGlobal(fromPage), localToGlobal(towardPage));
+    aimAt(*this, hint, localToGlobal(fromPage), localToGlobal(towardPage));
 }
 
 rt::Point MakePage::middleInView(const rt::Node& node, double high) const {
@@ -315,6 +337,7 @@ void MakePage::placeTapCue(rt::Point at, const kit::Words* caption, int lastFram
     hint->y = at.y;
     cue->addChild(hint);
     addChild(cue);
+    fitHand(*this, hint.get());
     if (caption) {
         // The step's own caption stands in for the page's while the cue shows.
         for (size_t i = 0; i < numChildren(); ++i)
@@ -347,8 +370,19 @@ void MakePage::watchTapCue() {
         if (target && cue && cue->numChildren() > 0) {
             rt::Rect b = target->getBounds(this);
             rt::Node* hint = cue->getChildAt(0);
-            hint->x = b.x + b.width / 2;
-            hint->y = b.y + b.height / 2;
+            const double x = b.x + b.width / 2, y = b.y + b.height / 2;
+            hint->x = x;
+            hint->y = y;
+        }
+        // The hand is fitted to the canvas again whenever the cue moves on it (with its target
+        // or with the page coming in).
+        if (cue && cue->numChildren() > 0) {
+            rt::Node* hint = cue->getChildAt(0);
+            const rt::Point at = hint->localToGlobal({0, 0});
+            if (at.x != tapCueStageAt_.x || at.y != tapCueStageAt_.y) {
+                tapCueStageAt_ = at;
+                fitHand(*this, hint);
+            }
         }
     });
 }
@@ -408,6 +442,7 @@ Home MakePage::armToolDrag(rt::Node& tool, std::function<bool()> test, std::func
                            int hintFrame) {
     Home home{tool.x, tool.y};
     aimDragHint(*this, opts, tool);
+    fitHand(*this, opts.hint);
     showHint(opts.hint, hintFrame);
     std::weak_ptr<rt::Node> hint = opts.hint ? opts.hint->ptr() : nullptr;
     std::weak_ptr<rt::Node> w = tool.ptr();
@@ -438,6 +473,7 @@ void MakePage::armCursorDrag(rt::Container& tool, rt::Clip& cursor, int cursorFr
                              std::function<void()> onHit, DragOptions opts, int hintFrame) {
     makeCursor(cursor);
     aimDragHint(*this, opts, tool);
+    fitHand(*this, opts.hint);
     showHint(opts.hint, hintFrame);
     std::weak_ptr<rt::Node> hint = opts.hint ? opts.hint->ptr() : nullptr;
     std::weak_ptr<rt::Node> w = tool.ptr();

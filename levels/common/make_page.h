@@ -222,6 +222,7 @@ private:
     std::function<void()> afterSparkle_;
     std::weak_ptr<rt::Node> tapCue_, tapCueTarget_, tapCaption_;
     int tapCueFrame_ = 0, tapCueLastFrame_ = 0;
+    rt::Point tapCueStageAt_;  // where the tap cue's hand was last fitted to the canvas
     bool tapCueWatched_ = false;
     bool tapCueHasTarget_ = false;
     std::string dragKey_;  // the release listener on the display root, while a drag runs
