@@ -42,7 +42,7 @@ rt::NodePtr wrapperTool() {
         icon->mouseChildren = false;
         art::card(icon->graphics, 200, 150);
         art::wrapperSheet(icon->graphics, n, 160, 70, 16, 0, -26);
-        icon->addChild(art::nameTag(kit::Language::name(kit::wrapperLook(n)), 44, 26));
+        icon->addChild(art::nameTag(kit::Language::name(kit::wrapperLook(n)), 44, art::kCardTagSize));
         icon->x = mid + (n - 2) * 260;
         c->addChild(icon);
     }

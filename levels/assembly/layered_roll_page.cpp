@@ -41,6 +41,10 @@ constexpr int kSparkleFrame = 51;
 void drawItem(rt::Graphics& g, int kind, double w, double h, double cx = 0, double cy = 0) {
     assembly_art::drawFilling(g, kItems[static_cast<size_t>(std::clamp(kind, 1, 4) - 1)], w, h, cx, cy);
 }
+// The two tags under a dish of two kinds stand side by side: a size smaller than the
+// other tags keeps them apart.
+constexpr double kPairTagSize = 32;
+
 const kit::Words& itemName(int kind) {
     return ingredientLook(kItems[static_cast<size_t>(std::clamp(kind, 1, 4) - 1)]).label;
 }
@@ -62,12 +66,12 @@ rt::NodePtr toolArt(int tool) {
     }
     if (tool == 1) {
         for (int k = 1; k <= 2; ++k) {
-            auto tag = art::nameTag(texts::tr(itemName(k)), 124, 28);
+            auto tag = art::nameTag(texts::tr(itemName(k)), 124, kPairTagSize);
             tag->x = k == 1 ? -100 : 100;
             c->addChild(tag);
         }
     } else {
-        c->addChild(art::nameTag(texts::tr(itemName(tool + 1)), 124, 28));
+        c->addChild(art::nameTag(texts::tr(itemName(tool + 1)), 124));
     }
     return c;
 }

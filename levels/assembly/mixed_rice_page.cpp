@@ -80,7 +80,7 @@ rt::NodePtr toppingTool(int k) {
     art::shadow(c->graphics, 0, 70, 200, 26);
     art::dish(c->graphics, 220, 130);
     c->addChild(parts::deco([k](rt::Graphics& g) { sprinkle(g, k, 44, 40 + k, 12); }));
-    c->addChild(art::nameTag(texts::tr(kToppingNames[k]), 112, 28));
+    c->addChild(art::nameTag(texts::tr(kToppingNames[k]), 112));
     return c;
 }
 

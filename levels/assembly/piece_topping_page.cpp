@@ -77,7 +77,7 @@ rt::NodePtr icon(int topping) {
     c->x = kIconGap / 2 + (topping - 1) * kIconGap;
     art::card(c->graphics, 280, 190);
     c->addChild(parts::deco([topping](rt::Graphics& g) { kit::drawTopping(g, topping, 170, 80, 0, -18); }));
-    c->addChild(art::nameTag(kit::Language::name(kit::toppingLook(topping)), 62, 30));
+    c->addChild(art::nameTag(kit::Language::name(kit::toppingLook(topping)), 62));
     return c;
 }
 

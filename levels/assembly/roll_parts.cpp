@@ -18,7 +18,6 @@ namespace levels::assembly_art {
 namespace {
 
 constexpr double kToolW = 260, kToolH = 200;
-constexpr double kTagSize = 28;
 // A sheet of nori on a mat covers this share of it each way.
 constexpr double kSheetOnMat = 0.88;
 
@@ -28,7 +27,7 @@ std::shared_ptr<rt::Container> placedTool(double w, double h, const std::string&
     c->mouseChildren = false;
     art::footprint(c->graphics, w, h);
     art::shadow(c->graphics, 0, h / 2 - 16, w * 0.8, 26);
-    c->addChild(art::nameTag(name, tagY, kTagSize));
+    c->addChild(art::nameTag(name, tagY));
     return c;
 }
 

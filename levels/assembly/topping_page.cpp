@@ -102,7 +102,7 @@ private:
                 for (int i = 0; i < 4 - f; ++i) fishSlice(g, 65, 44, -77 + i * 75, 0);
             });
             x->place(
-                "instanceLabel", [] { return art::nameTag(texts::tr(texts::kFishSlice), 116, 28); }, 1, 4);
+                "instanceLabel", [] { return art::nameTag(texts::tr(texts::kFishSlice), 116); }, 1, 4);
             return std::shared_ptr<const rt::ClipDef>(x);
         }();
         return d;
@@ -134,7 +134,7 @@ rt::NodePtr stripHolder(const ToppingMember& m) {
         auto mc = parts::deco([k](rt::Graphics& g) { kit::drawTopping(g, k, 150, 56, 0, -22); });
         mc->name = "mc";
         icon->addChild(mc);
-        icon->addChild(art::nameTag(kit::Language::name(kit::toppingLook(k)), 44, 26));
+        icon->addChild(art::nameTag(kit::Language::name(kit::toppingLook(k)), 44, art::kCardTagSize));
         icons->addChild(icon);
     }
     holder->addChild(icons);

@@ -52,7 +52,7 @@ rt::NodePtr stack() {
     });
     auto c = rt::make<kit::StillClip>(def);
     c->mouseChildren = false;
-    c->addChild(art::nameTag(texts::tr(texts::kNori), 124, 28));
+    c->addChild(art::nameTag(texts::tr(texts::kNori), 124));
     return c;
 }
 

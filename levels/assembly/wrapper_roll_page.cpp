@@ -69,7 +69,7 @@ rt::NodePtr wrapperStrip() {
         // Each wrapper drawn as a sheet on its card, named.
         art::card(icon->graphics, 190, 170);
         art::wrapperSheet(icon->graphics, k, 150, 84, 16, 0, -22);
-        icon->addChild(art::nameTag(kit::Language::name(kit::wrapperLook(k)), 52, 26));
+        icon->addChild(art::nameTag(kit::Language::name(kit::wrapperLook(k)), 52, art::kCardTagSize));
         icons->addChild(icon);
     }
     holder->addChild(icons);

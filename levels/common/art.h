@@ -63,8 +63,12 @@ void shadow(rt::Graphics& g, double cx, double cy, double w, double h);
 std::vector<rt::Point> roundedOutline(double cx, double cy, double w, double h, double exponent, int n = 48);
 
 // The name of a tool or a food on a pale paper tag, centred on (0, y) of a holder that takes
-// no pointer input: dark text on a light tag, readable on any background.
-rt::NodePtr nameTag(const std::string& text, double y, double size = 30);
+// no pointer input: dark text on a light tag, readable on any background. Its text is
+// kTagSize, large enough to read on a phone; kCardTagSize on the narrow cards of a choice
+// strip, where a larger one would run past the card.
+inline constexpr double kTagSize = 38;
+inline constexpr double kCardTagSize = 32;
+rt::NodePtr nameTag(const std::string& text, double y, double size = kTagSize);
 
 // An outline of thickness t drawn as four filled rectangles just inside the box (x, y, w, h):
 // art made of plain rectangles only is cut anywhere by a changed area, so large flat art

@@ -222,7 +222,7 @@ rt::NodePtr sauceBottle(int k) {
     auto c = rt::make<rt::Container>();
     c->mouseChildren = false;
     art::squeezeBottle(c->graphics, kit::sauceLook(k).rgb);
-    c->addChild(art::nameTag(kit::Language::name(kit::sauceLook(k)), 150, 28));
+    c->addChild(art::nameTag(kit::Language::name(kit::sauceLook(k)), 150));
     return c;
 }
 

@@ -103,7 +103,7 @@ std::shared_ptr<rt::ClipDef> containerDef(const kit::Words& label, double w, dou
         },
         2, 2);
     def->place(
-        "instanceLabel", [label, h] { return nameTag(kit::tr(label), h / 2 - 22, 28); }, 1, 2);
+        "instanceLabel", [label, h] { return nameTag(kit::tr(label), h / 2 - 22); }, 1, 2);
     return def;
 }
 

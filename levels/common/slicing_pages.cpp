@@ -99,7 +99,7 @@ std::shared_ptr<const rt::ClipDef> placeAndSliceDef(unsigned type) {
                    // It takes presses over its place, its name included.
                    art::footprint(c->graphics, kRollW * kToolScale, 240);
                    c->addChild(parts::deco([](rt::Graphics& g) { cucumberPieces(g, kRollW * kToolScale, 0); }));
-                   c->addChild(art::nameTag(texts::tr(texts::kCucumber), 104, 30));
+                   c->addChild(art::nameTag(texts::tr(texts::kCucumber), 104));
                    return c;
                },
                1, 2, {1, 1050, 470, 1, 1, 0, 1});

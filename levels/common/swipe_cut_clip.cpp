@@ -61,8 +61,7 @@ const IngredientLook& ingredientLook(int look) { return kLooks[static_cast<size_
 void drawIngredient(rt::Graphics& g, const IngredientLook& l) { art::ingredient(g, l.kind, l.w, l.h); }
 
 rt::NodePtr ingredientName(const IngredientLook& l, double gap) {
-    constexpr double kSize = 34;
-    return art::nameTag(texts::tr(l.label), l.h / 2 + gap + kSize * 0.6, kSize);
+    return art::nameTag(texts::tr(l.label), l.h / 2 + gap + art::kTagSize * 0.6);
 }
 
 SwipeCutArt swipeCutArt(int look) {

@@ -26,7 +26,7 @@ rt::NodePtr item(unsigned type, bool whole) {
     // The salmon fillet, named while it waits to be lifted.
     if (whole) {
         c->addChild(kit::SushiClips::art([type](kit::ArtPen& p) { kit::SushiDrawing::sliced(p, type, 1, {4, 0}); }));
-        c->addChild(art::nameTag(texts::tr(texts::kSalmon), 104, 30));
+        c->addChild(art::nameTag(texts::tr(texts::kSalmon), 104));
     } else {
         c->addChild(SlicedArt::cutFromFrame(type, 1, 4, 3, 1.0));
     }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "kit/language.h"
+#include "levels/common/art.h"
 #include "runtime/clip.h"
 
 // The art of level 01, drawn in code: the level's one palette, the tools and containers of its
@@ -41,7 +42,7 @@ rt::NodePtr deco(const std::function<void(rt::Graphics&)>& draw);
 // A name label centred on (0, y) that takes no pointer input.
 rt::NodePtr label(const std::string& text, double y, double size = 28, uint32_t rgb = kInk);
 // A name tag: the label on a pale pill, so that it reads over whatever it is carried across.
-rt::NodePtr tag(const std::string& text, double y, double size = 28);
+rt::NodePtr tag(const std::string& text, double y, double size = levels::art::kTagSize);
 
 // An invisible w x h box centred on the origin: it gives a node the bounds (and the pointer
 // area) that its page's tests read, whatever its art.

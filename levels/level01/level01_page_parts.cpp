@@ -76,7 +76,7 @@ std::shared_ptr<const rt::ClipDef> itemLooks(double w, double h, std::function<v
         pic->scaleX = pic->scaleY = scale;
         if (f == 2 && second == SecondLook::Done) pic->alpha = 0.45;
         c->addChild(pic);
-        if (name) c->addChild(art01::tag(kit::tr(*name), nameY, 28));
+        if (name) c->addChild(art01::tag(kit::tr(*name), nameY));
         if (f == 2 && second == SecondLook::Done)
             c->addChild(art01::deco([w, h](rt::Graphics& t) { art01::tickBadge(t, w * 0.3, -h * 0.3, 44); }));
         return c;
