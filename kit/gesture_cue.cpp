@@ -18,6 +18,8 @@ constexpr double kHandTilt = -25;   // degrees: the hand comes from the lower ri
 constexpr rt::Point kLift{18, 28};  // the finger tip above the spot, between presses
 // The hand's other ways in, turned from the lower right about the spot (degrees).
 constexpr double kTurnFromRight = -65, kTurnFromAbove = -130;
+// fitHand: a spot below this share of the area's height is at its foot.
+constexpr double kLowShare = 0.85;
 constexpr double kRingRadius = 54;
 constexpr double kTouchRadius = 15;
 constexpr double kTrailCore = 14, kTrailEdge = 22;
@@ -178,8 +180,13 @@ rt::Rect GestureCue::handReach() {
 }
 
 void GestureCue::fitHand(const rt::Rect& area) {
-    const Hand order[3] = {Hand::LowerRight, kind_ == Kind::Tap ? Hand::Above : Hand::Right,
-                           kind_ == Kind::Tap ? Hand::Right : Hand::Above};
+    // Near the foot of the area (a strip of cards, a row of bottles) the hand comes in from
+    // above (a tap) or the right (a glide) first: from the lower right it would lie over the
+    // label under the spot.
+    const Hand turned = kind_ == Kind::Tap ? Hand::Above : Hand::Right;
+    const Hand other = kind_ == Kind::Tap ? Hand::Right : Hand::Above;
+    const bool low = localToGlobal(from_).y > area.y + area.height * kLowShare;
+    const Hand order[3] = {low ? turned : Hand::LowerRight, low ? other : turned, low ? Hand::LowerRight : other};
     for (Hand h : order) {
         setHand(h);
         rt::Rect r = handReach();

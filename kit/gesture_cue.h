@@ -65,11 +65,12 @@ public:
     Hand hand() const { return hand_side_; }
     // The hand's drawn bounds over its whole motion, in stage coordinates.
     rt::Rect handReach();
-    // Gives the hand the first way in (the lower right; then, for a tap, above before the
-    // right, for a glide or a circle the right before above) whose hand stays inside `area`
-    // (stage coordinates) in every pose, so that a cue near an edge of the canvas shows its
-    // whole hand and leaves what lies under the spot (a card's label) readable. Keeps the
-    // lower right when none fits. Call it again when the cue moves.
+    // Gives the hand the first way in whose hand stays inside `area` (stage coordinates) in
+    // every pose, so that a cue near an edge of the canvas shows its whole hand: the lower
+    // right, then (a tap) above or (a glide, a circle) the right, then the other. A spot at
+    // the foot of the area (its lowest 15%: a strip of cards, a row of bottles) tries above
+    // (a tap) or the right (a glide) first, so that the hand leaves the label under the spot
+    // readable. Keeps the lower right when none fits. Call it again when the cue moves.
     void fitHand(const rt::Rect& area);
 
 private:
