@@ -44,7 +44,7 @@ std::function<rt::NodePtr()> layerFactory(std::shared_ptr<const rt::ClipDef> def
 
 }  // namespace
 
-std::shared_ptr<const rt::ClipDef> SushiClips::pieceDef(const PieceSpec& s) {
+std::shared_ptr<const rt::ClipDef> SushiClips::pieceDef(const PieceTimeline& s) {
     using Key = std::tuple<unsigned, double, int, int, bool, int, bool>;
     static std::map<Key, std::shared_ptr<const rt::ClipDef>> cache;
     const Key key{s.type, s.scale, s.index, s.frames, s.toppingLayer, s.toppingFrames, s.sauceNoneFirst};

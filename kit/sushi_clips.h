@@ -19,7 +19,7 @@ namespace kit {
 
 class SushiClips {
 public:
-    struct PieceSpec {
+    struct PieceTimeline {
         unsigned type = 1;
         double scale = 1;
         int index = 1;   // the piece's place on its plate (chooses the thin rolls' fillings)
@@ -32,7 +32,7 @@ public:
     };
     // A piece: frames 1 ... frames, its body on each frame (named "instanceLook"), `cai` when
     // asked for and `jiang` above it, both resting on frame 1 and shown.
-    static std::shared_ptr<const rt::ClipDef> pieceDef(const PieceSpec& spec);
+    static std::shared_ptr<const rt::ClipDef> pieceDef(const PieceTimeline& piece);
 
     // The sauce layer of a piece of the type: frame N shows sauce N; with `noneFirst`, frame
     // 1 shows no sauce and frame N + 1 sauce N.

@@ -6,14 +6,15 @@
 #include <cmath>
 #include <string>
 
-#include "levels/assembly/roll_assembly_page.h"
 #include "levels/common/rice_mixing_page.h"
 #include "levels/recipes/recipes.h"
 #include "page_test_support.h"
+#include "roll_test_support.h"
 #include "runtime/bitmap.h"
 
 namespace assembly_layers_test {
 
+using pages_test::RollWorld;
 using pages_test::World;
 
 // The stage as drawn, read at page points.
@@ -34,16 +35,6 @@ int blue(uint32_t c) { return static_cast<int>(c & 0xFF); }
 bool nori(uint32_t c) { return red(c) + green(c) + blue(c) < 3 * 0x60 && green(c) > red(c); }
 // Rice: near white.
 bool rice(uint32_t c) { return red(c) > 0xE0 && green(c) > 0xE0 && blue(c) > 0xD0; }
-
-struct RollWorld : World {
-    explicit RollWorld(const std::string& module) {
-        start(rootWith(module, 3, levels::recipePage(module, "RollAssemblyPage")), false, 3);
-    }
-    void liftTo(const std::string& tool, double y) {
-        rt::Node* t = child(tool);
-        drag(at(t->x, t->y), at(t->x, y), 3);
-    }
-};
 
 // Level 02's roll has no nori step: its sheet comes laid on the mat, under the rice, and is
 // gone into the roll once rolled.
@@ -67,14 +58,7 @@ TEST(RollLayers, LevelTwoSpreadsItsRiceOnNoriAndRollsItUp) {
 // turned over together and the rice lies up on the sheet for the fillings.
 TEST(RollLayers, LevelEightsNoriLiesOnTheRiceAndIsTurnedOverWithIt) {
     RollWorld w("08");
-    ASSERT_TRUE(w.untilFrame(2));
-    w.liftTo("tool1", 0);
-    ASSERT_TRUE(w.untilFrame(5));
-    w.drag(w.centre("tool2"), w.centre("mo"));
-    ASSERT_TRUE(w.untilFrame(7));
-    for (int i = 0; i < 4; ++i) w.tap(w.centre("mifan"));
-    ASSERT_TRUE(w.untilFrame(12));
-    w.liftTo("tool3", -100);
+    ASSERT_TRUE(w.layLevelEightsNori());
     ASSERT_EQ(w.frame(), 13);
     const uint32_t laid = Screen(w).at(-150, -250);
     EXPECT_TRUE(nori(laid)) << "the sheet laid on the rice covers it: " << std::hex << laid;

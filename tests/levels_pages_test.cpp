@@ -367,46 +367,55 @@ TEST_F(Pages, StepOnPressAndDisarm) {
     EXPECT_EQ(p->currentFrame(), 2);
 }
 
-TEST_F(Pages, ScrollingStripMovesSidewaysWithinItsBounds) {
-    auto extra = [](rt::ClipDef& d) {
-        d.place("tool3",
-                [] {
-                    auto holder = std::static_pointer_cast<rt::Container>(boxContainer(1000, 120, 0xDDDDDD));
-                    auto icons = rt::make<rt::Container>();
-                    icons->name = "icons";
-                    for (int i = 1; i <= 8; ++i) {
-                        auto icon = std::static_pointer_cast<rt::Container>(boxContainer(100, 100, 0x4466AA));
-                        icon->name = "c" + std::to_string(i);
+// A strip `tool3` at page y 600: icons c1 ... cN 130 apart in its child `icons`, each with a
+// picture `mc` when asked for.
+void placeIconStrip(rt::ClipDef& d, int count, bool pictures) {
+    d.place("tool3",
+            [count, pictures] {
+                auto holder = std::static_pointer_cast<rt::Container>(boxContainer(1000, 120, 0xDDDDDD));
+                auto icons = rt::make<rt::Container>();
+                icons->name = "icons";
+                for (int i = 1; i <= count; ++i) {
+                    auto icon = std::static_pointer_cast<rt::Container>(boxContainer(100, 100, 0x4466AA));
+                    icon->name = "c" + std::to_string(i);
+                    if (pictures) {
                         auto pic = boxNode(60, 60, 0xFFFFFF);
                         pic->name = "mc";
                         icon->addChild(pic);
-                        icon->x = -450 + (i - 1) * 130;
-                        icons->addChild(icon);
                     }
-                    holder->addChild(icons);
-                    return holder;
-                },
-                1, 1, {1, 0, 600, 1, 1, 0, 1});
-    };
+                    icon->x = -450 + (i - 1) * 130;
+                    icons->addChild(icon);
+                }
+                holder->addChild(icons);
+                return holder;
+            },
+            1, 1, {1, 0, 600, 1, 1, 0, 1});
+}
+
+// The page's scrolling strip on that strip, scrolling left as far as -300.
+void attachIconStrip(TestPage& p) {
+    auto* holder = p.as<rt::Container>("tool3");
+    p.strip.attach(p, *holder, *static_cast<rt::Container*>(holder->getChildByName("icons")), -300);
+}
+
+TEST_F(Pages, ScrollingStripMovesSidewaysWithinItsBounds) {
+    auto extra = [](rt::ClipDef& d) { placeIconStrip(d, 8, true); };
     rt::Node* released = nullptr;
     bool scrolled = true;
     int moves = 0;
-    auto root = addLevel(rootWithPages(
-        testTable(1), {pageFactory(
-                          1,
-                          [&](TestPage& p, int) {
-                              auto* holder = p.as<rt::Container>("tool3");
-                              p.strip.attach(p, *holder, *static_cast<rt::Container*>(holder->getChildByName("icons")),
-                                             -300);
-                              StripHandlers h;
-                              h.onMove = [&](rt::Event&) { ++moves; };
-                              h.onRelease = [&](rt::Node* n, bool s) {
-                                  released = n;
-                                  scrolled = s;
-                              };
-                              p.strip.arm(h);
-                          },
-                          extra)}));
+    auto root = addLevel(rootWithPages(testTable(1), {pageFactory(
+                                                         1,
+                                                         [&](TestPage& p, int) {
+                                                             attachIconStrip(p);
+                                                             StripHandlers h;
+                                                             h.onMove = [&](rt::Event&) { ++moves; };
+                                                             h.onRelease = [&](rt::Node* n, bool s) {
+                                                                 released = n;
+                                                                 scrolled = s;
+                                                             };
+                                                             p.strip.arm(h);
+                                                         },
+                                                         extra)}));
     TestPage* p = page(*root);
     auto* icons = static_cast<rt::Container*>(p->as<rt::Container>("tool3")->getChildByName("icons"));
     // Icon c2 stands at root x 540 - 320 = 220, y 1800. A tap without moving chooses it.
@@ -439,57 +448,41 @@ TEST_F(Pages, ScrollingStripMovesSidewaysWithinItsBounds) {
 }
 
 TEST_F(Pages, PullingAnIconOutOfTheStripDragsTheCursor) {
-    auto extra = [](rt::ClipDef& d) {
-        d.place("tool3",
-                [] {
-                    auto holder = std::static_pointer_cast<rt::Container>(boxContainer(1000, 120, 0xDDDDDD));
-                    auto icons = rt::make<rt::Container>();
-                    icons->name = "icons";
-                    for (int i = 1; i <= 4; ++i) {
-                        auto icon = boxContainer(100, 100, 0x4466AA);
-                        icon->name = "c" + std::to_string(i);
-                        icon->x = -450 + (i - 1) * 130;
-                        icons->addChild(icon);
-                    }
-                    holder->addChild(icons);
-                    return holder;
-                },
-                1, 1, {1, 0, 600, 1, 1, 0, 1});
-    };
+    auto extra = [](rt::ClipDef& d) { placeIconStrip(d, 4, false); };
     std::vector<int> chosen;
-    auto root = addLevel(rootWithPages(
-        testTable(1), {pageFactory(
-                          1,
-                          [&](TestPage& p, int) {
-                              auto* holder = p.as<rt::Container>("tool3");
-                              p.strip.attach(p, *holder, *static_cast<rt::Container*>(holder->getChildByName("icons")),
-                                             -300);
-                              auto pressed = std::make_shared<rt::Node*>(nullptr);
-                              auto pulled = std::make_shared<bool>(false);
-                              StripHandlers h;
-                              h.onPress = [pressed, pulled](rt::Node* n) {
-                                  *pressed = n;
-                                  *pulled = false;
-                              };
-                              h.onMove = [&p, pressed, pulled](rt::Event&) {
-                                  if (*pulled || !pullTest(p.pointer().y, 520, *pressed, "c")) return;
-                                  *pulled = true;
-                                  p.strip.stopScrolling();
-                                  auto* cursor = p.as<rt::Clip>("cai_mouse");
-                                  showFrame(*cursor, *itemNumber((*pressed)->name, "c", 4));
-                                  followPointer(*cursor);
-                              };
-                              h.onRelease = [&p, &chosen, pulled](rt::Node* n, bool) {
-                                  auto* cursor = p.as<rt::Clip>("cai_mouse");
-                                  cursor->stopDrag();
-                                  bool hit = *pulled && overlapTest(*cursor, *p.get("wan"));
-                                  cursor->x = kCursorParkX;
-                                  if (!hit) return;
-                                  if (auto num = itemNumber(n->name, "c", 4)) chosen.push_back(*num);
-                              };
-                              p.strip.arm(h);
-                          },
-                          extra)}));
+    auto root =
+        addLevel(rootWithPages(testTable(1), {pageFactory(
+                                                 1,
+                                                 [&](TestPage& p, int) {
+                                                     attachIconStrip(p);
+                                                     auto pressed = std::make_shared<rt::Node*>(nullptr);
+                                                     auto pulled = std::make_shared<bool>(false);
+                                                     StripHandlers h;
+                                                     h.onPress = [pressed, pulled](rt::Node* n) {
+                                                         *pressed = n;
+                                                         *pulled = false;
+                                                     };
+                                                     h.onMove = [&p, pressed, pulled](rt::Event&) {
+                                                         if (*pulled || !pullTest(p.pointer().y, 520, *pressed, "c"))
+                                                             return;
+                                                         *pulled = true;
+                                                         p.strip.stopScrolling();
+                                                         auto* cursor = p.as<rt::Clip>("cai_mouse");
+                                                         showFrame(*cursor, *itemNumber((*pressed)->name, "c", 4));
+                                                         followPointer(*cursor);
+                                                     };
+                                                     h.onRelease = [&p, &chosen, pulled](rt::Node* n, bool) {
+                                                         auto* cursor = p.as<rt::Clip>("cai_mouse");
+                                                         cursor->stopDrag();
+                                                         bool hit = *pulled && overlapTest(*cursor, *p.get("wan"));
+                                                         cursor->x = kCursorParkX;
+                                                         if (!hit) return;
+                                                         if (auto num = itemNumber(n->name, "c", 4))
+                                                             chosen.push_back(*num);
+                                                     };
+                                                     p.strip.arm(h);
+                                                 },
+                                                 extra)}));
     TestPage* p = page(*root);
     auto* icons = static_cast<rt::Container*>(p->as<rt::Container>("tool3")->getChildByName("icons"));
     // c3 stands at root x 540 - 190 = 350, y 1800. Pulled up past the line, then sideways:

@@ -3,29 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "levels/assembly/rice_scoop_clip.h"
-#include "levels/assembly/roll_assembly_page.h"
-#include "levels/recipes/recipes.h"
-#include "page_test_support.h"
+#include "roll_test_support.h"
 
 namespace pages_test {
 namespace {
-
-struct RollWorld : World {
-    explicit RollWorld(const std::string& module) {
-        start(rootWith(module, 3, levels::recipePage(module, "RollAssemblyPage")), false, 3);
-    }
-    levels::RollAssemblyPage* roll() { return page<levels::RollAssemblyPage>(); }
-    rt::Point origin(const std::string& n) {
-        rt::Node* t = child(n);
-        return at(t->x, t->y);
-    }
-    // Lifts a whole tool by its origin to page y.
-    void liftTo(const std::string& tool, double y) {
-        rt::Node* t = child(tool);
-        drag(origin(tool), at(t->x, y), 3);
-    }
-    void tapAt(double x, double y) { tap(at(x, y)); }
-};
 
 TEST(RollAssemblyPage, LiftsPassOnlyAboveTheirLine) {
     struct Case {
@@ -116,14 +97,7 @@ TEST(RollAssemblyPage, SpatulaHitsFourOnLevelEightFiveOnLevelSeven) {
 
 TEST(RollAssemblyPage, LevelEightRollsWithTwoPresses) {
     RollWorld w("08");
-    ASSERT_TRUE(w.untilFrame(2));
-    w.liftTo("tool1", 0);
-    ASSERT_TRUE(w.untilFrame(5));
-    w.drag(w.centre("tool2"), w.centre("mo"));
-    ASSERT_TRUE(w.untilFrame(7));
-    for (int i = 0; i < 4; ++i) w.tap(w.centre("mifan"));
-    ASSERT_TRUE(w.untilFrame(12));
-    w.liftTo("tool3", -100);
+    ASSERT_TRUE(w.layLevelEightsNori());
     for (int f : {14, 17, 20}) {
         ASSERT_TRUE(w.untilFrame(f));
         // A missed filling first: back in its tool.

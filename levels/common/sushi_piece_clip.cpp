@@ -9,15 +9,15 @@ namespace levels {
 namespace {
 
 std::shared_ptr<const rt::ClipDef> pieceDef(const PieceSettings& s, int index, double scale) {
-    kit::SushiClips::PieceSpec spec;
-    spec.type = s.type;
-    spec.scale = scale;
-    spec.index = index;
-    spec.frames = s.looks;
-    spec.toppingLayer = s.toppingLayer;
-    spec.toppingFrames = s.toppingLooks;
-    spec.sauceNoneFirst = s.sauceNoneFirst;
-    return kit::SushiClips::pieceDef(spec);
+    kit::SushiClips::PieceTimeline piece;
+    piece.type = s.type;
+    piece.scale = scale;
+    piece.index = index;
+    piece.frames = s.looks;
+    piece.toppingLayer = s.toppingLayer;
+    piece.toppingFrames = s.toppingLooks;
+    piece.sauceNoneFirst = s.sauceNoneFirst;
+    return kit::SushiClips::pieceDef(piece);
 }
 
 }  // namespace
