@@ -309,25 +309,14 @@ void BoxPressPage::clickHandler(rt::Event&) {
     if (!m || !f) return;
     m->removeEventListener(rt::ev::Click, this, &BoxPressPage::clickHandler);
     hideTapCue();  // the tap is taken: nothing more to do here
-    auto fade = [this](rt::Node& n, std::function<void()> done) {
-        rt::TweenSpec t;
-        t.seconds = 1;
-        t.to.alpha = 0;
-        t.ease = rt::Ease::QuadOut;
-        t.owner = this;
-        t.onComplete = std::move(done);
-        rt::tweens().to(n, std::move(t));
-    };
-    fade(*m, nullptr);
-    if (contents) fade(*contents, nullptr);
-    rt::TweenSpec t;
-    t.seconds = 1;
-    t.to.alpha = 1;
-    t.to.y = f->y - kBlockRise;
-    t.ease = rt::Ease::QuadOut;
-    t.owner = this;
-    t.onComplete = [this] { func(); };
-    rt::tweens().to(*f, std::move(t));
+    rt::TweenProps out;
+    out.alpha = 0;
+    tweenChild(m, out, rt::Ease::QuadOut);
+    tweenChild(contents, out, rt::Ease::QuadOut);
+    rt::TweenProps up;
+    up.alpha = 1;
+    up.y = f->y - kBlockRise;
+    tweenChild(f, up, rt::Ease::QuadOut, [this] { func(); });
 }
 
 void BoxPressPage::func() { okFun(); }

@@ -539,13 +539,9 @@ void RollAssemblyPage::endingFrames() {
             rt::Node* roll = at("shousi");
             if (!roll) return;
             roll->alpha = 0;
-            rt::TweenSpec t;
-            t.seconds = 1;
-            t.to.alpha = 1;
-            t.ease = rt::Ease::QuadOut;
-            t.owner = this;
-            t.onComplete = [this] { playSparkleThen(2, [this] { stepRoot(); }); };
-            rt::tweens().to(*roll, std::move(t));
+            rt::TweenProps in;
+            in.alpha = 1;
+            tweenChild(roll, in, rt::Ease::QuadOut, [this] { playSparkleThen(2, [this] { stepRoot(); }); });
         });
         return;
     }

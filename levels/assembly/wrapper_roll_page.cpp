@@ -245,12 +245,9 @@ void WrapperRollPage::stripRelease() {
         z->visible = true;
         levels::showFrame(*z, *n);
         z->alpha = 0.5;
-        rt::TweenSpec t;
-        t.seconds = 1;
-        t.to.alpha = 1;
-        t.ease = rt::Ease::QuadOut;
-        t.owner = this;
-        rt::tweens().to(*z, std::move(t));
+        rt::TweenProps in;
+        in.alpha = 1;
+        tweenChild(z, in, rt::Ease::QuadOut);
     }
     ok_.show();
     // OK is next: the cue waits where it comes to rest.

@@ -216,13 +216,9 @@ void KnifeStrokePage::slideRollIn(double startX, std::function<void()> done) {
     if (!s) return;
     double placed = s->x;
     s->x = startX;
-    rt::TweenSpec t;
-    t.seconds = 1;
-    t.to.x = placed;
-    t.ease = rt::Ease::BackOut;
-    t.owner = this;
-    t.onComplete = std::move(done);
-    rt::tweens().to(*s, std::move(t));
+    rt::TweenProps back;
+    back.x = placed;
+    tweenChild(s, back, rt::Ease::BackOut, std::move(done));
 }
 
 void KnifeStrokePage::playBigSparkle() {
